@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+/// Where a sprite's picture lies. Good for the current frame only: atlases are repacked.
+struct SpriteRegion {
+    Texture* texture = nullptr;
+    Vec2 uvMin{0};
+    Vec2 uvMax{1};
+
+    /// The texture coordinates of a point given as a fraction of the sprite.
+    Vec2 Uv(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
+};
+
+/// A picture with a pivot and a size in the world. Baked ones are assets; their files are read when first drawn.
+class Sprite final : public Asset {
+public:
+    /// A fraction of the size, from the bottom left.
+    Vec2 pivot{0.5f};
+    /// The nine-slice border in pixels: left, bottom, right, top.
+    Vec4 border{0};
+    float pixelsPerUnit = 100;
+
+    Sprite();
+    /// From a picture made or decoded (`DecodePng`) at run time.
+    explicit Sprite(Pixels pixels, TextureFilter filter = TextureFilter::Linear);
+    Sprite(std::filesystem::path pngFile, int width, int height, TextureFilter filter);
+    ~Sprite() override;
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    /// In pixels.
+    Vec2 Size() const { return Vec2(m_Width, m_Height); }
+    Vec2 WorldSize() const { return Size() / pixelsPerUnit; }
+    /// A copy of the picture; a baked sprite reads its file for it.
+    Pixels ReadPixels() const;
+
+    /// Only while drawing: packs the picture into an atlas if it is in none.
+    SpriteRegion Region();
+
+private:
+    friend class SpriteAtlas;
+    struct Placement;
+
+    int m_Width = 0;
+    int m_Height = 0;
+    TextureFilter m_Filter = TextureFilter::Linear;
+    std::filesystem::path m_File;
+    Pixels m_Pixels;
+    std::weak_ptr<Placement> m_Placement;
+};
