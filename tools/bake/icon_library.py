@@ -1,0 +1,35 @@
+"""The game-icons.net collection (CC BY 3.0), fetched once and checked against its known checksum."""
+
+import functools
+import hashlib
+import json
+import tarfile
+
+from oven import BakeError, cached, run
+
+PACKAGE = "@iconify-json/game-icons@1.2.4"
+SHA256 = "f5758efb34d91c4f50b941f355f16ee73938625e5996fabc25171288404460a4"
+ICON_SIZE = 512
+
+
+def _fetch(path):
+    run("npm", "pack", "--silent", "--ignore-scripts", PACKAGE, folder=path.parent)
+    archive = next(path.parent.glob("*.tgz"))
+    if hashlib.sha256(archive.read_bytes()).hexdigest() != SHA256:
+        raise BakeError(f"the download of {PACKAGE} has the wrong checksum")
+    with tarfile.open(archive) as package:
+        path.write_bytes(package.extractfile("package/icons.json").read())
+
+
+@functools.cache
+def icons():
+    """SVG markup by icon name, without a fill of its own."""
+    entries = json.loads(cached(SHA256, ".json", _fetch).read_text())["icons"]
+    return {name: entry["body"].replace(' fill="currentColor"', "") for name, entry in entries.items()}
+
+
+def markup(name):
+    if name not in icons():
+        near = [other for other in icons() if any(word in other.split("-") for word in name.split("-"))]
+        raise BakeError(f"no library icon '{name}' (near it: {', '.join(near[:12]) or 'nothing'})")
+    return icons()[name]
