@@ -68,7 +68,7 @@ def picture(name, path, root, sprite, variables, overrides=None):
     for assignments in (_assignments(root), _assignments(sprite), overrides or {}):
         variables = _with(variables, assignments)
     settings = {key: _substitute(value, variables) for key, value in {**root.attrib, **sprite.attrib}.items()}
-    box = _view_box(settings)
+    box = _view_box(settings, sprite)
     scale = float(settings.get("scale", 1))
     width, height = round(box[2] * scale), round(box[3] * scale)
     border = [round(side * scale) for side in _numbers(settings.get("border", "0"))]
@@ -87,8 +87,8 @@ def picture(name, path, root, sprite, variables, overrides=None):
     return Picture(name, "".join(lines), entry)
 
 
-def _view_box(settings):
-    if "size" in settings:
+def _view_box(settings, sprite):
+    if "size" in settings and "viewBox" not in sprite.attrib:
         return [0, 0, *_numbers(settings["size"])]
     if "viewBox" in settings:
         return _numbers(settings["viewBox"])
