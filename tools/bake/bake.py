@@ -25,6 +25,10 @@ def read_record(path):
         return {"stamp": None, "files": [], "sprites": {}}
 
 
+def step_names():
+    return sorted(path.stem for path in (TOOL_FOLDER / "steps").glob("[!_]*.py"))
+
+
 def run_step(name, old_record, tool_stamp, options):
     """Returns the record of what the step has made, running it first if the old record is out of date."""
     step = importlib.import_module(f"steps.{name}")
@@ -56,7 +60,7 @@ def bake_all(options):
     old = {path.stem: read_record(path) for path in record_folder.glob("*.json")}
     tool_stamp = stamp([*TOOL_FOLDER.rglob("*.py"), TOOL_FOLDER / "rasterise.cpp"])
     records = {}
-    for name in sorted(path.stem for path in (TOOL_FOLDER / "steps").glob("[!_]*.py")):
+    for name in step_names():
         record_file = record_folder / f"{name}.json"
         records[name] = run_step(name, read_record(record_file), tool_stamp, options)
         write_if_changed(record_file, json.dumps(records[name]))

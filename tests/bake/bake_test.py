@@ -1,0 +1,80 @@
+"""Runs the bake tool on small asset folders. usage: bake_test.py RASTERISER"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BAKE = Path(__file__).resolve().parents[2] / "tools" / "bake"
+RASTERISER = sys.argv.pop(1)
+FLAGS = """<svg size="8 4" scale="2" border="1" pivot="0.5 0">
+  <variant name="red_flag" cloth="$red"/><variant name="dark_flag" cloth="$red-50"/>
+  <rect width="8" height="4" fill="down($cloth, $cloth/50)" outline="1"/>
+</svg>"""
+# Other steps read sources that a small folder does not have.
+RUN_STEPS = f"""import sys; sys.path.insert(0, {str(BAKE)!r}); import bake
+bake.step_names = lambda: ["art", "effects", "music"]; bake.main()"""
+
+
+class BakeTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.out = self.folder / "baked"
+        self.write("art/palette.json", '{"ink": "#000000", "red": "#ff0000"}')
+
+    def write(self, file, text):
+        path = self.folder / "assets" / file
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+
+    def bake(self, rasteriser=RASTERISER):
+        """Returns the error message; empty when all went well."""
+        command = [sys.executable, "-B", "-c", RUN_STEPS, "--assets", self.folder / "assets", "--out", self.out,
+                   "--rasterise", rasteriser]
+        result = subprocess.run(command, env=os.environ | {"XDG_CACHE_HOME": str(self.folder / "cache")}, text=True,
+                                capture_output=True, check=False)
+        self.assertEqual(result.returncode != 0, bool(result.stderr))
+        return result.stderr
+
+    def test_outputs_follow_their_sources(self):
+        self.write("art/flags.svg", FLAGS)
+        self.assertEqual(self.bake(), "")
+        flag = json.loads((self.out / "sprites.json").read_text())["red_flag"]
+        self.assertEqual((flag["width"], flag["height"], flag["border"], flag["pivot"]), (16, 8, [2] * 4, [0.5, 0]))
+        picture = self.out / flag["file"]
+        red = picture.read_bytes()
+        self.assertNotEqual(red, (self.out / "sprites/dark_flag.png").read_bytes())
+
+        picture.unlink()
+        self.assertEqual(self.bake(rasteriser="/bin/false"), "", "a lost file comes back from the cache")
+        self.assertEqual(picture.read_bytes(), red)
+
+        self.write("art/palette.json", '{"ink": "#000000", "red": "#a00000"}\n')
+        self.write("art/flags.svg", FLAGS.replace("dark_flag", "dim_flag"))
+        self.assertEqual(self.bake(), "")
+        self.assertNotEqual(picture.read_bytes(), red)
+        self.assertFalse((self.out / "sprites/dark_flag.png").exists())
+
+    def test_a_faulty_source_is_named_in_one_line(self):
+        for text, expected in [("<svg", "unclosed"), ("<svg/>", "size"), (FLAGS.replace("$red", "$rde"), "$rde"),
+                               ('<svg size="4 4"><text/></svg>', "<text>"),
+                               ('<svg size="4 4"><use href="#lost"/></svg>', "#lost"),
+                               (FLAGS.replace("dark_flag", "red_flag"), "two sources")]:
+            with self.subTest(expected):
+                self.write("art/broken.svg", text)
+                (line,) = self.bake().splitlines()
+                self.assertIn("broken.svg", line)
+                self.assertIn(expected, line)
+
+    def test_a_score_is_cut_to_its_bars_so_that_it_loops(self):
+        self.write("sound/tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|[Q:1/4=60]G4|\n")
+        self.assertEqual(self.bake(), "")
+        seconds = subprocess.check_output(["soxi", "-D", self.out / "sounds/tune.ogg"])
+        self.assertAlmostEqual(float(seconds), 6, places=2)
+
+
+if __name__ == "__main__":
+    unittest.main()
