@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// The bar with the sector's number and the surrender and main-menu buttons.
+class KM_WorldMapOverlayUI final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void Init();
+    void ModifySectorNumText(int sectorNum);
+};

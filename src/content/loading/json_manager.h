@@ -1,0 +1,91 @@
+#pragma once
+
+#include "campaign/events/event.h"
+#include "engine/data/json.h"
+
+class KM_SO_CardData;
+class KM_SO_CardEffectsDatabase;
+class KM_SO_Factions;
+class KM_SO_ImageDatabase;
+class KM_SO_ModulesDatabase;
+class KM_SO_RelicData;
+class KM_SO_RelicDatabase;
+class KM_SO_SpellDatabase;
+class KM_SO_SquadDatabase;
+class KM_SO_State;
+class KM_SO_UnitDead;
+class KM_SO_UtilityCardDatabase;
+enum class KM_Allegiance;
+enum class KM_CardType;
+struct KM_Scenario;
+
+/// Reads the files of modules into the content databases, and lets the editors change what has been read.
+class KM_JSONManager final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    // Discovery.
+    void ImportModules_Mod();
+    void ImportNewModule(const std::string& modDataFilePath, const std::string& modFolderPath);
+
+    // Whole files, given as their text.
+    /// Call before each module.
+    void InitImport();
+    /// Forgets the event files of earlier modules, in which later ones look up passages.
+    void ClearContentJsonNode();
+    void LoadDialogFile_Base(const std::string& text, const std::string& moduleName);
+    void ImportEvents(const std::string& eventContentText, const std::string& eventTitleText, bool isEditor);
+    void LoadScenarioFile_Base(const std::string& text);
+    void LoadRelicFile_Base(const std::string& text);
+    void LoadUtilityFile_Base(const std::string& text);
+    void LoadSpellFile_Base(const std::string& text);
+    void LoadSquadFile_Base(const std::string& text);
+
+    // Single entries. Each is only built, not added to its database; null when the entry is unusable.
+    std::shared_ptr<KM_Event> LoadEventNode(const std::string& eventId, const Json& node);
+    std::shared_ptr<KM_Scenario> LoadScenarioNode(const std::string& scenarioID, const Json& node);
+    KM_SO_RelicData* LoadRelicData(const std::string& relicID, const Json& node);
+    /// The allegiance only chooses a squad's faction.
+    KM_SO_CardData* LoadCardData(const std::string& cardID, const Json& node, KM_CardType cardType,
+                                 KM_Allegiance allegiance);
+
+    // Edits of a module's texts. They change the texts in memory only; the editor saves the file.
+    void ModifyTextContent_Mod(const std::string& textContentID, const std::string& editedText,
+                               const std::string& languageCode, const std::string& moduleName);
+    void SwitchTextContent_Mod(const std::string& oldTextContentID, const std::string& newTextContentID,
+                               const std::string& moduleName);
+    void CopyTextContent_Mod(const std::string& oldTextContentID, const std::string& newTextContentID,
+                             const std::string& moduleName);
+    void RemoveTextContent_Mod(const std::string& textContentID, const std::string& moduleName);
+
+    // Edits of a passage in the run-time pool.
+    void ModifyEventDialogTextContentInDatabase_Term(const std::string& eventID, const std::string& key);
+    void ModifyEventTitleTextContentInDatabase_Term(const std::string& eventID, const std::string& key);
+    void ModifyEventDialogTextContentInDatabase_Mod(const std::string& eventID, const std::string& key);
+    void ModifyEventTitleTextContentInDatabase_Mod(const std::string& eventID, const std::string& key);
+    void ModifyCommandInDatabase(const std::string& eventID, const std::vector<std::string>& commands);
+    void ModifyChoiceRequirementInDatabase(const std::string& eventID, const std::string& eventChoiceID,
+                                           const std::vector<std::string>& requirements);
+    void ModifyBattleAndShopEventInDatabase(const std::string& eventID,
+                                            const std::optional<KM_Event::Battle>& eventBattle,
+                                            const std::optional<KM_Event::Shop>& eventShop);
+    /// An empty image id removes the portrait. `imageType` is "static" or "anim".
+    void ModifyCharaPortraitImageInDatabase(const std::string& eventID, const std::string& imageType,
+                                            const std::string& imageID);
+    void ModifyEventImageInDatabase(const std::string& eventID, const std::string& imageID);
+
+private:
+    KM_SO_ModulesDatabase* moduleDatabase = nullptr;
+    KM_SO_RelicDatabase* relicDatabase = nullptr;
+    KM_SO_UtilityCardDatabase* utilityCardDatabase = nullptr;
+    KM_SO_SpellDatabase* spellDatabase = nullptr;
+    KM_SO_SquadDatabase* squadDatabase = nullptr;
+    KM_SO_ImageDatabase* imageDatabase = nullptr;
+    KM_SO_CardEffectsDatabase* cardEffectsDatabase = nullptr;
+    KM_SO_Factions* ashenDominionFaction = nullptr;  ///< Of player squads.
+    KM_SO_Factions* lanternAccordFaction = nullptr;  ///< Of enemy squads.
+    KM_SO_UnitDead* unitDeadCommon = nullptr;
+    KM_SO_State* unitBehavior = nullptr;
+    std::vector<Json> contentJsonNodeList;
+    std::vector<std::string> loadedEventIDList;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "content/images/image_database.h"
+
+class Texture;
+
+/// A named pack of content: the base game, an add-on that ships with it, or a folder in the player's "Mods".
+class KM_SO_Module final : public Asset {
+public:
+    void Describe(Fields& fields) override;
+
+    void AddImagePortrait(Sprite* sprite);
+    void AddImageBG(Sprite* sprite);
+    void AddRelicIcon(Sprite* sprite);
+    void AddCardIcon(Sprite* sprite);
+    void AddHeadPartToModule(const KM_SO_ImageDatabase::HeadPartGroup& headPartGroup);
+
+    /// A sprite's name is its id. Null when the module has no such picture.
+    Sprite* GetImagePortrait(const std::string& id) const;
+    Sprite* GetImageBG(const std::string& id) const;
+    Sprite* GetRelicIcon(const std::string& id) const;
+    Sprite* GetCardIcon(const std::string& id) const;
+    const KM_SO_ImageDatabase::HeadPartGroup* GetHeadPart(const std::string& id) const;
+
+    std::string modName;
+    int dlcAppID = 0;
+
+    /// The whole text of each content file; empty when the module has no such file.
+    std::string scenarioAsset;
+    std::string event_content_Asset;
+    std::string event_title_Asset;
+    std::string dialogAsset;
+    std::string relic_data_Asset;
+    std::string utility_data_Asset;
+    std::string spell_data_Asset;
+    std::string squad_data_Asset;
+
+    Texture* mod_cover_image = nullptr;
+    std::vector<Sprite*> imagePortraitList;
+    std::vector<Sprite*> imageBGList;
+    std::vector<Sprite*> relicIconList;
+    std::vector<Sprite*> cardIconList;
+    std::vector<KM_SO_ImageDatabase::HeadPartGroup> headPartList;
+    std::vector<KM_SO_Module*> moduleDependencies;
+    bool isEnabled = false;
+
+    std::string mod_data;        ///< The text of a folder module's descriptor.
+    std::string mod_folderPath;  ///< Empty for a built-in module.
+};

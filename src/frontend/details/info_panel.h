@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/engine.h"
+
+class KM_ItemDetailInfoUI;
+class KM_SO_RelicData;
+class KM_SO_SpellData;
+class KM_SO_SquadData;
+class KM_SO_UtilityCardData;
+
+/// The window that shows one card or relic in detail.
+class KM_InfoPanel final : public Component {
+public:
+    enum class State { DETAIL = 0, UPGRADECHOICES = 1 };
+
+    void Describe(Fields& fields) override;
+
+    /// Without an action the command button is hidden; label it through `baseDetailInfoUI` afterwards.
+    void ShowBaseSquadInfo(KM_SO_SquadData* squadData, bool showUpgradeChoices, bool isCenter,
+                           Action commandButtonAction);
+    void ShowBaseSpellInfo(KM_SO_SpellData* spellData, bool showUpgradeChoices, bool isCenter,
+                           Action commandButtonAction);
+    void ShowBaseUtilityInfo(KM_SO_UtilityCardData* utilityCardData, bool showUpgradeChoices, bool isCenter,
+                             Action commandButtonAction);
+    void ShowRelicInfo(KM_SO_RelicData* relicData);
+    void HideUpgradeInfoPanel();
+    /// Destroys the window.
+    void HideAllInfoPanel();
+
+    Ref<KM_ItemDetailInfoUI> baseDetailInfoUI;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/engine.h"
+
+class KM_SO_CardData;
+class KM_SO_SpellData;
+class KM_SO_SquadData;
+class KM_SO_UtilityCardData;
+
+/// The row of the almanac that shows a card's base form and all of its evolutions.
+class KM_AlmanacUpgradeChoiceUI final : public Component {
+public:
+    using CardAction = std::function<void(KM_SO_CardData*)>;
+
+    void Describe(Fields& fields) override;
+
+    /// The row hides itself for a card without evolutions.
+    void ShowSquadPossibleUpgrades(KM_SO_SquadData* squad, CardAction onButtonClickAction);
+    void ShowSpellPossibleUpgrades(KM_SO_SpellData* spell, CardAction onButtonClickAction);
+    void ShowUtilityPossibleUpgrades(KM_SO_UtilityCardData* utility, CardAction onButtonClickAction);
+    void ShowUpgradeChoicesPanel();
+    void HideUpgradeChoices();
+    /// Hides every card and gives back their unit previews.
+    void HideAllUpgradePanel();
+};
