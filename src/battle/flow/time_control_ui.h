@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/engine.h"
+
+class Toggle;
+
+/// The pause and speed toggles. With all three off the battle runs at the first fast speed.
+class KM_TimeControlUI final : public Component {
+public:
+    std::function<void()> m_PauseAction;
+    std::function<void()> m_NormalSpeedAction;
+    std::function<void()> m_SpeedOptions1Action;
+    std::function<void()> m_SpeedOptions2Action;
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+
+    void PauseActionToggle(bool isOn);
+    void NormalSpeedActionToggle(bool isOn);
+    void SpeedOptions2ToggleActionToggle(bool isOn);
+    /// Switches the normal-speed toggle on.
+    void Hotkey2Event();
+
+private:
+    Ref<Toggle> m_PauseToggle;
+    Ref<Toggle> m_NormalSpeedToggle;
+    Ref<Toggle> m_SpeedOptions2Toggle;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "battle/units/stat.h"
+#include "core/framework/object_pooler.h"
+#include "core/framework/singleton.h"
+
+class KM_Building;
+class KM_SO_SquadData;
+
+/// Brings squads onto the field. Requests return at once and are served one at a time, half a second apart.
+class KM_SquadManager final : public MyTools_GenericSingleton<KM_SquadManager> {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+
+    /// A trained squad leaving a base, for that base's side.
+    void SpawnSquad(KM_SO_SquadData* squadData, Ref<KM_Building> building, const Vec3& spawnPosition,
+                    StatList increaseStatsMod = {}, StatList multiplyStatsMod = {});
+    void SpawnSummonedSquad_Free(KM_SO_SquadData* squadData, const Vec3& spawnPosition, bool isPlayerSquad);
+    void SpawnSummonedSquad_Building(KM_SO_SquadData* squadData, Ref<KM_Building> building, bool isPlayerSquad);
+    int PlayerUnit_DeadCounter() const { return m_PlayerUnit_DeadCounter; }
+    void SetPlayerUnit_DeadCounter(int value) { m_PlayerUnit_DeadCounter = value; }
+    int EnemyUnit_DeadCounter() const { return m_EnemyUnit_DeadCounter; }
+    void SetEnemyUnit_DeadCounter(int value) { m_EnemyUnit_DeadCounter = value; }
+
+private:
+    Ref<SceneObject> m_SquadHolder;
+    Ref<SceneObject> m_PlayerSquadPrefab;
+    Ref<SceneObject> m_EnemySquadPrefab;
+
+    KM_ObjectPooler m_PlayerSquadPooler;
+    KM_ObjectPooler m_EnemySquadPooler;
+    int m_PlayerUnit_DeadCounter = 0;
+    int m_EnemyUnit_DeadCounter = 0;
+    bool m_IsSpawning = false;
+};
