@@ -188,6 +188,8 @@ class _Writer:
             if "stroke" in attributes:
                 width += float(attributes.get("stroke-width", 0))
             attributes |= {"stroke": colour, "stroke-width": str(width)}
+            if element.tag == "use":
+                silhouette = colour, width
             if attributes.get("fill") != "none":
                 attributes.pop("fill", None)
                 attributes |= {"fill": colour} if "outline" in element.attrib else {}
