@@ -22,6 +22,9 @@ public:
     Color GetColor(const std::string& name) const;
     Texture* GetTexture(const std::string& name) const;
 
+    /// For the renderer.
+    void MarkTexturesShown() const;
+
 protected:
     friend class GpuProgram;
 

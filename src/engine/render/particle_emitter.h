@@ -52,7 +52,7 @@ public:
     /// In degrees, and degrees a second.
     Vec2 angle{0};
     Vec2 spin{0};
-    /// Added to every particle's first velocity, and its acceleration; both along the world's axes.
+    /// Added to every particle's first velocity, and its acceleration; with `worldSpace`, along the world's axes.
     Vec3 velocity{0};
     Vec3 gravity{0};
     float drag = 0;
@@ -92,14 +92,12 @@ private:
     void Restart();
     void Advance(float seconds);
     void EmitFor(float seconds);
-    float Between(Vec2 range);
-    Vec3 DirectionWithin(float degreesFromUp);
     Particle Spawn();
 
     std::vector<Particle> m_Particles;
     bool m_Emitting = false;
     bool m_BurstDue = false;
+    bool m_PrewarmDue = false;
     float m_Clock = 0;
     float m_Owed = 0;
-    uint32_t m_Chance = 0;
 };

@@ -13,7 +13,7 @@ struct Rgba {
 
 /// A picture in memory: straight alpha, rows from the bottom up.
 struct Pixels {
-    static constexpr int MaxSide = 4096;
+    static constexpr int kMaxSide = 4096;
 
     int width = 0;
     int height = 0;
@@ -25,8 +25,10 @@ struct Pixels {
 
     Rgba& At(int x, int y) { return data[static_cast<size_t>(y) * width + x]; }
     const Rgba& At(int x, int y) const { return data[static_cast<size_t>(y) * width + x]; }
+    /// Upside down, for those who count rows from the top.
+    Pixels Flipped() const;
 };
 
 /// Nothing for bytes that are no sound PNG, or whose header asks for a side longer than `maxSide`.
-std::optional<Pixels> DecodePng(std::string_view bytes, int maxSide = Pixels::MaxSide);
+std::optional<Pixels> DecodePng(std::string_view bytes, int maxSide = Pixels::kMaxSide);
 std::string EncodePng(const Pixels& pixels);

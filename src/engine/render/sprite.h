@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/paint.h"
 #include "engine/render/texture.h"
+
+#include <array>
 
 /// Where a sprite's picture lies. Good for the current frame only: atlases are repacked.
 struct SpriteRegion {
@@ -10,6 +13,8 @@ struct SpriteRegion {
 
     /// The texture coordinates of a point given as a fraction of the sprite.
     Vec2 Uv(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
+    /// The whole picture, spread from its bottom left corner along two edges.
+    std::array<Vertex3D, 4> Quad(const Vec3& corner, const Vec3& across, const Vec3& upwards, const Color& color) const;
 };
 
 /// A picture with a pivot and a size in the world. Baked ones are assets; their files are read when first drawn.
@@ -24,8 +29,10 @@ public:
     Sprite();
     /// From a picture made or decoded (`DecodePng`) at run time.
     explicit Sprite(Pixels pixels, TextureFilter filter = TextureFilter::Linear);
-    Sprite(std::filesystem::path pngFile, int width, int height, TextureFilter filter);
     ~Sprite() override;
+
+    /// Makes a fresh one stand for a file, without reading it yet.
+    void SetSource(std::string pngFile, int width, int height, TextureFilter filter);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -40,12 +47,11 @@ public:
 
 private:
     friend class SpriteAtlas;
-    struct Placement;
 
     int m_Width = 0;
     int m_Height = 0;
     TextureFilter m_Filter = TextureFilter::Linear;
-    std::filesystem::path m_File;
+    std::string m_File;
     Pixels m_Pixels;
-    std::weak_ptr<Placement> m_Placement;
+    std::weak_ptr<SpriteRegion> m_Region;
 };

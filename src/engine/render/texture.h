@@ -3,9 +3,9 @@
 #include "engine/engine.h"
 #include "engine/render/pixels.h"
 
-#include <filesystem>
 #include <memory>
 #include <span>
+#include <utility>
 
 class GpuTexture;
 class GpuTarget;
@@ -19,16 +19,21 @@ enum class TextureFormat {
     Float,
 };
 
+/// A missing or damaged file is logged and reads as a clear picture of that size.
+Pixels LoadBakedPicture(const std::string& pngFile, int width, int height);
+
 /// A picture for shaders, origin bottom left. Baked ones are assets under their sprite's name and load when first
-/// needed. Every operation also works without a GL context.
+/// needed, and repeat beyond their edges. Every operation also works without a GL context.
 class Texture : public Asset {
 public:
     Texture();
     explicit Texture(Pixels pixels, TextureFilter filter = TextureFilter::Linear);
     /// All zeroes, to be filled with `Upload`.
     Texture(int width, int height, TextureFormat format, TextureFilter filter = TextureFilter::Linear);
-    Texture(std::filesystem::path pngFile, int width, int height, TextureFilter filter);
     ~Texture() override;
+
+    /// Makes a fresh one stand for a file, without reading it yet.
+    void SetSource(std::string pngFile, int width, int height, TextureFilter filter);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -52,8 +57,10 @@ protected:
     TextureFilter m_Filter = TextureFilter::Linear;
 
 private:
+    uint8_t* Row(int y);
+
     TextureFormat m_Format = TextureFormat::Rgba;
-    std::filesystem::path m_File;
+    std::string m_File;
     Pixels m_Pixels;
     std::vector<uint8_t> m_Texels;
     int m_DirtyFrom = 0;

@@ -1,0 +1,112 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <thread>
+
+namespace {
+
+constexpr Resolution kSmallestWindow{640, 360};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+void StartVideo(DisplayMode mode) {
+    const bool offscreen = mode == DisplayMode::Offscreen;
+    const char* askedFor = SDL_getenv("SDL_VIDEODRIVER");
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    // Input mirrors mouse and finger itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("Cannot open the display");
+    }
+    // Left alone, SDL falls back on a driver that shows nothing, and the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!offscreen && !askedFor && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        throw std::runtime_error("Cannot open the display: no X11 or Wayland desktop was found");
+    }
+}
+
+}  // namespace
+
+Window::~Window() {
+    if (m_Context) {
+        SDL_GL_DeleteContext(m_Context);
+    }
+    if (m_Window) {
+        SDL_DestroyWindow(m_Window);
+    }
+    if (m_Mode != DisplayMode::None) {
+        SDL_Quit();
+    }
+}
+
+void Window::Open(const ApplicationOptions& options) {
+    m_Mode = options.display;
+    m_Size = {options.size.x, options.size.y};
+    if (m_Mode == DisplayMode::None) {
+        return;
+    }
+    StartVideo(m_Mode);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    // Without a display the renderer draws into a target of its own, so the surface can be tiny.
+    const Resolution surface = m_Mode == DisplayMode::Window ? m_Size : Resolution{16, 16};
+    m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, surface.width,
+                                surface.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_Window) {
+        Fail("Cannot open a window");
+    }
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) {
+        Fail("OpenGL ES 3.0 is not available");
+    }
+    if (Visible()) {
+        SDL_SetWindowMinimumSize(m_Window, kSmallestWindow.width, kSmallestWindow.height);
+        // The game plays without pads, so a failure here is no matter.
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+        ReadSize();
+    }
+}
+
+bool Window::IsMinimized() const {
+    return Visible() && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MINIMIZED);
+}
+
+void Window::ReadSize() {
+    SDL_GL_GetDrawableSize(m_Window, &m_Size.width, &m_Size.height);
+    m_Size = {std::max(m_Size.width, 1), std::max(m_Size.height, 1)};
+}
+
+float Window::PixelsPerPoint() const {
+    int points = 1;
+    SDL_GetWindowSize(m_Window, &points, nullptr);
+    return static_cast<float>(m_Size.width) / std::max(points, 1);
+}
+
+void Window::Present() {
+    if (Visible()) {
+        SDL_GL_SwapWindow(m_Window);
+    }
+}
+
+void Window::WaitForNextFrame() {
+    if (m_FrameRateCap <= 0) {
+        return;
+    }
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / m_FrameRateCap;
+    m_NextFrame = std::max(m_NextFrame + period, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(m_NextFrame);
+}

@@ -1,0 +1,164 @@
+#include "engine/render/camera_view.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection) {
+        const Mat4 rows = glm::transpose(viewProjection);
+        for (int axis = 0; axis < 3; ++axis) {
+            m_Planes[2 * axis] = rows[3] + rows[axis];
+            m_Planes[2 * axis + 1] = rows[3] - rows[axis];
+        }
+    }
+
+    bool Touches(const Bounds& box) const {
+        const Vec4 center(box.center, 1);
+        const Vec3 reach = box.size * 0.5f;
+        return std::ranges::all_of(m_Planes, [&](const Vec4& plane) {
+            return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), reach) >= 0;
+        });
+    }
+
+private:
+    std::array<Vec4, 6> m_Planes;
+};
+
+}  // namespace
+
+CameraView::CameraView(const Camera& camera, std::span<const Staged> stage)
+    : m_Camera(camera), m_ViewProjection(camera.ProjectionMatrix() * camera.ViewMatrix()) {
+    const glm::mat3 axes = glm::mat3_cast(camera.Object()->Rotation());
+    eye = camera.Object()->Position();
+    right = axes[0];
+    up = axes[1];
+    forward = axes[2];
+    for (Drawable* drawable : VisibleInOrder(stage)) {
+        m_DepthBias = drawable->depthBias;
+        drawable->Submit(*this);
+    }
+}
+
+std::vector<Drawable*> CameraView::VisibleInOrder(std::span<const Staged> stage) const {
+    // Order, nearness, then the group (by first appearance, so that groups at one distance stay whole), order in it.
+    using Rank = std::tuple<int, float, size_t, int>;
+    std::vector<std::pair<Rank, Drawable*>> ranked;
+    std::unordered_map<const SortingGroup*, size_t> groups;
+    const Frustum frustum(m_ViewProjection);
+    for (const auto& [drawable, bounds, layerBit] : stage) {
+        if (!(m_Camera.layerMask & layerBit) || !frustum.Touches(bounds)) {
+            continue;
+        }
+        if (const Ref<SortingGroup> group = drawable->Object()->GetComponentInParent<SortingGroup>()) {
+            const size_t number = groups.try_emplace(&*group, ranked.size()).first->second;
+            ranked.push_back(
+                {{group->order, glm::dot(eye - group->Object()->Position(), forward), number, drawable->order},
+                 drawable});
+        } else {
+            ranked.push_back({{drawable->order, glm::dot(eye - bounds.center, forward), ranked.size(), 0}, drawable});
+        }
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<Rank, Drawable*>::first);
+    std::vector<Drawable*> drawables;
+    for (const auto& entry : ranked) {
+        drawables.push_back(entry.second);
+    }
+    return drawables;
+}
+
+void CameraView::AddQuads(std::span<const Vertex3D> vertices, const Paint& paint) {
+    if (m_DepthBias != 0) {
+        m_Biased.assign(vertices.begin(), vertices.end());
+        for (Vertex3D& vertex : m_Biased) {
+            vertex.position += m_DepthBias * (m_Camera.orthographic ? -forward : glm::normalize(eye - vertex.position));
+        }
+        vertices = m_Biased;
+    }
+    QuadRun* run = m_Blended.empty() ? nullptr : std::get_if<QuadRun>(&m_Blended.back());
+    if (!run || !run->HasRoomFor(paint.texture)) {
+        run = &std::get<QuadRun>(m_Blended.emplace_back(QuadRun{}));
+    }
+    run->Add(vertices, 4, paint);
+}
+
+void CameraView::AddMesh(Mesh& mesh, Material& material, const Mat4& toWorld, const Color& tint) {
+    const MeshRun fresh{&mesh, &material, glm::determinant(glm::mat3(toWorld)) < 0, {}};
+    const auto matches = [&](const MeshRun& run) {
+        return run.mesh == &mesh && run.material == &material && run.mirrored == fresh.mirrored;
+    };
+    MeshRun* run = nullptr;
+    if (material.blend == BlendMode::Opaque && tint.a >= 1) {
+        const auto found = std::ranges::find_if(m_Solids, matches);
+        run = found != m_Solids.end() ? &*found : &m_Solids.emplace_back(fresh);
+    } else {
+        run = m_Blended.empty() ? nullptr : std::get_if<MeshRun>(&m_Blended.back());
+        run = run && matches(*run) ? run : &std::get<MeshRun>(m_Blended.emplace_back(fresh));
+    }
+    if (run->instances.empty()) {
+        material.MarkTexturesShown();
+    }
+    run->instances.push_back({toWorld, tint});
+}
+
+void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& quadBuffers) const {
+    frame.viewProjection = m_ViewProjection;
+    frame.eye = Vec4(eye, 1);
+    frame.forward = Vec4(forward, 0);
+    frame.hazeColor = m_Camera.hazeColor;
+    frame.hazeStart = m_Camera.hazeStart;
+    frame.hazeScale = 1 / std::max(m_Camera.hazeEnd - m_Camera.hazeStart, 0.001f);
+    Service<GpuDevice>().SetFrame(frame);
+
+    const Color& clear = m_Camera.background;
+    glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, m_Camera.target ? clear.a : 1);
+    glClear(GL_DEPTH_BUFFER_BIT | (paintBackground ? GL_COLOR_BUFFER_BIT : 0));
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    const bool shadows = frame.shadowStrength > 0;
+    for (const MeshRun& run : m_Solids) {
+        DrawMeshes(run, false, shadows);
+    }
+
+    glDepthMask(GL_FALSE);
+    if (paintBackground && m_Camera.skyColor.a > 0) {
+        DrawSky();
+    }
+    glEnable(GL_BLEND);
+    for (const auto& run : m_Blended) {
+        if (const auto* quads = std::get_if<QuadRun>(&run)) {
+            quads->Draw(quadBuffers, true);
+        } else {
+            DrawMeshes(std::get<MeshRun>(run), true, shadows);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+}
+
+void CameraView::DrawSky() const {
+    GpuDevice& device = Service<GpuDevice>();
+    const GpuProgram& program = device.UseProgram("screen.vert", "sky.frag");
+    glUniform4fv(program.Location("uBottom"), 1, &m_Camera.background.r);
+    glUniform4fv(program.Location("uTop"), 1, &m_Camera.skyColor.r);
+    glDisable(GL_CULL_FACE);
+    device.DrawScreen();
+}
+
+void CameraView::DrawMeshes(const MeshRun& run, bool blended, bool shadows) {
+    const Material& material = *run.material;
+    const char* blend = material.blend == BlendMode::Additive ? "ADDITIVE" : blended ? "BLENDED" : "";
+    const std::string defines =
+        fmt::format("{}{}{}", blend, shadows ? " SHADOWS" : "", material.GetTexture("_MainTex") ? " MAIN_TEXTURE" : "");
+    Service<GpuDevice>()
+        .UseProgram("mesh.vert", material.shader + ".frag", defines)
+        .Apply(material, Material::Globals());
+    (material.twoSided ? glDisable : glEnable)(GL_CULL_FACE);
+    glFrontFace(run.mirrored ? GL_CCW : GL_CW);
+    run.mesh->Gpu().Draw(run.instances);
+}

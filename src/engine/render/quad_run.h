@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/gpu.h"
+#include "engine/render/paint.h"
+
+/// Painted triangles that one draw call can take.
+struct QuadRun {
+    static constexpr size_t kMaxTextures = 4;
+
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        Rgba color;
+        Rgba accent;
+        /// As `vStyle` in "quad.frag".
+        Vec4 style;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Texture*> textures;
+    bool hasPictures = false;
+    bool hasGlyphs = false;
+
+    bool Uses(const Texture* texture) const { return std::ranges::find(textures, texture) != textures.end(); }
+    bool HasRoomFor(const Texture* texture) const { return textures.size() < kMaxTextures || Uses(texture); }
+    /// Adds shapes of three or four corners.
+    void Add(std::span<const Vertex3D> shapes, int corners, const Paint& paint);
+    void Draw(GpuGeometry& buffers, bool inWorld) const;
+};

@@ -1,0 +1,36 @@
+#include "engine/render/sprite.h"
+
+#include "engine/platform/window.h"
+#include "engine/render/sprite_atlas.h"
+
+std::array<Vertex3D, 4> SpriteRegion::Quad(const Vec3& corner, const Vec3& across, const Vec3& upwards,
+                                           const Color& color) const {
+    return {{{corner, uvMin, color},
+             {corner + upwards, {uvMin.x, uvMax.y}, color},
+             {corner + upwards + across, uvMax, color},
+             {corner + across, {uvMax.x, uvMin.y}, color}}};
+}
+
+Sprite::Sprite() : Sprite(Pixels(1, 1)) {}
+
+Sprite::Sprite(Pixels pixels, TextureFilter filter)
+    : m_Width(pixels.width), m_Height(pixels.height), m_Filter(filter), m_Pixels(std::move(pixels)) {}
+
+void Sprite::SetSource(std::string pngFile, int width, int height, TextureFilter filter) {
+    m_File = std::move(pngFile);
+    m_Width = width;
+    m_Height = height;
+    m_Filter = filter;
+    m_Pixels = {};
+}
+
+Sprite::~Sprite() = default;
+
+Pixels Sprite::ReadPixels() const {
+    return m_File.empty() ? m_Pixels : LoadBakedPicture(m_File, m_Width, m_Height);
+}
+
+SpriteRegion Sprite::Region() {
+    const bool drawable = m_Width > 0 && m_Height > 0 && Service<Window>().HasContext();
+    return drawable ? Service<SpriteAtlas>().RegionOf(*this) : SpriteRegion{};
+}

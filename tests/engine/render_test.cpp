@@ -1,0 +1,226 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/post_effects.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255},
+    kWhite{255, 255, 255, 255};
+
+using WithoutContext = EngineTest;
+
+TEST(Png, SurvivesARoundTripAndRefusesBadFiles) {
+    Pixels picture(3, 2, kBlue);
+    picture.At(2, 0) = {10, 20, 30, 40};
+    const std::string bytes = EncodePng(picture);
+    EXPECT_EQ(DecodePng(bytes).value().data, picture.data);
+
+    EXPECT_FALSE(DecodePng(bytes, 2));
+    EXPECT_FALSE(DecodePng(bytes.substr(0, 45)));
+    EXPECT_FALSE(DecodePng("GIF89a, and then some more bytes"));
+    EXPECT_FALSE(DecodePng(""));
+}
+
+TEST_F(WithoutContext, ScreenPointsAndRaysAgree) {
+    const Ref<Camera> camera =
+        Make(R"({"position": [3, 9, -7], "rotation": [40, 30, 0], "components": {"Camera": {}}})")
+            ->GetComponent<Camera>();
+    const Vec3 point = camera->Object()->TransformPoint({2, 1, 12});
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 onScreen = camera->WorldToScreenPoint(point);
+        EXPECT_GT(onScreen.x, Screen::Width() / 2);
+        EXPECT_GT(onScreen.y, Screen::Height() / 2);
+        EXPECT_NEAR(onScreen.z, 12, 0.001);
+        const Ray ray = camera->ScreenPointToRay(onScreen);
+        EXPECT_LT(Distance(ray.At(Distance(ray.origin, point)), point), 0.001);
+    }
+}
+
+TEST_F(WithoutContext, PrimitivesStandOnTheirOriginAndFaceOutwards) {
+    for (const MeshShape shape :
+         {MeshShape::Box, MeshShape::Cylinder, MeshShape::Cone, MeshShape::Sphere, MeshShape::Prism}) {
+        SCOPED_TRACE(EnumName(shape));
+        Mesh mesh;
+        mesh.parts = {{.shape = shape, .size = {2, 4, 2}}};
+        EXPECT_NEAR(mesh.LocalBounds().Min().y, 0, 0.001);
+        EXPECT_NEAR(mesh.LocalBounds().Max().y, 4, 0.001);
+        for (size_t i = 0; i < mesh.Data().positions.size(); ++i) {
+            EXPECT_GT(glm::dot(mesh.Data().normals[i], mesh.Data().positions[i] - Vec3(0, 1, 0)), 0);
+        }
+    }
+    EXPECT_THROW(Mesh({.positions = {Vec3(0)}, .triangles = {0, 0, 1}}), std::invalid_argument);
+}
+
+TEST_F(WithoutContext, AnEffectEmitsWhatItOwesThenSwitchesItselfOff) {
+    const Ref<ParticleEmitter> emitter = Make(R"({"components": {"ParticleEmitter":
+        {"burst": 5, "rate": 21, "duration": 0.5, "delay": 0.2, "lifetime": [1, 1], "deactivateWhenDone": true}}})")
+                                             ->GetComponent<ParticleEmitter>();
+    for (int use = 0; use < 2; ++use) {
+        emitter->SetActive(true);
+        StepSeconds(0.1f);
+        EXPECT_EQ(emitter->ParticleCount(), 0);
+        StepSeconds(0.9f);
+        EXPECT_EQ(emitter->ParticleCount(), 15);
+        StepSeconds(1);
+        EXPECT_FALSE(emitter->IsActive());
+    }
+}
+
+/// A 100-pixel screen whose camera sees from -5 to 5 in x and y.
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        options.display = ApplicationOptions::Display::Offscreen;
+        options.size = {100, 100};
+    }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        camera = Make(R"({"position": [0, 0, -10], "components": {"Camera": {"orthographic": true}}})")
+                     ->GetComponent<Camera>();
+    }
+
+    /// Four units wide.
+    Ref<SpriteRenderer> AddSprite(Pixels picture, Vec3 position, Ref<SceneObject> parent = {}) {
+        sprites.push_back(std::make_unique<Sprite>(std::move(picture)));
+        sprites.back()->pixelsPerUnit = sprites.back()->Size().x / 4;
+        const Ref<SpriteRenderer> renderer = SceneObject::Create("Sprite", parent)->AddComponent<SpriteRenderer>();
+        renderer->sprite = sprites.back().get();
+        renderer->SetPosition(position);
+        return renderer;
+    }
+
+    static void AddSquare(Batch2D& batch, float from, float to, Texture* texture) {
+        const Vertex2D corners[] = {
+            {{from, from}, {0, 0}}, {{from, to}, {0, 1}}, {{to, to}, {1, 1}}, {{to, from}, {1, 0}}};
+        batch.AddQuads(corners, {.texture = texture});
+    }
+
+    static Pixels Shot() { return Service<Renderer>().Screenshot(); }
+
+    Ref<Camera> camera;
+    std::vector<std::unique_ptr<Sprite>> sprites;
+};
+
+TEST_F(Drawing, SpritesStandUprightAndShowFlashAndOutline) {
+    Pixels picture(16, 16, kRed);
+    std::fill_n(picture.data.begin(), 16 * 8, kGreen);
+    const Ref<SpriteRenderer> sprite = AddSprite(picture, Vec3(0));
+    EXPECT_EQ(Shot().At(50, 65), kRed);
+    EXPECT_EQ(Shot().At(50, 35), kGreen);
+    EXPECT_EQ(Shot().At(72, 50), kBlack);
+
+    sprite->flashColor = Color::White();
+    sprite->outlineColor = {0, 0, 1, 1};
+    sprite->outlineWidth = 0.5f;
+    EXPECT_EQ(Shot().At(50, 65), kWhite);
+    EXPECT_EQ(Shot().At(72, 50), kBlue);
+}
+
+TEST_F(Drawing, OrderCountsBeforeDistanceExceptBetweenGroups) {
+    const Ref<SceneObject> farFigure = Make(R"({"position": [0, 0, 5]})");
+    AddSprite(Pixels(8, 8, kRed), {0, 0, 5}, farFigure)->order = 3;
+    AddSprite(Pixels(8, 8, kGreen), Vec3(0));
+    EXPECT_EQ(Shot().At(50, 50), kRed);
+    farFigure->AddComponent<SortingGroup>();
+    EXPECT_EQ(Shot().At(50, 50), kGreen);
+}
+
+TEST_F(Drawing, ACrowdOfSpritesAndPropsTakesFewDrawCalls) {
+    Mesh rock;
+    rock.parts = {{.shape = MeshShape::Sphere}};
+    for (int i = 0; i < 200; ++i) {
+        AddSprite(Pixels(64, 64, kRed), {0, 0, i * 0.1f});
+        SceneObject::Create("Rock")->AddComponent<MeshRenderer>()->mesh = &rock;
+    }
+    Shot();
+    Shot();
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2);
+}
+
+TEST_F(Drawing, SpritesDroppedFromTheAtlasComeBack) {
+    const Ref<SpriteRenderer> small = AddSprite(Pixels(8, 8, kGreen), Vec3(0));
+    Shot();
+    small->SetActive(false);
+    const Ref<SpriteRenderer> huge = AddSprite(Pixels(4096, 3200, kRed), Vec3(0));
+    EXPECT_EQ(Shot().At(50, 50), kRed);
+    huge->SetActive(false);
+    small->SetActive(true);
+    EXPECT_EQ(Shot().At(50, 50), kGreen);
+}
+
+TEST_F(Drawing, TheOverlayJoinsShapesOnlyWhereThatChangesNothing) {
+    Texture red(Pixels(1, 1, kRed)), green(Pixels(1, 1, kGreen));
+    Service<Renderer>().drawOverlay = [&](Batch2D& batch) {
+        AddSquare(batch, 0, 20, &red);
+        AddSquare(batch, 10, 30, &green);
+        AddSquare(batch, 40, 50, &red);
+        AddSquare(batch, 25, 35, &red);
+        batch.SetClip(Rect{60, 60, 10, 10});
+        AddSquare(batch, 55, 90, nullptr);
+    };
+    const Pixels shot = Shot();
+    EXPECT_EQ(shot.At(15, 15), kGreen);
+    EXPECT_EQ(shot.At(27, 27), kRed);
+    EXPECT_EQ(shot.At(65, 65), kWhite);
+    EXPECT_EQ(shot.At(75, 75), kBlack);
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 4);
+}
+
+TEST_F(Drawing, ACameraTextureIsDrawnOnlyWhileShown) {
+    const Ref<Camera> preview = Make(R"({"position": [100, 0, -10], "components":
+        {"Camera": {"orthographic": true, "targetSize": [32, 32], "background": "#0000ff"}}})")
+                                    ->GetComponent<Camera>();
+    AddSprite(Pixels(8, 8, kGreen), {100, 3, 0});
+    Shot();
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 0);
+
+    Service<Renderer>().drawOverlay = [&](Batch2D& batch) { AddSquare(batch, 0, 100, preview->target.get()); };
+    EXPECT_EQ(Shot().At(50, 80), kGreen);
+    EXPECT_EQ(Shot().At(50, 20), kBlue);
+}
+
+TEST_F(Drawing, ShadowsFollowTheirCasterAtEveryQualityThatHasThem) {
+    camera->SetPosition({0, 10, 0});
+    camera->Object()->SetEuler({90, 0, 0});
+    Make(R"({"rotation": [45, 90, 0], "components": {"Sun": {}}})");
+    Make(
+        R"({"components": {"MeshRenderer": {"mesh": {"type": "Mesh", "parts": [{"shape": "Quad", "size": [10, 1, 10]}]}}}})");
+    const Ref<SceneObject> post =
+        Make(R"({"components": {"MeshRenderer": {"mesh": {"type": "Mesh", "parts": [{"size": [1, 3, 1]}]}}}})");
+    for (const int quality : {0, 1, 2}) {
+        Service<Renderer>().SetQuality(quality);
+        for (const int z : {0, 3}) {
+            post->SetPosition(Vec3(0, 0, z));
+            const Pixels shot = Shot();
+            EXPECT_EQ(shot.At(70, 50 + 10 * z).r + 40 < shot.At(30, 50).r, quality > 0) << quality << ", " << z;
+        }
+    }
+}
+
+TEST_F(Drawing, PostEffectsDrainColourAndBlurWhatIsOutOfFocus) {
+    Screen::SetResolution(1000, 1000, false);
+    const Ref<MeshRenderer> wall =
+        Make(R"({"components": {"MeshRenderer": {"mesh": {"type": "Mesh", "parts": [{"size": [4, 4, 1]}]},
+        "material": {"type": "Material", "shader": "unlit", "colors": {"_Color": "#ff0000"}}}}})")
+            ->GetComponent<MeshRenderer>();
+    const Ref<PostEffects> effects = camera->Object()->AddComponent<PostEffects>();
+    effects->depthOfField = true;
+    effects->focusRange = 2;
+    effects->focusDistance = 10;
+    EXPECT_EQ(Shot().At(696, 700), kRed);
+    effects->focusDistance = 20;
+    EXPECT_LT(Shot().At(698, 700).r, 230);
+
+    wall->OwnMaterial().SetColor("_Color", {0, 1, 0, 1});
+    effects->saturation = -100;
+    EXPECT_EQ(Shot().At(500, 700), (Rgba{150, 150, 150, 255}));
+}
+
+}  // namespace
