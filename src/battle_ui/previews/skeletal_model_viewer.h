@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/engine.h"
+
+class Camera;
+class SkeletonData;
+class SkeletonView;
+
+/// A window that films an animated portrait for whoever points its camera at a render texture.
+class KM_SkeletalModelViewer final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Shows the figure, with the camera at height `yPos`; -1 stands for half the figure's height.
+    void ChangeSkeletonDataAsset(SkeletonData* skeletonDataAsset, float yPos);
+    /// Also hides the loading screen.
+    void Enable();
+    /// Destroys the window.
+    void Disable();
+
+    Ref<::Camera> Camera() const { return m_Camera; }
+
+    Ref<SkeletonView> skeletonAnimation;
+
+private:
+    Ref<::Camera> m_Camera;
+};
