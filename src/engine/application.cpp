@@ -1,0 +1,107 @@
+#include "engine/application.h"
+
+#include <chrono>
+#include <random>
+
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/world/scenes.h"
+
+namespace {
+
+/// A longer hitch is not caught up with: the game slows down instead.
+constexpr float kLongestFrame = 0.1f;
+
+struct Session {
+    ApplicationOptions options;
+    bool quitting = false;
+};
+
+}  // namespace
+
+Application::Application(ApplicationOptions options) {
+    detail::ReleaseServices();
+    Service<Session>().options = std::move(options);
+    try {
+        Start();
+    } catch (...) {
+        detail::ReleaseServices();
+        throw;
+    }
+}
+
+void Application::Start() {
+    const ApplicationOptions& options = Options();
+    Files::Open(options.dataFolder, options.assetFolder);
+    Log::Open(Files::DataFolder() + "/log.txt", options.log);
+    Random::SeedAll(options.seed ? *options.seed : static_cast<int>(std::random_device()()));
+    for (const std::string& scene : {options.bootScene, options.scene}) {
+        if (!scene.empty() && !Scenes::Exists(scene)) throw std::runtime_error("there is no scene \"" + scene + "\"");
+    }
+
+    // Window and sound.
+
+    if (!options.bootScene.empty()) Scenes::Load(options.bootScene);
+}
+
+Application::~Application() {
+    Quit();
+    World::Quit();
+    Preferences::Flush();
+    detail::ReleaseServices();
+}
+
+void Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    while (!IsQuitting()) {
+        const Clock::time_point now = Clock::now();
+        Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame), true);
+        last = now;
+    }
+}
+
+void Application::Step(float realSeconds, [[maybe_unused]] bool draw) {
+    Time::BeginFrame(realSeconds);
+    Scenes::LoadPending();
+
+    // Input.
+
+    // Pointer events.
+
+    Simulate();
+
+    // Layout.
+
+    // Drawing.
+
+    Routines::Resume(Routines::Phase::EndOfFrame);
+    World::DestroyDoomed();
+}
+
+void Application::Simulate() {
+    World::RunFirstFrames();
+    while (Time::NextPhysicsStep()) {
+        World::RunHook(Hook::PhysicsStep);
+        Routines::Resume(Routines::Phase::PhysicsStep);
+    }
+    World::RunHook(Hook::Frame);
+    Routines::Resume(Routines::Phase::Frame);
+
+    // Tweens, animation and sound.
+
+    World::RunHook(Hook::LateFrame);
+}
+
+const ApplicationOptions& Application::Options() {
+    return Service<Session>().options;
+}
+
+void Application::Quit() {
+    Service<Session>().quitting = true;
+}
+
+bool Application::IsQuitting() {
+    return Service<Session>().quitting;
+}
