@@ -4,8 +4,11 @@
 #include <random>
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/world/scenes.h"
 
 namespace {
@@ -40,7 +43,9 @@ void Application::Start() {
         if (!scene.empty() && !Scenes::Exists(scene)) throw std::runtime_error("there is no scene \"" + scene + "\"");
     }
 
-    // Window and sound.
+    Service<Window>().Open(options);
+
+    // Sound.
 
     if (!options.bootScene.empty()) Scenes::Load(options.bootScene);
 }
@@ -55,18 +60,20 @@ Application::~Application() {
 void Application::Run() {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    while (!IsQuitting()) {
+    Window& window = Service<Window>();
+    while (!IsQuitting() && window.PumpEvents()) {
         const Clock::time_point now = Clock::now();
-        Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame), true);
+        Step(std::min(std::chrono::duration<float>(now - last).count(), kLongestFrame), !window.IsMinimized());
         last = now;
+        window.WaitForNextFrame();
     }
 }
 
-void Application::Step(float realSeconds, [[maybe_unused]] bool draw) {
+void Application::Step(float realSeconds, bool draw) {
     Time::BeginFrame(realSeconds);
     Scenes::LoadPending();
 
-    // Input.
+    Input::BeginFrame(realSeconds);
 
     // Pointer events.
 
@@ -74,7 +81,10 @@ void Application::Step(float realSeconds, [[maybe_unused]] bool draw) {
 
     // Layout.
 
-    // Drawing.
+    if (draw) {
+        Guarded(nullptr, [] { Service<Renderer>().DrawFrame(); });
+        Service<Window>().Present();
+    }
 
     Routines::Resume(Routines::Phase::EndOfFrame);
     World::DestroyDoomed();
