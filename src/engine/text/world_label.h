@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/text/text_style.h"
-#include "engine/world/component.h"
 
 class Painter;
 class TextBlock;

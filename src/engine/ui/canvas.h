@@ -11,8 +11,8 @@ class Canvas final : public UiComponent {
 public:
     CanvasSpace space = CanvasSpace::Screen;
     Vec2 referenceSize{1920, 1080};
-    /// 0 scales by the width, 1 by the height. The reference size always fits, whatever the match.
-    float matchWidthOrHeight = 1;
+    /// 0 scales by the width, 1 by the height. Negative: by whichever keeps the whole reference size in view.
+    float matchWidthOrHeight = -1;
     /// Higher is drawn later. Among equals, the canvas enabled last is on top.
     int sortingOrder = 0;
     /// Lifts a nested canvas out of its parent's drawing order and masks.
@@ -22,16 +22,24 @@ public:
     bool billboard = false;
 
     void Describe(Fields& fields) override;
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override { GetRect().parts.canvas = nullptr; }
+    void OnParentChanged() override;
 
     /// The outermost canvas at or above the object, or null.
     static Canvas* RootOf(const SceneObject& object);
-    bool IsRoot() const;
+    bool IsRoot() const { return m_IsRoot; }
     /// Screen pixels per interface unit.
     float ScaleFactor() const;
     /// Gives a root screen canvas the window's size. The interface calls it every frame.
     void FitScreen();
+    /// For a root canvas: from the world to screen pixels, with a perspective divide.
+    Mat4 WorldToScreen() const;
+
+private:
+    bool m_IsRoot = false;
 };
 
 /// Fades, locks or hides from the pointer everything at and below its object.

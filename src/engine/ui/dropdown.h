@@ -42,7 +42,7 @@ public:
 private:
     void AddBlocker();
     Ref<Toggle> AddItems(UiRect& content);
-    void PlaceList(float contentHeight);
+    void PlaceList(float unusedHeight);
 
     std::vector<std::string> m_Options;
     int m_Value = 0;

@@ -23,6 +23,8 @@ public:
     /// likes").
     virtual Vec2 PreferredSize(float width) = 0;
     virtual void Paint(Painter& painter) = 0;
+    /// Holds what `Paint` draws; a graphic is skipped while this is out of sight.
+    virtual Rect PaintedRect() { return GetRect().LocalRect(); }
 
     void Describe(Fields& fields) override;
     void OnEnabled() override;
@@ -41,6 +43,8 @@ public:
     std::shared_ptr<RenderTexture> renderTexture;
     ImageMode mode = ImageMode::Auto;
     bool preserveAspect = false;
+    /// Keeps the aspect too, but crops the picture to fill the rectangle.
+    bool cover = false;
     /// Scales the border of a sliced sprite and the tiles of a tiled one.
     float borderScale = 1;
     /// The part of the picture to show, in fractions from its bottom left.
@@ -57,3 +61,6 @@ public:
     void Paint(Painter& painter) override;
     void Describe(Fields& fields) override;
 };
+
+/// Draws a sprite over an area, sliced if it has a border.
+void PaintSliced(Painter& painter, Sprite& sprite, const Rect& area);

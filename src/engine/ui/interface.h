@@ -3,7 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/world/component.h"
+#include "engine/engine.h"
+
+class AudioSource;
 
 /// Questions to the interface as a whole. Points are screen pixels from the bottom left.
 namespace Ui {
@@ -27,6 +29,9 @@ bool IsTyping();
 /// Finds the world object under a point that the interface does not cover. Its `PointerHandler`s get the events.
 using WorldPicker = std::function<Ref<SceneObject>(Vec2 point)>;
 void SetWorldPicker(WorldPicker picker);
+
+/// Where the controls' click sounds play, so that they follow the player's volume. Without one they are silent.
+void SetSoundSource(Ref<AudioSource> source);
 
 /// Runs now all the layouts that would run at the end of the frame.
 void UpdateLayouts();

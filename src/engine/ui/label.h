@@ -14,6 +14,8 @@ class Label final : public Graphic {
 public:
     /// Its members are data fields of the label itself: "size", "font", "align", ...
     TextStyle style;
+    /// Sticking out is intended here, and `Overflows` does not report it.
+    bool mayOverflow = false;
 
     Label();
     ~Label() override;
@@ -35,6 +37,7 @@ public:
 
     Vec2 PreferredSize(float width) override;
     void Paint(Painter& painter) override;
+    Rect PaintedRect() override;
     void Describe(Fields& fields) override;
 
 private:

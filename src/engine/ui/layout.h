@@ -78,6 +78,7 @@ protected:
 
 private:
     bool Expands(int axis) const { return axis == 0 ? expandWidth : expandHeight; }
+    bool Controls(int axis) const { return axis == 0 ? controlWidth : controlHeight; }
     float LengthOf(UiRect& item, int axis) const;
     float ShareOf(const UiRect& item, int axis) const;
     void ArrangeAlong(const std::vector<UiRect*>& items);
@@ -121,6 +122,7 @@ public:
 
     void Arrange(int axis) override;
     float PreferredLength(int axis) override { return PreferredLengthOf(GetRect(), axis); }
+    bool Fits(int axis) const { return axis == 0 ? width : height; }
     void Describe(Fields& fields) override;
     void OnEnabled() override;
     void OnDisabled() override;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/world/component.h"
+#include "engine/engine.h"
 
 /// One finger or the mouse. Positions are screen pixels from the bottom left.
 struct PointerEvent {
@@ -53,14 +53,14 @@ public:
 
     unsigned Interests() const override;
     bool KeepsDrag() const override { return true; }
-    void OnPointerDown(const PointerEvent& event) override { onDown(event); }
-    void OnPointerUp(const PointerEvent& event) override { onUp(event); }
-    void OnPointerClick(const PointerEvent& event) override { onClick(event); }
-    void OnPointerEnter(const PointerEvent& event) override { onEnter(event); }
-    void OnPointerExit(const PointerEvent& event) override { onExit(event); }
-    void OnBeginDrag(const PointerEvent& event) override { onBeginDrag(event); }
-    void OnDrag(const PointerEvent& event) override { onDrag(event); }
-    void OnEndDrag(const PointerEvent& event) override { onEndDrag(event); }
-    void OnSelect() override { onSelect(); }
-    void OnDeselect() override { onDeselect(); }
+    void OnPointerDown(const PointerEvent& event) override { onDown.Invoke(event); }
+    void OnPointerUp(const PointerEvent& event) override { onUp.Invoke(event); }
+    void OnPointerClick(const PointerEvent& event) override { onClick.Invoke(event); }
+    void OnPointerEnter(const PointerEvent& event) override { onEnter.Invoke(event); }
+    void OnPointerExit(const PointerEvent& event) override { onExit.Invoke(event); }
+    void OnBeginDrag(const PointerEvent& event) override { onBeginDrag.Invoke(event); }
+    void OnDrag(const PointerEvent& event) override { onDrag.Invoke(event); }
+    void OnEndDrag(const PointerEvent& event) override { onEndDrag.Invoke(event); }
+    void OnSelect() override { onSelect.Invoke(); }
+    void OnDeselect() override { onDeselect.Invoke(); }
 };

@@ -48,7 +48,7 @@ public:
     Vec2 velocity{0};
 
     /// x is 0 at the left, y is 1 at the top.
-    Vec2 NormalizedPosition() const;
+    Vec2 NormalizedPosition() const { return CurrentRange().Normalized(); }
     void SetNormalizedPosition(Vec2 position);
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
@@ -60,27 +60,41 @@ public:
     bool IsDragging() const { return m_Dragging; }
     bool CanScroll(int axis) const;
 
-    unsigned Interests() const override { return TakesDrag | TakesScroll; }
+    unsigned Interests() const override;
+    bool KeepsDrag() const override { return true; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { m_Dragging = false; }
     void OnScroll(const PointerEvent& event) override;
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnEnabled() override { GetRect().parts.scrollView = this; }
     void OnDisabled() override;
     void OnLateFrame() override;
 
 private:
+    /// How much of the content does not fit, and how much of it lies left of and below the view.
+    struct Range {
+        Vec2 hidden{0};
+        Vec2 scrolled{0};
+
+        Vec2 Normalized() const;
+        bool operator==(const Range&) const = default;
+    };
+
+    bool Moves(int axis) const { return axis == 0 ? horizontal : vertical; }
     UiRect& View() const;
+    /// From the view's bottom left corner.
     Rect BoundsInView(const UiRect& rect) const;
-    Vec2 HiddenLength() const;
+    Range CurrentRange() const;
     void MoveContent(Vec2 offset);
     void ScrollAxisTo(int axis, float position);
+    void FollowBar(int axis, float value);
     void Coast();
     void Publish();
 
     bool m_Dragging = false;
     Vec2 m_DraggedThisFrame{0};
-    Vec2 m_LastPosition{0};
-    Vec2 m_LastHidden{-1};
+    Range m_Published{Vec2(-1), Vec2(0)};
+    bool m_Publishing = false;
 };

@@ -33,7 +33,7 @@ public:
     Sprite* hoverSprite = nullptr;
     Sprite* pressedSprite = nullptr;
     Sprite* disabledSprite = nullptr;
-    /// Drawn sliced around the control while keys or a pad have it selected; a plain frame when unset.
+    /// Drawn around the control while keys or a pad have it selected; a plain frame when unset.
     Sprite* focusSprite = nullptr;
     Color pressedColor{0.8f, 0.8f, 0.8f, 1};
     Color disabledColor{0.62f, 0.6f, 0.66f, 1};
@@ -76,7 +76,6 @@ public:
     /// Code may call this directly, even on a hidden button.
     Event<> onClick;
 
-    Button();
     void OnPointerClick(const PointerEvent&) override { OnSubmit(); }
     void OnSubmit() override;
 };
@@ -124,5 +123,7 @@ public:
 
 private:
     friend class Toggle;
+    void SwitchOffAllBut(const Toggle* kept, bool notify);
+
     std::vector<Ref<Toggle>> m_Toggles;
 };

@@ -42,7 +42,7 @@ public:
     void ReadKeys();
     void PaintCaret(Painter& painter);
 
-    unsigned Interests() const override;
+    unsigned Interests() const override { return TakesPress | TakesDrag; }
     bool KeepsDrag() const override { return m_Editing; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -62,10 +62,12 @@ private:
     size_t OffsetAt(Vec2 screenPoint);
     void ShowText();
     void ScrollToCaret();
+    void SetScroll(Vec2 scroll);
 
     std::string m_Text;
     bool m_Editing = false;
     size_t m_Caret = 0;
     size_t m_SelectionAnchor = 0;
-    float m_CaretMovedAt = 0;
+    double m_CaretMovedAt = 0;
+    Vec2 m_Scroll{0};
 };

@@ -2,20 +2,22 @@
 
 #include <array>
 
-#include "engine/world/component.h"
+#include "engine/engine.h"
 
 class Canvas;
+class FitToContent;
 class Graphic;
 class LayoutController;
 class LayoutItem;
 class Mask;
+class ScrollView;
 class Selectable;
 class UiGroup;
 
 /// The rectangle of an interface object. Anchors are fractions of the parent's rectangle; the anchored position is the
 /// pivot's offset from them, and the size delta is what the size adds to the space between them. The object's position
 /// is the pivot's, so `SetPosition` and `SetAnchoredPosition` move the same thing. On a screen canvas, world units are
-/// screen pixels from the bottom left.
+/// screen pixels from the bottom left. A rectangle stays with its object for good: never destroy it alone.
 class UiRect final : public Component, public Placement {
 public:
     /// The object's rectangle, added (100 by 100, centred) when it has none.
@@ -31,6 +33,8 @@ public:
     void SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, m_AnchorMax); }
     void SetAnchorMax(Vec2 anchor) { SetAnchors(m_AnchorMin, anchor); }
     void SetAnchors(Vec2 min, Vec2 max);
+    /// Axis 0 is x, 1 is y.
+    void SetAnchorsOnAxis(int axis, float min, float max);
     void SetPivot(Vec2 pivot);
     void SetAnchoredPosition(Vec2 position);
     void SetSizeDelta(Vec2 sizeDelta);
@@ -52,9 +56,15 @@ public:
     Rect LocalRect() const;
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
+    /// From the object's own space to that of an object above it.
+    Mat4 MatrixTo(const SceneObject& ancestor) const;
+    /// From the object's own space to screen pixels, with a perspective divide.
+    Mat4 ScreenMatrix() const;
     /// The box around the corners as they appear on the screen.
     Rect ScreenRect() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
+    /// Where a screen point lies, from (0, 0) at the bottom left corner to (1, 1) at the top right.
+    Vec2 FractionAt(Vec2 screenPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
     /// Layouts run by themselves at the end of a frame; this runs those of the subtree at once.
@@ -70,19 +80,23 @@ public:
         Mask* mask = nullptr;
         Selectable* selectable = nullptr;
         LayoutController* layout = nullptr;
-        LayoutController* fitter = nullptr;
+        FitToContent* fitter = nullptr;
         LayoutItem* item = nullptr;
+        ScrollView* scrollView = nullptr;
     } parts;
 
     /// The object's rectangle or null, without a search.
-    static UiRect* Find(const SceneObject& object);
+    static UiRect* Find(const SceneObject& object) { return static_cast<UiRect*>(object.GetPlacement()); }
 
-    void OnCreated() override;
-    void OnEnabled() override { MarkLayoutDirty(); }
-    void OnDisabled() override { MarkLayoutDirty(); }
-    void OnDestroyed() override;
+    Vec3 PlacedPosition() const override { return {AnchorPoint() + m_AnchoredPosition, m_Depth}; }
+    void Place(const Vec3& localPosition) override;
+    void OnAttached() override;
+    void OnParentChanged() override;
+    void OnChildrenChanged() override;
 
 private:
+    friend class LayoutQueue;
+
     Rect ParentRect() const;
     Vec2 AnchorPoint() const;
     void Resized();
@@ -92,10 +106,12 @@ private:
     Vec2 m_Pivot{0.5f};
     Vec2 m_AnchoredPosition{0};
     Vec2 m_SizeDelta{100};
+    float m_Depth = 0;
+    bool m_LayoutQueued = false;
 };
 
 /// A component that lives on a rectangle.
 class UiComponent : public Component {
 public:
-    UiRect& GetRect() const;
+    UiRect& GetRect() const { return UiRect::Of(*Object()); }
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/text/text_style.h"
+
+/// A stretch of text of one look. An inline sprite is a span of its own, over one placeholder character.
+struct TextSpan {
+    size_t begin = 0;
+    size_t end = 0;
+    bool bold = false;
+    bool italic = false;
+    /// Of the style's size.
+    float scale = 1;
+    std::optional<Color> color;
+    std::string sprite;
+};
+
+struct RichText {
+    std::string plain;
+    std::vector<TextSpan> spans;
+};
+
+/// Takes the tags out of a text. Whatever is no well-formed tag stays in it.
+RichText ParseRichText(std::string_view text, const TextStyle& style);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/text/text_style.h"
+
+class FontFace;
+class Sprite;
+
+enum class LineBreak { No, Allowed, Forced };
+
+/// A glyph or an inline sprite. Lengths are in units of the style's size, so shrinking needs no new shaping.
+struct ShapedGlyph {
+    FontFace* face = nullptr;
+    unsigned id = 0;
+    Sprite* sprite = nullptr;
+    /// Where its characters start in the text without its tags, in bytes.
+    size_t textOffset = 0;
+    float scale = 1;
+    float advance = 0;
+    Vec2 offset{0};
+    std::optional<Color> color;
+    bool blank = false;
+    LineBreak breakAfter = LineBreak::No;
+};
+
+struct ShapedText {
+    std::vector<ShapedGlyph> glyphs;
+    size_t textLength = 0;
+    /// Characters that no font has, and sprites that do not exist.
+    int missing = 0;
+};
+
+ShapedText ShapeText(std::string_view text, const TextStyle& style, const std::string& language);

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+using Text = EngineTest;
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text, float width) {
+    const TextStyle style{.size = 20, .minSize = 20};
+    const TextLayout layout = LayOutText(ShapeText(text, style, "en"), style, {width, 1000});
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const size_t from = layout.lines[i].stops[0].textOffset;
+        const size_t to = i + 1 < layout.lines.size() ? layout.lines[i + 1].stops[0].textOffset : text.size();
+        lines.push_back(text.substr(from, to - from));
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST_F(Text, TagsNestAndStrayBracketsStay) {
+    const RichText text =
+        ParseRichText("<color=#ff0000>a<b><color=#00ff00><size=50%>b</size></color>c</b></color>1<2<x>", {});
+    EXPECT_EQ(text.plain, "abc1<2<x>");
+    EXPECT_EQ(text.spans[1].color, Color::Hex(0x00ff00));
+    EXPECT_EQ(text.spans[1].scale, 0.5f);
+    EXPECT_EQ(text.spans[2].color, Color::Hex(0xff0000));
+    EXPECT_TRUE(text.spans[2].bold);
+    EXPECT_FALSE(text.spans[3].color || text.spans[3].bold);
+}
+
+TEST_F(Text, WrapsByTheRulesOfEachScript) {
+    EXPECT_THAT(LinesOf("The dead march\non", 100), ElementsAre("The dead ", "march\n", "on"));
+    EXPECT_THAT(LinesOf("亡者前行。很好", 85), ElementsAre("亡者前", "行。很好"));
+    EXPECT_THAT(LinesOf("죽은 자들이 간다", 85), ElementsAre("죽은 ", "자들이 ", "간다"));
+    EXPECT_THAT(LinesOf("mmmm", 36), ElementsAre("mm", "mm"));
+}
+
+TEST_F(Text, ShrinksBeforeItSplitsAWordOrOverflows) {
+    const TextStyle style{.size = 40, .minSize = 20};
+    const ShapedText word = ShapeText("Knochenbrecher", style, "de");
+    const TextLayout fitted = LayOutText(word, style, {200, 200});
+    EXPECT_EQ(fitted.lines.size(), 1u);
+    EXPECT_LT(fitted.fontSize, 40);
+    EXPECT_FALSE(fitted.overflows);
+    EXPECT_TRUE(LayOutText(word, style, {60, 24}).overflows);
+}
+
+TEST_F(Text, FallsBackByRegionAndCountsWhatNoFontHas) {
+    EXPECT_EQ(ShapeText("Añé Жук 骨 뼈\n", {.font = FontFamily::Title}, "en").missing, 0);
+    EXPECT_EQ(ShapeText("\U0010FFFD<sprite name=\"no such\">", {}, "en").missing, 2);
+    EXPECT_NE(ShapeText("骨", {}, "zh-CN").glyphs[0].id, ShapeText("骨", {}, "zh-TW").glyphs[0].id);
+}

@@ -1,0 +1,71 @@
+#include "engine/platform/screen.h"
+#include "ui_test.h"
+
+using Layout = UiTest;
+
+TEST_F(Layout, AnchorsPlaceRectanglesInScreenPixels) {
+    Show(R"({ "name": "Corner", "rect": { "anchor": "top-right", "position": [-20, -20], "size": [200, 100] } },
+            { "name": "Band", "rect": { "anchor": "stretch-bottom", "margins": [100, 0, 300, 0], "size": [0, 80] },
+              "children": [ { "name": "Inner", "rect": { "anchor": "stretch", "margins": 10 } } ] })");
+    EXPECT_EQ(At("Corner")->ScreenRect(), (Rect{850, 480, 100, 50}));
+    EXPECT_EQ(At("Inner")->ScreenRect(), (Rect{55, 5, 750, 30}));
+
+    Screen::SetResolution(1260, 540, false);
+    Step();
+    EXPECT_EQ(At("Corner")->ScreenRect(), (Rect{1150, 480, 100, 50}));
+    EXPECT_EQ(At("Inner")->ScreenRect(), (Rect{55, 5, 1050, 30}));
+}
+
+TEST_F(Layout, WorldAndAnchoredPositionsMoveTheSameThing) {
+    Show(R"({ "name": "Card", "rect": "bottom-left" })");
+    At("Card")->SetPosition({100, 50, 0});
+    EXPECT_EQ(At("Card")->AnchoredPosition(), Vec2(200, 100));
+    At("Card")->SetAnchoredPosition({400, 0});
+    EXPECT_EQ(At("Card")->Position(), Vec3(200, 0, 0));
+    EXPECT_EQ(Instantiate(At("Card"), canvas)->AnchoredPosition(), Vec2(400, 0));
+}
+
+TEST_F(Layout, RowFollowsItsChildrenUntilItIsSwitchedOff) {
+    Show(
+        R"({ "name": "Hand", "rect": {}, "components": { "RowLayout": { "spacing": -20 }, "FitToContent": { "width": true } },
+              "children": [ { "name": "A", "rect": {} }, { "name": "B", "rect": {} }, { "name": "C", "rect": {} },
+                            { "name": "Loose", "rect": {}, "components": { "LayoutItem": { "ignoreLayout": true } } } ] })");
+    EXPECT_EQ(At("Hand")->Width(), 260);
+    EXPECT_EQ(At("C")->AnchoredPosition(), Vec2(210, -50));
+
+    At("C")->Object()->SetAsFirstSibling();
+    At("A")->SetActive(false);
+    Step();
+    EXPECT_EQ(At("Hand")->Width(), 180);
+    EXPECT_EQ(At("B")->AnchoredPosition().x, 130);
+
+    At<RowLayout>("Hand")->SetEnabled(false);
+    Destroy(At("C")->Object());
+    Step(2);
+    EXPECT_EQ(At("B")->AnchoredPosition().x, 130);
+}
+
+TEST_F(Layout, FlexibleChildrenShareWhatIsLeft) {
+    Show(R"({ "name": "Row", "rect": { "size": [1000, 200] },
+              "components": { "RowLayout": { "padding": [50, 10, 50, 10], "expandHeight": true } },
+              "children": [ { "name": "Fixed", "rect": { "size": [300, 10] } },
+                            { "name": "One", "rect": {}, "components": { "LayoutItem": { "flexible": [1, 0] } } },
+                            { "name": "Two", "rect": {}, "components": { "LayoutItem": { "flexible": [2, 0] } } } ] })");
+    EXPECT_EQ(At("Two")->Size(), Vec2(400, 180));
+    At("Row")->SetSize({700, 200});
+    Step();
+    EXPECT_EQ(At("One")->Size(), Vec2(100, 180));
+}
+
+TEST_F(Layout, GridWrapsAndColumnGrowsWithItsText) {
+    Show(R"({ "name": "Column", "rect": { "size": [250, 0] },
+              "components": { "ColumnLayout": { "expandWidth": true, "controlHeight": true }, "FitToContent": { "height": true } },
+              "children": [ { "name": "Text", "rect": {}, "text": "Bones", "label": { "size": 40 } },
+                { "name": "Grid", "rect": {}, "components": { "GridLayout": { "spacing": [10, 10], "align": "TopLeft" } },
+                  "children": [ { "name": "A", "rect": {} }, { "name": "B", "rect": {} }, { "name": "C", "rect": {} } ] } ] })");
+    EXPECT_EQ(At("C")->AnchoredPosition(), Vec2(50, -160));
+    EXPECT_FLOAT_EQ(At("Column")->Height(), 48 + 210);
+    At<Label>("Text")->SetText("Bones marching home");
+    Step();
+    EXPECT_FLOAT_EQ(At("Column")->Height(), 96 + 210);
+}
