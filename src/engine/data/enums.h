@@ -31,7 +31,7 @@ namespace detail {
 template <auto... Values>
 EnumTable SpelledEnumTable() {
     const std::string_view spelled = __PRETTY_FUNCTION__;
-    const size_t first = spelled.rfind('{') + 1;
+    const size_t first = spelled.find("= {") + 3;
     return EnumTable(spelled.substr(first, spelled.rfind('}') - first), {static_cast<int>(Values)...});
 }
 template <class E, int... Indexes>

@@ -55,6 +55,8 @@ struct FieldType {
     void* (*at)(void*, size_t) = nullptr;
     const std::string& (*keyAt)(const void*, size_t) = nullptr;
     void* (*insert)(void*, const std::string&) = nullptr;
+    /// Shared: points it at a copy of its record.
+    void (*unshare)(void*) = nullptr;
     /// Record
     void (*describe)(void*, Fields&) = nullptr;
     /// AssetPointer, Reference
@@ -174,6 +176,9 @@ constexpr FieldType MakeFieldType() {
                 As<T>(v) = count ? std::make_shared<Element>() : T();
             }
         };
+        if constexpr (kIsKindOf<T, std::shared_ptr>) {
+            type.unshare = [](void* v) { As<T>(v) = As<T>(v) ? std::make_shared<Element>(*As<T>(v)) : T(); };
+        }
     } else if constexpr (kIsKindOf<T, std::map>) {
         type.kind = Kind::Map;
         type.element = &FieldTypeOf<typename T::mapped_type>;

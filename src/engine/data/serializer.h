@@ -29,6 +29,8 @@ private:
     void ReadFloats(const Json& json, const char* members, float* values);
     void ReadList(const Json& json, const FieldType& type, void* value);
     void ReadAsset(const Json& json, const FieldType& type, void* value);
+    void ReadAssetList(const Json& json, const FieldType& type, void* value);
+    Asset* FindAsset(const Json& json, const FieldType& type);
     void ReadReference(const Json& json, const FieldType& type, RefBase& value);
     bool Expect(bool holds, const char* wanted, const Json& found);
 

@@ -105,6 +105,8 @@ public:
     static RoutineHandle Start(Component& host, Routine routine);
     static void StopAll(Component& host);
     static void Resume(Phase phase);
+    /// Frees the routines that have ended.
+    static void Sweep();
 
 private:
     friend class Wait;
@@ -112,6 +114,7 @@ private:
     friend Wait operator co_await(Routine child);
     static RoutineHandle Launch(Component& host, Routine routine, RoutineTask* parent);
     static void Suspend(Wait&& wait);
+    static bool IsAlive(const RoutineTask& task);
     static bool IsDue(RoutineTask& task, Phase phase);
     static void Step(const std::shared_ptr<RoutineTask>& task);
 };

@@ -55,6 +55,8 @@ private:
     static void Awaken(const std::vector<Component*>& components);
     static void RefreshLiveness(Component& component);
     static void Retire(Component& component);
+    static void RetireTrees(const std::vector<SceneObject*>& trees);
+    static void DestroyRoots(bool keepPersistent);
     static void Delete(SceneObject& object);
     struct Copier;
 };
