@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/data/serializer.h"
 #include "engine/data/templates.h"
 #include "engine/ui/label.h"
 
@@ -23,7 +24,6 @@ const AnchorPreset kAnchorPresets[] = {{"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {
                                        {"stretch-right", {1, 0}, {1, 1}},      {"stretch-y", {0.5f, 0}, {0.5f, 1}}};
 
 const AnchorPreset& PresetNamed(const Json& name) {
-    if (name.IsNull()) return kAnchorPresets[0];
     const auto* preset = std::ranges::find(kAnchorPresets, name.AsString(), &AnchorPreset::name);
     if (preset == std::end(kAnchorPresets)) throw std::runtime_error("there is no anchor " + name.Dump());
     return *preset;
@@ -51,21 +51,33 @@ void CheckRectKeys(const Json& json) {
     }
 }
 
+/// What the description leaves out stays as the extended template had it.
 Json RectKey(SceneObject& object, const Json& json) {
     CheckRectKeys(json);
-    const AnchorPreset& preset = PresetNamed(json.IsObject() ? json["anchor"] : json);
-    const Vec2 min = ReadPair(json["min"], preset.min);
-    const Vec2 max = ReadPair(json["max"], json.Has("min") && !json.Has("anchor") ? min : preset.max);
-    const Vec2 pivot = ReadPair(json["pivot"], (preset.min + preset.max) / 2.0f);
-    const Vec4 margins = ReadMargins(json["margins"]);
-    Vec2 position = ReadPair(json["position"], Vec2(0));
-    Vec2 size = ReadPair(json["size"], Vec2(100));
+    UiRect& rect = UiRect::Of(object);
+    Vec2 min = rect.AnchorMin(), max = rect.AnchorMax(), pivot = rect.Pivot();
+    if (const Json& name = json.IsObject() ? json["anchor"] : json; !name.IsNull()) {
+        min = PresetNamed(name).min;
+        max = PresetNamed(name).max;
+        pivot = (min + max) / 2.0f;
+    }
+    min = ReadPair(json["min"], min);
+    max = ReadPair(json["max"], json.Has("min") && !json.Has("anchor") ? min : max);
+    pivot = ReadPair(json["pivot"], pivot);
+
+    Vec2 position, size;
     for (const int axis : {0, 1}) {
-        if (min[axis] == max[axis]) continue;
+        const bool wasStretched = rect.AnchorMin()[axis] != rect.AnchorMax()[axis];
+        if (min[axis] == max[axis]) {
+            position[axis] = ReadPair(json["position"], wasStretched ? Vec2(0) : rect.AnchoredPosition())[axis];
+            size[axis] = ReadPair(json["size"], wasStretched ? Vec2(100) : rect.SizeDelta())[axis];
+            continue;
+        }
+        const bool keepsMargins = wasStretched && !json.Has("margins");
+        const Vec4 margins = keepsMargins ? Vec4(rect.OffsetMin(), -rect.OffsetMax()) : ReadMargins(json["margins"]);
         size[axis] = -margins[axis] - margins[axis + 2];
         position[axis] = margins[axis] + size[axis] * pivot[axis];
     }
-    UiRect& rect = UiRect::Of(object);
     rect.SetAnchors(min, max);
     rect.SetPivot(pivot);
     rect.SetSizeDelta(size);
@@ -89,14 +101,23 @@ Json SpriteKey(SceneObject&, const Json& name) {
     return WithField("Image", "sprite", name);
 }
 
-Json LabelKey(SceneObject&, const Json& fields) {
-    return WithFields("Label", fields);
-}
-
+/// An object shows one graphic, so the text of an image goes on a child.
 Label& LabelFor(SceneObject& object) {
     if (const Ref<Label> own = object.GetComponent<Label>()) return *own;
-    const Ref<SceneObject> child = object.Find("Label");
+    Ref<SceneObject> child = object.Find("Label");
+    if (!child && object.GetComponent<Image>()) {
+        child = SceneObject::Create("Label", &object);
+        UiRect::Of(*child).StretchToParent();
+    }
     return *(child ? *child : object).GetOrAddComponent<Label>();
+}
+
+Json LabelKey(SceneObject& object, const Json& values) {
+    Label& label = LabelFor(object);
+    Fields fields;
+    label.Describe(fields);
+    FieldReader(label.Path(), true).ReadMembers(values, fields);
+    return {};
 }
 
 Json TextKey(SceneObject& object, const Json& text) {
