@@ -40,7 +40,12 @@ struct AnimationClip {
 
     void Describe(Fields& fields);
     float Length() const;
+    /// Where on the clip one is after playing it for so long.
+    float TimeAfter(float seconds, bool looping) const;
 };
+
+/// Null when there is none of that name.
+const AnimationClip* FindClip(const std::vector<AnimationClip>& clips, const std::string& name);
 
 /// The named states of an Animator. The first is the one it starts in, unless the parameters choose another.
 class AnimationSet final : public Asset {
@@ -48,5 +53,4 @@ public:
     std::vector<AnimationClip> clips;
 
     void Describe(Fields& fields) override;
-    const AnimationClip* Find(const std::string& clipName) const;
 };

@@ -43,10 +43,13 @@ private:
     size_t BindingFor(const AnimationTrack& track);
     void ReturnToRest();
     void Pose();
+    void RaiseEvents(float from, float before);
 
     AnimationSet* m_Controller = nullptr;
     const AnimationClip* m_Clip = nullptr;
     float m_Time = 0;
+    /// Counts the clips entered, to tell when a listener has changed the state.
+    int m_Entries = 0;
     bool m_Finished = false;
     std::vector<std::string> m_TrueParameters;
     std::vector<BoundProperty> m_Properties;

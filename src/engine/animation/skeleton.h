@@ -36,6 +36,7 @@ public:
     std::vector<SkeletonSkin> skins;
 
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
     /// Around the sprites at rest, in pixels.
     Rect RestBounds() const;
     float Width() const;
@@ -80,6 +81,7 @@ private:
     bool m_Loop = true;
     float m_Time = 0;
     Ref<SceneObject> m_Figure;
-    /// One for each part; empty for a bare joint.
+    Rect m_RestBounds;
+    /// One for each part.
     std::vector<Ref<SceneObject>> m_Pieces;
 };

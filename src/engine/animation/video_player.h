@@ -35,6 +35,8 @@ public:
 
 private:
     Ref<SceneObject> m_Picture;
+    /// The clip whose fault has been reported already.
+    std::optional<VideoClip*> m_Rejected;
     bool m_Prepared = false;
     bool m_Playing = false;
 };

@@ -101,6 +101,7 @@ public:
     Tween SetOwner(Owner owner) const;
     /// With false the tween outlives its completion and can be restarted.
     Tween SetAutoKill(bool autoKill) const;
+    Tween SurviveKillAll() const;
     Tween OnStart(Callback call) const;
     Tween OnUpdate(Callback call) const;
     Tween OnComplete(Callback call) const;

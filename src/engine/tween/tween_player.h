@@ -25,7 +25,7 @@ struct AuthoredTween {
     void Describe(Fields& fields);
 };
 
-/// Plays the tweens authored on its object. They stop when it is disabled. See docs/engine/motion.md.
+/// Plays the tweens authored on its object. They rewind when it is disabled. See docs/engine/motion.md.
 class TweenPlayer final : public Component {
 public:
     std::vector<AuthoredTween> tweens;
@@ -36,7 +36,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    /// Starts every tween from its beginning. The result spans those that end, to be awaited or put in a sequence.
+    /// Starts every tween from its beginning. The result lasts until they are done, to be awaited or put in a sequence.
     Tween Restart();
     Tween RestartById(const std::string& id);
     /// Starts the tweens unless they are running already.
@@ -48,14 +48,22 @@ public:
     bool IsPlaying() const;
 
 private:
-    struct Slot {
+    /// A property that one or more of the tweens change.
+    struct Target {
         PropertyBinding binding;
         Vec4 rest{0};
-        Tween running;
+        Vec4 lastShown{0};
+        std::vector<Tween> running;
+
+        /// A value that somebody else has written since is the new value at rest.
+        const Vec4& Rest();
+        void Show(const Vec4& value);
+        void Stop();
     };
 
-    void Bind();
+    Target& TargetOf(const AuthoredTween& tween);
+    void Show(const AuthoredTween& tween, float progress);
     Tween Start(const std::string* id);
 
-    std::vector<Slot> m_Slots;
+    std::map<std::pair<std::string, AnimatedProperty>, Target> m_Targets;
 };

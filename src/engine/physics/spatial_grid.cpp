@@ -1,0 +1,110 @@
+#include "engine/physics/spatial_grid.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr float kMinColumnSize = 2;
+constexpr float kMaxColumnsAcross = 48;
+/// Keeps points on a shared edge from slipping between two triangles.
+constexpr float kEdgeTolerance = 1e-4f;
+/// A ray that starts on a surface does not hit it.
+constexpr float kMinHitDistance = 1e-3f;
+
+/// Where the line of a ray meets a triangle, from either side.
+std::optional<float> DistanceToTriangle(const Ray& ray, const Vec3* corners) {
+    const Vec3 edge1 = corners[1] - corners[0], edge2 = corners[2] - corners[0];
+    const Vec3 across = glm::cross(ray.direction, edge2);
+    const float determinant = glm::dot(edge1, across);
+    if (std::abs(determinant) < 1e-6f) return std::nullopt;
+    const Vec3 offset = (ray.origin - corners[0]) / determinant;
+    const float u = glm::dot(offset, across);
+    if (u < -kEdgeTolerance) return std::nullopt;
+    const Vec3 along = glm::cross(offset, edge1);
+    const float v = glm::dot(ray.direction, along);
+    if (v < -kEdgeTolerance || u + v > 1 + kEdgeTolerance) return std::nullopt;
+    return glm::dot(edge2, along);
+}
+
+}  // namespace
+
+std::optional<RaySpan> Intersect(const Ray& ray, const Aabb& box) {
+    RaySpan span{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max()};
+    for (int axis = 0; axis < 3; ++axis) {
+        const float origin = ray.origin[axis], direction = ray.direction[axis];
+        if (direction == 0) {
+            if (origin < box.min[axis] || origin > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        const float toMin = (box.min[axis] - origin) / direction, toMax = (box.max[axis] - origin) / direction;
+        span.leave = std::min(span.leave, std::max(toMin, toMax));
+        if (std::min(toMin, toMax) <= span.enter) continue;
+        span.enter = std::min(toMin, toMax);
+        span.normal = Vec3(0);
+        span.normal[axis] = direction > 0 ? -1 : 1;
+    }
+    return span.enter <= span.leave && span.leave >= 0 ? std::optional(span) : std::nullopt;
+}
+
+void SpatialGrid::Build(std::span<const Aabb> boxes) {
+    m_Columns.clear();
+    m_Items.clear();
+    if (boxes.empty()) return;
+
+    m_Extent = boxes.front();
+    for (const Aabb& box : boxes) {
+        m_Extent.min = glm::min(m_Extent.min, box.min);
+        m_Extent.max = glm::max(m_Extent.max, box.max);
+    }
+    const Vec3 size = m_Extent.max - m_Extent.min;
+    m_ColumnSize = std::max(kMinColumnSize, std::max(size.x, size.z) / kMaxColumnsAcross);
+    const auto countFor = [this](float length) { return int(std::min(kMaxColumnsAcross, length / m_ColumnSize)) + 1; };
+    m_Count = {countFor(size.x), countFor(size.z)};
+    for (const Aabb& box : boxes) m_Columns.push_back(ColumnsOf(box));
+
+    const auto forEachPlace = [this](auto visit) {
+        for (int item = int(m_Columns.size()) - 1; item >= 0; --item) {
+            const auto [first, last] = m_Columns[item];
+            for (int z = first.y; z <= last.y; ++z) {
+                for (int x = first.x; x <= last.x; ++x) visit(x + z * m_Count.x, item);
+            }
+        }
+    };
+    m_Starts.assign(m_Count.x * m_Count.y + 1, 0);
+    forEachPlace([this](int column, int) { ++m_Starts[column]; });
+    std::partial_sum(m_Starts.begin(), m_Starts.end(), m_Starts.begin());
+    m_Items.resize(m_Starts.back());
+    forEachPlace([this](int column, int item) { m_Items[--m_Starts[column]] = item; });
+}
+
+TriangleGrid::TriangleGrid(std::vector<Vec3> corners) : m_Corners(std::move(corners)) {
+    std::vector<Aabb> boxes(m_Corners.size() / 3);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Vec3* corner = &m_Corners[i * 3];
+        boxes[i].min = glm::min(corner[0], glm::min(corner[1], corner[2]));
+        boxes[i].max = glm::max(corner[0], glm::max(corner[1], corner[2]));
+    }
+    m_Grid.Build(boxes);
+}
+
+std::optional<float> TriangleGrid::HeightAt(float x, float z) const {
+    const Ray upward{{x, 0, z}, {0, 1, 0}};
+    std::optional<float> highest;
+    m_Grid.Query(Aabb::Around(upward.origin, Vec3(0)), [&](int triangle) {
+        highest = std::max(highest, DistanceToTriangle(upward, &m_Corners[triangle * 3]));
+    });
+    return highest;
+}
+
+std::optional<TriangleGrid::Hit> TriangleGrid::Raycast(const Ray& ray, float maxDistance) const {
+    const Vec3* nearest = nullptr;
+    m_Grid.Trace(ray, maxDistance, [&](int triangle) {
+        const std::optional<float> distance = DistanceToTriangle(ray, &m_Corners[triangle * 3]);
+        if (!distance || *distance < kMinHitDistance || *distance > maxDistance) return;
+        maxDistance = *distance;
+        nearest = &m_Corners[triangle * 3];
+    });
+    if (!nearest) return std::nullopt;
+    const Vec3 normal = glm::normalize(glm::cross(nearest[1] - nearest[0], nearest[2] - nearest[0]));
+    return Hit{maxDistance, glm::dot(normal, ray.direction) < 0 ? normal : -normal};
+}
