@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/engine.h"
+
+/// List work shared by the card and relic databases and the piles. `key` is anything std::invoke accepts.
+namespace CardLists {
+
+/// The first entry whose key equals `wanted`, or an empty one.
+template <class T, class Key>
+T FindBy(const std::vector<T>& list, Key key, const std::string& wanted) {
+    const auto found =
+        std::ranges::find_if(list, [&](const T& entry) { return entry && std::invoke(key, *entry) == wanted; });
+    return found == list.end() ? T{} : *found;
+}
+
+template <class T, class Key>
+std::vector<std::string> KeysOf(const std::vector<T>& list, Key key) {
+    std::vector<std::string> keys;
+    for (const T& entry : list) {
+        keys.push_back(std::invoke(key, *entry));
+    }
+    return keys;
+}
+
+/// The key of assets and templates that are known by name.
+inline constexpr auto NameOf = [](const auto& named) -> std::string { return named.Name(); };
+
+template <class T, class Predicate>
+std::vector<T> Where(const std::vector<T>& list, Predicate predicate) {
+    std::vector<T> matches;
+    std::ranges::copy_if(list, std::back_inserter(matches), predicate);
+    return matches;
+}
+
+/// An empty entry when the list is empty.
+template <class T>
+T PickOne(const std::vector<T>& list) {
+    return list.empty() ? T{} : list[Random::Range(0, static_cast<int>(list.size()))];
+}
+
+/// Up to `amount` different entries, in the order drawn.
+template <class T>
+std::vector<T> PickSome(std::vector<T> candidates, int amount) {
+    std::vector<T> picked;
+    while (std::ssize(picked) < amount && !candidates.empty()) {
+        const auto pick = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
+        picked.push_back(*pick);
+        candidates.erase(pick);
+    }
+    return picked;
+}
+
+}  // namespace CardLists
