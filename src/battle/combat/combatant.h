@@ -21,6 +21,8 @@ class KM_Unit;
 class Combatant : public KM_StateController, public KM_IDamageable, public KM_IHaveWorldObjectUI, public KM_IAttacker {
 public:
     void Describe(Fields& fields) override;
+    /// Takes the shared assets that its template leaves unset from the data holder.
+    void OnCreated() override;
     void ChangeToState(KM_SO_State* state) override;
     Combatant* AsCombatant() final { return this; }
     KM_Unit* AsUnit() override { return nullptr; }

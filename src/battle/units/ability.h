@@ -27,9 +27,10 @@ public:
     const std::string& NewAssetName() const { return newAssetName; }
     void SetNewAssetName(std::string value) { newAssetName = std::move(value); }
 
-private:
+protected:
     virtual void Invoke(KM_Unit& user) = 0;
 
+private:
     std::string newAssetName;
 };
 
@@ -71,6 +72,7 @@ public:
 
 private:
     void Invoke(KM_Unit& user) override;
+    Routine Summon(Ref<KM_Unit> user);
 
     KM_SO_SquadData* m_SquadData = nullptr;
     bool m_IsPlayerSquad = false;

@@ -23,6 +23,8 @@ public:
     void DestroyVfx();
 
 private:
+    void HideVfx();
+
     KM_SO_Ability* m_Data = nullptr;
     bool m_IsAbilityInvoked = false;
     float m_LastTimeSinceAbilityInvoked = 0;

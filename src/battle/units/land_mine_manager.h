@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/layers.h"
 #include "core/framework/object_pooler.h"
 #include "core/framework/singleton.h"
 #include "engine/physics/physics.h"
@@ -23,6 +24,6 @@ public:
 
 private:
     Ref<SceneObject> m_LandMineHolder;
-    LayerMask m_GroundLayer;
+    LayerMask m_GroundLayer = 1 << BattleLayer::Ground;
     KM_ObjectPoolerManager m_ObjectPoolerManager;
 };

@@ -18,4 +18,6 @@ private:
     /// Nodes along one edge of a cell.
     float nodeSizeModifier = 4;
     int erosionIterations = 0;
+    /// The scenery that paths lead around, beside the cells marked unwalkable.
+    int m_ObstacleLayers = ~0;
 };

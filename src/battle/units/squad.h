@@ -6,6 +6,7 @@
 class KM_Building;
 class KM_SO_SquadData;
 class KM_SO_SquadRuntimeSets;
+class KM_SO_UnitData;
 class KM_Unit;
 class PhysicsMaterial;
 
@@ -30,6 +31,18 @@ public:
     const std::vector<Ref<KM_Unit>>& UnitList() const { return m_UnitList; }
 
 private:
+    /// What every unit of one spawn is given.
+    struct Muster {
+        int gridSpawnIndex = 0;
+        Ref<KM_Building> spawner;
+        StatList increaseStatsMod;
+        StatList multiplyStatsMod;
+        bool isSummoned = false;
+    };
+
+    Routine SpawnMembers(KM_SO_SquadData* squadData, Muster muster);
+    void SpawnUnit(KM_SO_UnitData* unitData, int index, int unitCount, const Muster& muster);
+
     KM_SO_SquadRuntimeSets* m_SquadRuntimeSets = nullptr;
     PhysicsMaterial* m_LeaderPhysicMaterial = nullptr;
     PhysicsMaterial* m_DefPhysicMaterial = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/units/allegiance.h"
 #include "battle/units/stat.h"
 #include "core/framework/object_pooler.h"
 #include "core/framework/singleton.h"
@@ -18,12 +19,31 @@ public:
                     StatList increaseStatsMod = {}, StatList multiplyStatsMod = {});
     void SpawnSummonedSquad_Free(KM_SO_SquadData* squadData, const Vec3& spawnPosition, bool isPlayerSquad);
     void SpawnSummonedSquad_Building(KM_SO_SquadData* squadData, Ref<KM_Building> building, bool isPlayerSquad);
+
+    void CountDeath(KM_Allegiance side);
     int PlayerUnit_DeadCounter() const { return m_PlayerUnit_DeadCounter; }
-    void SetPlayerUnit_DeadCounter(int value) { m_PlayerUnit_DeadCounter = value; }
     int EnemyUnit_DeadCounter() const { return m_EnemyUnit_DeadCounter; }
-    void SetEnemyUnit_DeadCounter(int value) { m_EnemyUnit_DeadCounter = value; }
 
 private:
+    static constexpr float m_SpawnDelay = 0.5f;
+
+    struct Request {
+        KM_SO_SquadData* squadData = nullptr;
+        /// Null when the squad belongs to neither side.
+        KM_ObjectPooler* pool = nullptr;
+        /// Goes before the card's name in the squad object's.
+        std::string origin;
+        Vec3 position{0};
+        Ref<KM_Building> spawner;
+        StatList increaseStatsMod;
+        StatList multiplyStatsMod;
+        bool isSummoned = false;
+    };
+
+    void Summon(KM_SO_SquadData* squadData, const Vec3& position, Ref<KM_Building> building, bool isPlayerSquad);
+    Routine SpawnInTurn(Request request);
+    void Spawn(const Request& request);
+
     Ref<SceneObject> m_SquadHolder;
     Ref<SceneObject> m_PlayerSquadPrefab;
     Ref<SceneObject> m_EnemySquadPrefab;

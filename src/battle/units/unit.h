@@ -2,12 +2,15 @@
 
 #include "battle/combat/combatant.h"
 #include "battle/lanes/lane_position.h"
+#include "battle/layers.h"
 #include "core/framework/object_pooler.h"
 #include "engine/tween/tween.h"
 
 class Animator;
 class Body;
+class Camera;
 class Collider;
+class KM_AbilityController;
 class KM_BuffController;
 class KM_SO_Ability;
 class KM_SO_Attack;
@@ -20,6 +23,8 @@ class KM_SO_UnitRuntimeSets;
 class KM_UnitMovement;
 class KM_UnitUI;
 class KM_WorldObjectUI;
+class AudioClip;
+class ParticleEmitter;
 class SpriteRenderer;
 
 /// One soldier. Units are pooled by their squad: Init makes one new, and a decayed corpse deactivates itself.
@@ -27,8 +32,8 @@ class KM_Unit final : public Combatant, public KM_IHaveAbilities {
 public:
     static constexpr const char* PLAYER_TAG = "PlayerUnit";
     static constexpr const char* ENEMY_TAG = "EnemyUnit";
-    static constexpr const char* UNIT_LAYER = "Chara";
-    static constexpr const char* BOSS_LAYER = "CharaBoss";
+    static constexpr int UNIT_LAYER = BattleLayer::Chara;
+    static constexpr int BOSS_LAYER = BattleLayer::CharaBoss;
     static constexpr float MAX_DIST_WITH_LEADER = 3;
     static constexpr float MIN_DIST_TO_REACH_TARGET = 1.5f;
     static constexpr int NoCell = -1;
@@ -159,8 +164,33 @@ public:
     void RemoveUI();
 
 private:
+    /// One sprite of the doll, as the template placed it.
+    struct DollPart {
+        Ref<SpriteRenderer> renderer;
+        Vec3 restPosition{0};
+        Quat restRotation = kNoRotation;
+    };
+    using Abilities = std::vector<std::shared_ptr<KM_AbilityController>>;
+
     int BaseHealth() const override;
     void StartAttack(KM_IDamageable& target, KM_SO_Attack& attackBehavior) override;
+
+    void ForgetLastLife();
+    void ReceiveSideBonuses();
+    void OnLeftTrigger(Ref<Collider> trigger);
+    void SetTowerCellFree(bool isFree);
+    void SwapSide();
+    void RestartOnNewSide();
+    void ForgetTargetsAndLane();
+
+    void RecordDoll();
+    void DressDoll();
+    void RestDoll();
+    void ShowView(bool front);
+    void SetAnimatorBool(const char* name, bool value);
+    void ShowHit(bool isCritical);
+    void FadeHitFlash();
+    void RefreshBar();
 
     /// The set of the side it was spawned for.
     KM_SO_UnitRuntimeSets* m_UnitRuntimeSets = nullptr;
@@ -174,6 +204,13 @@ private:
     Ref<SpriteRenderer> m_BodyRenderer;
     Ref<SpriteRenderer> m_ArmLRenderer;
     Ref<SpriteRenderer> m_ArmRRenderer;
+    Ref<SceneObject> m_Shadow;
+    Ref<SceneObject> m_HitEffectPrefab;
+    Ref<SceneObject> m_CriticalHitEffectPrefab;
+    Ref<SceneObject> m_HealBaseParticlePrefab;
+    Ref<ParticleEmitter> m_HealParticle;
+    Ref<ParticleEmitter> m_CharmParticle;
+    AudioClip* m_CriticalHitSfx = nullptr;
     float m_HitboxRadius = 0.8f;
 
     KM_SO_UnitData* m_UnitData = nullptr;
@@ -192,4 +229,31 @@ private:
     Ref<KM_UnitUI> m_UnitUI;
     /// Trails its position by up to one unit of distance, which steadies its facing.
     Vec3 m_LastPosition{0};
+    float m_DefaultMass = 1;
+    bool m_IsTutorialSoldier = false;
+    int m_GridSpawnIndex = NoCell;
+    Ref<Collider> spawnerBuildingRealCollider;
+    Ref<Collider> spawnerTriggerCollider;
+    Tween m_SideBonusCall;
+    Sequence m_DeadSequence;
+
+    /// Oldest first.
+    std::vector<std::shared_ptr<KM_BuffController>> m_BuffControllerList;
+    Abilities m_AbilityControllerList;
+    Abilities m_TempAbilityControllerList;
+
+    std::array<DollPart, 4> m_Parts;
+    int m_HeadSortingOrder = 0;
+    int m_BodySortingOrder = 0;
+    Vec3 m_DefRendererScale{1};
+    Vec3 m_DefRendererPos{0};
+    Vec3 m_DefShadowScale{1};
+    bool m_IsFacingFront = true;
+    Color m_CurrentSpriteColor;
+    Tween m_TintTween;
+    float m_HitFlash = 0;
+    Ref<Camera> m_CameraMain;
+    KM_ObjectPooler m_HitEffectPooler;
+    KM_ObjectPooler m_CriticalHitEffectPooler;
+    KM_ObjectPooler m_HealBaseParticlePooler;
 };

@@ -19,6 +19,7 @@ public:
 
     void UpdateMoveSpeed(const KM_Unit& unit);
     void MoveToTarget(const KM_Unit& unit, Ref<SceneObject> target, bool adjustTargetPos);
+    void ForgetTarget() { m_TargetTransform = nullptr; }
     void StopMovement();
     void ContinueMovement();
     Ref<NavAgent> PathAgent() const { return m_PathAgent; }
