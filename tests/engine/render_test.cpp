@@ -57,6 +57,18 @@ TEST_F(WithoutContext, PrimitivesStandOnTheirOriginAndFaceOutwards) {
     EXPECT_THROW(Mesh({.positions = {Vec3(0)}, .triangles = {0, 0, 1}}), std::invalid_argument);
 }
 
+TEST_F(WithoutContext, ACopyNeverPointsAtWhatTheOriginalOwns) {
+    const Ref<MeshRenderer> original = SceneObject::Create("Dome")->AddComponent<MeshRenderer>();
+    Material* shared = original->material = Assets::Create<Material>();
+    original->OwnMaterial().SetFloat("_Slice", 1);
+    original->SetMeshData({});
+
+    const Ref<MeshRenderer> copy = Instantiate(original);
+    EXPECT_EQ(copy->material, shared);
+    EXPECT_EQ(copy->mesh, nullptr);
+    EXPECT_EQ(shared->GetFloat("_Slice"), 0);
+}
+
 TEST_F(WithoutContext, AnEffectEmitsWhatItOwesThenSwitchesItselfOff) {
     const Ref<ParticleEmitter> emitter = Make(R"({"components": {"ParticleEmitter":
         {"burst": 5, "rate": 21, "duration": 0.5, "delay": 0.2, "lifetime": [1, 1], "deactivateWhenDone": true}}})")
@@ -202,6 +214,24 @@ TEST_F(Drawing, ShadowsFollowTheirCasterAtEveryQualityThatHasThem) {
             EXPECT_EQ(shot.At(70, 50 + 10 * z).r + 40 < shot.At(30, 50).r, quality > 0) << quality << ", " << z;
         }
     }
+}
+
+TEST_F(Drawing, GlyphsGetAnOutlineAndFollowUploads) {
+    Texture field(100, 1, TextureFormat::Single);
+    Service<Renderer>().drawOverlay = [&](Batch2D& batch) {
+        const Vertex2D corners[] = {{{0, 0}, {0, 0}}, {{0, 9}, {0, 1}}, {{100, 9}, {1, 1}}, {{100, 0}, {1, 0}}};
+        batch.AddQuads(corners,
+                       {.texture = &field, .mode = PaintMode::Glyph, .accent = {0, 0, 1, 1}, .outlineWidth = 0.2f});
+    };
+    EXPECT_EQ(Shot().At(60, 4), kBlack);
+
+    std::array<uint8_t, 100> ramp;
+    std::ranges::generate(ramp, [x = 0]() mutable { return x++ * 255 / 99; });
+    field.Upload(0, 0, 100, 1, ramp.data());
+    const Pixels shot = Shot();
+    EXPECT_EQ(shot.At(25, 4), kBlack);
+    EXPECT_EQ(shot.At(40, 4), kBlue);
+    EXPECT_EQ(shot.At(55, 4), kWhite);
 }
 
 TEST_F(Drawing, PostEffectsDrainColourAndBlurWhatIsOutOfFocus) {

@@ -18,7 +18,10 @@ Material& OrPlain(Material* material) {
 
 void MeshRenderer::Describe(Fields& fields) {
     Drawable::Describe(fields);
-    fields("mesh", mesh)("material", material)("color", color)("castShadows", castShadows);
+    // A copy of this object gets what was shared, never a pointer to what this renderer owns.
+    fields("mesh", m_OwnMesh && mesh == m_OwnMesh.get() ? m_SharedMesh : mesh);
+    fields("material", m_OwnMaterial && material == m_OwnMaterial.get() ? m_SharedMaterial : material);
+    fields("color", color)("castShadows", castShadows);
 }
 
 Bounds MeshRenderer::WorldBounds() {
@@ -35,6 +38,7 @@ void MeshRenderer::Submit(DrawList& list) {
 
 void MeshRenderer::SetMeshData(MeshData data) {
     if (!m_OwnMesh) {
+        m_SharedMesh = mesh;
         m_OwnMesh = std::make_unique<Mesh>();
     }
     m_OwnMesh->SetData(std::move(data));
@@ -43,6 +47,7 @@ void MeshRenderer::SetMeshData(MeshData data) {
 
 Material& MeshRenderer::OwnMaterial() {
     if (!m_OwnMaterial || material != m_OwnMaterial.get()) {
+        m_SharedMaterial = material;
         m_OwnMaterial = OrPlain(material).Copy();
         material = m_OwnMaterial.get();
     }

@@ -25,6 +25,8 @@ public:
     Material& OwnMaterial();
 
 private:
+    Mesh* m_SharedMesh = nullptr;
+    Material* m_SharedMaterial = nullptr;
     std::unique_ptr<Mesh> m_OwnMesh;
     std::unique_ptr<Material> m_OwnMaterial;
 };

@@ -13,8 +13,14 @@ std::array<Vertex3D, 4> SpriteRegion::Quad(const Vec3& corner, const Vec3& acros
 
 Sprite::Sprite() : Sprite(Pixels(1, 1)) {}
 
-Sprite::Sprite(Pixels pixels, TextureFilter filter)
-    : m_Width(pixels.width), m_Height(pixels.height), m_Filter(filter), m_Pixels(std::move(pixels)) {}
+Sprite::Sprite(Pixels pixels, TextureFilter filter) {
+    SetPixels(std::move(pixels), filter);
+}
+
+void Sprite::SetPixels(Pixels pixels, TextureFilter filter) {
+    SetSource("", pixels.width, pixels.height, filter);
+    m_Pixels = std::move(pixels);
+}
 
 void Sprite::SetSource(std::string pngFile, int width, int height, TextureFilter filter) {
     m_File = std::move(pngFile);
@@ -22,6 +28,7 @@ void Sprite::SetSource(std::string pngFile, int width, int height, TextureFilter
     m_Height = height;
     m_Filter = filter;
     m_Pixels = {};
+    m_Region.reset();
 }
 
 Sprite::~Sprite() = default;

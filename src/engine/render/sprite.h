@@ -31,8 +31,9 @@ public:
     explicit Sprite(Pixels pixels, TextureFilter filter = TextureFilter::Linear);
     ~Sprite() override;
 
-    /// Makes a fresh one stand for a file, without reading it yet.
+    /// Makes it stand for a file, without reading it yet.
     void SetSource(std::string pngFile, int width, int height, TextureFilter filter);
+    void SetPixels(Pixels pixels, TextureFilter filter = TextureFilter::Linear);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
