@@ -42,7 +42,8 @@ float Body::InverseMass() const {
 }
 
 void Body::ComeToRest() {
-    velocity = m_Walk = Vec3(0);
+    velocity = m_Walk = m_Stride = Vec3(0);
+    m_ShownAt.reset();
     m_Grounded = false;
     m_SteppedTo.reset();
 }

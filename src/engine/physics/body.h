@@ -51,6 +51,10 @@ private:
     bool m_Grounded = false;
     /// Where the last step left it; nothing before its first.
     std::optional<Vec3> m_SteppedTo;
+    /// How far that step moved it.
+    Vec3 m_Stride{0};
+    /// Where it is shown between steps.
+    std::optional<Vec3> m_ShownAt;
     std::vector<Ref<Collider>> m_Ignored;
     std::vector<Ref<Collider>> m_Triggers;
 };

@@ -139,10 +139,33 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Ray& ray, float reach, const 
     return nearest;
 }
 
+void PhysicsWorld::BeginSteps() {
+    for (const Ref<Body>& body : m_Bodies) {
+        if (!body || !body->m_ShownAt) continue;
+        if (body->Position() == *body->m_ShownAt && !body->isKinematic) {
+            body->SetPosition(*body->m_SteppedTo);
+        } else {
+            body->m_Stride = Vec3(0);
+        }
+        body->m_ShownAt.reset();
+    }
+}
+
+void PhysicsWorld::EndSteps() {
+    const float unplayed = 1 - float(std::fmod(Time::Now(), Time::kPhysicsStep)) / Time::kPhysicsStep;
+    for (const Ref<Body>& body : m_Bodies) {
+        if (!body || body->m_Stride == Vec3(0) || body->isKinematic) continue;
+        body->m_SteppedTo = body->Position();
+        body->SetPosition(body->Position() - body->m_Stride * unplayed);
+        body->m_ShownAt = body->Position();
+    }
+}
+
 void PhysicsWorld::Step(float seconds) {
     m_Walkers.clear();
     for (const Ref<Body>& body : m_Bodies) {
         if (!body) continue;
+        body->m_Stride = Vec3(0);
         if (body->isKinematic) body->ComeToRest();
         if (body->kind == BodyKind::Walker) {
             AddWalker(*body, seconds);
@@ -176,6 +199,7 @@ void PhysicsWorld::Fly(Body& body, float seconds) {
         m_Notices.push_back({&Collider::onCollision, body.m_Collider, hit->collider});
     }
     body.m_SteppedTo = to;
+    if (!hit) body.m_Stride = to - position;
     if (to != position) body.Object()->SetPosition(to);
 }
 
@@ -275,7 +299,8 @@ void PhysicsWorld::Walk(Walker& walker, float seconds) {
         body.velocity.y = 0;
         body.velocity *= glm::length(body.velocity) < 0.01f ? 0 : std::max(0.f, 1 - body.groundDrag * seconds);
     }
-    body.m_SteppedTo = body.Object()->Position() + (foot - start);
+    body.m_Stride = foot - start;
+    body.m_SteppedTo = body.Position() + body.m_Stride;
     if (foot != start) body.Object()->SetPosition(*body.m_SteppedTo);
 }
 

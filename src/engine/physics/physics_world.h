@@ -16,7 +16,11 @@ public:
     void RemoveBody(const Body& body);
     static void Ignore(Collider& own, Ref<Collider> other, bool ignore);
 
+    /// Puts bodies back where the last step left them, unless somebody has moved them since.
+    void BeginSteps();
     void Step(float seconds);
+    /// Shows bodies part of the way through their last step, so that they glide at any frame rate and in slow motion.
+    void EndSteps();
 
     std::optional<RaycastHit> CastAtScenery(const Ray& ray, float reach, const Filter& accept);
     std::optional<RaycastHit> Cast(const Ray& ray, float reach, const Filter& accept);

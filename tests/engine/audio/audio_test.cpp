@@ -78,7 +78,7 @@ TEST_F(Audio, LevelsAndSnapshotsShapeWhatIsHeard) {
 
     source->mixer->SetLevel("Music", -20);
     Step();
-    EXPECT_NEAR(Hear() / full, 0.1f, 0.01f);
+    EXPECT_NEAR(Hear(0.2f) / full, 0.1f, 0.01f);
 
     MixerSnapshot* paused = Assets::Create<MixerSnapshot>();
     paused->mixer = source->mixer;

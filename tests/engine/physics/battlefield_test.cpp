@@ -129,6 +129,20 @@ TEST_F(Battlefield, ProjectilesMeetOnlyTheGroundHoweverTheyMove) {
     EXPECT_NEAR(straight->Position().x, 24.8f, 0.01f);
 }
 
+TEST_F(Battlefield, BodiesGlideInSlowMotionAndStayWhereTheyArePut) {
+    const Ref<Body> unit = Unit({5, 5, 5}, Vec3(20, 5, 5));
+    StepSeconds(0.5f);
+    Time::SetScale(0.1f);
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = unit->Position().x;
+        Step();
+        ASSERT_NEAR(unit->Position().x - before, 0.01f, 0.001f);
+    }
+    unit->SetPosition({10, 5, 30});
+    Step();
+    EXPECT_LT(Distance(unit->Position(), {10, 5, 30}), 0.02f);
+}
+
 TEST_F(Battlefield, RaysFindTheNearestColliderThatTheyDoNotStartIn) {
     const Ref<Body> archer = Unit({5, 5, 10}), screen = Unit({10, 5, 10});
     const Ref<Collider> wall = Box({15, 6, 10}, Vec3(2), 9);
