@@ -30,8 +30,7 @@ public:
 
     /// `beforeAdShown` learns at once whether there is a video; `adFinished` runs only if it is watched to its reward.
     /// Either may be empty. The manager outlives scenes, so `adFinished` should capture a `Ref`.
-    void ShowRewardedAd(const std::string& adTag, const std::function<void(bool)>& beforeAdShown,
-                        std::function<void()> adFinished);
+    void ShowRewardedAd(const std::string& adTag, const std::function<void(bool)>& beforeAdShown, Action adFinished);
     bool IsRewardedVideoAdReady() const;
     /// The game never interrupts play for an advertisement.
     bool IsInterstitialAdReady() const { return false; }
@@ -46,6 +45,6 @@ private:
     std::string AppKey;
     Ref<AdMediationProxy> _mediationProxy;
     std::string _adTag;
-    std::function<void()> _adFinishedCallback;
+    Action _adFinishedCallback;
     float _previousVolume = 1;
 };

@@ -40,6 +40,7 @@ public:
 
 private:
     void OnAuthenticated(SocialNetworkType type, bool success);
+    void ShowViewOrSignIn(const std::string& view);
 
     std::map<SocialNetworkType, std::vector<Callback>> _authenticationCallbacks;
     bool _isGamesServiceInitialized = false;

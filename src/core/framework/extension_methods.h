@@ -50,7 +50,7 @@ void AddIfMissing(std::vector<T>& list, const T& value) {
     if (std::ranges::find(list, value) == list.end()) list.push_back(value);
 }
 
-/// A document in a compact, self-describing binary form, and back. Damaged bytes throw.
+/// A document as self-describing bytes, and back. Damaged bytes throw.
 std::vector<std::uint8_t> ToByteArray(const Json& object);
 Json ToObject(const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> ReadAllBytes(std::istream& reader);
@@ -61,7 +61,9 @@ std::unique_ptr<Texture> ToTexture2D(RenderTexture& renderTexture);
 /// As "Body/Arm/Hand/".
 std::string GetObjectPath(Ref<SceneObject> object, bool includeRootName);
 /// The children as they are now.
-std::vector<Ref<SceneObject>> GetChilds(Ref<SceneObject> parent);
+inline std::vector<Ref<SceneObject>> GetChilds(Ref<SceneObject> parent) {
+    return parent->Children();
+}
 /// Logs an error and answers false when the animator has no such state.
 bool PlayState(Ref<Animator> animator, const std::string& stateName);
 void SetAlpha(Ref<Image> image, float alpha);

@@ -12,7 +12,8 @@ struct LoggerMethods {
     static void LogWarning(std::string_view info, Ref<SceneObject> context = {});
     static void LogError(std::string_view info, Ref<SceneObject> context = {});
     static void LogException(const std::exception& exception, Ref<SceneObject> context = {});
+    static std::string Spelled(bool value) { return value ? "True" : "False"; }
 
-    /// Switches the log off for the rest of the run, unless the command line asked to keep it.
+    /// Switches information lines off for the rest of the run, unless the command line asked to keep it.
     static void InitializeLog();
 };

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/engine.h"
 
 /// Runs, once a frame, what other threads have handed over.
 class ThreadRouter final : public Component {
 public:
     /// Safe from any thread once a router exists.
-    static void RouteCallbackToMainThread(std::function<void()> callback);
+    static void RouteCallbackToMainThread(Action callback);
 
     void OnCreated() override;
     void OnFrame() override;

@@ -10,6 +10,7 @@ class KM_ButtonDeselect final : public Component, public PointerHandler {
 public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
+    unsigned Interests() const override { return TakesPress; }
     void OnSelect() override;
     void OnDeselect() override;
     void OnPointerDown(const PointerEvent& event) override;

@@ -12,7 +12,7 @@ public:
 
     /// Restores normal speed and sound at once; the change itself waits for its turn.
     void ChangeScreen(const std::string& sceneName, bool withTransitionIn = true, bool withTransitionOut = true);
-    bool IsChanging() const { return m_Changing; }
+    bool IsChanging() const { return ChangeScreenCoroutine.IsRunning(); }
     void HideLoading();
 
 private:
@@ -21,5 +21,5 @@ private:
     void LoadScene(const std::string& sceneName);
 
     KM_SO_Persistents* persistents = nullptr;
-    bool m_Changing = false;
+    RoutineHandle ChangeScreenCoroutine;
 };

@@ -15,10 +15,6 @@ public:
     using Text = const std::string&;
     using Translations = std::vector<KM_TextContent::ContentText>;
 
-    /// The two kinds of text reference.
-    static constexpr const char* TYPE_TERM = "term";
-    static constexpr const char* TYPE_MOD = "mod";
-
     /// One module's text file: `{ "data": { id: { language code: text } } }`.
     struct TextContentGroup {
         std::string moduleName;

@@ -108,6 +108,15 @@ GpuTexture& RenderTexture::Gpu() {
     return Target().ColorTexture();
 }
 
+Pixels RenderTexture::ReadBack() {
+    Pixels picture(m_Width, m_Height);
+    if (m_Target) {
+        m_Target->Bind();
+        glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.data.data());
+    }
+    return picture;
+}
+
 GpuTarget& RenderTexture::Target() {
     return GpuTarget::Keep(m_Target, {.size = {m_Width, m_Height}, .filter = m_Filter});
 }

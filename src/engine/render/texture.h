@@ -77,6 +77,8 @@ public:
 
     GpuTexture& Gpu() override;
     void MarkShown() override { m_Shown = true; }
+    /// What was last drawn into it; clear when nothing was.
+    Pixels ReadBack();
 
     /// For the renderer: whether it was shown since the last call.
     bool TakeShown() { return std::exchange(m_Shown, false); }

@@ -1,0 +1,101 @@
+#include "core/framework/scene_components.h"
+
+#include "core/framework/singleton.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/ui_rect.h"
+
+REGISTER_TYPE(KM_DisableObjectAfter);
+
+void KM_DisableObjectAfter::Describe(Fields& fields) {
+    fields("m_ActivePeriod", m_ActivePeriod);
+}
+
+void KM_DisableObjectAfter::OnFrame() {
+    m_ActivePeriodCounter -= Time::Delta();
+    if (m_ActivePeriodCounter < 0) SetActive(false);
+}
+
+REGISTER_TYPE(KM_ChildrenMaterialChanger);
+
+void KM_ChildrenMaterialChanger::Describe(Fields& fields) {
+    fields("m_Material", m_Material);
+}
+
+void KM_ChildrenMaterialChanger::ChangeChildrenMaterial() {
+    for (const Ref<MeshRenderer>& renderer : GetComponentsInChildren<MeshRenderer>()) renderer->material = m_Material;
+}
+
+REGISTER_TYPE(KM_ParticleAdjuster);
+
+void KM_ParticleAdjuster::Describe(Fields& fields) {
+    fields("m_ParticleParent", m_ParticleParent);
+}
+
+void KM_ParticleAdjuster::AdjustSize(float size) {
+    (m_ParticleParent ? m_ParticleParent->Object() : Object())->SetLocalScale(Vec3(size));
+}
+
+REGISTER_TYPE(KM_DrawLine);
+
+void KM_DrawLine::Describe(Fields& fields) {
+    fields.Required("linePrefab", linePrefab);
+    fields("lineSize", lineSize);
+}
+
+Ref<SceneObject> KM_DrawLine::DrawLineConnector(const Vec3& origin, const Vec3& destination) {
+    const Ref<SceneObject> line = Instantiate(linePrefab, Object());
+    UiRect::Of(*line).SetSizeDelta({Distance(origin, destination), lineSize});
+    line->SetLocalPosition(Vec3(0));
+    Vec3 angles = line->LocalEuler();
+    angles.z = glm::degrees(std::atan2(destination.y - origin.y, destination.x - origin.x));
+    line->SetLocalEuler(angles);
+    line->SetActive(true);
+    return line;
+}
+
+/// Turns its object's back to the main camera's position, which shows a flat picture the right way round.
+class KM_FaceCamera final : public Component {
+public:
+    void OnFrame() override {
+        if (!m_MainCamera) m_MainCamera = Camera::Main();
+        if (!m_MainCamera) return;
+        Object()->LookAt(m_MainCamera->Position());
+        Object()->SetRotation(Object()->Rotation() * AngleAxis(180, kUp));
+    }
+
+private:
+    Ref<Camera> m_MainCamera;
+};
+REGISTER_TYPE(KM_FaceCamera);
+
+/// Sizes the main camera so that a world unit covers a whole number of pixels.
+class KM_CameraAdjuster final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields("m_PPUScale", m_PPUScale);
+        fields("m_PPU", m_PPU);
+    }
+    void OnCreated() override { Adjust(); }
+    void OnFrame() override { Adjust(); }
+
+private:
+    void Adjust() {
+        if (Screen::Height() == m_LastVerticalResolution) return;
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        m_LastVerticalResolution = Screen::Height();
+        camera->orthographicSize = static_cast<float>(m_LastVerticalResolution) / (m_PPU * m_PPUScale) * 0.5f;
+    }
+
+    float m_PPUScale = 1;
+    float m_PPU = 32;
+    int m_LastVerticalResolution = 0;
+};
+REGISTER_TYPE(KM_CameraAdjuster);
+
+/// Keeps its object across scenes, and only one such object.
+class KM_Instance final : public MyTools_GenericSingleton<KM_Instance> {};
+REGISTER_TYPE(KM_Instance);
