@@ -25,6 +25,7 @@ public:
         Json description;
         const TypeInfo* type = nullptr;
         Asset* asset = nullptr;
+        bool typeLookedUp = false;
     };
 
     std::deque<Entry> entries;
@@ -35,10 +36,6 @@ public:
         for (const std::string& root : {Files::AssetFolder(), Files::BakedFolder()}) {
             for (const std::string& file : Files::ListTree(root + "/data", ".json")) Index(root, "data/" + file);
         }
-        for (Entry& entry : entries) {
-            if (!entry.name.starts_with('_'))
-                entry.type = TypeFor(Layers(entry.description, entry.source), entry.source);
-        }
     }
 
     Entry* Find(std::string_view name) {
@@ -47,7 +44,13 @@ public:
     }
 
     /// Tells an entry's class without loading it, by way of a blank asset of that class.
-    bool Passes(const Entry& entry, Assets::Test test) { return entry.type && test(Sample(*entry.type)); }
+    /// The class is looked up only now, so a program may leave alone the data of classes it does not link.
+    bool Passes(Entry& entry, Assets::Test test) {
+        if (!std::exchange(entry.typeLookedUp, true) && !entry.name.starts_with('_')) {
+            entry.type = TypeFor(Layers(entry.description, entry.source), entry.source);
+        }
+        return entry.type && test(Sample(*entry.type));
+    }
 
     Asset* Load(Entry& entry) {
         if (entry.asset) return entry.asset;
