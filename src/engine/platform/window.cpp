@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include "engine/render/sprite.h"
+
 #include <SDL.h>
 #include <fmt/format.h>
 #include <thread>
@@ -78,6 +80,7 @@ void Window::Open(const ApplicationOptions& options) {
         // The game plays without pads, so a failure here is no matter.
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         ReadSize();
+        if (const Sprite* icon = Assets::Find<Sprite>("window_icon")) Screen::SetIcon(icon->ReadPixels());
     }
 }
 
