@@ -49,8 +49,8 @@ float KM_Stat::GetModifiedStats(std::initializer_list<const StatList*> increaseL
     const float multiply = SumOf(multiplyLists, statsType);
     if (statsType != KM_StatsType::MANA_GENERATION_RATE) return GetModifiedStats(increase, multiply, statsValue);
 
-    // At -100 % nothing is ever generated: the period is endless.
-    if (multiply == -1) return std::numeric_limits<float>::max();
+    // From -100 % on nothing is ever generated: the period is endless.
+    if (multiply <= -1) return std::numeric_limits<float>::max();
     return std::max(0.f, (statsValue - increase) / (multiply + 1));
 }
 

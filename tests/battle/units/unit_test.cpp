@@ -1,0 +1,257 @@
+#include "battle/units/unit.h"
+
+#include "battle/combat/attack.h"
+#include "battle/combat/buff_data.h"
+#include "battle/units/ability.h"
+#include "battle/units/land_mine_data.h"
+#include "battle/units/land_mine_manager.h"
+#include "battle/units/squad.h"
+#include "battle/units/squad_manager.h"
+#include "battle/units/unit_data.h"
+#include "battle/units/unit_runtime_sets.h"
+#include "cards/data/global_stats_mod.h"
+#include "cards/data/squad_data.h"
+#include "core/data_holders.h"
+#include "core/game_parameters.h"
+#include "engine/data/serializer.h"
+#include "engine/data/templates.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using enum KM_StatsType;
+
+constexpr const char* kSoldier = R"({ "type": "KM_SO_UnitData", "m_UnitName": "Soldier",
+    "m_UnitStats": { "m_HealthPoint": 100, "m_Armor": 10 }, "m_DeadBehavior": "UnitDead", "m_AnimController": "UnitWalk",
+    "m_HeadSprite": "circle", "m_HeadBackSprite": "ring", "m_bodySprite": "white", "m_BodyBackSprite": "rounded",
+    "m_NormalAttackBehavior": { "type": "KM_SO_UnitAttackMelee", "m_AttackSpeed": 100, "m_HitsPerAttack": 1 },
+    "m_UnitBehavior": { "type": "KM_SO_BasicState", "m_Transitions": [ {
+        "m_Conditions": [ { "type": "KM_SO_IsUnitDead", "m_Value": true } ],
+        "m_TrueState": { "type": "KM_SO_BasicState", "m_Actions": [ { "type": "KM_SO_ExecuteDead" } ] } } ] } })";
+
+constexpr const char* kRage = R"({ "type": "KM_SO_Ability",
+    "m_RequirementList": [ { "type": "KM_SO_AC_CurrentStats", "m_StatsType": "CURRENT_HEALTH",
+        "m_ValueComparisonType": "LESS_THAN", "m_IsUsingPercentage": true, "m_PercentageValue": 0.5 } ],
+    "m_EffectList": [ { "type": "KM_SO_AbEf_ChargeStats", "m_StatsType": "ARMOR", "m_CalculationType": "INCREASE",
+        "m_Value": 5 } ] })";
+
+template <class T>
+T* Define(const char* json) {
+    T* asset = nullptr;
+    FieldReader("test", true).Read(*Json::Parse(json), FieldTypeOf<T*>(), &asset);
+    return asset;
+}
+
+void Hurt(Ref<KM_Unit> unit, int damage) {
+    unit->TakeDamage(damage, KM_Allegiance::NEUTRAL, false, true);
+}
+
+/// Level ground from (0, 0) to (40, 40), with the squad and mine managers.
+class UnitTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        hub = Assets::Create<KM_SO_GlobalStatsMod>();
+        KM_SenceScripableDataSaver::Instance()->m_PlayerGlobalStatsMod = hub;
+        KM_SenceScripableDataSaver::Instance()->gameParameters = Assets::Create<KM_SO_GameParameters>();
+        const std::vector<Vec3> corners{{0, 5, 0}, {0, 5, 40}, {40, 5, 40}, {40, 5, 0}};
+        Make(R"({ "name": "Ground", "layer": 8, "components": { "MeshCollider": {} } })")
+            ->GetComponent<MeshCollider>()
+            ->SetMesh(corners, std::vector{0, 1, 3, 3, 1, 2});
+        Instantiate(Templates::Get("battle/unit_managers"));
+        soldier = Define<KM_SO_UnitData>(kSoldier);
+        players = &Assets::Get<KM_SO_UnitRuntimeSets>("PlayerUnits");
+        enemies = &Assets::Get<KM_SO_UnitRuntimeSets>("EnemyUnits");
+    }
+
+    Ref<KM_Unit> Spawn(const Vec3& position = {20, 5, 20}) {
+        const Ref<KM_Unit> unit = Instantiate(Templates::Get<KM_Unit>("battle/player_unit"), position, kNoRotation);
+        unit->Init(soldier, KM_Unit::NoCell);
+        return unit;
+    }
+    void SummonSquad(int count) {
+        auto* card = Assets::Create<KM_SO_SquadData>();
+        card->SetSquadMembers({{soldier, count}});
+        KM_SquadManager::Instance()->SpawnSummonedSquad_Free(card, {20, 5, 20}, true);
+    }
+
+    KM_SO_GlobalStatsMod* hub = nullptr;
+    KM_SO_UnitData* soldier = nullptr;
+    KM_SO_UnitRuntimeSets* players = nullptr;
+    KM_SO_UnitRuntimeSets* enemies = nullptr;
+};
+
+TEST_F(UnitTest, RoundsAndClampsItsStatsWithItsSidesModifiers) {
+    const Ref<KM_Unit> unit = Spawn();
+    for (const auto& [increase, expected] : {std::pair{-89.5f, 10}, {-88.5f, 12}, {-120.f, 0}, {12345.f, 9999}}) {
+        hub->Unit_IncreaseStatsMods() = {{MAX_HEALTH, increase}};
+        EXPECT_EQ(unit->GetMaxHealth(), expected);
+    }
+    hub->Unit_IncreaseStatsMods().clear();
+    unit->SaveIncreaseStatMod(50, MAX_HEALTH);
+    EXPECT_EQ(unit->GetCurrentHealth(), 150);
+    unit->SaveMultiplyStatMod(5, ATTACK_SPEED);
+    EXPECT_FLOAT_EQ(unit->GetCastTime() + unit->GetAttackAnimTime() + unit->GetAttackCooldown(), 0.5f);
+}
+
+TEST_F(UnitTest, ArmourComesOffEveryHitUnlessIgnored) {
+    const Ref<KM_Unit> unit = Spawn();
+    unit->TakeDamage(7, KM_Allegiance::ENEMY, false, false);
+    EXPECT_EQ(unit->GetCurrentHealth(), 100);
+    Hurt(unit, 7);
+    EXPECT_EQ(unit->GetCurrentHealth(), 93);
+    unit->SaveIncreaseStatMod(-20, ARMOR);
+    unit->TakeDamage(7, KM_Allegiance::ENEMY, true, false);
+    EXPECT_EQ(unit->GetCurrentHealth(), 76);
+}
+
+TEST_F(UnitTest, RestsAfterItsCountOfAttacksAndNeverWithACountOfZero) {
+    soldier->NormalAttackBehavior()->SetRestTime(10);
+    const Ref<KM_Unit> target = Spawn({10, 5, 10});
+    for (const auto& [count, expected] : {std::pair{2, 2}, {0, 4}}) {
+        soldier->NormalAttackBehavior()->SetAttackCountBeforeRest(count);
+        const Ref<KM_Unit> unit = Spawn();
+        int attacks = 0;
+        for (int frame = 0; frame < 255; ++frame) {
+            const float before = unit->TimePassedAfterAttacking();
+            unit->Attack(kFrame, *target, *unit->GetAttackBehavior());
+            Step();
+            attacks += unit->TimePassedAfterAttacking() < before;
+        }
+        EXPECT_EQ(attacks, expected);
+    }
+}
+
+TEST_F(UnitTest, TheOldestBuffMakesRoomAndAnUnstackableOneIsOnlyRenewed) {
+    auto* buff = Define<KM_SO_BuffData>(R"({ "type": "KM_SO_BuffData", "m_BuffID": "Plate", "m_BuffDuration": 1,
+        "m_BuffEffects": [ { "type": "KM_SO_BE_ModifyStats", "m_StatsType": "ARMOR", "m_CalculationType": "INCREASE",
+                             "m_Value": 1 } ] })");
+    auto* renewal = Define<KM_SO_BuffData>(R"({ "type": "KM_SO_BuffData", "m_BuffID": "Plate", "m_IsStackable": false })");
+    const Ref<KM_Unit> unit = Spawn();
+    for (int i = 0; i < 7; ++i) unit->AddBuff(buff);
+    EXPECT_EQ(unit->GetArmor(), 15);
+    StepSeconds(0.6f);
+    unit->AddBuff(renewal);
+    StepSeconds(0.6f);
+    EXPECT_EQ(unit->GetArmor(), 11);
+}
+
+TEST_F(UnitTest, AnAbilityHoldsOnlyWhileItsRequirementsDo) {
+    auto* rage = Define<KM_SO_Ability>(kRage);
+    const Ref<KM_Unit> unit = Spawn();
+    unit->AddTempAbility(rage);
+    unit->RemoveTempAbility(rage);
+    EXPECT_EQ(unit->GetArmor(), 10) << "an ability that never ran has nothing to take back";
+
+    unit->AddTempAbility(rage);
+    Hurt(unit, 60);
+    Step(3);
+    EXPECT_EQ(unit->GetArmor(), 15);
+    unit->RestoreHealth(100);
+    Step();
+    EXPECT_EQ(unit->GetArmor(), 10);
+}
+
+TEST_F(UnitTest, APeriodicAbilityFiresOnceEachPeriodWithinItsRadius) {
+    const Ref<KM_Unit> healer = Spawn(), near = Spawn({22, 5, 20}), far = Spawn({26, 5, 20});
+    Hurt(near, 50);
+    Hurt(far, 50);
+    healer->AddTempAbility(Define<KM_SO_Ability>(R"({ "type": "KM_SO_Ability",
+        "m_RequirementList": [ { "type": "KM_SO_AC_AbilityNotActiveForPeriod", "m_WaitPeriod": 1 } ],
+        "m_EffectList": [ { "type": "KM_SO_AbEf_RestoreHPToNearby", "m_Radius": 3, "m_HealAmount": 4,
+                            "m_UnitRuntimeSets": "PlayerUnits" } ] })"));
+    StepSeconds(3.5f);
+    EXPECT_EQ(near->GetCurrentHealth(), 62);
+    EXPECT_EQ(far->GetCurrentHealth(), 50);
+}
+
+TEST_F(UnitTest, ComesBackFromDeathOnItsOwnSideWithEachAbilityOnce) {
+    auto* rage = Define<KM_SO_Ability>(kRage);
+    soldier->Abilities() = {rage};
+    hub->Unit_AdditionalAbilities() = {rage};
+    const Ref<KM_Unit> unit = Spawn();
+    StepSeconds(0.3f);
+    unit->Convert(enemies);
+    EXPECT_EQ(unit->Object()->Tag(), KM_Unit::ENEMY_TAG);
+    EXPECT_EQ(players->Count(), 0);
+    Hurt(unit, 100);
+    StepSeconds(1);
+    EXPECT_EQ(KM_SquadManager::Instance()->EnemyUnit_DeadCounter(), 1);
+
+    unit->Resurrect();
+    EXPECT_EQ(unit->Allegiance(), KM_Allegiance::PLAYER);
+    EXPECT_EQ(players->Count(), 1);
+    EXPECT_EQ(enemies->Count(), 0);
+    Hurt(unit, 60);
+    StepSeconds(2);
+    EXPECT_EQ(unit->GetArmor(), 20);
+    EXPECT_EQ(unit->HeadRenderer()->color, Color::White());
+    EXPECT_EQ(unit->RendererContainerTransform()->LocalRotation(), kNoRotation);
+}
+
+TEST_F(UnitTest, FacesTheWayItGoesAsTheCameraSeesIt) {
+    Make(R"({ "name": "Camera", "position": [20, 30, -10], "components": { "Camera": {} } })");
+    const Ref<KM_Unit> unit = Spawn();
+    for (const Vec3& direction : {Vec3(1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(-1, 0, -1)}) {
+        unit->UpdateSpriteFacingByDirection(direction);
+        const bool away = direction.z > 0;
+        EXPECT_EQ(unit->RendererContainerTransform()->LocalScale().x, direction.x);
+        EXPECT_EQ(unit->BodyRenderer()->sprite, away ? soldier->BodyBackSprite() : soldier->BodySprite());
+        EXPECT_EQ(unit->HeadRenderer()->order < unit->BodyRenderer()->order, away);
+    }
+}
+
+TEST_F(UnitTest, SquadsSpawnHalfASecondApart) {
+    SummonSquad(3);
+    SummonSquad(2);
+    StepSeconds(0.4f);
+    EXPECT_EQ(players->Count(), 3);
+    StepSeconds(0.3f);
+    EXPECT_EQ(players->Count(), 5);
+}
+
+TEST_F(UnitTest, ASquadReplacesItsLeaderRetiresAndIsReusedAsNew) {
+    const auto& squads = Assets::Get<KM_SO_SquadRuntimeSets>("Squads");
+    SummonSquad(3);
+    Step(5);
+    const std::vector<Ref<KM_Unit>> units = players->Entities();
+    const float followerMass = units[2]->MyRig()->mass;
+    EXPECT_EQ(units[2]->GetLeader(), units[0]);
+
+    Hurt(units[0], 100);
+    Step(2);
+    EXPECT_TRUE(units[1]->IsLeader());
+    EXPECT_EQ(units[2]->GetLeader(), units[1]);
+
+    for (const Ref<KM_Unit>& unit : units) Hurt(unit, 100);
+    ASSERT_TRUE(StepUntil([&] { return squads.Count() == 0; }));
+    EXPECT_EQ(players->Count(), 0);
+    EXPECT_EQ(KM_SquadManager::Instance()->PlayerUnit_DeadCounter(), 3);
+
+    SummonSquad(3);
+    Step(5);
+    EXPECT_EQ(players->Entities(), units);
+    EXPECT_EQ(units[2]->MyRig()->mass, followerMass);
+}
+
+TEST_F(UnitTest, AMineTicksUntilItsTimeIsUp) {
+    auto* mine = Define<KM_SO_LandMineData>(R"({ "type": "KM_SO_LandMineData", "m_Prefab": "battle/land_mine",
+        "m_EffectRadius": 2, "m_UpdateTick": 1, "m_LifeTime": 3.5, "m_LandMineEffects": [
+            { "type": "KM_SO_LME_Damage", "m_DamageOverTime": 15, "m_TargetUnitRuntimeSet": "PlayerUnits" } ] })");
+    const Ref<KM_Unit> inside = Spawn({21, 5, 20}), outside = Spawn({23, 5, 20});
+    KM_LandMineManager::Instance()->SpawnLandMine(mine, {20, 5, 20});
+    StepSeconds(5);
+    EXPECT_EQ(inside->GetCurrentHealth(), 85);
+    EXPECT_EQ(outside->GetCurrentHealth(), 100);
+    EXPECT_EQ(Assets::Get<KM_SO_LandMineRuntimeSets>("LandMines").Count(), 0);
+}
+
+TEST_F(UnitTest, MinesAreLaidOnlyWhereThereIsGround) {
+    const Ref<KM_LandMineManager> mines = KM_LandMineManager::Instance();
+    EXPECT_EQ(mines->GetRandomLandMinePos({20, 6, 21}, 2, 1, 3).size(), 3u);
+    EXPECT_EQ(mines->GetRandomLandMinePos({20, 6, 21}, 2, 1, 99).size(), 5u);
+    EXPECT_EQ(mines->GetRandomLandMinePos({1, 6, 21}, 2, 1, 99).size(), 3u);
+}
+
+}  // namespace
