@@ -3,12 +3,17 @@
 #include <chrono>
 #include <random>
 
+#include "engine/audio/audio_system.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/picking.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/tween/tween_node.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world/scenes.h"
 
 namespace {
@@ -44,8 +49,8 @@ void Application::Start() {
     }
 
     Service<Window>().Open(options);
-
-    // Sound.
+    if (options.sound) Service<AudioSystem>().Open(SoundOutput::Speakers);
+    Ui::SetWorldPicker(PickCollider);
 
     if (!options.bootScene.empty()) Scenes::Load(options.bootScene);
 }
@@ -74,12 +79,11 @@ void Application::Step(float realSeconds, bool draw) {
     Scenes::LoadPending();
 
     Input::BeginFrame(realSeconds);
-
-    // Pointer events.
-
+    Service<PhysicsWorld>().RecheckScenery();
+    Service<UiSystem>().BeginFrame();
     Simulate();
-
-    // Layout.
+    Service<UiSystem>().EndFrame();
+    Service<AudioSystem>().Update(Time::RealDelta());
 
     if (draw) {
         Guarded(nullptr, [] { Service<Renderer>().DrawFrame(); });
@@ -94,13 +98,12 @@ void Application::Simulate() {
     World::RunFirstFrames();
     while (Time::NextPhysicsStep()) {
         World::RunHook(Hook::PhysicsStep);
+        Service<PhysicsWorld>().Step(Time::kPhysicsStep);
         Routines::Resume(Routines::Phase::PhysicsStep);
     }
     World::RunHook(Hook::Frame);
     Routines::Resume(Routines::Phase::Frame);
-
-    // Tweens, animation and sound.
-
+    Service<TweenSystem>().Update(Time::Delta(), Time::RealDelta());
     World::RunHook(Hook::LateFrame);
 }
 

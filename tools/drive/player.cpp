@@ -1,1 +1,225 @@
-#include "engine/application.h"
+#include "drive/player.h"
+
+#include "engine/data/numbers.h"
+#include "engine/data/strings.h"
+#include "engine/platform/files.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
+#include "engine/world/scenes.h"
+
+namespace {
+
+bool Matches(const SceneObject& object, std::string_view pattern) {
+    if (pattern.starts_with('=')) {
+        const Ref<Label> label = object.GetComponent<Label>();
+        return label && label->Text() == pattern.substr(1);
+    }
+    if (pattern.ends_with('*')) return object.Name().starts_with(pattern.substr(0, pattern.size() - 1));
+    return object.Name() == pattern;
+}
+
+void Gather(const std::vector<SceneObject*>& objects, std::string_view pattern, std::vector<SceneObject*>& found) {
+    for (SceneObject* object : objects) {
+        if (!object->IsActive() || object->IsDoomed()) continue;
+        if (Matches(*object, pattern) && !std::ranges::count(found, object)) found.push_back(object);
+        Gather(object->ChildList(), pattern, found);
+    }
+}
+
+Rect ScreenRectOf(const SceneObject& object) {
+    if (const UiRect* rect = UiRect::Find(object)) return rect->ScreenRect();
+    constexpr float kReach = 40;
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(object.Position());
+    return {point.x - kReach, point.y - kReach, 2 * kReach, 2 * kReach};
+}
+
+std::string WhyUnreachable(Ref<SceneObject> object) {
+    if (!object) return "there is no such active object";
+    const Ref<Selectable> control = object->GetComponentInParent<Selectable>();
+    if (control && !control->Interactable()) return object->Path() + " is disabled";
+    const Ref<SceneObject> top = Ui::TopObjectAt(ScreenRectOf(*object).Center());
+    return object->Path() + (top ? " is moving, or covered by " + top->Path() : " is off screen or takes no touches");
+}
+
+void DumpInto(std::string& out, const SceneObject& object, int depth) {
+    if (!object.IsActive()) return;
+    const UiRect* rect = UiRect::Find(object);
+    if (rect) {
+        const Rect box = rect->ScreenRect();
+        out += fmt::format("{:{}}{} [{:.0f},{:.0f} {:.0f}x{:.0f}]", "", depth, object.Name(), box.x, box.y, box.width,
+                           box.height);
+        if (const Ref<Selectable> control = object.GetComponent<Selectable>()) {
+            out += fmt::format(" <{}{}>", control->Type().Name(), control->Interactable() ? "" : ", disabled");
+        }
+        if (const Ref<Label> label = object.GetComponent<Label>())
+            out += " \"" + ReplaceAll(label->Text(), "\n", "\\n") + '"';
+        out += '\n';
+    }
+    for (const SceneObject* child : object.ChildList()) DumpInto(out, *child, depth + (rect ? 1 : 0));
+}
+
+}  // namespace
+
+void Player::Step(int frames) {
+    for (int i = 0; i < frames; ++i) m_Application.Step(kFrame);
+}
+
+void Player::Wait(float seconds) {
+    Step(RoundToInt(seconds / kFrame));
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = RoundToInt(seconds / kFrame); !condition(); --left) {
+        if (left <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Player::Await(const std::string& what, const std::function<bool()>& condition, float seconds) {
+    if (!WaitUntil(condition, seconds)) throw Stall("waited in vain for " + what);
+}
+
+Ref<SceneObject> Player::AwaitObject(const std::string& path, float seconds) {
+    Await(
+        path, [&] { return static_cast<bool>(Find(path)); }, seconds);
+    return Find(path);
+}
+
+void Player::AwaitScene(const std::string& name, float seconds) {
+    Await(
+        "the scene " + name, [&] { return Scenes::ActiveName() == name; }, seconds);
+}
+
+std::vector<Ref<SceneObject>> Player::FindAll(const std::string& path) {
+    std::vector<SceneObject*> found;
+    bool isFirst = true;
+    for (std::string step : Split(path, '/')) {
+        std::optional<int> index;
+        if (const size_t open = step.rfind('['); open != step.npos && step.ends_with(']')) {
+            index = ParseInt(step.substr(open + 1, step.size() - open - 2));
+            if (index) step.erase(open);
+        }
+        std::vector<SceneObject*> next;
+        if (std::exchange(isFirst, false)) Gather(World::Roots(), step, next);
+        for (const SceneObject* object : found) Gather(object->ChildList(), step, next);
+        if (index) next = *index >= 0 && *index < Count(next) ? std::vector{next[*index]} : std::vector<SceneObject*>();
+        found = std::move(next);
+    }
+    return {found.begin(), found.end()};
+}
+
+Ref<SceneObject> Player::Find(const std::string& path) {
+    const std::vector<Ref<SceneObject>> found = FindAll(path);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::optional<Vec2> Player::ReachablePoint(Ref<SceneObject> object) {
+    if (!object || !object->IsActive()) return std::nullopt;
+    const Ref<Selectable> control = object->GetComponentInParent<Selectable>();
+    if (control && !control->Interactable()) return std::nullopt;
+    const Rect box = ScreenRectOf(*object);
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    for (const float y : {0.5f, 0.8f, 0.2f}) {
+        for (const float x : {0.5f, 0.2f, 0.8f}) {
+            const Vec2 point = box.Min() + box.Size() * Vec2(x, y);
+            const Ref<SceneObject> top = screen.Contains(point) ? Ui::TopObjectAt(point) : nullptr;
+            if (top && (top->IsInside(*object) || (control && top->GetComponentInParent<Selectable>() == control)))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+Vec2 Player::AwaitReachable(const std::string& path, float seconds) {
+    constexpr float kRestingPixels = 1;
+    std::optional<Vec2> point;
+    const auto isAtRest = [&] {
+        const std::optional<Vec2> before = std::exchange(point, std::nullopt);
+        for (const Ref<SceneObject>& object : FindAll(path)) {
+            if (!point) point = ReachablePoint(object);
+        }
+        if (!point) ScrollTowards(Find(path));
+        return point && before && glm::distance(*point, *before) <= kRestingPixels;
+    };
+    if (!WaitUntil(isAtRest, seconds)) throw Stall("cannot touch " + path + ": " + WhyUnreachable(Find(path)));
+    return *point;
+}
+
+void Player::ScrollTowards(Ref<SceneObject> object) {
+    const Ref<ScrollView> view = object ? object->GetComponentInParent<ScrollView>() : nullptr;
+    if (!view) return;
+    const Rect window = ScreenRectOf(*view->Object());
+    const Vec2 target = ScreenRectOf(*object).Center();
+    const Vec2 beyond =
+        target - glm::clamp(target, window.Min() + window.Size() * 0.2f, window.Max() - window.Size() * 0.2f);
+    if (beyond == Vec2(0)) return;
+    Input::Post(InputEvents::MouseMove{window.Center()});
+    Input::Post(InputEvents::Wheel{{0, beyond.y != 0 ? glm::sign(beyond.y) : -glm::sign(beyond.x)}});
+}
+
+void Player::Deliver(InputEvent event) {
+    Input::Post(std::move(event));
+    do {
+        Step();
+    } while (Input::HasQueuedEvents());
+}
+
+void Player::TapAt(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void Player::Press(Vec2 point) {
+    Deliver(InputEvents::Finger{0, TouchPhase::Began, point});
+}
+
+void Player::MoveTo(Vec2 point, int frames) {
+    const Vec2 from = Input::PointerPosition();
+    for (int i = 1; i <= frames; ++i) {
+        Deliver(InputEvents::Finger{0, TouchPhase::Moved, Lerp(from, point, static_cast<float>(i) / frames)});
+    }
+}
+
+void Player::Release() {
+    Deliver(InputEvents::Finger{0, TouchPhase::Ended, Input::PointerPosition()});
+    Step();
+}
+
+void Player::Drag(Vec2 from, Vec2 to) {
+    Press(from);
+    MoveTo(to);
+    Step(2);
+    Release();
+}
+
+void Player::PressKey(Key key) {
+    Deliver(InputEvents::KeyChange{key, true});
+    Deliver(InputEvents::KeyChange{key, false});
+}
+
+void Player::Type(const std::string& text) {
+    Deliver(InputEvents::Text{text});
+}
+
+std::string Player::TextOf(Ref<SceneObject> object) {
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : object->GetComponentsInChildren<Label>()) texts.push_back(label->Text());
+    return Join(texts, "\n");
+}
+
+std::string Player::Dump(Ref<SceneObject> root) {
+    std::string out;
+    for (const SceneObject* object : root ? std::vector{root.Get()} : World::Roots()) DumpInto(out, *object, 0);
+    return out;
+}
+
+void Player::SavePicture(const std::string& file) {
+    // Previews are drawn only once they have been shown, so the first frame lacks them.
+    m_Application.Step(kFrame, true);
+    const Pixels pixels = Service<Renderer>().Screenshot();
+    if (pixels.data.empty() || !Files::Write(file, EncodePng(pixels)))
+        throw std::runtime_error("cannot take the picture " + file);
+}

@@ -12,8 +12,14 @@ namespace {
 
 constexpr int kDeepestNesting = 64;
 
-std::map<std::string, Templates::NodeKey, std::less<>>& NodeKeys() {
-    static std::map<std::string, Templates::NodeKey, std::less<>> keys;
+struct ShortKey {
+    std::string name;
+    Templates::NodeKey expand;
+    const char* mainMember;
+};
+
+std::vector<ShortKey>& ShortKeys() {
+    static std::vector<ShortKey> keys;
     return keys;
 }
 
@@ -58,6 +64,8 @@ class TreeBuilder {
 public:
     void Build(const Json& node, SceneObject& root, const std::string& source) {
         Apply(node, root, {source, &root, 0});
+        for (const Ref<SceneObject>& removed : m_Removed) World::DestroyNow(*removed);
+        DropOverriddenLinks();
         for (const Links& links : m_Links) Link(links);
         for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(true)) {
             Fields fields;
@@ -99,6 +107,9 @@ private:
         ApplyComponents(node["components"], object, scope);
         for (const auto& [key, value] : node.Members()) ApplyKey(key, value, object, scope);
         ApplyChildren(node["children"], object, scope);
+        for (const ShortKey& key : ShortKeys()) {
+            if (const Json* value = node.Find(key.name)) ApplyShortKey(key, *value, object, scope);
+        }
         if (node.Has("content")) m_Contents[&object] = FindOrFail(object, node["content"].AsString(), scope);
     }
 
@@ -121,15 +132,24 @@ private:
             object.SetLocalEuler(value.IsNumber() ? Vec3(0, 0, value.AsFloat()) : vector(Vec3(0)));
         } else if (key == "scale") {
             object.SetLocalScale(vector(Vec3(1)));
-        } else if (const auto expand = NodeKeys().find(key); expand != NodeKeys().end()) {
-            try {
-                ApplyComponents(expand->second(object, value), object, scope);
-            } catch (const std::exception& error) {
-                Fail(scope, object, key + ": " + error.what());
-            }
-        } else if (!kHandledElsewhere.contains(key)) {
+        } else if (!kHandledElsewhere.contains(key) && !std::ranges::count(ShortKeys(), key, &ShortKey::name)) {
             Fail(scope, object, "unknown key \"" + key + "\"");
         }
+    }
+
+    void ApplyShortKey(const ShortKey& key, const Json& value, SceneObject& object, const Scope& scope) {
+        try {
+            ApplyComponents(key.expand(object, key.mainMember ? Merged(key, value, object) : value), object, scope);
+        } catch (const std::exception& error) {
+            Fail(scope, object, key.name + ": " + error.what());
+        }
+    }
+
+    const Json& Merged(const ShortKey& key, const Json& value, const SceneObject& object) {
+        Json& merged = m_Merged[&object].At(key.name);
+        if (value.IsString()) merged.Set(key.mainMember, value);
+        for (const auto& [name, member] : value.Members()) merged.Set(name, member);
+        return merged;
     }
 
     void ApplyComponents(const Json& components, SceneObject& object, const Scope& scope) {
@@ -179,6 +199,16 @@ private:
         if (later.Size() > 0) m_Links.push_back({&component, std::move(later), scope});
     }
 
+    /// A base may point at a child that was removed, as long as the field is set anew.
+    void DropOverriddenLinks() {
+        std::set<std::pair<const Component*, std::string>> seen;
+        for (auto links = m_Links.rbegin(); links != m_Links.rend(); ++links) {
+            std::erase_if(links->fields.Members(), [&](const Json::Member& field) {
+                return !seen.emplace(links->component.Get(), field.key).second && !field.value.IsObject();
+            });
+        }
+    }
+
     static void Link(const Links& links) {
         if (!links.component) return;
         Fields fields;
@@ -202,7 +232,7 @@ private:
             const bool mustExist = node.Has("remove") || name.find('/') != name.npos;
             if (!child && mustExist && !(child = FindOrFail(object, name, scope))) continue;
             if (node["remove"].AsBool()) {
-                World::DestroyNow(*child);
+                Remove(*child);
                 continue;
             }
             if (!child)
@@ -210,6 +240,13 @@ private:
             if (node.Has("index")) child->SetSiblingIndex(node["index"].AsInt());
             Apply(node, *child, {scope.source, scope.root, scope.depth + 1});
         }
+    }
+
+    /// Kept aside until the tree is built, so that no new object takes its address, which the tables here go by.
+    void Remove(SceneObject& object) {
+        SceneObject& bin = World::CreateInert("Removed");
+        object.SetParent(&bin);
+        m_Removed.emplace_back(&bin);
     }
 
     /// A node that extends something only matches direct children and the content holder's,
@@ -244,6 +281,8 @@ private:
     }
 
     std::vector<Links> m_Links;
+    std::map<const SceneObject*, Json> m_Merged;
+    std::vector<Ref<SceneObject>> m_Removed;
     std::set<const void*> m_Waiting;
     std::map<const SceneObject*, Ref<SceneObject>> m_Contents;
 };
@@ -288,8 +327,9 @@ Ref<SceneObject> Templates::Build(const Json& node, const std::string& source) {
     return &root;
 }
 
-bool Templates::AddNodeKey(const char* key, NodeKey expand) {
-    return NodeKeys().emplace(key, expand).second;
+bool Templates::AddNodeKey(const char* key, NodeKey expand, const char* mainMember) {
+    ShortKeys().push_back({key, expand, mainMember});
+    return true;
 }
 
 const Json& Theme::Style(const std::string& name) {

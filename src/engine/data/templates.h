@@ -24,14 +24,14 @@ public:
     /// Builds a new inert tree from a description; `source` names it in errors.
     static Ref<SceneObject> Build(const Json& node, const std::string& source);
 
-    /// A short key of a template node, such as "text". It is called after the node's "components" are in place, may
-    /// change the object directly, and returns more components in that same form, or null.
+    /// A short key of a template node, such as "text". Keys are applied in the order they were added, after the node's
+    /// components and children. One may change the object directly, and returns more "components", or null.
     using NodeKey = Json (*)(SceneObject& object, const Json& value);
-    static bool AddNodeKey(const char* key, NodeKey expand);
+    /// With `mainMember` the value is an object that merges with the inherited one; a bare text stands for that member.
+    static bool AddNodeKey(const char* key, NodeKey expand, const char* mainMember = nullptr);
 };
 
-#define REGISTER_NODE_KEY(key, function) \
-    static const bool ENGINE_JOIN(kNodeKey, __COUNTER__) = Templates::AddNodeKey(key, function)
+#define REGISTER_NODE_KEY(...) static const bool ENGINE_JOIN(kNodeKey, __COUNTER__) = Templates::AddNodeKey(__VA_ARGS__)
 
 /// assets/theme.json: "colors" (name -> "#rrggbb") and "styles" (name -> part of a template node).
 class Theme {

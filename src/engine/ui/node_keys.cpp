@@ -137,7 +137,7 @@ Json ColorKey(SceneObject& object, const Json& color) {
 }  // namespace
 
 // In this order: each key may rely on what those before it have made.
-REGISTER_NODE_KEY("rect", RectKey);
+REGISTER_NODE_KEY("rect", RectKey, "anchor");
 REGISTER_NODE_KEY("image", ImageKey);
 REGISTER_NODE_KEY("sprite", SpriteKey);
 REGISTER_NODE_KEY("label", LabelKey);

@@ -1,0 +1,159 @@
+#include "engine/data/numbers.h"
+#include "engine/data/serializer.h"
+#include "engine/data/strings.h"
+#include "engine/data/templates.h"
+#include "engine/data/terms.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "support/engine_test.h"
+
+namespace {
+
+enum class Temper { CALM, WILD = 7 };
+
+struct Stride {
+    Vec2 to;
+    Temper temper = Temper::CALM;
+    std::optional<std::vector<int>> rests;
+    int length = 3;
+
+    void Describe(Fields& fields) { fields("to", to)("temper", temper)("rests", rests)("length", length); }
+};
+
+struct Beast : Asset {
+    int legs = 0;
+    Beast* rival = nullptr;
+    std::vector<Beast*> herd;
+
+    void Describe(Fields& fields) override { fields("legs", legs)("rival", rival)("herd", herd); }
+};
+REGISTER_TYPE(Beast);
+
+struct Pen : Component {
+    Ref<SceneObject> gate;
+    Beast* beast = nullptr;
+    Stride stride;
+
+    void Describe(Fields& fields) override { fields.Required("gate", gate)("beast", beast)("stride", stride); }
+};
+REGISTER_TYPE(Pen);
+
+class DataTest : public EngineTest {
+protected:
+    DataTest() {
+        options.assetFolder = options.dataFolder + "/assets";
+        Put("data/beasts.json", R"({ "_Walker": { "type": "Beast", "legs": 4 },
+            "Wolf": { "extends": "_Walker", "rival": "Ox", "herd": ["*", { "type": "Beast", "legs": 1 }] },
+            "Ox": { "extends": "Wolf", "rival": "Wolf", "herd": [] } })");
+        Put("templates/pen.json", R"({ "content": "Yard",
+            "components": { "Pen": { "gate": "@Gate", "beast": "Ox", "stride": { "temper": "WILD", "length": 5 } } },
+            "children": [ { "name": "Yard", "children": [ { "name": "Gate" }, { "name": "Trough" } ] } ] })");
+        Put("terms/en/a.json", R"({ "hay": "Hay", "oats": "Oats" })");
+        Put("terms/de/a.json", R"({ "hay": "Heu" })");
+    }
+    void Put(const std::string& file, const char* text) { Files::Write(options.assetFolder + "/" + file, text); }
+};
+
+TEST_F(DataTest, AssetsExtendAndReferToEachOther) {
+    const Beast& wolf = Assets::Get<Beast>("Wolf");
+    EXPECT_EQ(wolf.rival->rival, &wolf);
+    EXPECT_EQ(wolf.rival->legs, 4);
+    ASSERT_EQ(wolf.herd.size(), 3);
+    EXPECT_EQ(wolf.herd[2]->legs, 1);
+    EXPECT_EQ(Assets::Clone(&wolf)->herd, wolf.herd);
+    EXPECT_EQ(Assets::Find<Beast>("_Walker"), nullptr);
+}
+
+TEST_F(DataTest, EmbeddedTemplatesKeepTheirOwnReferences) {
+    const Ref<SceneObject> farm = Make(R"({ "children": [ { "name": "North", "extends": "pen" },
+        { "name": "South", "extends": "pen", "components": { "Pen": { "stride": { "length": 9 } } },
+          "children": [ { "name": "Gate", "tag": "open" }, { "name": "Trough", "remove": true }, { "name": "Hay" } ] } ] })");
+    const Ref<Pen> south = farm->Find("South")->GetComponent<Pen>();
+    EXPECT_EQ(south->gate, farm->Find("South/Yard/Gate"));
+    EXPECT_EQ(south->gate->Tag(), "open");
+    EXPECT_EQ(south->stride.temper, Temper::WILD);
+    EXPECT_EQ(south->stride.length, 9);
+    EXPECT_TRUE(farm->Find("South/Yard/Hay") && farm->Find("North/Yard/Trough"));
+    EXPECT_FALSE(farm->Find("South/Yard/Trough"));
+}
+
+TEST_F(DataTest, MistakesInATemplateAreNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({ "components": { "Pem": {} } })", "unknown component \"Pem\""},
+        {R"({ "components": { "Pen": {} } })", "\"gate\" must be set"},
+        {R"({ "extends": "pen", "components": { "Pen": { "gait": 1 } } })", "unknown field \"gait\""},
+        {R"({ "extends": "pen", "components": { "Pen": { "gate": "@Door" } } })", ".gate: there is no object"},
+        {R"({ "extends": "pen", "components": { "Pen": { "beast": "Elk" } } })", "no Beast named \"Elk\""},
+        {R"({ "extends": "pen", "components": { "Pen": { "stride": { "temper": "SLY" } } } })", "none of CALM, WILD"},
+        {R"({ "extends": "sty" })", "no template \"sty\""},
+    };
+    for (const auto& [json, complaint] : cases) {
+        Make(json);
+        const std::string errors = Join(Log::TakeErrors(), "\n");
+        EXPECT_TRUE(Contains(errors, complaint)) << errors;
+    }
+}
+
+TEST_F(DataTest, RecordsRoundTripAndTellAbsentFromEmpty) {
+    Stride stride{{0.1f, 2}, Temper::WILD};
+    EXPECT_EQ(ToJson(stride).Dump(), R"({"to":{"x":0.1,"y":2.0},"temper":7,"length":3})");
+    EXPECT_TRUE(FromJson(*Json::Parse(R"({"rests":[],"unknown":1})"), stride));
+    EXPECT_TRUE(stride.rests && stride.length == 3);
+    EXPECT_FALSE(FromJson(*Json::Parse(R"({"length":"long"})"), stride));
+}
+
+TEST_F(DataTest, TermsFallBackToEnglishAndNoteWhatIsMissing) {
+    Terms::SetLanguage("de");
+    EXPECT_EQ(Terms::Get("hay") + Terms::Get("oats") + Terms::Get("rye"), "HeuOatsrye");
+    EXPECT_EQ(Terms::Missing(), std::vector<std::string>{"rye"});
+}
+
+TEST_F(DataTest, DamagedPreferencesGiveWayToThePreviousCopy) {
+    Preferences::SetInt("gold", 1);
+    Preferences::Flush();
+    Preferences::SetInt("gold", 2);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+    EXPECT_EQ(Preferences::GetString("gold", "other type"), "other type");
+
+    Files::Write(options.dataFolder + "/preferences.json", "{ \"gold\": { \"in");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("gold"), 1);
+    EXPECT_TRUE(Files::Exists(options.dataFolder + "/preferences.damaged.json"));
+}
+
+TEST_F(DataTest, AFailedWriteLeavesTheOldFile) {
+    const std::string file = options.dataFolder + "/save";
+    Files::Write(file, "old");
+    Files::CreateFolder(file + ".tmp");
+    EXPECT_FALSE(Files::Write(file, "new"));
+    EXPECT_EQ(Files::Read(file), "old");
+}
+
+TEST(Json, KeepsOrderAndSpellingAndRefusesTheMalformed) {
+    const char* text = R"({"z":1.50,"a":["é\n",true,null],"n":"12"})";
+    Json json = *Json::Parse(text);
+    EXPECT_EQ(json["n"].AsInt() + json["absent"]["deeper"][3].AsInt(), 12);
+    EXPECT_EQ(json.Dump(), text);
+    json.At("p").At("q") = 1;
+    EXPECT_EQ(json["p"].Dump(), R"({"q":1})");
+    for (const std::string& bad : {std::string("{\"a\":"), std::string("[1,]"), std::string(100000, '[')}) {
+        EXPECT_FALSE(Json::Parse(bad));
+    }
+}
+
+TEST(Numbers, ParseStrictlyAndRoundAsDocumented) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    for (const char* bad : {"", "1.5", "2147483648", "1 2", "+-1"}) EXPECT_FALSE(ParseInt(bad)) << bad;
+    EXPECT_FALSE(ParseFloat("nan"));
+    EXPECT_EQ(FormatFloat(0.1f + 0.2f) + " " + FormatFloat(157.5f) + " " + FormatFixed(2.5, 0), "0.3 157.5 3");
+    EXPECT_EQ(RoundToInt(2.5f) + RoundToInt(3.5f), 6);
+}
+
+TEST(Strings, KnowUnicode) {
+    EXPECT_EQ(ToUpper(Trim("\u3000жук é\u00a0")), "ЖУК É");
+    EXPECT_EQ(DecodeUtf8("a\xC3"), U"a\uFFFD");
+    EXPECT_EQ(FillIn("{1} {0} {2}", {"{1}", "b"}), "b {1} {2}");
+}
+
+}  // namespace
