@@ -135,7 +135,7 @@ TEST_F(WorldTest, TransformsAreLeftHandedAndSurviveReparenting) {
     child->SetParent({}, true);
     child->SetParent(parent, true);
     EXPECT_LT(Distance(child->LocalPosition(), {0, 0, 1}), 1e-5f);
-    for (const Vec3 angles : {Vec3(30, 200, 10), Vec3(300, 45, 180), Vec3(90, 20, 0)}) {
+    for (const Vec3& angles : {Vec3(30, 200, 10), Vec3(300, 45, 180), Vec3(90, 20, 0)}) {
         EXPECT_LT(Distance(ToEuler(FromEuler(angles)), angles), 0.05f);
     }
 }
