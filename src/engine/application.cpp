@@ -96,11 +96,13 @@ void Application::Step(float realSeconds, bool draw) {
 
 void Application::Simulate() {
     World::RunFirstFrames();
+    Service<PhysicsWorld>().BeginSteps();
     while (Time::NextPhysicsStep()) {
         World::RunHook(Hook::PhysicsStep);
         Service<PhysicsWorld>().Step(Time::kPhysicsStep);
         Routines::Resume(Routines::Phase::PhysicsStep);
     }
+    Service<PhysicsWorld>().EndSteps();
     World::RunHook(Hook::Frame);
     Routines::Resume(Routines::Phase::Frame);
     Service<TweenSystem>().Update(Time::Delta(), Time::RealDelta());

@@ -5,11 +5,12 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sndfile.hh>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -33,6 +34,17 @@ bool Decode(SndfileHandle& file, sf_count_t frames, ALuint buffer) {
     alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
                  ALsizei(read * file.channels() * sizeof(float)), file.samplerate());
     return true;
+}
+
+/// A machine without sound is no error, but the drivers would say so in ten lines: their complaints are held back.
+ALCdevice* OpenSpeakers() {
+    const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(errors);
+    close(nowhere);
+    return device;
 }
 
 class Source {
@@ -164,8 +176,6 @@ SoundDevice::~SoundDevice() {
 }
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(SoundOutput output) {
-    // A machine without sound is no error, and should not be told so in ten lines.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
     const bool loopback = output == SoundOutput::Loopback;
     const ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                      ALC_STEREO_SOFT,
@@ -176,7 +186,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(SoundOutput output) {
                                      0};
     std::unique_ptr<SoundDevice> result(new SoundDevice);
     State& state = *result->m_State;
-    state.device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    state.device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers();
     if (state.device) state.context = alcCreateContext(state.device, loopback ? loopbackFormat : nullptr);
     if (!state.context || !alcMakeContextCurrent(state.context)) return nullptr;
     return result;

@@ -51,6 +51,13 @@ TEST_F(Audio, PlayingFollowsTimePitchAndPauseWithoutADevice) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(Audio, LookingForSpeakersPrintsNothing) {
+    testing::internal::CaptureStderr();
+    Service<AudioSystem>().Open(SoundOutput::Speakers);
+    std::fputs("still heard", stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "still heard");
+}
+
 TEST_F(Audio, FortySwordsAreNotFortyTimesLouder) {
     ASSERT_TRUE(Service<AudioSystem>().Open(SoundOutput::Loopback));
     AudioClip* sword = Tone(1);
