@@ -13,7 +13,7 @@ namespace {
 
 std::string ModText(const KM_TextContentIdentifier& text, const std::string& languageCode) {
     return KM_Localizer::GetTextContentFromPoolAllByLanguage(
-        text.m_TranslationKey, KM_Localizer::TYPE_MOD,
+        text.m_TranslationKey, KM_TextContentIdentifier::MOD,
         languageCode.empty() ? KM_Localizer::CurrentLanguage().LangCode() : languageCode);
 }
 
