@@ -1,3 +1,9 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/data/templates.h"
+#include "engine/data/terms.h"
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "ui_test.h"
 
@@ -65,7 +71,37 @@ TEST_F(Layout, GridWrapsAndColumnGrowsWithItsText) {
                   "children": [ { "name": "A", "rect": {} }, { "name": "B", "rect": {} }, { "name": "C", "rect": {} } ] } ] })");
     EXPECT_EQ(At("C")->AnchoredPosition(), Vec2(50, -160));
     EXPECT_FLOAT_EQ(At("Column")->Height(), 48 + 210);
-    At<Label>("Text")->SetText("Bones marching home");
+    At<Label>("Text")->SetText("Bones march home");
     Step();
     EXPECT_FLOAT_EQ(At("Column")->Height(), 96 + 210);
+}
+
+TEST_F(Layout, ShortKeysChangeOnlyWhatTheyName) {
+    Show(
+        R"({ "name": "Ok", "extends": "ui/primary_button", "color": "#ff0000", "text": "Go", "rect": { "position": [0, 50] } },
+            { "name": "Note", "color": "#00ff00", "text": "Hm" })");
+    EXPECT_EQ(At("Ok")->Size(), Templates::Get<UiRect>("ui/primary_button")->Size());
+    EXPECT_EQ(At<Image>("Ok")->color, Color::Hex(0xff0000));
+    EXPECT_EQ(At<Label>("Ok/Label")->Text(), "Go");
+    EXPECT_EQ(At<Label>("Note")->color, Color::Hex(0x00ff00));
+    EXPECT_FALSE(At<Image>("Note"));
+}
+
+TEST_F(Layout, TermLabelFollowsTheLanguageUntilItIsGivenAText) {
+    options.assetFolder = Files::DataFolder() + "/assets";
+    for (const auto& [language, text] : {std::pair("en", "Go"), std::pair("de", "Vorwärts")}) {
+        const std::string folder = options.assetFolder + "/terms/" + language;
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + "/ui.json") << Json::Object({{"UI/go", text}}).Dump();
+    }
+    Restart();
+    Show(R"({ "name": "Go", "term": "UI/go", "components": { "FitToContent": { "width": true } } })");
+    const float englishWidth = At("Go")->Width();
+    Terms::SetLanguage("de");
+    Step();
+    EXPECT_GT(At("Go")->Width(), englishWidth);
+    EXPECT_EQ(At<Label>("Go")->Text(), "Vorwärts");
+    At<Label>("Go")->SetText("7");
+    Terms::SetLanguage("en");
+    EXPECT_EQ(At<Label>("Go")->Text(), "7");
 }
