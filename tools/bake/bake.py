@@ -2,7 +2,8 @@
 """Turns the text sources under assets/ into the pictures, sounds and data that the game loads.
 
 Every module in steps/ is a step: it has INPUTS (glob patterns under assets/) and bake(oven). A step runs again only
-when one of its inputs or the tool itself has changed.
+when one of its inputs or the tool itself has changed. One that sets RUNS_LAST sees what the others have made, and
+also runs again when one of them has.
 """
 
 import argparse
@@ -29,13 +30,24 @@ def step_names():
     return sorted(path.stem for path in (TOOL_FOLDER / "steps").glob("[!_]*.py"))
 
 
-def run_step(name, old_record, tool_stamp, options):
+def load_step(name):
+    return importlib.import_module(f"steps.{name}")
+
+
+def runs_last(name):
+    return getattr(load_step(name), "RUNS_LAST", False)
+
+
+def run_step(name, old_record, tool_stamp, options, earlier):
     """Returns the record of what the step has made, running it first if the old record is out of date."""
-    step = importlib.import_module(f"steps.{name}")
+    step = load_step(name)
     inputs = stamp(path for pattern in step.INPUTS for path in options.assets.glob(pattern)) + tool_stamp
+    inputs += "".join(digest(record["stamp"]) for record in earlier.values())
     if old_record["stamp"] == inputs and all((options.out / file).exists() for file in old_record["files"]):
         return old_record
     oven = Oven(options.assets, options.out, options.rasterise)
+    oven.earlier_files = {file: options.out / file for file in files_of(earlier)}
+    oven.earlier_sprites = gather_sprites(earlier)
     step.bake(oven)
     oven.finish()
     return {"stamp": inputs, "files": sorted(oven.files), "sprites": oven.sprites}
@@ -60,9 +72,9 @@ def bake_all(options):
     old = {path.stem: read_record(path) for path in record_folder.glob("*.json")}
     tool_stamp = stamp([*TOOL_FOLDER.rglob("*.py"), TOOL_FOLDER / "rasterise.cpp"])
     records = {}
-    for name in step_names():
+    for name in sorted(step_names(), key=runs_last):
         record_file = record_folder / f"{name}.json"
-        records[name] = run_step(name, read_record(record_file), tool_stamp, options)
+        records[name] = run_step(name, read_record(record_file), tool_stamp, options, records if runs_last(name) else {})
         write_if_changed(record_file, json.dumps(records[name]))
 
     for file in files_of(old) - files_of(records):

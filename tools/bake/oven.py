@@ -70,6 +70,8 @@ class Oven:
         self.assets = assets
         self.files = set()
         self.sprites = {}
+        self.earlier_files = {}  # for a step that runs last: the others' outputs with their paths, and their sprites
+        self.earlier_sprites = {}
         self._out = out
         self._rasteriser = rasteriser
         self._rasteriser_version = digest((TOOL_FOLDER / "rasterise.cpp").read_text())

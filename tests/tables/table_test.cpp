@@ -1,0 +1,109 @@
+#include <map>
+#include <set>
+
+#include "support/engine_test.h"
+#include "tables/table_archetypes.h"
+#include "tables/table_battledatabase.h"
+#include "tables/table_bossbattlecarddistribution.h"
+#include "tables/table_building.h"
+#include "tables/table_buildingattacks_basic.h"
+#include "tables/table_elitebattlecarddistribution.h"
+#include "tables/table_enemyarmy.h"
+#include "tables/table_enemyspawnpattern.h"
+#include "tables/table_factions.h"
+#include "tables/table_randombattlecarddistribution.h"
+#include "tables/table_specialbattledatabase.h"
+#include "tables/table_squad.h"
+#include "tables/table_unit.h"
+#include "tables/table_unitattacks_basic.h"
+
+using namespace ContentTables;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+using Tables = EngineTest;
+
+template <class T>
+void ExpectShape(int rows, int columns, const std::string& lastId) {
+    const T& table = T::Instance();
+    ASSERT_EQ(table.Rows.size(), rows) << lastId;
+    EXPECT_EQ(table.Rows[0].Length(), columns) << lastId;
+    EXPECT_EQ(table.GetRow(lastId), &table.Rows.back());
+}
+
+TEST_F(Tables, EverySheetParsesWithoutErrors) {
+    ExpectShape<Table_Unit>(269, 13, "Unit_LA_T10_002_1_0");
+    ExpectShape<Table_UnitAttacks_Basic>(269, 28, "Unit_LA_T10_002_1_0");
+    ExpectShape<Table_Squad>(269, 25, "SquadID_LA_T10_002_1_0");
+    ExpectShape<Table_Building>(11, 9, "BuildingID_011");
+    ExpectShape<Table_BuildingAttacks_Basic>(8, 27, "BuildingID_010");
+    ExpectShape<Table_Archetypes>(27, 1, "ID_027");
+    ExpectShape<Table_Factions>(2, 1, "LA");
+    ExpectShape<Table_BattleDatabase>(342, 10, "battleID_plains_T3_event005_001");
+    ExpectShape<Table_SpecialBattleDatabase>(93, 10, "battleID_forest_T6_BOSS_huntress_001");
+    ExpectShape<Table_EnemyArmy>(97, 2, "ArmyID_plains_T3_event005");
+    ExpectShape<Table_EnemySpawnPattern>(842, 6, "ID_0842");
+    ExpectShape<Table_RandomBattleCardDistribution>(6, 16, "random_006");
+    ExpectShape<Table_EliteBattleCardDistribution>(6, 19, "elite_006");
+    ExpectShape<Table_BossBattleCardDistribution>(6, 16, "boss_006");
+}
+
+TEST_F(Tables, FindRowsByIdOrNumberAndLogMisses) {
+    const auto& table = Table_Archetypes::Instance();
+    const auto* decoy = table.GetRow(Table_Archetypes::rowIds::ID_027);
+    EXPECT_EQ(decoy->_name, "Decoy");
+    for (const char* text : {"ID_027", " ID_027\n", "26", "+26"}) EXPECT_EQ(table.GetGenRow(text), decoy) << text;
+
+    for (const std::string text : {"id_001", "27", "-1", "99999999999", ""}) {
+        EXPECT_EQ(table.GetRow(text), nullptr);
+        EXPECT_EQ(Log::TakeErrors(), Texts{text + " is not a member of the rowIds enumeration."});
+    }
+    EXPECT_EQ(table.GetGenRow(Table_Archetypes::rowIds{27}), nullptr);
+    EXPECT_TRUE(Log::TakeErrors().at(0).starts_with("27 not found: "));
+}
+
+TEST_F(Tables, RowsGiveColumnsAsTextAndSurviveBadCells) {
+    const Table_BuildingRow row("id", " Hut ", "1", "x", "1,200", "0.40", "1", "0", "12", "TRUE");
+    EXPECT_EQ(Log::TakeErrors(), Texts{"Failed To Convert _zSize string: x to int"});
+    EXPECT_EQ(row.ToString(),
+              "{name : Hut} {xSize : 1} {zSize : 0} {health : 1200} {goldSpawnRate : 0.4} {goldPerSpawn : 1} "
+              "{population : 0} {viewDistance : 12} {canBeCaptured : True} ");
+    EXPECT_EQ(row.GetStringData("health"), "1200");
+    for (const char* name : {"Health", "_health", ""}) EXPECT_EQ(row.GetStringData(name), "");
+    for (const int index : {-1, row.Length()}) EXPECT_EQ(row.Item(index), "");
+}
+
+TEST_F(Tables, UnitsAttacksAndSquadsGoRowForRow) {
+    const auto& units = Table_Unit::Instance();
+    EXPECT_EQ(Table_UnitAttacks_Basic::Instance().rowNames, units.rowNames);
+    for (size_t i = 0; i < units.Rows.size(); ++i) {
+        const Table_SquadRow& squad = Table_Squad::Instance().Rows.at(i);
+        EXPECT_EQ(squad._unit1_ID, units.rowNames[i]);
+        EXPECT_EQ(squad._squadName, units.Rows[i]._name);
+    }
+    EXPECT_EQ(units.GetRow("Unit_AD_T2_001_2_1")->_ability, "Enrage\nRegeneration");
+}
+
+TEST_F(Tables, StepsAreWrittenOutAsChunks) {
+    const auto& table = Table_EnemySpawnPattern::Instance();
+    std::map<std::string, float> seconds;
+    for (const auto& chunk : table.Rows) seconds[chunk._patternID] += chunk._chunkDuration;
+    EXPECT_EQ(seconds.size(), 17);
+    EXPECT_EQ(seconds["PatternID_ranged_hard_002"], 670);
+    EXPECT_EQ(table.GetRow("ID_0006")->_squadSpawnWeights, (std::vector{0, 0, 1, 0}));
+    EXPECT_EQ(table.GetRow("ID_0301")->_loopStartIndex, 30);
+    EXPECT_EQ(table.GetRow("ID_0302")->_loopStartIndex, 40);
+}
+
+TEST_F(Tables, RunsAreWrittenOutAsIds) {
+    const auto distinctMaps = [](const auto& table) {
+        std::set<std::string> maps;
+        for (const auto& battle : table.Rows) maps.insert(battle._mapIDs.begin(), battle._mapIDs.end());
+        return maps.size();
+    };
+    EXPECT_EQ(distinctMaps(Table_BattleDatabase::Instance()), 257);
+    EXPECT_EQ(distinctMaps(Table_SpecialBattleDatabase::Instance()), 147);
+}
+
+}  // namespace

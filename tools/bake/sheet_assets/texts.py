@@ -1,0 +1,43 @@
+"""Names and rule texts of squads, put together from phrases so that each is translated once."""
+
+import sheets
+
+NAME_ORDER = "{word} {kind}"
+
+
+class SquadTexts:
+    def __init__(self, assets, roster, translations):
+        """`translations` maps English phrases to those of one language; what it lacks stays English."""
+        self.phrases = {}
+        self._roster = roster
+        self._translations = translations
+        self._upgrades = sheets.supplement(assets, "upgrades")
+
+    def terms(self, boss_names):
+        terms = {f"Boss Names/{boss}": self._say(name) for boss, name in boss_names.items()}
+        for unit in self._roster.units.values():
+            terms[f"Unit Names/{unit['id']}"] = self._name(unit["name"], unit["level"])
+        for squad in self._roster.squads.values():
+            leader = self._roster.members(squad)[0][0]
+            terms[f"Squad Names/{squad['id']}"] = self._name(squad["squadName"], leader["level"])
+            terms[f"Squad Card Effect/{squad['id']}"] = self._rules(leader)
+        return terms
+
+    def _say(self, phrase):
+        self.phrases[phrase] = self._translations.get(phrase, phrase)
+        return self.phrases[phrase]
+
+    def _name(self, name, level):
+        if level == 1 or name in self._translations:
+            return self._say(name)
+        word, kind = name.split(" ", 1)
+        return self._say(NAME_ORDER).format(word=self._say(word), kind=self._say(kind))
+
+    def _rules(self, unit):
+        """What the upgrade changes, then the abilities. A card has room for the role only while it says little else."""
+        upgrade = self._upgrades.get(unit["name"].split()[0]) if unit["level"] > 1 else None
+        rules = [row["rule"] for row in [upgrade, *self._roster.abilities(unit)] if row and row["rule"]]
+        role = self._roster.kind(unit)["role"]
+        if role and len(rules) < 2:
+            rules.insert(0, role)
+        return " ".join(self._say(rule) for rule in rules)
