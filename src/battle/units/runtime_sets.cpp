@@ -19,4 +19,19 @@ void KM_SO_RuntimeSetsDatabase::Describe(Fields& fields) {
     fields("destructibleRuntimeSets", destructibleRuntimeSets);
 }
 
+void KM_SO_RuntimeSetsDatabase::ResetAll() {
+    playerUnitRuntimeSets->Reset();
+    enemyUnitRuntimeSets->Reset();
+    playerBuildingRuntimeSets->Reset();
+    enemyBuildingRuntimeSets->Reset();
+    neutralBuildingRuntimeSets->Reset();
+    destructibleRuntimeSets->Reset();
+}
+
 REGISTER_TYPE(KM_SO_SquadRuntimeSets);
+
+Ref<KM_Squad> KM_SO_SquadRuntimeSets::GetUnitSquad(Ref<KM_Unit> unit) const {
+    for (const Ref<KM_Squad>& squad : m_EntityList)
+        if (squad && squad->IsUnitInSquad(unit)) return squad;
+    return nullptr;
+}

@@ -16,9 +16,16 @@ public:
     virtual void Reset() { Clear(); }
     virtual void Add(Ref<T> entity) {
         if (!Containts(entity)) m_EntityList.push_back(entity);
+        ++m_Revision;
     }
-    void Remove(Ref<T> entity) { std::erase(m_EntityList, entity); }
-    void Clear() { m_EntityList.clear(); }
+    void Remove(Ref<T> entity) {
+        std::erase(m_EntityList, entity);
+        ++m_Revision;
+    }
+    void Clear() {
+        m_EntityList.clear();
+        ++m_Revision;
+    }
 
     int Count() const { return static_cast<int>(m_EntityList.size()); }
     Ref<T> GetObject(int index) const { return m_EntityList.at(index); }
@@ -28,6 +35,8 @@ public:
 
 protected:
     std::vector<Ref<T>> m_EntityList;
+    /// Changes whenever an entity joins or leaves.
+    int m_Revision = 0;
 };
 
 class KM_SO_SquadRuntimeSets final : public KM_SO_RuntimeSets<KM_Squad> {

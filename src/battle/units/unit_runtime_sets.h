@@ -8,6 +8,12 @@ class KM_Unit;
 /// The units of one side, corpses included. Queries list the latest to join first, and it wins their ties.
 class KM_SO_UnitRuntimeSets final : public KM_SO_RuntimeSets<KM_Unit> {
 public:
+    struct Sighting {
+        Vec3 position;
+        float hitboxRadius;
+        KM_Unit* unit;
+    };
+
     void Describe(Fields& fields) override;
     void Reset() override;
     void Add(Ref<KM_Unit> unit) override;
@@ -25,12 +31,18 @@ public:
     std::vector<Ref<KM_Unit>> GetUnitsWithinArea(const Vec3& startPos, const Vec3& endPos) const;
     /// The living whose hitbox touches the sphere.
     std::vector<Ref<KM_Unit>> GetCollidedUnitsByRadius(const Vec3& pos, float colliderRadius) const;
+    /// The deepest overlap, by Sightings.
     Ref<KM_Unit> GetNearestCollidedUnitByRadius(const Vec3& pos, float colliderRadius) const;
     /// Counts the living.
     int GetAmountOfUnitsInBattle() const;
+    /// Where the units stood when first asked in this frame, the latest to join first. Every unit and projectile
+    /// searches these each frame, which is far quicker than visiting the units.
+    const std::vector<Sighting>& Sightings() const;
 
 private:
     KM_Allegiance m_UnitAllegiance = KM_Allegiance::PLAYER;
     int m_BossUnitDeadCounter = 0;
     std::vector<Vec3> m_DeadBossPositions;
+    mutable std::vector<Sighting> m_Sightings;
+    mutable std::pair<int64_t, int> m_SightedFrameAndRevision{-1, 0};
 };
