@@ -1,0 +1,139 @@
+#include "core/data_holders.h"
+#include "core/save/stored_values.h"
+#include "core/shell/audio_manager.h"
+#include "core/shell/change_screen.h"
+#include "core/shell/input_manager.h"
+#include "core/shell/localizer.h"
+#include "core/shell/settings.h"
+#include "core/shell/transition_controller.h"
+#include "core/shell/windows_manager.h"
+#include "engine/audio/audio.h"
+#include "engine/world/scenes.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Shell : public GameTest {
+protected:
+    static KM_SO_Settings& Settings() { return *KM_SenceScripableDataSaver::Instance()->so_settings; }
+    void FinishChanging() {
+        ASSERT_TRUE(StepUntil([] { return !KM_ChangeScreen::Instance()->IsChanging(); }));
+    }
+};
+
+TEST_F(Shell, AChangeFadesBothWaysEvenIntoAPausedScene) {
+    FinishChanging();
+    const auto oldScene = SceneObject::Create("Old");
+    Time::SetScale(0);
+    KM_ChangeScreen::Instance()->ChangeScreen("Empty");
+    EXPECT_EQ(Time::Scale(), 1);
+    StepSeconds(0.9f);
+    EXPECT_TRUE(oldScene);
+    EXPECT_LT(KM_AudioManager::Instance()->BgmSource()->volume, 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(oldScene);
+
+    Time::SetScale(0);
+    FinishChanging();
+    EXPECT_EQ(KM_AudioManager::Instance()->BgmSource()->volume, 1);
+    EXPECT_FALSE(KM_WindowsManager::TransitionController()->IsActive());
+}
+
+TEST_F(Shell, ChangesQueueAndAnUnknownSceneIsRefused) {
+    const int loads = Scenes::LoadCount();
+    for (const char* scene : {"Empty", "Nowhere", "Empty"}) KM_ChangeScreen::Instance()->ChangeScreen(scene);
+    EXPECT_EQ(Log::TakeErrors().size(), 1u);
+    StepSeconds(2);
+    EXPECT_EQ(Scenes::LoadCount(), loads + 1);
+    StepSeconds(3);
+    EXPECT_EQ(Scenes::LoadCount(), loads + 2);
+}
+
+TEST_F(Shell, TheSplashLeadsOnOnceHoweverOftenItIsTapped) {
+    options.scene = KM_SceneNames::SPLASHSCENE;
+    Restart();
+    const int loads = Scenes::LoadCount();
+    // Without its forwarder the menu scene stays, so any further load is the splash's doing.
+    Scenes::Loaded().Add(this, [](const std::string&) { World::Find("KM_UiManager")->SetActive(false); });
+    for (int tap = 0; tap < 3; ++tap) Hands().TapAt({900, 500});
+    StepSeconds(1.2f);
+    EXPECT_EQ(Scenes::ActiveName(), KM_SceneNames::MAINMENU);
+    StepSeconds(4);
+    EXPECT_EQ(Scenes::LoadCount(), loads + 1);
+}
+
+TEST_F(Shell, SettingsSurviveARestartAndNonsenseIsMended) {
+    int notices = 0;
+    Settings().m_ChangeLanguageCallback.Add(this, [&] { ++notices; });
+    Settings().ChangeLanguage(*KM_Languages::GetLanguageGroup("Korean"));
+    Settings().m_CurrentMusicVolume = 0.5f;
+    Settings().UpdateMusicVolume();
+    EXPECT_EQ(notices, 1);
+    Restart();
+    EXPECT_EQ(KM_Localizer::CurrentLanguage().LangCode(), "ko");
+    EXPECT_EQ(Assets::Get<AudioMixer>("Mixer").Level("AmbientVolume"), -20);
+
+    GameData::Settings::SetGameSystemLanguage("Elvish");
+    GameData::Settings::SetGameQuality(99);
+    options.locale = "fr_FR";
+    Restart();
+    EXPECT_EQ(Settings().m_CurrentLanguage.LangName(), "French");
+    EXPECT_EQ(Settings().m_CurrentQualityIndex, Count(Settings().m_QualityList) - 1);
+}
+
+TEST_F(Shell, AnOldChineseSettingIsMigrated) {
+    GameData::SetGameVersion("1.0.1");
+    GameData::Settings::SetGameSystemLanguage("Chinese");
+    Restart();
+    EXPECT_EQ(Settings().m_CurrentLanguage.LangName(), "ChineseSimplified");
+    EXPECT_EQ(GameData::GameVersion(), options.version);
+}
+
+TEST_F(Shell, AmbienceRestartsAfterAStopAndEndsAtTheMenu) {
+    const auto audio = KM_AudioManager::Instance();
+    AudioClip* wind = &Assets::Get<AudioClip>("ambience_battle");
+    audio->PlayAmbient(wind);
+    audio->StopAmbient();
+    audio->PlayAmbient(wind);
+    EXPECT_TRUE(audio->AmbientSource()->IsPlaying());
+    audio->PlayMainMenuBgm();
+    EXPECT_FALSE(audio->AmbientSource()->IsPlaying());
+    EXPECT_TRUE(audio->BgmSource()->IsPlaying());
+    EXPECT_EQ(KM_AudioManager::GetMixerVolume(0), -80);
+    EXPECT_EQ(KM_AudioManager::GetMixerVolume(0.01f), -40);
+}
+
+TEST_F(Shell, TouchesBecomeEventsAndASlowDragDoesNotSwallowEscape) {
+    std::string events;
+    KM_InputManager::TouchStarted().Add(this,
+                                        [&](bool overInterface) { events += overInterface ? "covered " : "down "; });
+    KM_InputManager::TouchLongStarted().Add(this, [&](bool) { events += "move "; });
+    KM_InputManager::SwipeBackward().Add(this, [&] { events += "left "; });
+    KM_InputManager::TouchFinished().Add(this, [&] { events += "up"; });
+    KM_InputManager::EscapeButtonPressed().Add(this, [&] { events += "escape "; });
+
+    Hands().Press({500, 500});
+    Input::Post(InputEvents::KeyChange{Key::Escape, true});
+    Hands().MoveTo({502, 500}, 1);
+    Hands().MoveTo({300, 520}, 1);
+    Hands().Release();
+    EXPECT_EQ(events, "down move escape move left up");
+}
+
+TEST_F(Shell, LaterModulesReplaceWholeTextsAndEnglishIsTheFallback) {
+    const auto add = [](const char* name, const char* json) {
+        KM_Localizer::textContentNodeGroupList().push_back({name, *Json::Parse(json)});
+    };
+    add("first", R"({ "data": { "hello": { "en": "Hello", "de": "Hallo" }, "odd": { "fr": "Bizarre" } } })");
+    add("broken", R"({ "data": 5 })");
+    add("second", R"({ "data": { "hello": { "en": "Hail" } } })");
+    KM_Localizer::PopulateTextContentPool();
+    EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("hello", "mod", "de"), "Hail");
+    EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("odd", "mod", "de"), "");
+    EXPECT_EQ(KM_Localizer::GetAllTextContentFromPoolModule_Mod("hello", "first").size(), 2u);
+    EXPECT_EQ(KM_Localizer::GetAllTextContentFromPoolModule_Mod("hello", "broken").at(0).m_Content, "Hail");
+    EXPECT_EQ(KM_Localizer::GetAllTextContentFromPoolAll("Dialog/yes", "term").size(), 9u);
+    EXPECT_EQ(KM_Localizer::GetRarityLocalization(99), "");
+}
+
+}  // namespace

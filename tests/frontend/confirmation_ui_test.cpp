@@ -1,0 +1,43 @@
+#include "frontend/confirmation_ui.h"
+
+#include "core/shell/game_state_manager.h"
+#include "core/shell/windows_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Confirmation = GameTest;
+
+TEST_F(Confirmation, OnlyTheLatestQuestionIsAnsweredAndItMayAskAnother) {
+    const auto dialog = KM_WindowsManager::ConfirmationUI();
+    std::string answers;
+    KM_GameStateManager::Enter(KM_GameStateManager::State::NODE_SELECT);
+    dialog->Show(
+        "Replaced?", [&](bool) { answers += "replaced "; }, true);
+    dialog->Show(
+        "Surrender?",
+        [&](bool yes) {
+            answers += yes ? "yes " : "no ";
+            dialog->Show(
+                "Good.", [&](bool ok) { answers += ok ? "ok" : "refused"; }, false);
+        },
+        true);
+    Hands().Tap("Confirmation/No");
+    EXPECT_TRUE(Player::Find("Confirmation/=Good."));
+    EXPECT_FALSE(Player::Find("Confirmation/No"));
+    Hands().Tap("Confirmation/Yes");
+
+    EXPECT_EQ(answers, "no ok");
+    EXPECT_FALSE(dialog->IsActive());
+    EXPECT_EQ(KM_GameStateManager::Instance()->previousState, KM_GameStateManager::State::NODE_SELECT);
+}
+
+TEST_F(Confirmation, AnAskerThatIsGoneIsNotCalled) {
+    const auto asker = SceneObject::Create("Asker");
+    KM_WindowsManager::ConfirmationUI()->Show(
+        "Still there?", asker, [](bool) { FAIL(); }, true);
+    Destroy(asker);
+    Hands().Tap("Confirmation/Yes");
+}
+
+}  // namespace
