@@ -8,6 +8,10 @@ REGISTER_TYPE(KM_SO_UnitAttackMelee);
 REGISTER_TYPE(KM_SO_UnitAttackRanged);
 REGISTER_TYPE(KM_SO_BuildingAttack);
 
+Sequence KM_SO_UnitAttackMelee::PlayAttackSequence(Combatant& attacker, KM_IDamageable& target) {
+    return KM_SO_UnitAttack::PlayAttackSequence(attacker, target);
+}
+
 void KM_SO_Attack::Describe(Fields& fields) {
     fields("m_Damage", m_Damage);
     fields("m_CriticalRate", m_CriticalRate);

@@ -1,0 +1,71 @@
+"""Runs the sheet step on a copy of the shipped sheets."""
+
+import contextlib
+import io
+import json
+import shutil
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "bake"))
+
+from oven import BakeError, Oven
+from steps import sheet_data
+
+
+class SheetsTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.assets = self.folder / "assets"
+        shutil.copytree(ROOT / "assets" / "sheets", self.assets / "sheets")
+
+    def write(self, file, value):
+        (self.assets / file).parent.mkdir(parents=True, exist_ok=True)
+        (self.assets / file).write_text(json.dumps(value))
+
+    def bake(self, file):
+        with contextlib.redirect_stdout(io.StringIO()):
+            sheet_data.bake(Oven(self.assets, self.folder / "baked", None))
+        return json.loads((self.folder / "baked" / file).read_bytes())
+
+    def test_binds_what_exists_by_side_and_lists_the_rest(self):
+        self.write("data/abilities.json", {"Ability_Heal_LA": {}})
+        units = self.bake("data/sheets/units.json")
+        self.assertEqual(units["Unit_LA_T2_007_1_0"]["m_Abilities"], ["Ability_Heal_LA"])
+        self.assertEqual(units["Unit_AD_T2_005_1_0"]["m_Abilities"], [])
+        self.assertIn("Ability_Heal", self.bake("left_out.json")["assets"])
+
+    def test_composes_translated_names_and_rules(self):
+        self.write("sheets/translations/xx.json", {"{word} {kind}": "{kind} {word}", "Tough": "duro", "Skeleton": "Osso",
+                                                   "Swift Skeleton": "Ossolampo", "More health.": "Salute."})
+        terms = self.bake("terms/xx/squads.json")
+        self.assertEqual(terms["Squad Names/SquadID_AD_T1_001_2_1"], "Osso duro")
+        self.assertEqual(terms["Squad Names/SquadID_AD_T1_001_2_3"], "Ossolampo")
+        self.assertEqual(terms["Squad Card Effect/SquadID_AD_T1_001_2_1"], "Cheap, quick and many. Salute.")
+
+    def test_every_upgrade_says_what_it_changes(self):
+        terms = self.bake("terms/en/squads.json")
+        for key, rules in terms.items():
+            kind, level, _ = key.rsplit("_", 2) if key.startswith("Squad Card Effect/") else (key, None, None)
+            if level == "2":
+                self.assertNotEqual(rules, terms[f"{kind}_1_0"], key)
+
+    def test_names_a_mistake_in_a_sheet(self):
+        cases = [("Unit", ",50,0,5,4,", ",fifty,0,5,4,", "Unit.csv: Unit_AD_T1_001_1_0"),
+                 ("Unit", "Regeneration", "Regrowth", "no ability is called 'Regrowth'"),
+                 ("EnemyArmy", "SquadID_LA_T1_001_1_0", "SquadID_X", "no squad is called 'SquadID_X'"),
+                 ("EnemySpawnPattern", "15:3", "15:5", "'15:5' is not a step")]
+        for sheet, good, bad, message in cases:
+            path = self.assets / "sheets" / f"{sheet}.csv"
+            text = path.read_text()
+            path.write_text(text.replace(good, bad, 1))
+            with self.subTest(message), self.assertRaisesRegex(BakeError, message):
+                self.bake("left_out.json")
+            path.write_text(text)
+
+
+if __name__ == "__main__":
+    unittest.main()
