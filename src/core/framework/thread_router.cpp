@@ -20,6 +20,7 @@ void ThreadRouter::RouteCallbackToMainThread(Action callback) {
 }
 
 void ThreadRouter::OnCreated() {
+    World::KeepAcrossScenes(Object());
     // Only the main thread may make a service.
     Service<Queue>();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 
-/// Runs, once a frame, what other threads have handed over.
+/// Runs, once a frame, what other threads have handed over. It outlives scenes.
 class ThreadRouter final : public Component {
 public:
     /// Safe from any thread once a router exists.

@@ -56,6 +56,8 @@ public:
     static std::string GetCommanderAbility(Text id, Text language = "");
     /// Wrapped in a colour tag.
     static std::string GetRarityLocalization(int tier, Text language = "");
+    /// Always empty: `GetAllTextContentFromPoolAll` gives a term in every language.
+    static std::vector<std::string> GetTranslationForAllAvailableLanguages_Term(Text) { return {}; }
     /// The texts of all terms whose keys start with the tag, in the table's order.
     static std::vector<std::string> TermListLocalization(Text termTag);
 
