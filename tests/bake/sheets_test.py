@@ -39,8 +39,9 @@ class SheetsTest(unittest.TestCase):
         self.assertIn("Ability_Heal", self.bake("left_out.json")["assets"])
 
     def test_composes_translated_names_and_rules(self):
-        self.write("sheets/translations/xx.json", {"{word} {kind}": "{kind} {word}", "Tough": "duro", "Skeleton": "Osso",
-                                                   "Swift Skeleton": "Ossolampo", "More health.": "Salute."})
+        self.write("sheets/translations/xx.json", {
+            "{word} {kind}": "{kind} {word}", "Tough": "duro", "Skeleton": "Osso",
+            "Swift Skeleton": "Ossolampo", "More health.": "Salute."})
         terms = self.bake("terms/xx/squads.json")
         self.assertEqual(terms["Squad Names/SquadID_AD_T1_001_2_1"], "Osso duro")
         self.assertEqual(terms["Squad Names/SquadID_AD_T1_001_2_3"], "Ossolampo")

@@ -1,3 +1,4 @@
+#include "battle/buildings/building_data.h"
 #include "battle/combat/attack.h"
 #include "battle/flow/battle_data.h"
 #include "battle/flow/boss.h"
@@ -60,8 +61,16 @@ TEST_F(SheetData, WhateverReachesFarFiresAMovingProjectile) {
     }
 }
 
+TEST_F(SheetData, OnlyVillagesCanBeCaptured) {
+    const auto buildings = Assets::All<KM_SO_Building>();
+    EXPECT_GE(buildings.size(), 11);
+    for (const KM_SO_Building* building : buildings) {
+        EXPECT_EQ(building->CanBeCaptured(), building->BuildingType() == KM_BuildingType::VILLAGE) << building->Name();
+    }
+}
+
 TEST_F(SheetData, AFirstWinPaysFewSoulsAndNoRareCard) {
-    const auto& tiers = Assets::Get<KM_SO_TierConfiguration>("_RewardTiers");
+    const auto& tiers = *Assets::Get<KM_SO_NodeTierManager>("NodeTierManager").tierConfiguration;
     const KM_TierRewards& first = tiers.randomBattleTierRewardList.at(0);
     EXPECT_EQ(first.soulReward.minValue, 30);
     EXPECT_EQ(first.soulReward.maxValue, 50);

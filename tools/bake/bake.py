@@ -74,7 +74,8 @@ def bake_all(options):
     records = {}
     for name in sorted(step_names(), key=runs_last):
         record_file = record_folder / f"{name}.json"
-        records[name] = run_step(name, read_record(record_file), tool_stamp, options, records if runs_last(name) else {})
+        earlier = records if runs_last(name) else {}
+        records[name] = run_step(name, read_record(record_file), tool_stamp, options, earlier)
         write_if_changed(record_file, json.dumps(records[name]))
 
     for file in files_of(old) - files_of(records):

@@ -85,8 +85,9 @@ def read(path):
         for name, kind in columns:
             if kind not in PARSERS:
                 raise BakeError(f"the column {name} is of the unknown kind '{kind}'")
-        return Sheet(columns, [[expand_runs(cell) if kind == "texts" else cell for (_, kind), cell in zip(columns, line)]
-                               for line in lines])
+        lines = [[expand_runs(cell) if kind == "texts" else cell for (_, kind), cell in zip(columns, line)]
+                 for line in lines]
+        return Sheet(columns, lines)
 
 
 def records_by_id(*paths):

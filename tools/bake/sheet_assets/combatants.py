@@ -71,7 +71,8 @@ def unit_attack(unit, roster, links):
     # Whatever has a flight is a shot, even where the sheet calls it melee.
     if row["attackType"].lower() == "melee" and not row["attackMotion"]:
         return {"type": "KM_SO_UnitAttackMelee", **fields}
-    return {"type": "KM_SO_UnitAttackRanged", **fields, **projectile_fields(row, roster.kind(unit)["projectile"], links)}
+    shot = projectile_fields(row, roster.kind(unit)["projectile"], links)
+    return {"type": "KM_SO_UnitAttackRanged", **fields, **shot}
 
 
 def unit_asset(unit, roster, links):
