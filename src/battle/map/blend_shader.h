@@ -18,12 +18,14 @@ struct TerrainBlend {
     std::vector<Vec4> m_GridSideUVForShader = std::vector<Vec4>(KM_MapData::MaxCells, Vec4(0));
     std::vector<Vec4> m_GridTopUVForShader = std::vector<Vec4>(KM_MapData::MaxCells, Vec4(0));
 
+    static Vec4 IndexToRectCoord(int index, int tilesAcross, int tilePixels);
+
     /// The codes of a new, flat map.
     void GenerateGridMaskBlendData(int mapWidthX, int mapWidthZ);
     /// Recomputes every cell within two steps of an edited one. Codes read their neighbours', so the order matters.
     void UpdateGridMaskBlend(const std::vector<KM_GridData>& cells, const std::vector<Vec3>& vertices, int mapWidthX,
-                             int mapWidthZ, int gridSize, const std::vector<int>& editedCells);
-    void ChangeGridMaskBlendData(const std::vector<KM_GridData>& cells, const std::vector<Vec3>& vertices, int gridSize,
+                             int mapWidthZ, const std::vector<int>& editedCells);
+    void ChangeGridMaskBlendData(const std::vector<KM_GridData>& cells, const std::vector<Vec3>& vertices,
                                  int mapWidthX, int mapWidthZ, int gridIndex);
     /// Takes the side and top rectangles from the cells' paints.
     void FetchUVsForShader(const std::vector<KM_GridData>& cells, const PaintPalette& sidePaints,
@@ -36,17 +38,11 @@ public:
     static void ChangeTexture(Material& meshMaterial, Texture* mapTexture, Texture* mapNormal);
 
     void Init();
-    /// In battle: publishes what the map has stored.
+    /// Publishes what the map has stored, and where its lanes have worn the ground.
     void UpdateShaderVariables(Material& material, const KM_MapData& map);
-    /// In the editor: refreshes the paint rectangles of Blend() and publishes it.
-    void UpdateShaderVariables(Material& material, int mapWidthX, int mapWidthZ, int gridSize,
-                               const std::vector<KM_GridData>& cells, const PaintPalette& sidePaints,
-                               const PaintPalette& topPaints);
-    TerrainBlend& Blend() { return m_Blend; }
-    TerrainBlend Blend() const { return m_Blend; }
 
 private:
-    TerrainBlend m_Blend;
+    std::shared_ptr<Texture> m_GroundMarks;
 };
 
 }  // namespace Kesh::Qyv::LevelEditor

@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 
 class Material;
-class MeshRenderer;
 
 namespace Kesh::Qyv::LevelEditor {
 
@@ -12,7 +11,6 @@ namespace Kesh::Qyv::LevelEditor {
 class KM_GridMarker final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void OnCreated() override;
 
     /// Textured when `uvCoord` is not empty. Leaves the marker hidden.
     void InitGridMarker(std::vector<Vec3> vertices, const std::vector<Vec2>& uvCoord, int atGridIndex);
@@ -27,7 +25,6 @@ private:
     Material* m_PlainMat = nullptr;
     float m_VerticalOffset = 0.01f;
 
-    Ref<MeshRenderer> m_MeshRenderer;
     std::vector<Vec3> m_Vertices;
     int m_AtGridIndex = -1;
 };

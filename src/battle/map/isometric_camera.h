@@ -20,6 +20,8 @@ public:
     void OnLateFrame() override;
 
     void ResetCamPos();
+    /// Jumps there at once.
+    void LookAt(const Vec3& point);
     void SetCameraPosLimiter(float posXStart, float posZStart, float posXLimit, float posZLimit);
     Vec3 GetCamForwardDir() const;
     Vec3 GetCamRightDir() const;
@@ -47,6 +49,12 @@ public:
     void SkipCinematicCamera();
 
 private:
+    Vec3 ViewPlacement() const;
+    void PlaceView();
+    Quat PivotRotation(float yaw) const;
+    Sequence BeginCinematic();
+    void EndCinematic();
+
     Ref<SceneObject> m_CamHolder;
     Ref<SceneObject> m_CameraPivot;
     Ref<SceneObject> m_DefVCam;

@@ -39,6 +39,12 @@ public:
     void onClickZoomCamera();
 
 private:
+    void Pan(Vec2 direction, float speed);
+    void Zoom(int direction);
+    void Rotate(float quarterTurns);
+    void Tilt(int direction);
+    void ReadKeys();
+
     Ref<KM_IsometricCamera> m_IsometricCamera;
     bool m_IsControlDisabledOverUI = false;
     bool m_IsCameraControlEnabled = false;
@@ -60,8 +66,6 @@ private:
 
     bool m_IsMouseControlEnabled = true;
     Vec2 m_LastMidCursorPos{0};
-    bool m_IsMovingHorizontal = false;
-    bool m_IsMovingVertical = false;
     Vec2 m_MoveDirection{0};
 };
 

@@ -27,6 +27,8 @@ struct KM_GridData {
     KM_GridData() = default;
     explicit KM_GridData(int index) : m_GridIndex(index) {}
     void Describe(Fields& fields);
+    /// The corners of its top face.
+    std::vector<Vec3> TopCorners(const std::vector<Vec3>& vertices) const;
 
     /// The upper edge of a side face.
     std::vector<int> GetLeftTopVertexIndexes() const;
@@ -84,6 +86,8 @@ struct KM_MapData {
     void Describe(Fields& fields);
     /// What makes the record unsafe to build, or an empty text.
     std::string FindFault() const;
+    /// Its extent along x and z, in world units.
+    Vec2 WorldSize() const { return Vec2(m_MapWidthX * m_GridSize, m_MapWidthZ * m_GridSize); }
 
     void SaveMapSettingData(int gridSize, int mapWidthX, int mapWidthZ);
     void SaveGridData(std::vector<KM_GridData> gridDataList);

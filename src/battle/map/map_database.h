@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/map/map_fwd.h"
-#include "engine/engine.h"
+#include "battle/map/map_sketch.h"
 
 /// A shipped battle map.
 class KM_SO_MapData : public Asset {
@@ -13,6 +13,8 @@ public:
     std::shared_ptr<const KM_MapData> MapData();
 
 private:
+    /// A map designed by hand; any other is made up from its name.
+    std::optional<MapSketch> m_Sketch;
     std::shared_ptr<const KM_MapData> m_MapData;
 };
 

@@ -8,6 +8,9 @@ class KM_SO_BattleSceneDebugger;
 class KM_SO_BuildingAddEntityDatabase;
 class KM_SO_MapDatabase;
 class KM_SO_Persistents;
+class KM_SO_ThemeData;
+class Material;
+class MapScenery;
 
 namespace Kesh::Qyv::LevelEditor {
 
@@ -15,6 +18,9 @@ namespace Kesh::Qyv::LevelEditor {
 class KM_MapLoader final : public Component {
 public:
     void Describe(Fields& fields) override;
+
+    /// While the level editor keeps a map here, every battle is fought on it.
+    static std::shared_ptr<const KM_MapData>& MapToTest();
 
     /// Chooses the map and builds all of it.
     void Init();
@@ -31,6 +37,13 @@ public:
     bool IsMapLoaded() const { return m_IsMapLoaded; }
 
 private:
+    void BuildTerrain(const KM_MapData& map);
+    void GenerateWall(const KM_MapData& map);
+    void LoadWeatherEffect(const KM_MapData& map, const KM_SO_ThemeData& theme);
+    /// False when the database lacks the entity.
+    bool SpawnEntity(const KM_PlacedAddEntityData& entity);
+    Ref<SceneObject> GetPropPrefab(Ref<SceneObject> prefab, int amount);
+
     KM_SO_MapDatabase* m_MapDatabase = nullptr;
     KM_SO_BuildingAddEntityDatabase* m_EntitiesToSpawnDatabase = nullptr;
     KM_SO_ThemeDatabase* m_ThemeDatabase = nullptr;
@@ -40,8 +53,9 @@ private:
     Ref<SceneObject> m_PropHolder;
     Ref<SceneObject> m_AdditionalEntitiesHolder;
     Ref<SceneObject> m_WallPrefab;
-    Ref<SceneObject> m_Background;
+    Ref<MapScenery> m_Background;
 
+    Material* m_Material = nullptr;
     std::shared_ptr<const KM_MapData> m_LoadedMapData;
     KM_ObjectPoolerManager m_PropPooler;
     std::vector<Ref<SceneObject>> m_ActiveProps;

@@ -19,6 +19,8 @@ public:
     Vec3 GetMidPos() const;
     /// Null until the map has been built.
     const KM_MapData* GetActiveMap() const;
+    /// Terrain, navigation, markers, signposts and camera limits are all set up.
+    bool IsReady() const { return m_IsReady; }
     Ref<KM_MapLoader> MapLoader() const { return m_MapLoader; }
     Ref<KM_SignpostManager> SignpostManager() const { return m_SignpostManager; }
 
@@ -31,4 +33,5 @@ private:
     Ref<KM_IsometricCamera> m_IsometricCamera;
     /// Cells between the map's edge and the camera's limits.
     float m_CameraPosLimiterOffset = 1;
+    bool m_IsReady = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 
 class KM_SO_ModelData;
+class Mesh;
 class Texture;
 
 /// The props of one role. All themes share the group names, so a prop can be swapped for its twin in another.
@@ -18,6 +19,24 @@ private:
     std::vector<KM_SO_ModelData*> m_ModelDataList;
 };
 
+/// The light of a theme, and the country around its maps.
+struct ThemeScenery {
+    Color haze;
+    Color sky;
+    Color sun;
+    Color shade;
+    Color water;
+    Color shore;
+    Color land;
+    Color hills;
+    /// What stands on the land around the map.
+    std::vector<Mesh*> wilds;
+    /// Tufts and pebbles, too small to be in anyone's way.
+    std::vector<Mesh*> clutter;
+
+    void Describe(Fields& fields);
+};
+
 /// The look of a map: ground textures, weather and props.
 class KM_SO_ThemeData final : public Asset {
 public:
@@ -30,6 +49,7 @@ public:
     const std::string& ThemeName() const { return m_ThemeName; }
     Texture* TextureAtlas() const { return m_TextureAtlas; }
     Texture* NormalMap() const { return m_NormalMap; }
+    const ThemeScenery& Scenery() const { return m_Scenery; }
     const std::vector<KM_ModelGroup>& ModelGroupList() const { return m_ModelGroupList; }
 
     const KM_ModelGroup* GetModelGroupByName(const std::string& groupName) const;
@@ -47,6 +67,29 @@ private:
     Texture* m_NormalMap = nullptr;
     std::vector<Ref<SceneObject>> m_WeatherPrefab;
     std::vector<KM_ModelGroup> m_ModelGroupList;
+    ThemeScenery m_Scenery;
+};
+
+struct KM_MapTextureData {
+    std::string m_TextureID;
+    Texture* m_TextureAtlas = nullptr;
+    Texture* m_NormalMap = nullptr;
+
+    void Describe(Fields& fields);
+};
+
+/// Ground textures by id, apart from any theme.
+class KM_SO_MapTextureDatabase final : public Asset {
+public:
+    KM_SO_MapTextureDatabase() = default;
+    explicit KM_SO_MapTextureDatabase(std::vector<KM_MapTextureData> list) : m_MapTextureDataList(std::move(list)) {}
+    void Describe(Fields& fields) override;
+    /// For an unknown id: the first entry with `giveDefault`, else null.
+    const KM_MapTextureData* GetDataByID(const std::string& id, bool giveDefault) const;
+    KM_MapTextureData GetRandomData() const { return Random::Pick(m_MapTextureDataList); }
+
+private:
+    std::vector<KM_MapTextureData> m_MapTextureDataList;
 };
 
 namespace Kesh::Qyv::LevelEditor {

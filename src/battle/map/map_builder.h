@@ -1,0 +1,51 @@
+#pragma once
+
+#include "battle/map/blend_shader.h"
+
+/// Edits a map record while keeping its mesh, flags and shader data in step. Needs no scene.
+///
+/// Cells and vertices are given by index. After a change of heights or paints, call `Refresh`.
+class MapBuilder {
+public:
+    /// A flat map, painted with the first tiles. Throws for more cells than a map can hold.
+    MapBuilder(int widthX, int widthZ, int gridSize);
+    /// Carries on with a sound record.
+    explicit MapBuilder(KM_MapData map);
+
+    const KM_MapData& Map() const { return m_Map; }
+    KM_MapData& Map() { return m_Map; }
+    std::vector<int> AllCells() const;
+
+    /// No vertex goes below one cell size.
+    void AdjustVertexHeight(int vertex, float change);
+    /// Corners run (low x, low z), (low x, high z), (high x, high z), (high x, low z).
+    void SetCornerHeights(int cell, const std::array<float, 4>& heights);
+    /// Every top vertex, of any cell, that stands where one of the given ones does. Moving them all makes a slope.
+    std::vector<int> VerticesTouching(const std::vector<int>& vertices) const;
+    /// With `makeEqualFirst`, an uneven selection is only levelled up (or down) to one step beyond its extreme.
+    void MoveVertices(const std::vector<int>& vertices, float step, bool makeEqualFirst);
+    void Flatten(const std::vector<int>& vertices, float height);
+
+    void PaintTop(int cell, int tile, int rotation);
+    void PaintSides(int cell, int tile);
+
+    /// Objects stand in the middle of their cells, on the lowest corner.
+    void PlaceProp(std::string id, const std::vector<int>& cells, const Quat& rotation);
+    void PlaceAddEntity(std::string id, const std::vector<int>& cells, const Quat& rotation, bool walkable);
+    Vec3 SeatOn(const std::vector<int>& cells) const;
+
+    /// Brings triangles, wall paints, objects' heights and the shader data up to date around the edited cells.
+    void Refresh(const std::vector<int>& editedCells);
+
+private:
+    void AddCell(int column, int row);
+    void AdjustTris(int cell);
+    void AdjustSideGridUV(int cell);
+    void PaintFace(const std::vector<int>& face, const std::array<Vec2, 4>& corners);
+    void Occupy(const std::vector<int>& cells, bool walkable);
+
+    KM_MapData m_Map;
+    Kesh::Qyv::LevelEditor::TerrainBlend m_Blend;
+    PaintPalette m_SidePaints = PaintPalette::Sides();
+    PaintPalette m_TopPaints = PaintPalette::Tops();
+};

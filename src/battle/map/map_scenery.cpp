@@ -1,0 +1,149 @@
+#include "battle/map/map_scenery.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "battle/map/terrain_surface.h"
+#include "battle/map/theme_data.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sun.h"
+
+namespace {
+
+// Lengths are for cells of this size; the scenery of a map with other cells is scaled.
+constexpr float kCellSize = 5;
+constexpr float kWaterLevel = 1;
+constexpr float kLandReach = 190;
+constexpr int kLandFacets = 56;
+constexpr float kWildsReach = 46;
+constexpr int kWildsTries = 900;
+constexpr int kClutterTriesPerCell = 7;
+constexpr float kPathHalfWidth = 1.9f;
+
+void Scatter(MeshData& into, const std::vector<Mesh*>& kinds, const Vec3& place, float scale, RandomGenerator& random) {
+    if (kinds.empty()) return;
+    Mesh& kind = *kinds[random.Range(0, Count(kinds))];
+    const Mat4 turned = glm::rotate(glm::translate(Mat4(1), place), random.Range(0.f, 2 * kPi), kUp);
+    const float shade = random.Range(0.88f, 1.f);
+    into.Append(kind.Data(), glm::scale(turned, Vec3(scale)), {shade, shade, shade, 1});
+}
+
+/// The land beyond the moat that surrounds a map. Points are (x, z) from the map's centre.
+class Country {
+public:
+    Country(Vec2 halfMap, const ThemeScenery& theme, int seed) : m_HalfMap(halfMap), m_Theme(theme), m_Seed(seed) {}
+
+    MeshData Land() const {
+        MeshData mesh;
+        for (int row = 0; row < kLandFacets; ++row) {
+            for (int column = 0; column < kLandFacets; ++column) {
+                const std::array corners{Corner(column, row), Corner(column, row + 1), Corner(column + 1, row + 1), Corner(column + 1, row)};
+                const int split = (row + column) % 2;
+                AddFacet(mesh, {corners[split], corners[split + 1], corners[(split + 2)]});
+                AddFacet(mesh, {corners[split], corners[split + 2], corners[(split + 3) % 4]});
+            }
+        }
+        return mesh;
+    }
+
+    MeshData Wilds() const {
+        MeshData mesh;
+        RandomGenerator random(m_Seed);
+        const Vec2 reach = m_HalfMap + kWildsReach;
+        for (int attempt = 0; attempt < kWildsTries; ++attempt) {
+            const float x = random.Range(-reach.x, reach.x);
+            const Vec2 point(x, random.Range(-reach.y, reach.y));
+            const float height = HeightAt(point);
+            if (height < kWaterLevel + 0.7f || ValueNoise(point / 13.f, m_Seed + 2) < random.Range(0.25f, 0.7f)) continue;
+            Scatter(mesh, m_Theme.wilds, {point.x, height - 0.3f, point.y}, random.Range(0.8f, 1.35f), random);
+        }
+        return mesh;
+    }
+
+private:
+    float HeightAt(Vec2 point) const {
+        const float away = glm::length(glm::max(glm::abs(point) - m_HalfMap, 0.f));
+        const float moat = 1.5f + 8 * ValueNoise(point / 17.f, m_Seed);
+        const float bank = -1 + 3.6f * InverseLerp(moat - 3, moat + 3, away);
+        return bank + 13 * InverseLerp(8, 60, away) * ValueNoise(point / 19.f, m_Seed + 1);
+    }
+
+    /// Facets grow with the distance.
+    Vec3 Corner(int column, int row) const {
+        const Vec2 grid(column, row);
+        const Vec2 jitter(ValueNoise(grid, m_Seed + 3), ValueNoise(grid, m_Seed + 4));
+        const Vec2 unit = (grid + (jitter - 0.5f) * 0.6f) * (2.f / kLandFacets) - 1.f;
+        const Vec2 point = unit * (0.45f + 0.55f * unit * unit * unit * unit) * kLandReach;
+        return {point.x, HeightAt(point), point.y};
+    }
+
+    void AddFacet(MeshData& mesh, const std::array<Vec3, 3>& corners) const {
+        if (std::ranges::max(corners, {}, [](const Vec3& corner) { return corner.y; }).y < kWaterLevel) return;
+        const Vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.f;
+        const float patch = ValueNoise(Vec2(middle.x, middle.z) / 9.f, m_Seed + 5);
+        const Color inland = Lerp(m_Theme.land, m_Theme.hills, InverseLerp(3, 12, middle.y) + 0.6f * patch - 0.15f);
+        for (const Vec3& corner : corners) {
+            mesh.triangles.push_back(Count(mesh.positions));
+            mesh.positions.push_back(corner);
+            mesh.colors.push_back(Lerp(m_Theme.shore, inland, InverseLerp(kWaterLevel + 0.4f, kWaterLevel + 1.4f, corner.y)));
+        }
+    }
+
+    Vec2 m_HalfMap;
+    const ThemeScenery& m_Theme;
+    int m_Seed;
+};
+
+MeshData Clutter(const KM_MapData& map, const ThemeScenery& theme, int seed) {
+    const TerrainSurface surface(map);
+    const float scale = map.m_GridSize / kCellSize;
+    const Vec2 size = map.WorldSize();
+    RandomGenerator random(seed);
+    MeshData mesh;
+    for (int tries = Count(map.m_GridDataList) * kClutterTriesPerCell; tries > 0; --tries) {
+        const float x = random.Range(scale, size.x - scale);
+        const Vec2 point(x, random.Range(scale, size.y - scale));
+        const KM_GridData& cell = surface.CellAt(point);
+        const bool builtOn = !cell.m_IsAvailable && cell.m_IsWalkable;
+        if (builtOn || surface.DistanceToLane(point) < kPathHalfWidth * scale) continue;
+        if (ValueNoise(point / (4 * scale), seed) < random.Value() * 0.8f) continue;
+        const Vec3 place(point.x - size.x / 2, surface.HeightAt(point), point.y - size.y / 2);
+        Scatter(mesh, theme.clutter, place / scale, random.Range(0.7f, 1.25f), random);
+    }
+    return mesh;
+}
+
+}  // namespace
+
+void MapScenery::Describe(Fields& fields) {
+    fields.Required("m_Camera", m_Camera).Required("m_Sun", m_Sun).Required("m_Land", m_Land);
+    fields.Required("m_Water", m_Water).Required("m_Wilds", m_Wilds).Required("m_Clutter", m_Clutter);
+}
+
+void MapScenery::Dress(const KM_MapData& map, const ThemeScenery& theme) {
+    const Vec2 middle = map.WorldSize() / 2.f;
+    const float scale = map.m_GridSize / kCellSize;
+    SetPosition({middle.x, 0, middle.y});
+    Object()->SetLocalScale(Vec3(scale));
+
+    int seed = 0;
+    for (const char letter : map.m_MapName) seed = (seed * 31 + letter) % 1000003;
+    const Country country(middle / scale, theme, seed);
+    m_Land->SetMeshData(country.Land());
+    m_Wilds->SetMeshData(country.Wilds());
+    m_Clutter->SetMeshData(Clutter(map, theme, seed));
+    m_Water->color = theme.water;
+    m_Water->OwnMaterial().SetVector("_Island", Vec4(middle, middle));
+    Light(theme);
+}
+
+void MapScenery::Light(const ThemeScenery& theme) {
+    m_Camera->background = theme.haze.WithAlpha(1);
+    m_Camera->hazeColor = theme.haze;
+    m_Camera->skyColor = theme.sky;
+    m_Sun->color = theme.sun;
+    m_Sun->skyAmbient = theme.shade;
+    m_Sun->groundAmbient = theme.shade * Color{0.85f, 0.76f, 0.76f, 1};
+}
+
+REGISTER_TYPE(MapScenery);
