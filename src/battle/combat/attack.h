@@ -14,6 +14,8 @@ class KM_SO_BuildingRuntimeSets;
 class KM_SO_RuntimeSetsDatabase;
 class KM_SO_UnitRuntimeSets;
 class KM_Unit;
+class ProjectileLauncher;
+struct TargetSets;
 
 /// How a unit or a building fights. Shared and read-only in battle: all counters live in the attacker.
 class KM_SO_Attack : public Asset {
@@ -29,6 +31,9 @@ public:
     /// The sets in which this attack's areas look for targets.
     std::vector<KM_SO_UnitRuntimeSets*> GetTargetUnitRuntimeSet(KM_Allegiance attackerAllegiance) const;
     std::vector<KM_SO_BuildingRuntimeSets*> GetTargetBuildingRuntimeSet(KM_Allegiance attackerAllegiance) const;
+    TargetSets GetTargetSets(KM_Allegiance attackerAllegiance) const;
+    /// Null for an attack that does not shoot.
+    virtual const ProjectileLauncher* Launcher() const { return nullptr; }
     /// What the cast, animation and cooldown times are divided by, so that together they last 100 / speed seconds.
     float GetAttackDurationMod(float currentAttackSpeed) const {
         return currentAttackSpeed / ATTACK_SPEED_RATIO * (m_CastTime + m_AttackAnimTime + m_AttackCooldown);
@@ -119,6 +124,8 @@ public:
 
 protected:
     void DescribeProjectile(Fields& fields);
+    /// Fires one projectile. A template or a motion that a module left out becomes the default one.
+    void Launch(const KM_SO_Attack& attack, Combatant& attacker, KM_IDamageable& target, const Vec3& from);
 
 private:
     Ref<SceneObject> projectilePrefab;
@@ -148,6 +155,7 @@ class KM_SO_UnitAttackRanged final : public KM_SO_UnitAttack, public ProjectileL
 public:
     void Describe(Fields& fields) override;
     Sequence PlayAttackSequence(Combatant& attacker, KM_IDamageable& target) override;
+    const ProjectileLauncher* Launcher() const override { return this; }
     void CreateProjectile(KM_Unit* attacker, KM_IDamageable* currentTarget);
 };
 
@@ -155,5 +163,6 @@ class KM_SO_BuildingAttack final : public KM_SO_Attack, public ProjectileLaunche
 public:
     void Describe(Fields& fields) override;
     Sequence PlayAttackSequence(Combatant& attacker, KM_IDamageable& target) override;
+    const ProjectileLauncher* Launcher() const override { return this; }
     void CreateProjectile(KM_Building& building, KM_IDamageable& target);
 };

@@ -37,3 +37,18 @@ public:
     virtual std::vector<KM_IDamageable*> GetTargetsOnRange_OnHit(const Vec3& pos, const TargetSets& sets,
                                                                  KM_IDamageable* hit) const = 0;
 };
+
+/// What all the ranges find for one hit; a target that two of them find is listed twice.
+std::vector<KM_IDamageable*> GatherTargets(const std::vector<KM_SO_AttackEffectRange*>& ranges, const Vec3& pos,
+                                           const TargetSets& sets, KM_IDamageable* hit);
+/// Does nothing once the attacker has been destroyed.
+void ExecuteAttackEffects(const std::vector<KM_SO_AttackEffect*>& effects, Combatant* attacker, KM_IDamageable& target,
+                          KM_Projectile* projectile);
+/// Whether a hit on it sets off the on-kill effects.
+bool IsSlainUnit(KM_IDamageable& target);
+
+/// Figures that a projectile can carry for its effects.
+struct KM_AttackAttributes {
+    float m_KnockbackPower = 0;
+    float m_AttackEffectRangeValue = 0;
+};

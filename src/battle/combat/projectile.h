@@ -6,6 +6,7 @@ class AudioClip;
 class Body;
 class Combatant;
 class KM_SO_AttackMotion;
+class ParticleEmitter;
 class SphereCollider;
 
 /// Everything a projectile is told when it is fired. A chain passes a copy on with a new target.
@@ -58,10 +59,20 @@ public:
     ProjectileFlight& Flight() { return m_Flight; }
     ProjectileFlight Flight() const { return m_Flight; }
     History TargetHistory() const { return m_TargetHistory; }
+    std::optional<KM_AttackAttributes>& AttackAttributes() { return m_AttackAttributes; }
     bool IsInitialized() const { return m_IsInitialized; }
     bool IsOnGround() const { return m_IsOnGround; }
 
 private:
+    void EnableProjectile();
+    /// The first thing it touched since the last frame, where it then stops.
+    KM_IDamageable* SweepToPosition();
+    KM_IDamageable* CheckTargetCollisionToTargetOnly(const Vec3& pos) const;
+    KM_IDamageable* CheckTargetCollisionToRuntimeSets(const Vec3& pos) const;
+    void DisableProjectile(bool hitGround);
+    Routine DoHideProjectile(float hideDelay);
+    void ResetVariables();
+
     Ref<SceneObject> m_RendererHolder;
     Ref<SphereCollider> m_MyCollider;
     Ref<Body> m_MyRigidbody;
@@ -70,10 +81,15 @@ private:
     AudioClip* m_OnShootSfx = nullptr;
     AudioClip* m_OnHitSfx = nullptr;
     Ref<SceneObject> m_OnHitVfx;
+    /// Left to fade when the projectile has struck.
+    Ref<ParticleEmitter> m_Trail;
 
     Shot m_Shot;
     ProjectileFlight m_Flight;
     History m_TargetHistory;
+    std::optional<KM_AttackAttributes> m_AttackAttributes;
+    Vec3 m_CheckedUpTo{0};
+    float m_FlightTime = 0;
     bool m_IsInitialized = false;
     bool m_IsOnGround = false;
     bool m_IsActive = true;

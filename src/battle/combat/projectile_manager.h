@@ -27,6 +27,8 @@ public:
     void Init(const std::vector<Ref<SceneObject>>& projectileList);
     /// An inactive copy, which its Init activates.
     Ref<KM_Projectile> GetPooledProjectile(Ref<SceneObject> projectilePrefab);
+    /// For an attack that names none.
+    Ref<SceneObject> DefaultProjectile() const;
 
 private:
     KM_SO_ProjectileDatabase* projectileDatabase = nullptr;

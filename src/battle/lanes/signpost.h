@@ -5,6 +5,7 @@
 #include "battle/units/entity.h"
 #include "engine/ui/pointer.h"
 
+class AudioClip;
 class Collider;
 class KM_SO_GameParameters;
 class KM_SignpostUI;
@@ -56,6 +57,7 @@ private:
     Ref<Collider> signpostCollider;
     Ref<WorldLabel> textMesh;
     KM_SO_GameParameters* m_GameParameter = nullptr;
+    AudioClip* m_TurnSfx = nullptr;
 
     std::vector<int> signpostGridIndexes;
     int signpostNumber = -1;

@@ -13,6 +13,8 @@ class KM_SignpostManager final : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    /// Z and X (or the shoulder buttons) select a signpost, and C (or the top button) turns it.
+    void OnFrame() override;
     void OnDisabled() override;
 
     /// Needs the navigation grid and the player base.
@@ -27,6 +29,14 @@ public:
     const std::vector<Ref<KM_Signpost>>& AllSignPostList() const { return allSignPostList; }
 
 private:
+    void PlaceSignpost(int number, const KM_MapData& mapData);
+    void InitPlacedSignposts(const KM_MapData& mapData);
+    void InitSignpost(KM_Signpost& signpost);
+    void DrawLineBetweenWaypoints(const KM_Signpost& signpost);
+    /// Fills the list if it is empty, and says whether there is anything to select.
+    bool CheckSignpostList();
+    void Select(int index);
+
     Ref<SceneObject> signpostPrefab;
     Ref<SceneObject> signpostHolder;
     Ref<SceneObject> waypointHolder;

@@ -21,6 +21,9 @@ public:
     bool IsSignpostActive() const;
 
 private:
+    void ShowLocked(bool locked);
+    void TweenPointer(const Color& color, const Vec3& scale);
+
     Ref<KM_OverlayImageTimer> m_TimerImage;
     Ref<SceneObject> m_PointerImage;
     Ref<SceneObject> m_GreyscaleImage;

@@ -25,6 +25,8 @@ public:
     Ref<KM_Signpost> endPoint;
     Ref<SceneObject> directionMarker;
 
+    /// Degrees about the up axis; nothing when its first step is diagonal.
+    std::optional<float> Heading() const;
     /// Colours it as the chosen lane, or as any other.
     void SetAsTargetWaypoint();
     void UnsetAsTargetWaypoint();
@@ -32,5 +34,7 @@ public:
     void SetWaypointLineVisible(bool isVisible);
 
 private:
+    void Tint(const Color& color);
+
     Ref<LineRenderer> m_WaypointLine;
 };

@@ -28,6 +28,17 @@ void KM_SO_RuntimeSetsDatabase::ResetAll() {
     destructibleRuntimeSets->Reset();
 }
 
+KM_SO_UnitRuntimeSets* KM_SO_RuntimeSetsDatabase::UnitsOf(KM_Allegiance side) const {
+    if (side == KM_Allegiance::PLAYER) return playerUnitRuntimeSets;
+    return side == KM_Allegiance::ENEMY ? enemyUnitRuntimeSets : nullptr;
+}
+
+KM_SO_BuildingRuntimeSets* KM_SO_RuntimeSetsDatabase::BuildingsOf(KM_Allegiance side) const {
+    if (side == KM_Allegiance::PLAYER) return playerBuildingRuntimeSets;
+    if (side == KM_Allegiance::ENEMY) return enemyBuildingRuntimeSets;
+    return side == KM_Allegiance::NEUTRAL ? neutralBuildingRuntimeSets : nullptr;
+}
+
 REGISTER_TYPE(KM_SO_SquadRuntimeSets);
 
 Ref<KM_Squad> KM_SO_SquadRuntimeSets::GetUnitSquad(Ref<KM_Unit> unit) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "battle/units/allegiance.h"
 
 class KM_LandMineController;
 class KM_SO_BuildingRuntimeSets;
@@ -58,4 +58,7 @@ public:
 
     void Describe(Fields& fields) override;
     void ResetAll();
+    /// Null for a side that has no such set.
+    KM_SO_UnitRuntimeSets* UnitsOf(KM_Allegiance side) const;
+    KM_SO_BuildingRuntimeSets* BuildingsOf(KM_Allegiance side) const;
 };
