@@ -50,7 +50,8 @@ Sequence PlayUnitHits(Attack& attack, void (Attack::*strike)(KM_Unit*, KM_IDamag
             sequence.Append(anim->GetHitSequence(unit, onHit));
             return;
         }
-        sequence.Append(Tween::ShakePosition(unit.HeadRenderer()->Object(), kHeadShakeSeconds, Vec3(kHeadShakeStrength)));
+        sequence.Append(
+            Tween::ShakePosition(unit.HeadRenderer()->Object(), kHeadShakeSeconds, Vec3(kHeadShakeStrength)));
         sequence.AppendCallback(onHit);
     });
 }
@@ -69,10 +70,6 @@ REGISTER_TYPE(KM_SO_UnitAttack);
 REGISTER_TYPE(KM_SO_UnitAttackMelee);
 REGISTER_TYPE(KM_SO_UnitAttackRanged);
 REGISTER_TYPE(KM_SO_BuildingAttack);
-
-Sequence KM_SO_UnitAttackMelee::PlayAttackSequence(Combatant& attacker, KM_IDamageable& target) {
-    return KM_SO_UnitAttack::PlayAttackSequence(attacker, target);
-}
 
 void KM_SO_Attack::Describe(Fields& fields) {
     fields("m_Damage", m_Damage)("m_CriticalRate", m_CriticalRate)("m_CritDamageMultiplier", m_CritDamageMultiplier);
