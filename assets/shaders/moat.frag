@@ -9,7 +9,8 @@ void main() {
     float away = length(max(abs(point - _Island.xy) - _Island.zw, 0.0));
     float swell = sin(point.x * 0.9 + sin(point.y * 0.7 + uTime * 0.6) * 1.7) * sin(point.y * 1.3 - point.x * 0.4 - uTime * 0.5);
     float foam = 1.0 - smoothstep(0.45, 0.6, away + swell * 0.2);
-    float glint = smoothstep(0.8, 0.9, swell);
-    vec3 color = vColor.rgb * mix(0.82, 1.0, smoothstep(0.0, 4.0, away)) + (foam * 0.3 + glint * 0.09);
+    float ripple = sin(point.y * 3.4 + point.x * 1.2 + sin(point.x * 1.9 + uTime) * 0.6);
+    float glint = smoothstep(0.75, 0.9, ripple) * smoothstep(0.35, 0.7, swell);
+    vec3 color = vColor.rgb * mix(0.82, 1.0, smoothstep(0.0, 4.0, away)) + (foam * 0.3 + glint * 0.13);
     Finish(color * Light(vec3(0.0, 1.0, 0.0)), 1.0);
 }

@@ -51,12 +51,14 @@ void main() {
     int code = int(Entry(GridMaskBlendArray, cell).x);
     // The mesh's coordinates carry the paint's rotation, and the code is stored turned likewise.
     vec2 inside = wall ? fract(plane) : fract(vUv * kAtlasTiles);
-    float brink = wall ? vColor.r * 4.0 : code == kCliffCode ? 0.0 : DistanceToBrink(code, inside);
+    vec2 size = vec2(_MapWidthX, _MapWidthZ);
+    vec2 toEdge = min(grid.xz, size - grid.xz);
+    float brink = wall ? vColor.r * 4.0 : code == kCliffCode ? 1.0 : min(DistanceToBrink(code, inside), min(toEdge.x, toEdge.y));
 
     vec2 waver = vec2(textureLod(_NormalMap, plane * 0.07, 0.0).b, textureLod(_NormalMap, plane.yx * 0.05, 0.0).b) - 0.5;
-    vec2 wavered = here + (waver * 0.9 + relief.b * 0.4) * min(brink * 3.0, 1.0) * float(!wall);
+    vec2 wavered = here + (waver * 0.45 + relief.b * 0.35) * min(brink * 3.0, 1.0) * float(!wall);
     vec3 top = Paint(TileOf(GridTopUVForShader, CellAt(wavered)), inside);
-    vec2 marks = textureLod(_GroundMarks, grid.xz / vec2(_MapWidthX, _MapWidthZ), 0.0).rg;
+    vec2 marks = textureLod(_GroundMarks, grid.xz / size, 0.0).rg;
 
     float worn = marks.r + relief.b * 0.2 + waver.x * 0.14;
     float lip = 0.1 + relief.b * 0.3;
@@ -65,9 +67,12 @@ void main() {
 
     float wallShade = (1.0 - 0.3 * bare * (1.0 - smoothstep(lip, lip + 0.14, brink))) * mix(0.72, 1.0, smoothstep(0.15, 0.8, grid.y));
     float verge = 1.0 - smoothstep(0.0, 0.05, abs(worn - 0.69));
-    float topShade = (1.0 - 0.13 * verge + 0.12 * (1.0 - smoothstep(0.03, 0.06, brink - relief.b * 0.1))) * (0.45 + 0.55 * marks.g);
+    float rim = 1.0 - smoothstep(0.05, 0.09, brink - relief.b * 0.1);
+    float topShade = (1.0 - 0.13 * verge + 0.13 * rim) * (0.45 + 0.55 * marks.g) * min(0.86 + 0.07 * grid.y, 1.05);
+    topShade *= mix(0.62, 1.0, smoothstep(0.008, 0.02, brink));
     color *= (wall ? wallShade : topShade) * (1.0 + waver.y * 0.14);
 
-    vec3 bump = wall ? vec3(relief.r * abs(normal.z), relief.g, relief.r * abs(normal.x)) : vec3(relief.r, 0.0, relief.g) * 0.3;
-    Finish(color * Light(normalize(normal + bump)), 1.0);
+    vec3 bump = wall ? vec3(relief.r * abs(normal.z), relief.g, relief.r * abs(normal.x)) * 0.6 : vec3(relief.r, 0.0, relief.g) * 0.3;
+    // Leaning every normal upwards keeps ramps from glaring and walls from going black.
+    Finish(color * Light(normalize(normal + bump + vec3(0.0, wall ? 0.15 : 1.0, 0.0))), 1.0);
 }

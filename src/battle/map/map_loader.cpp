@@ -26,10 +26,16 @@ struct TestedMap {
     std::shared_ptr<const KM_MapData> data;
 };
 
-int RunSeed() { return KM_SaveDataContainer::Existing() ? KM_SaveDataContainer::Run().randomSeed : 0; }
+bool IsRunInProgress() {
+    return KM_SaveDataContainer::Existing() && KM_SaveDataContainer::Existing()->IsGameDataAssigned();
+}
+
+int RunSeed() {
+    return IsRunInProgress() ? KM_SaveDataContainer::Run().randomSeed : 0;
+}
 
 int NodeSeed() {
-    const auto node = KM_SaveDataContainer::Existing() ? KM_SaveDataContainer::Run().GetCurrentNodeData() : nullptr;
+    const auto node = IsRunInProgress() ? KM_SaveDataContainer::Run().GetCurrentNodeData() : nullptr;
     return node ? node->ReturnRandomSeed(0, 0) : RunSeed();
 }
 
@@ -62,7 +68,9 @@ void KM_MapLoader::Describe(Fields& fields) {
     fields("m_BattleSceneDebugger", m_BattleSceneDebugger);
 }
 
-std::shared_ptr<const KM_MapData>& KM_MapLoader::MapToTest() { return Service<TestedMap>().data; }
+std::shared_ptr<const KM_MapData>& KM_MapLoader::MapToTest() {
+    return Service<TestedMap>().data;
+}
 
 void KM_MapLoader::Init() {
     m_BlendShaderScript->Init();
@@ -73,7 +81,8 @@ void KM_MapLoader::Init() {
 
 std::shared_ptr<const KM_MapData> KM_MapLoader::LoadMapDataFromDatabase() const {
     if (MapToTest()) return MapToTest();
-    if (const auto* debugger = m_BattleSceneDebugger; debugger && debugger->m_MapData_DebugMode && debugger->m_MapData_Value) {
+    if (const auto* debugger = m_BattleSceneDebugger;
+        debugger && debugger->m_MapData_DebugMode && debugger->m_MapData_Value) {
         return debugger->m_MapData_Value->MapData();
     }
     KM_SO_MapData* chosen = m_Persistents ? m_Persistents->battlePersistents().currentMapData : nullptr;
@@ -133,8 +142,8 @@ void KM_MapLoader::PlaceProps(const std::vector<KM_PlacedPropsData>& props) {
 bool KM_MapLoader::SpawnEntity(const KM_PlacedAddEntityData& entity) {
     const KM_SO_AdditionalEntity* asset = m_EntitiesToSpawnDatabase->GetBuildingEntityByID(entity.m_ID);
     if (!asset) return false;
-    const Ref<SceneObject> spawned =
-        Instantiate(asset->EntityPrefab(), entity.m_AddEntityPos, entity.m_AddEntityRotation, m_AdditionalEntitiesHolder);
+    const Ref<SceneObject> spawned = Instantiate(asset->EntityPrefab(), entity.m_AddEntityPos,
+                                                 entity.m_AddEntityRotation, m_AdditionalEntitiesHolder);
     spawned->SetActive(true);
     m_SpawnedAddEntities.push_back(spawned);
     return true;
@@ -159,7 +168,8 @@ void KM_MapLoader::SpawnAdditionalEntities(const std::vector<KM_PlacedAddEntityD
 void KM_MapLoader::GenerateWall(const KM_MapData& map) {
     const Vec2 size = map.WorldSize();
     const auto addWall = [this](const Vec3& position, const Vec3& across, float length) {
-        const auto wall = Instantiate(m_WallPrefab, position, m_WallPrefab->LocalRotation(), Object())->GetComponent<BoxCollider>();
+        const auto wall =
+            Instantiate(m_WallPrefab, position, m_WallPrefab->LocalRotation(), Object())->GetComponent<BoxCollider>();
         wall->center = across / 2.f + kUp * (kWallHeight / 2);
         wall->size = across + Vec3(across.z, 0, across.x) * (length + 1) + kUp * kWallHeight;
     };

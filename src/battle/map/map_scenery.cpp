@@ -15,8 +15,8 @@ constexpr float kCellSize = 5;
 constexpr float kWaterLevel = 1;
 constexpr float kLandReach = 190;
 constexpr int kLandFacets = 56;
-constexpr float kWildsReach = 46;
-constexpr int kWildsTries = 900;
+constexpr float kWildsReach = 42;
+constexpr int kWildsTries = 1300;
 constexpr int kClutterTriesPerCell = 7;
 constexpr float kPathHalfWidth = 1.9f;
 
@@ -37,7 +37,8 @@ public:
         MeshData mesh;
         for (int row = 0; row < kLandFacets; ++row) {
             for (int column = 0; column < kLandFacets; ++column) {
-                const std::array corners{Corner(column, row), Corner(column, row + 1), Corner(column + 1, row + 1), Corner(column + 1, row)};
+                const std::array corners{Corner(column, row), Corner(column, row + 1), Corner(column + 1, row + 1),
+                                         Corner(column + 1, row)};
                 const int split = (row + column) % 2;
                 AddFacet(mesh, {corners[split], corners[split + 1], corners[(split + 2)]});
                 AddFacet(mesh, {corners[split], corners[split + 2], corners[(split + 3) % 4]});
@@ -54,7 +55,8 @@ public:
             const float x = random.Range(-reach.x, reach.x);
             const Vec2 point(x, random.Range(-reach.y, reach.y));
             const float height = HeightAt(point);
-            if (height < kWaterLevel + 0.7f || ValueNoise(point / 13.f, m_Seed + 2) < random.Range(0.25f, 0.7f)) continue;
+            if (height < kWaterLevel + 0.7f || ValueNoise(point / 13.f, m_Seed + 2) < random.Range(0.05f, 0.65f))
+                continue;
             Scatter(mesh, m_Theme.wilds, {point.x, height - 0.3f, point.y}, random.Range(0.8f, 1.35f), random);
         }
         return mesh;
@@ -63,9 +65,11 @@ public:
 private:
     float HeightAt(Vec2 point) const {
         const float away = glm::length(glm::max(glm::abs(point) - m_HalfMap, 0.f));
-        const float moat = 1.5f + 8 * ValueNoise(point / 17.f, m_Seed);
+        // Wider behind the map, whose own height hides the water there.
+        const float behind = InverseLerp(-0.4f, 0.8f, point.x / m_HalfMap.x + point.y / m_HalfMap.y);
+        const float moat = 2.5f + 9 * behind + 5 * ValueNoise(point / 11.f, m_Seed);
         const float bank = -1 + 3.6f * InverseLerp(moat - 3, moat + 3, away);
-        return bank + 13 * InverseLerp(8, 60, away) * ValueNoise(point / 19.f, m_Seed + 1);
+        return bank + 13 * InverseLerp(moat, moat + 40, away) * ValueNoise(point / 19.f, m_Seed + 1);
     }
 
     /// Facets grow with the distance.
@@ -85,7 +89,8 @@ private:
         for (const Vec3& corner : corners) {
             mesh.triangles.push_back(Count(mesh.positions));
             mesh.positions.push_back(corner);
-            mesh.colors.push_back(Lerp(m_Theme.shore, inland, InverseLerp(kWaterLevel + 0.4f, kWaterLevel + 1.4f, corner.y)));
+            mesh.colors.push_back(
+                Lerp(m_Theme.shore, inland, InverseLerp(kWaterLevel + 0.3f, kWaterLevel + 1.2f, middle.y)));
         }
     }
 

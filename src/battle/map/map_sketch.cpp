@@ -92,17 +92,20 @@ private:
 
     /// It faces the lane beside it.
     void AddEntity(std::string id, IVec2 cell) {
-        const auto toLane = std::ranges::find_if(kStraightSteps, [&](IVec2 step) {
-            return std::ranges::count(m_LaneCells, cell + step) > 0;
-        });
+        const auto toLane = std::ranges::find_if(
+            kStraightSteps, [&](IVec2 step) { return std::ranges::count(m_LaneCells, cell + step) > 0; });
         const IVec2 facing = toLane == kStraightSteps.end() ? IVec2(0, -1) : *toLane;
         m_Builder.PlaceAddEntity(std::move(id), {IndexOf(cell)}, LookRotation(Vec3(facing.x, 0, facing.y)), true);
     }
 
     void AddProp(const std::string& group, IVec2 cell) {
         const auto& models = m_Theme.GetModelGroupByName(group)->ModelDataList();
-        const KM_SO_ModelData* model = models.at(m_Random.Range(0, Count(models)));
-        m_Builder.PlaceProp(model->ID(), {IndexOf(cell)}, AngleAxis(90.f * m_Random.Range(0, 4), kUp));
+        // The first of a group is the common one, the last the curiosity.
+        const int draw = m_Random.Range(0, Count(models));
+        const KM_SO_ModelData* model = models.at(std::min(draw, m_Random.Range(0, Count(models))));
+        m_Builder.PlaceProp(
+            model->ID(), {IndexOf(cell)},
+            AngleAxis(group == "ruins" ? 90.f * m_Random.Range(0, 4) : m_Random.Range(0.f, 360.f), kUp));
     }
 
     KM_PlacedSignpostData& SignpostAt(IVec2 cell) {
@@ -146,7 +149,9 @@ MapId::MapId(const std::string& name) {
     seed = static_cast<int>(hash >> 1);
 }
 
-void MapSketch::Describe(Fields& fields) { fields("ground", ground)("things", things)("lanes", lanes); }
+void MapSketch::Describe(Fields& fields) {
+    fields("ground", ground)("things", things)("lanes", lanes);
+}
 
 std::vector<IVec2> MapSketch::CellsAlong(const std::vector<IVec2>& bends) {
     std::vector<IVec2> cells{bends.at(0)};
@@ -156,4 +161,6 @@ std::vector<IVec2> MapSketch::CellsAlong(const std::vector<IVec2>& bends) {
     return cells;
 }
 
-KM_MapData MapSketch::Expand(const std::string& name) const { return Expansion(*this, name).Run(); }
+KM_MapData MapSketch::Expand(const std::string& name) const {
+    return Expansion(*this, name).Run();
+}
