@@ -68,6 +68,17 @@ public:
 
 private:
     int BaseHealth() const override;
+    KM_Allegiance StartingSide() const;
+    int StartingHealth() const;
+    KM_SO_BuildingRuntimeSets* SetOf(KM_Allegiance side) const;
+    void ShowSide();
+    void ReportCapture() const;
+    void WearDown(int points);
+    void LoseHealth(int damage);
+    void GenerateMana(float elapsedTime);
+    template <class Figure>
+    float CommanderManaFigure(Figure ofBase, Figure ofVillage) const;
+    void RefreshBar();
 
     KM_SO_Building* m_BuildingData = nullptr;
     KM_BuildingType m_BuildingType = KM_BuildingType::NONE;
@@ -99,4 +110,5 @@ private:
     bool m_CanGenerateMana = false;
     bool m_CanBeCaptured = false;
     bool m_IsInitiated = false;
+    bool m_HasFallen = false;
 };

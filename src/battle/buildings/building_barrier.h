@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "engine/tween/tween.h"
 
 class MeshRenderer;
 
@@ -14,8 +14,11 @@ public:
     void Hide();
 
 private:
+    void Slice(float from, float to, float seconds);
+
     Ref<MeshRenderer> m_MeshRenderer;
     /// The shader's "_Slice" when hidden and when shown.
     float m_HideValue = 0;
     float m_ShowValue = 0;
+    Tween m_Slicing;
 };

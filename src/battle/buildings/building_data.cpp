@@ -6,10 +6,7 @@
 REGISTER_TYPE(KM_SO_Building);
 
 void KM_SO_Building::Describe(Fields& fields) {
-    fields("m_BuildingName", m_BuildingName);
-    fields("m_BuildingStats", m_BuildingStats);
-    fields("m_BuildingBehavior", m_BuildingBehavior);
-    fields("m_AttackBehavior", m_AttackBehavior);
-    fields("m_BuildingType", m_BuildingType);
-    fields("m_CanBeCaptured", m_CanBeCaptured);
+    fields("m_BuildingName", m_BuildingName)("m_BuildingStats", m_BuildingStats);
+    fields("m_BuildingBehavior", m_BuildingBehavior)("m_AttackBehavior", m_AttackBehavior);
+    fields("m_BuildingType", m_BuildingType)("m_CanBeCaptured", m_CanBeCaptured);
 }

@@ -11,6 +11,11 @@ class KM_SO_BuildingRuntimeSets final : public KM_SO_RuntimeSets<KM_Building> {
 public:
     /// The latest to join first.
     std::vector<Ref<KM_Building>> GetBuildingsByType(KM_BuildingType type) const;
+    /// The first of those, or empty.
+    Ref<KM_Building> FirstOfType(KM_BuildingType type) const {
+        const std::vector<Ref<KM_Building>> buildings = GetBuildingsByType(type);
+        return buildings.empty() ? Ref<KM_Building>() : buildings.front();
+    }
     int GetBuildingCountByType(KM_BuildingType type) const;
     std::vector<Ref<KM_Building>> GetBuildingsByAllegiance(KM_Allegiance allegiance) const;
     Ref<KM_Building> GetNearestBuildingByAlliances(const std::vector<KM_Allegiance>& allegiances,

@@ -32,6 +32,8 @@ public:
     int CurrentHealth() const { return m_CurrentHealth; }
 
 private:
+    void RefreshBar();
+
     KM_SO_DestructibleRuntimeSets* m_RuntimeSets = nullptr;
     int m_MaxHealth = 0;
     Ref<SceneObject> m_RendererHolder;

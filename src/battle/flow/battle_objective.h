@@ -38,6 +38,14 @@ private:
     std::string m_LocalizationID;
 };
 
+/// The objectives by their plain names.
+struct KM_Objective {
+    enum class OBJECTIVE { DESTROY_CASTLE, KILL_VIP, SURVIVE };
+
+    /// Any other text gives DESTROY_CASTLE.
+    static OBJECTIVE GetObjectiveByID(std::string_view id);
+};
+
 class KM_SO_BO_SurviveForPeriod final : public KM_SO_BattleObjective {
 public:
     void Describe(Fields& fields) override;

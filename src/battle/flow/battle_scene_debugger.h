@@ -46,4 +46,7 @@ public:
     KM_SO_DrawBehavior* m_DrawBehavior = nullptr;
     bool m_ShuffleDebugMode = false;
     bool m_ShuffleDeck = false;
+
+private:
+    void SetAllSwitches(bool on);
 };

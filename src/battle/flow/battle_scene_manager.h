@@ -12,6 +12,7 @@ class KM_BattlePauseUI;
 class KM_BattleStartUI;
 class KM_BattleTutorialUI;
 class KM_BattlingUI;
+class KM_Building;
 class KM_EnemiesManager;
 class KM_MapManager;
 class KM_SO_BO_SurviveForPeriod;
@@ -26,6 +27,8 @@ class KM_SpellManager;
 class KM_TimerUI;
 
 /// The root of the battle scene: runs its graph from loading to the result, and decides who has won.
+///
+/// Windows, bars and buttons are optional: the graph passes over a stage whose window the scene lacks.
 class KM_BattleSceneManager final : public KM_StateController {
 public:
     /// Empty outside a battle.
@@ -34,6 +37,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void ChangeToState(KM_SO_State* state) override;
 
     Ref<KM_IsometricCamera> IsometricCamera() const { return m_IsometricCamera; }
@@ -56,6 +60,11 @@ public:
     KM_PauseStates LastPauseState() const { return m_LastPauseState; }
     KM_PauseStates CurrentPauseState() const { return m_PauseState; }
     const std::vector<KM_SO_BattleObjective*>& BattleObjectives() const { return m_BattleObjectives; }
+
+    /// Empty until the map has been built, and on a map without one.
+    Ref<KM_Building> PlayerBase() const;
+    Ref<KM_Building> EnemyBase() const;
+    bool IsBattling() const { return m_CurrentState == m_BattlingState; }
 
     bool IsWinConditionMeets();
     bool IsLoseConditionMeets() const;
@@ -85,6 +94,16 @@ public:
     void EndCurrentEnrageEffects();
 
 private:
+    void BindButtons();
+    void ChooseObjectives();
+    void ReadCheatKeys();
+    void Conclude(bool won);
+    void ReportFeats(bool won) const;
+    void Surrender();
+    void SetPauseRequest(bool isPaused, KM_PauseStates kind);
+    void BeginEnrageChunk(int index);
+    void EndEnragePeriod();
+
     Ref<KM_IsometricCamera> m_IsometricCamera;
     Ref<KM_IsometricCameraController> m_IsometricCameraController;
     Ref<KM_EnemiesManager> m_EnemiesManager;

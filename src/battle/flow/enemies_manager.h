@@ -4,6 +4,7 @@
 
 class KM_BaseHealthUI;
 class KM_Building;
+class KM_EnemySpawnChunk;
 class KM_SO_BattleSceneDebugger;
 class KM_SO_BuildingRuntimeSets;
 class KM_SO_EnemyArmyData;
@@ -29,6 +30,10 @@ public:
     void TrainSquad(KM_SO_SquadData* squad, Ref<KM_Building> building);
 
 private:
+    const KM_EnemySpawnChunk& RunningChunk() const;
+    void UpdateTraining();
+    void UpdateChunk();
+
     KM_SO_BuildingRuntimeSets* m_BuildingRuntimeSets = nullptr;
     Ref<KM_Building> m_EnemyBase;
     Ref<KM_BaseHealthUI> m_EnemyBaseUI;

@@ -14,6 +14,10 @@ public:
 
     /// Ignored during the tutorial, which sets the clock itself.
     void SetTimeScale(float scale);
+    /// Stops the clock, and drops a speed change that is still on its way.
+    void Freeze();
+    /// Ends a pause or slow motion. Does nothing while a pause is requested.
+    void RestoreChosenSpeed();
     void PauseSpeed();
     void NormalSpeed();
     void SpeedOptions1();
@@ -24,6 +28,8 @@ public:
     float ChosenSpeed() const { return m_ChosenSpeed; }
 
 private:
+    void ChooseSpeed(float speed);
+
     float m_SpeedOptions1 = 2;
     float m_SpeedOptions2 = 4;
     Ref<KM_TimeControlUI> m_TimeControlUI;

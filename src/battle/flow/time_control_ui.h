@@ -20,8 +20,12 @@ public:
     void SpeedOptions2ToggleActionToggle(bool isOn);
     /// Switches the normal-speed toggle on.
     void Hotkey2Event();
+    /// Makes the toggles show a speed that was set by other means. Runs no action.
+    void ShowSpeed(bool isNormal, bool isFastest);
 
 private:
+    void OnToggled(bool isOn, const std::function<void()>& action) const;
+
     Ref<Toggle> m_PauseToggle;
     Ref<Toggle> m_NormalSpeedToggle;
     Ref<Toggle> m_SpeedOptions2Toggle;
