@@ -16,6 +16,7 @@ public:
     static void IncrementStat(KM_Ach_StatEnum) {}
     static void ClearAllAchievement() {}
     static void CheckAchievement() {}
+    static void ReportCommanderLevel(const std::string& commanderID, int levelIndex);
 
     void OnCreated() override;
 
