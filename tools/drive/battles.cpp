@@ -1,0 +1,74 @@
+// The `battles` command, and the script steps that start and end a battle.
+
+#include "battle/flow/battle_data.h"
+#include "battle/flow/battle_scene_manager.h"
+#include "battle/flow/player_base_manager.h"
+#include "battle/flow/practice_battle.h"
+#include "core/data_holders.h"
+#include "core/shell/scene_names.h"
+#include "drive/battle_bot.h"
+#include "drive/script.h"
+
+namespace {
+
+/// Long enough for the victory camera and the end window to run, and to show their errors.
+constexpr float kAftermathSeconds = 12;
+
+Player& StartWithoutMenus(Playthrough& game) {
+    game.options.scene = "Empty";
+    Player& player = game.Start();
+    player.AwaitScene(game.options.scene);
+    return player;
+}
+
+std::vector<std::string> ChooseBattles(const DriveOptions& options) {
+    Playthrough game(options);
+    StartWithoutMenus(game);
+    std::vector<std::string> ids;
+    for (const KM_SO_BattleData* battle : KM_SenceScripableDataSaver::Instance()->battleDatabase->DataList())
+        ids.push_back(battle->BattleID());
+    if (options.sample > 0 && options.sample < Count(ids)) {
+        RandomGenerator(options.seed).Shuffle(ids);
+        ids.resize(options.sample);
+    }
+    return ids;
+}
+
+Json FightBattle(const DriveOptions& options, const std::string& id) {
+    Playthrough game(options);
+    Player& player = StartWithoutMenus(game);
+    PracticeBattle{id, options.commander, options.seed}.Start();
+    BattleBot bot(player);
+    bot.SkipOpening();
+    const bool won = bot.FightToTheEnd();
+    const int seconds = TruncateToInt(KM_PlayerBaseManager::Instance()->BattleElapsedTime());
+    player.Wait(kAftermathSeconds);
+    if (Log::ErrorCount() > 0) Log::Warning("the errors above are from {}", id);
+    return Json::Object({{"finished", 1}, {"won", won ? 1 : 0}, {"game_seconds", seconds}});
+}
+
+Json RunBattles(const DriveOptions& options) {
+    const std::vector<std::string> ids = ChooseBattles(options);
+    std::vector<Json> results =
+        RunJobs("battles", Count(ids), options.jobs, [&](int index) { return FightBattle(options, ids[index]); });
+    results.insert(results.begin(), Json::Object({{"battles", Count(ids)}, {"finished", 0}}));
+    return SumFigures(results);
+}
+
+Player& OpenBattle(Script& script, const Script::Words& words) {
+    Player& player = StartWithoutMenus(script.Game());
+    PracticeBattle{words[0], words.list.size() > 1 ? words[1] : "", script.Options().seed}.Start();
+    player.AwaitScene(KM_SceneNames::BATTLESCENE);
+    return player;
+}
+
+}  // namespace
+
+REGISTER_DRIVE_COMMAND("battles", "Play shipped battles to their end", RunBattles);
+REGISTER_SCRIPT_STEP("battle", [](Script& script, const Script::Words& words) {
+    BattleBot(OpenBattle(script, words)).SkipOpening();
+});
+REGISTER_SCRIPT_STEP("opening", [](Script& script, const Script::Words& words) { OpenBattle(script, words); });
+REGISTER_SCRIPT_STEP("fight", [](Script& script, const Script::Words&) { BattleBot(script.Hands()).FightToTheEnd(); });
+REGISTER_SCRIPT_STEP("win", [](Script&, const Script::Words&) { KM_BattleSceneManager::Instance()->InstantWin(); });
+REGISTER_SCRIPT_STEP("lose", [](Script&, const Script::Words&) { KM_BattleSceneManager::Instance()->InstantLose(); });
