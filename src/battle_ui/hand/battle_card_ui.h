@@ -13,7 +13,6 @@ class KM_SO_BattleResources;
 class KM_SO_CardData;
 class KM_SO_CardUISettings;
 class KM_SO_GameParameters;
-class KM_SO_ImageDatabase;
 class KM_SO_Settings;
 class LayoutItem;
 
@@ -37,25 +36,28 @@ public:
     /// Gives the widget the steps of playing its card.
     void Bind(KM_CardPlayActions actions, GetUsageCount getUsageCount);
     /// Shows the card, with its cost, whether that can be paid, and its silence.
-    virtual void DisplayDataOnCard(const KM_BattleCard& battleCard) = 0;
+    virtual void DisplayDataOnCard(const KM_BattleCard& battleCard);
     void UpdateCardCostText(float currentUsageCost, float baseUsageCost);
     void UpdateCardInteractibilityByCost(float usageCost);
     void SetEnoughMana(bool isEnoughMana);
 
     /// A silence flies in from its source, when given, and blocks the card once it has landed.
-    virtual void SetSilence(bool isSilence, std::optional<Vec3> silenceSource = {},
-                            std::function<void()> onComplete = {});
+    void SetSilence(bool isSilence, std::optional<Vec3> silenceSource = {}, Action onComplete = {});
     void CompleteSilenceSequence();
 
     /// Puts the main panel back at rest.
     void ResetCardState();
     void RotateCardToZeroAngle();
+    /// Glides to a new place in the fan; a card that is being held goes there when it is let go.
+    void SetRestPose(const Vec3& localPosition, float degrees, float seconds);
+    /// Takes the card out of the player's reach and shrinks it away, unplayed.
+    Tween Vanish();
     Vec3 GetCardVisualPosition() const { return m_LastVisualPos; }
 
     /// Plays the card once the cards released before it have been played.
     Routine DoPlayCard(Vec3 hitPoint);
 
-    virtual void BeginControllerDrag();
+    void BeginControllerDrag();
     virtual void StopCardDragController(bool cancelCardUsage);
 
     /// Affordable, not silenced, and no cards are being drawn or discarded.
@@ -72,20 +74,31 @@ public:
     float MinPosYDistToActivate() const { return m_MinPosYDistToActivate; }
     int SelectedSortingOrder() const { return m_SelectedSortingOrder; }
     const Vec3& DefCardPosition() const { return m_DefCardPosition; }
-    void SetDefCardPosition(const Vec3& value) { m_DefCardPosition = value; }
     const Quat& DefCardRotation() const { return m_DefCardRotation; }
-    void SetDefCardRotation(const Quat& value) { m_DefCardRotation = value; }
     bool CanBeReused() const { return m_CanBeReused; }
     void SetCanBeReused(bool value) { m_CanBeReused = value; }
     Ref<KM_BattleCardVfx> BattleCardVfx() const { return m_BattleCardVfx; }
-    KM_SO_BattleResources* BattleResources() const { return m_BattleResources; }
 
 protected:
-    virtual void UpdateCardName();
-    virtual void UpdateCardDesc();
+    /// The card's scale while it is dragged.
+    static constexpr float DRAGGED_SIZE = 0.5f;
+
     virtual void OnBtnLongPick();
     virtual void DragUpdateFunction();
-    virtual Routine PlayCardRoutine(Vec3 hitPoint);
+    /// Plays the card if it was let go in the right place, and says whether it did.
+    virtual bool TryPlayAt(Vec2 pointer);
+    /// Undoes everything that holding the card has done to the battle. Harmless when it is not held.
+    virtual void EndHold();
+
+    Ref<SceneObject> MainPanel() const;
+    void SetOpacity(float alpha);
+    /// What every step of a drag begins with.
+    void BeginDragStep();
+    void MoveByController();
+    void EnterSlowMotion();
+    void ReturnToHand();
+    /// The mana that a run's buff or the commander's skin gives back for certain cards.
+    void GrantEnergyBonus();
 
     KM_SO_CardData* m_CardData = nullptr;
     int m_SlotIndex = 0;
@@ -117,7 +130,6 @@ protected:
     KM_SO_BattleResources* m_BattleResources = nullptr;
     KM_SO_GameParameters* m_GameParameters = nullptr;
     Ref<KM_CardsManager> m_CardsManager;
-    KM_SO_ImageDatabase* m_ImageDatabase = nullptr;
     bool controllerDragging = false;
     Vec3 translateDirection{0};
     bool useDragCard = false;  ///< The controller's stick moves the card.
@@ -125,4 +137,20 @@ protected:
     float longBtnTime = 0;
     bool isLongBtn = false;  ///< The present press has shown the preview.
     float longClickTime = 0;
+
+private:
+    void UpdateCardName();
+    void UpdateCardDesc();
+    void BeginHold();
+    void RaiseAboveHand();
+    void StopTweens();
+    bool IsLifted() const;
+    void ShowDragged(bool lifted);
+    void SetInReach(bool value);
+    void ShowSilenced();
+    Routine PlayCardRoutine(Vec3 hitPoint);
+
+    Sequence m_FanTween;
+    bool m_IsInReach = false;  ///< Shown in the hand, and neither played nor leaving.
+    bool m_IsHeld = false;
 };

@@ -2,12 +2,14 @@
 
 #include "cards/play/card_play_actions.h"
 #include "core/framework/object_pooler.h"
+#include "engine/tween/tween.h"
 
 class FitToContent;
 class KM_BattleCard;
 class KM_BattleCardUI;
 class KM_CardDraftingVfx;
 class KM_SO_BattleSceneDebugger;
+class KM_SO_CardData;
 class KM_SO_Persistents;
 class KM_SpellManager;
 class Label;
@@ -45,6 +47,16 @@ public:
     const std::vector<Ref<KM_BattleCardUI>>& ActiveCards() const { return m_ActiveCards; }
 
 private:
+    Ref<KM_BattleCardUI> GetCardUIByDataType(const KM_SO_CardData& cardData);
+    Ref<KM_BattleCardUI> TakeFrom(KM_ObjectPooler& pool, Ref<SceneObject> prefab);
+    void BindAiming(Ref<KM_BattleCardUI> cardUI, KM_SO_CardData* cardData);
+    Routine TakeOut(Ref<KM_BattleCardUI> cardUI, bool alwaysZeroIndex, bool withoutActivation, Ref<SceneObject> pile,
+                    float speed);
+    Tween Fly(const Vec3& from, const Vec3& to, float startScale, float endScale, float speed);
+    bool IsOverdrawn() const;
+    std::vector<Ref<KM_BattleCardUI>> CardsFromLeftToRight() const;
+    Vec3 GetOverdrawCardPos() const;
+
     Ref<SceneObject> m_DeckHolder;
     Ref<Label> m_DeckCountText;
     Ref<SceneObject> m_DiscardPileHolder;
@@ -66,7 +78,8 @@ private:
     float m_CardOffsetY = 30;      ///< Height of the fan's middle card.
     std::vector<Ref<KM_BattleCardUI>> m_ActiveCards;
     Ref<KM_CardDraftingVfx> m_CardDraftingVfx;
-    Vec3 m_LastUsedCardPos{0};  ///< Where the last card left, and the next one lands.
+    Tween m_SpacingTween;
+    std::optional<Vec3> m_LastUsedCardPos;  ///< Where the last card left, and the next one lands.
     KM_SO_Persistents* m_Persistents = nullptr;
     KM_SO_BattleSceneDebugger* m_Debugger = nullptr;
     Ref<KM_SpellManager> m_SpellManager;

@@ -3,7 +3,4 @@
 #include "battle_ui/hand/battle_card_ui.h"
 
 /// A utility card in the hand.
-class KM_UtilityCardUI final : public KM_BattleCardUI {
-public:
-    void DisplayDataOnCard(const KM_BattleCard& battleCard) override;
-};
+class KM_UtilityCardUI final : public KM_BattleCardUI {};

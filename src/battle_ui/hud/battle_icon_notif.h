@@ -15,4 +15,5 @@ public:
 private:
     Sequence m_IconUISequence;
     AudioClip* m_NotifSfx = nullptr;
+    float m_OutlineWidth = 0;  ///< Of a lit icon, in the icon's outline colour.
 };

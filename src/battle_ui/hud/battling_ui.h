@@ -13,6 +13,7 @@ class UiRect;
 class KM_BattlingUI final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreated() override;
     void OnFirstFrame() override;
 
     /// With `includeCinematicCamNotif`, the cinematic notice shows while the display is hidden.

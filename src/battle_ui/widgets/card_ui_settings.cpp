@@ -16,3 +16,8 @@ void KM_SO_CardUISettings::Describe(Fields& fields) {
     fields("m_Silence", m_Silence);
     fields("m_NoMana", m_NoMana);
 }
+
+Sprite* KM_SO_CardUISettings::RarityIcon(int tier) const {
+    const std::array icons{m_RarityIcon1, m_RarityIcon2, m_RarityIcon3, m_RarityIcon4};
+    return tier >= 1 && tier <= std::ssize(icons) ? icons[tier - 1] : nullptr;
+}

@@ -11,6 +11,8 @@ public:
 
     /// Null for a tier outside 1 to 4.
     Sprite* RarityIcon(int tier) const;
+    /// The trim that is laid over the frame of the card's kind.
+    Sprite* Frame(int cardLevel) const { return cardLevel > 1 ? m_LeveledUpFrame : m_NotLeveledUpFrame; }
 
     Sprite* NotLeveledUpFrame() const { return m_NotLeveledUpFrame; }
     Sprite* LeveledUpFrame() const { return m_LeveledUpFrame; }

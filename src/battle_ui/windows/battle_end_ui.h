@@ -21,6 +21,8 @@ public:
     Ref<Button> MapButton() const { return m_MapButton; }
 
 private:
+    static void CloseTutorialRun();
+
     Ref<SceneObject> m_BattleEndPanel;
     Ref<SceneObject> m_YouWinImage;
     Ref<SceneObject> m_YouLoseImage;

@@ -15,6 +15,8 @@ public:
     bool IsLoadingCompleted() const { return m_IsLoadingCompleted; }
 
 private:
+    Routine Animate();
+
     Ref<SceneObject> m_LoadingPanel;
     bool m_IsLoadingCompleted = false;
 };

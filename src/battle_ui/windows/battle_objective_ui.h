@@ -3,14 +3,11 @@
 #include "engine/engine.h"
 
 class KM_BattleObjectiveInfo;
-class KM_SO_BattleSceneDebugger;
-class KM_SO_Persistents;
 
 /// Presents the battle's objectives one by one, then closes.
 class KM_BattleObjectiveUI final : public Component {
 public:
     void Describe(Fields& fields) override;
-    void OnCreated() override;
 
     void Show();
 
@@ -21,6 +18,4 @@ private:
     Ref<KM_BattleObjectiveInfo> m_ObjectiveInfoPrefab;
     Ref<SceneObject> m_ObjectiveInfoHolder;
     bool m_IsAnimationCompleted = false;
-    KM_SO_Persistents* m_Persistents = nullptr;
-    KM_SO_BattleSceneDebugger* m_BattleSceneDebugger = nullptr;
 };

@@ -2,10 +2,13 @@
 
 #include "engine/engine.h"
 
+class Button;
 class KM_PlayerInventoryUI;
 class KM_SO_BattleSceneDebugger;
 class KM_SO_Persistents;
 class KM_SO_RelicPersistents;
+class KM_SettingsUI;
+class KM_TimeControlUI;
 enum class KM_PauseStates;
 
 /// Covers a paused battle with the pause panel, the settings or a view of the deck.
@@ -23,11 +26,17 @@ public:
     Ref<KM_PlayerInventoryUI> PlayerInventoryUI() const { return m_PlayerInventoryUI; }
 
 private:
+    void ShowInventory();
+    void ShowSettings();
+
     Ref<SceneObject> m_PausePanel;
     Ref<SceneObject> m_NormalPauseUI;
+    Ref<Button> m_ResumeButton;
+    Ref<KM_TimeControlUI> m_TimeControlUI;
     bool m_IsPauseUIClosed = false;
     KM_SO_BattleSceneDebugger* m_BattleSceneDebuger = nullptr;
     KM_SO_Persistents* m_Persistents = nullptr;
     KM_SO_RelicPersistents* m_PlayerRelicPersistents = nullptr;
     Ref<KM_PlayerInventoryUI> m_PlayerInventoryUI;
+    Ref<KM_SettingsUI> m_SettingsUI;
 };

@@ -17,6 +17,8 @@ public:
     bool IsAnimationCompleted() const { return m_IsAnimationCompleted; }
 
 private:
+    Routine Animate();
+
     Ref<SceneObject> m_BattleStartPanel;
     bool m_IsAnimationCompleted = false;
     AudioClip* m_StartBattleClip = nullptr;
