@@ -43,6 +43,9 @@ public:
     void SetVisibility(bool value);
 
 private:
+    void OnPerkCountChange() { DisplayPerkIcons(); }
+    void DisplayPerkIcons();
+
     KM_SO_PerkPersistent* m_PerkPersistent = nullptr;
     Ref<SceneObject> m_PerkUIPrefab;
     Ref<SceneObject> m_PerkUIHolder;

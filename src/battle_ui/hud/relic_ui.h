@@ -17,6 +17,7 @@ class KM_RelicUI final : public Component, public PointerHandler {
 public:
     void Describe(Fields& fields) override;
     void OnLateFrame() override;
+    void OnDisabled() override;
     unsigned Interests() const override { return 0; }
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
@@ -51,6 +52,13 @@ public:
     void OnDisabled() override;
 
 private:
+    void OnPlayerRelicCountChange();
+    void OnEnemyRelicCountChange();
+    static void DisplayRelicIcons(std::vector<Ref<KM_RelicUI>>& activeUIList, KM_ObjectPooler& objectPooler,
+                                  const KM_SO_RelicPersistents* relicPersistent);
+    static Ref<KM_RelicUI> GetActiveUIByData(const std::vector<Ref<KM_RelicUI>>& activeUIList,
+                                             const KM_SO_RelicData& relicData);
+
     KM_SO_RelicPersistents* m_PlayerRelicPersistents = nullptr;
     KM_SO_RelicPersistents* m_EnemyRelicPersistents = nullptr;
     Ref<SceneObject> m_RelicUIPrefab;

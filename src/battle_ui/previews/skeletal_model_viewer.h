@@ -10,6 +10,8 @@ class SkeletonView;
 class KM_SkeletalModelViewer final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnLateFrame() override;
 
     /// Shows the figure, with the camera at height `yPos`; -1 stands for half the figure's height.
     void ChangeSkeletonDataAsset(SkeletonData* skeletonDataAsset, float yPos);
@@ -24,4 +26,5 @@ public:
 
 private:
     Ref<::Camera> m_Camera;
+    Vec3 m_Stage{0};  ///< Where it stands in the world, out of every other camera's sight.
 };

@@ -6,6 +6,7 @@
 
 class Camera;
 class KM_SO_SquadData;
+class KM_SO_UnitData;
 class KM_UnitModelViewer;
 
 /// A whole squad in formation, filmed by one camera.
@@ -21,6 +22,9 @@ public:
     Ref<::Camera> Camera() const { return m_Camera; }
 
 private:
+    std::vector<Vec2> FormationFor(int unitCount) const;
+    void AddUnit(KM_SO_UnitData* unitData, Vec2 place);
+
     Ref<::Camera> m_Camera;
     Ref<SceneObject> m_UnitModelViewerPrefab;
     std::vector<Ref<KM_UnitModelViewer>> m_SpawnedUnitModelViewerList;
@@ -39,6 +43,7 @@ public:
     void OnCreated() override;
 
     Ref<KM_SquadModelViewer> GetFreeSquadModelViewer();
+    Ref<KM_SquadModelViewer> SpawnSquadModelViewer();
     void HideAllSquadModelViewer();
 
 private:

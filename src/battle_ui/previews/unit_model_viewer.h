@@ -6,6 +6,7 @@
 class AnimationSet;
 class Animator;
 class Camera;
+struct Extent;
 class KM_SO_UnitData;
 class Sprite;
 class SpriteRenderer;
@@ -26,10 +27,14 @@ public:
     void PlayAnimation();
     void PauseAnimation();
     void ToggleFacing(bool front);
+    /// Widens the extent to hold its feet and all that it shows.
+    void AddFigureTo(Extent& extent) const;
 
     Ref<::Camera> Camera() const { return m_Camera; }
 
 private:
+    void FrameUnit();
+
     Ref<::Camera> m_Camera;
     Ref<Animator> m_MyAnimator;
     Ref<SpriteRenderer> m_HeadRenderer;
@@ -55,6 +60,7 @@ public:
 
     Ref<KM_UnitModelViewer> GetFreeModelViewer();
     std::vector<Ref<KM_UnitModelViewer>> GetListOfFreeModelViewer(int count);
+    Ref<KM_UnitModelViewer> SpawnUnitModelViewer();
     void HideAllUnitModelViewer();
 
 private:

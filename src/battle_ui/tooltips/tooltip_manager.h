@@ -60,6 +60,13 @@ public:
     Ref<KM_CardComponents> SelectedCardComponents() const { return selectedCardComponents; }
 
 private:
+    Routine DoShowTooltips(std::vector<KM_TooltipContent> contents);
+    void ShowEntry(const KM_TooltipContent& content);
+    /// The box that already bears this title, else a free one.
+    Ref<KM_TooltipTextUI> TextTooltipFor(const std::string& title);
+    /// Opens the tooltips from the pointer towards the middle of the screen.
+    void AdjustTooltipsPos();
+
     Ref<UiRect> m_AllTooltipsHolder;
     Ref<SceneObject> m_TooltipPrefab;
     Ref<SceneObject> m_TextTooltipsHolder;

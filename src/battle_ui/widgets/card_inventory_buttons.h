@@ -21,6 +21,11 @@ public:
     void UpdateButtonNameToID() override;
     void UpdateButtonNameToName() override;
     void UpdateButtonDescByData(const std::string& cardDesc, const std::string& cardDiscardBehaviorLocID) override;
+
+protected:
+    /// Named in bold after the description.
+    virtual std::vector<std::string> AbilityNames() const { return {}; }
+    virtual void ShowPicture();
 };
 
 /// Shows a squad card with its figures and a live picture of its unit.
@@ -52,6 +57,11 @@ public:
     void SetUnitModelViewer(Ref<KM_UnitModelViewer> value) { m_UnitModelViewer = value; }
 
 private:
+    std::vector<std::string> AbilityNames() const override;
+    /// The rig draws the picture.
+    void ShowPicture() override {}
+    void ShowFigures();
+
     KM_SO_SquadData* m_AssignedSquadData = nullptr;
     int m_RenderTextureDepth = 16;
     Ref<KM_UnitModelViewer> m_UnitModelViewer;
@@ -69,7 +79,6 @@ public:
 
     KM_SO_CardData* AssignedCardData() const override;
     void OnEnter() override;
-    void OnExit() override;
     void OnClickCard(bool longPress) override;
     void OnClickBuy() override;
     void OnClickDiscard() override;
@@ -88,7 +97,6 @@ public:
 
     KM_SO_CardData* AssignedCardData() const override;
     void OnEnter() override;
-    void OnExit() override;
     void OnClickCard(bool longPress) override;
     void OnClickBuy() override;
     void OnClickDiscard() override;

@@ -8,6 +8,7 @@ class KM_CardComponents;
 class KM_ItemInventoryGeneralUI;
 class KM_SO_CardUISettings;
 class KM_SO_GlobalStatsMod;
+class KM_SO_Settings;
 class Sprite;
 
 /// How every screen outside the battle hand shows a card or a relic. The screen binds one of the four variants with
@@ -34,10 +35,14 @@ public:
 
     /// A hover or long press began.
     virtual void OnEnter() = 0;
-    virtual void OnExit() = 0;
+    virtual void OnExit();
     virtual void OnClickCard(bool longPress) = 0;
     virtual void OnClickBuy() = 0;
     virtual void OnClickDiscard() = 0;
+
+    /// A press that lasts stands in for hovering.
+    void BeginPress();
+    void EndPress();
 
     void SetIndex(int index) { itemButtonIndex = index; }
     void UpdateButtonIconImage(Sprite* sprite);
@@ -63,14 +68,34 @@ public:
     std::function<void()> _mouseExitAction;
     bool isPointerDown = false;
     bool longPressTriggered = false;
-    float timePressStarted = 0;
+    double timePressStarted = 0;
 
 protected:
+    /// Runs a copy of the callback, if it is set: its screen may well rebind the widget in it.
+    template <class Callback, class... Args>
+    static void Raise(Callback callback, Args... args) {
+        if (callback) callback(args...);
+    }
+    template <class Callback, class Data>
+    void RaiseEnter(const Callback& callback, Data* data) {
+        if (!IsInteractable()) return;
+        Raise(callback, itemButtonIndex, data);
+        TakeTooltipSelection();
+    }
+    bool IsInteractable() const;
+    /// `priceMod` is the fraction by which prices are raised; a `percentPaid` of 0 means in full.
+    void ShowPrice(int shopCost, float priceMod, int percentPaid);
+
     static KM_SO_CardUISettings* CardSprites();
     static KM_SO_GlobalStatsMod* PlayerStatsMod();
     static KM_SO_GlobalStatsMod* EnemyStatsMod();
 
 private:
+    Routine PassSelectionToCard();
+    void TakeTooltipSelection();
+    void ShowOverlay(Sprite* sprite);
+
+    KM_SO_Settings* m_Settings = nullptr;
     std::optional<KM_InventoryMiscData> m_AssignedMiscData;  ///< The deck entry it stands for, if any.
     Ref<KM_ItemInventoryGeneralUI> m_ItemInventoryUI;
     Ref<KM_CardComponents> m_CardComponents;

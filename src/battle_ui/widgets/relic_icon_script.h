@@ -14,6 +14,7 @@ class KM_RelicIconScript final : public Component, public PointerHandler {
 public:
     void Describe(Fields& fields) override;
     void OnFrame() override;
+    void OnDisabled() override { isPointerDown = false; }
     unsigned Interests() const override { return TakesPress; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -42,5 +43,5 @@ public:
 private:
     bool isPointerDown = false;
     bool longPressTriggered = false;
-    float timePressStarted = 0;
+    double timePressStarted = 0;
 };

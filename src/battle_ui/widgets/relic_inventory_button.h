@@ -16,7 +16,6 @@ public:
     void UpdateButtonNameToName() override;
     void UpdateButtonDescByData(const std::string& cardDesc, const std::string& cardDiscardBehaviorLocID) override;
     void OnEnter() override;
-    void OnExit() override;
     void OnClickCard(bool longPress) override;
     void OnClickBuy() override;
     void OnClickDiscard() override;

@@ -188,3 +188,14 @@ void KM_SO_SquadData::GetIconFromUnitSprite() {
     const KM_SO_UnitData& unit = *m_SquadMembers.at(0).m_UnitData;
     SetCardIcon(unit.HeadSprite() ? unit.HeadSprite() : unit.BodySprite());
 }
+
+std::vector<KM_SO_Ability*> KM_SO_SquadData::DistinctAbilities() const {
+    std::vector<KM_SO_Ability*> abilities;
+    for (const KM_SquadMember& member : m_SquadMembers) {
+        if (!member.m_UnitData) continue;
+        for (KM_SO_Ability* ability : member.m_UnitData->Abilities()) {
+            if (ability && std::ranges::find(abilities, ability) == abilities.end()) abilities.push_back(ability);
+        }
+    }
+    return abilities;
+}

@@ -4,6 +4,7 @@
 #include "cards/data/card_data.h"
 #include "core/framework/min_max.h"
 
+class KM_SO_Ability;
 class KM_SO_Factions;
 class KM_SO_UnitArchetype;
 
@@ -32,6 +33,8 @@ public:
     /// The share of an attack's duration that its animation takes, averaged over the squad.
     float GetAverageAttackAnimTime() const;
     bool IsContainTowerUnits() const;
+    /// The members' abilities, each once, in order of first appearance.
+    std::vector<KM_SO_Ability*> DistinctAbilities() const;
 
     /// Sets the count of the first member entry.
     void SetMemberCount(int count);

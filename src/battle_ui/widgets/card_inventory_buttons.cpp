@@ -1,0 +1,134 @@
+#include "battle_ui/widgets/card_inventory_buttons.h"
+
+#include "battle_ui/widgets/card_components.h"
+#include "cards/data/global_stats_mod.h"
+#include "cards/data/spell_data.h"
+#include "cards/data/utility_card_data.h"
+#include "cards/play/discard_behavior.h"
+#include "content/images/image_database.h"
+#include "core/data_holders.h"
+#include "core/shell/localizer.h"
+#include "engine/data/strings.h"
+#include "engine/ui/ui.h"
+
+REGISTER_TYPE(KM_SpellInventoryButton);
+REGISTER_TYPE(KM_UtilityInventoryButton);
+
+namespace {
+
+std::string Bold(const std::string& text) {
+    return "<b>" + text + "</b>";
+}
+
+std::string JoinPresent(std::vector<std::string> pieces, std::string_view separator) {
+    std::erase(pieces, "");
+    return Join(pieces, separator);
+}
+
+}  // namespace
+
+void KM_CardInventoryButton::UpdateButtonWithAssignedData(int discountValue) {
+    const KM_SO_CardData* card = AssignedCardData();
+    if (!card) return;
+
+    ShowPicture();
+    UpdateButtonNameAndDescByAssignedData();
+    UpdateButtonManaCost(std::to_string(card->UsageCost()));
+    const KM_CardType kind = card->CardType();
+    ShowPrice(card->ShopCost(),
+              PlayerStatsMod()->GetCardShopPriceMod(kind) + EnemyStatsMod()->GetCardShopPriceMod(kind), discountValue);
+    UpdateRarityIconImage(card->CardTier());
+    ToggleLevelupFrame(card->CardLevel() > 1);
+    Object()->SetName(card->GetCardName());
+}
+
+void KM_CardInventoryButton::ShowPicture() {
+    const KM_SO_CardData& card = *AssignedCardData();
+    const KM_SO_ImageDatabase& images = *ScripableDataSaver::Instance()->imageDatabase;
+    UpdateButtonIconImage(card.isMod ? images.GetCardSpriteByID(card.CardIconSpriteImageID()) : card.CardIcon());
+}
+
+void KM_CardInventoryButton::UpdateButtonNameAndDescByAssignedData() {
+    const KM_SO_CardData* card = AssignedCardData();
+    if (!card) return;
+
+    UpdateButtonNameToName();
+    const KM_SO_DiscardBehavior* discard = card->DiscardBehavior();
+    UpdateButtonDescByData(card->GetCardDesc(), discard ? discard->LocalizationID() : "");
+    if (card->CardType() == KM_CardType::SPELL) UpdateButtonManaCost(std::to_string(card->UsageCost()));
+    if (card->CardType() == KM_CardType::SQUAD) Object()->SetName(card->GetCardName());
+}
+
+void KM_CardInventoryButton::UpdateButtonNameToID() {
+    if (const KM_SO_CardData* card = AssignedCardData()) UpdateButtonNameByString(card->CardID());
+}
+
+void KM_CardInventoryButton::UpdateButtonNameToName() {
+    if (const KM_SO_CardData* card = AssignedCardData()) UpdateButtonNameByString(card->GetCardName());
+}
+
+void KM_CardInventoryButton::UpdateButtonDescByData(const std::string& cardDesc,
+                                                    const std::string& cardDiscardBehaviorLocID) {
+    const bool isSquad = dynamic_cast<KM_SquadInventoryButton*>(this) != nullptr;
+    if (isSquad && !AssignedCardData()) return;
+
+    std::vector<std::string> abilities = AbilityNames();
+    std::ranges::transform(abilities, abilities.begin(), Bold);
+    const std::string discard =
+        cardDiscardBehaviorLocID.empty() ? "" : Bold(KM_Localizer::GetCardEffectTooltipName(cardDiscardBehaviorLocID));
+    const std::string keywords = JoinPresent({Join(abilities, ", "), discard}, ". ");
+    // A description that ends its own sentence needs no second full stop.
+    const char* separator = isSquad ? "\n" : cardDesc.ends_with('.') ? " " : ". ";
+    CardComponents()->DescText()->SetText(JoinPresent({cardDesc, keywords}, separator));
+}
+
+void KM_SpellInventoryButton::Init(KM_SO_SpellData* spellData, std::optional<KM_InventoryMiscData> inventoryMiscData) {
+    m_AssignedSpellData = spellData;
+    SetAssignedMiscData(std::move(inventoryMiscData));
+}
+
+KM_SO_CardData* KM_SpellInventoryButton::AssignedCardData() const {
+    return m_AssignedSpellData;
+}
+
+void KM_SpellInventoryButton::OnEnter() {
+    RaiseEnter(_mouseEnterAction, m_AssignedSpellData);
+}
+
+void KM_SpellInventoryButton::OnClickCard(bool longPress) {
+    if (!longPress) Raise(_mouseClickAction, itemButtonIndex, m_AssignedSpellData);
+}
+
+void KM_SpellInventoryButton::OnClickBuy() {
+    Raise(_buyButtonClickAction, itemButtonIndex, m_AssignedSpellData);
+}
+
+void KM_SpellInventoryButton::OnClickDiscard() {
+    Raise(_discardButtonClickAction, this, m_AssignedSpellData);
+}
+
+void KM_UtilityInventoryButton::Init(KM_SO_UtilityCardData* utilityData,
+                                     std::optional<KM_InventoryMiscData> inventoryMiscData) {
+    m_AssignedUtilityData = utilityData;
+    SetAssignedMiscData(std::move(inventoryMiscData));
+}
+
+KM_SO_CardData* KM_UtilityInventoryButton::AssignedCardData() const {
+    return m_AssignedUtilityData;
+}
+
+void KM_UtilityInventoryButton::OnEnter() {
+    RaiseEnter(_mouseEnterAction, m_AssignedUtilityData);
+}
+
+void KM_UtilityInventoryButton::OnClickCard(bool longPress) {
+    if (!longPress) Raise(_mouseClickAction, itemButtonIndex, m_AssignedUtilityData);
+}
+
+void KM_UtilityInventoryButton::OnClickBuy() {
+    Raise(_buyButtonClickAction, itemButtonIndex, m_AssignedUtilityData);
+}
+
+void KM_UtilityInventoryButton::OnClickDiscard() {
+    Raise(_discardButtonClickAction, this, m_AssignedUtilityData);
+}

@@ -1,0 +1,57 @@
+#include "battle_ui/world/world_object_ui.h"
+
+#include "battle/units/unit_data.h"
+#include "engine/render/camera.h"
+
+namespace {
+
+float HeightFactor(KM_UnitSizeGroup size) {
+    switch (size) {
+        case KM_UnitSizeGroup::MEDIUM: return 1.5f;
+        case KM_UnitSizeGroup::LARGE: return 1.6f;
+        case KM_UnitSizeGroup::VERY_LARGE: return 4.5f;
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+void KM_WorldObjectUI::Describe(Fields& fields) {
+    fields.Required("m_MainPanel", m_MainPanel);
+    fields("m_MinScale", m_MinScale)("m_MaxScale", m_MaxScale)("m_Offset", m_Offset);
+}
+
+void KM_WorldObjectUI::OnCreated() {
+    m_MainCamera = Camera::Main();
+}
+
+void KM_WorldObjectUI::ResetUI() {
+    Object()->SetName("UNUSED");
+    SetActive(false);
+}
+
+void KM_WorldObjectUI::Hide() {
+    m_MainPanel->SetActive(false);
+}
+
+void KM_WorldObjectUI::Show() {
+    m_MainPanel->SetActive(true);
+}
+
+void KM_WorldObjectUI::UpdatePosition(const Vec3& objectPos, float renderScale) {
+    UpdatePosition(objectPos, renderScale, KM_UnitSizeGroup::SMALL);
+}
+
+void KM_WorldObjectUI::UpdatePosition(const Vec3& objectPos, float renderScale, KM_UnitSizeGroup unitSizeGroup) {
+    if (!m_MainCamera) m_MainCamera = Camera::Main();
+    if (!m_MainCamera) return;
+
+    const Vec3 offset = m_Offset * Vec3(1, HeightFactor(unitSizeGroup), 1);
+    const Vec3 onScreen = m_MainCamera->WorldToScreenPoint(objectPos + offset * renderScale);
+    SetPosition({onScreen.x, onScreen.y, 0});
+}
+
+void KM_WorldObjectUI::UpdateSize(float zoomRatio) {
+    const Vec3 scale = m_MinScale + glm::abs(m_MaxScale - m_MinScale) * zoomRatio;
+    Object()->SetLocalScale({scale.x, scale.y, 1});
+}

@@ -1,0 +1,39 @@
+#include "battle_ui/world/world_object_ui_manager.h"
+
+#include "battle/map/isometric_camera.h"
+#include "battle/units/entity.h"
+#include "battle_ui/world/world_object_ui.h"
+
+void KM_WorldObjectUIManagerBase::Describe(Fields& fields) {
+    fields.Required("m_UIHolder", m_UIHolder).Required("m_UIPrefab", m_UIPrefab);
+    fields("m_IsometricCamera", m_IsometricCamera);
+}
+
+void KM_WorldObjectUIManagerBase::OnPhysicsStep() {
+    Init();
+}
+
+void KM_WorldObjectUIManagerBase::OnLateFrame() {
+    if (!m_IsometricCamera) m_IsometricCamera = KM_IsometricCamera::Existing();
+    if (!m_IsometricCamera) return;
+
+    const float zoomRatio = m_IsometricCamera->GetZoomRatio();
+    for (const Ref<KM_WorldObjectUI>& widget : m_UIList) widget->UpdateSize(zoomRatio);
+}
+
+void KM_WorldObjectUIManagerBase::Init() {
+    size_t next = 0;
+    for (KM_IHaveWorldObjectUI* entity : EntitiesWithoutUI()) {
+        // By the widget's own switch, because a hidden holder makes the bound ones inactive too.
+        while (next < m_UIList.size() && m_UIList[next]->IsActiveSelf()) ++next;
+        if (next == m_UIList.size()) m_UIList.push_back(Instantiate(m_UIPrefab, m_UIHolder));
+
+        const Ref<KM_WorldObjectUI> widget = m_UIList[next++];
+        widget->Object()->SetName(entity->GetObjectName());
+        entity->SetWorldUI(widget);
+    }
+}
+
+void KM_WorldObjectUIManagerBase::SetVisibility(bool visible) {
+    m_UIHolder->SetActive(visible);
+}

@@ -1,0 +1,139 @@
+#include "battle/units/unit_data.h"
+#include "battle_ui/previews/squad_model_viewer.h"
+#include "battle_ui/previews/unit_model_viewer.h"
+#include "battle_ui/tooltips/tooltip_manager.h"
+#include "battle_ui/tooltips/tooltip_ui.h"
+#include "battle_ui/widgets/card_components.h"
+#include "battle_ui/widgets/card_drafting_vfx.h"
+#include "battle_ui/widgets/card_inventory_buttons.h"
+#include "battle_ui/widgets/item_inventory_general_ui.h"
+#include "cards/data/global_stats_mod.h"
+#include "cards/data/squad_data.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/ui.h"
+#include "engine/world/scenes.h"
+#include "support/game_test.h"
+
+namespace {
+
+class MenuCards : public GameTest {
+protected:
+    static KM_SO_SquadData* Squad(int members) {
+        auto* squad = Assets::Clone(Assets::All<KM_SO_SquadData>().front());
+        squad->SetMemberCount(members);
+        squad->SetShopCost(150);
+        return squad;
+    }
+    static Ref<KM_SquadInventoryButton> Show(KM_SO_SquadData* squad) {
+        const auto widget = Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "cards/squad_card" }] })")
+                                ->GetComponentInChildren<KM_SquadInventoryButton>();
+        widget->Init(squad, std::nullopt, Rigs()->GetFreeModelViewer(), true);
+        widget->UpdateButtonWithAssignedData(0);
+        return widget;
+    }
+    static Ref<KM_UnitModelViewerManager> Rigs() { return KM_UnitModelViewerManager::Instance(); }
+    static int RigsLentOut() { return Count(Rigs()->GetComponentsInChildren<KM_UnitModelViewer>()); }
+    static Ref<KM_TooltipManager> Tooltips() { return KM_TooltipManager::Instance(); }
+};
+
+TEST_F(MenuCards, HoldingHoversAndReleasingClicks) {
+    const auto widget = Show(Squad(3));
+    std::string heard;
+    widget->_mouseEnterAction = [&](int, KM_SO_SquadData*) { heard += "enter "; };
+    widget->_mouseExitAction = [&] { heard += "exit "; };
+    widget->_mouseClickAction = [&](int, KM_SO_SquadData*) { heard += "click "; };
+
+    Hands().Press(Hands().AwaitReachable("Face"));
+    EXPECT_EQ(heard, "");
+    StepSeconds(0.3f);
+    EXPECT_EQ(heard, "enter ");
+    Hands().Release();
+    EXPECT_EQ(heard, "enter exit click ");
+}
+
+TEST_F(MenuCards, PriceFollowsBothSidesModifiersAndTheDiscount) {
+    const auto widget = Show(Squad(3));
+    Assets::Get<KM_SO_GlobalStatsMod>("PlayerStatsMod").SetCardSquad_ShopPriceMod(-0.25f);
+    Assets::Get<KM_SO_GlobalStatsMod>("EnemyStatsMod").SetCardSquad_ShopPriceMod(0.5f);
+    for (const auto& [discount, price] : {std::pair{0, "187.5"}, {80, "150"}}) {
+        widget->UpdateButtonWithAssignedData(discount);
+        EXPECT_EQ(widget->ItemInventoryUI()->buyPriceText->Text(), price);
+    }
+}
+
+TEST_F(MenuCards, ASquadWithoutMembersShowsZeroes) {
+    EXPECT_EQ(Show(Squad(0))->Object()->FindDeep("Damage/Label")->GetComponent<Label>()->Text(), "0");
+    EXPECT_TRUE(Player::Find("=0x0"));
+}
+
+TEST_F(MenuCards, TooltipsShowLastFirstWithoutRepeatsEvenWhilePaused) {
+    Time::SetScale(0);
+    using Text = KM_TooltipTextContent;
+    Tooltips()->ShowTooltips(
+        {Text{"A", "early"}, Text{"B", "b"}, Text{"C", "c"}, Text{"A", "late"}, KM_TooltipCardContent{}});
+    const auto boxes = Tooltips()->GetComponentsInChildren<KM_TooltipUI>();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(Player::Find("=late"));
+    EXPECT_EQ(boxes[1].As<KM_TooltipTextUI>()->GetTitleString(), "C");
+    EXPECT_EQ(boxes[0]->GetComponent<UiGroup>()->alpha, 0);
+    Step(12);
+    EXPECT_EQ(boxes[0]->GetComponent<UiGroup>()->alpha, 1);
+
+    Tooltips()->HideTooltips();
+    EXPECT_TRUE(Tooltips()->GetComponentsInChildren<KM_TooltipUI>().empty());
+}
+
+TEST_F(MenuCards, TooltipsOpenTowardsTheMiddleAndStayOnScreen) {
+    for (const Vec2& corner : {Vec2(0.1f, 0.45f), Vec2(0.9f, 0.1f), Vec2(0.9f, 0.55f), Vec2(0.1f, 0.9f)}) {
+        const Vec2 pointer = corner * Screen::Size();
+        Input::Post(InputEvents::MouseMove{pointer});
+        for (const char* title : {"A", "B", "C", "D", "E"})
+            Tooltips()->ShowTooltips({KM_TooltipTextContent{title, "1\n2"}});
+        Step(12);
+        const auto corners = UiRect::Of(*Tooltips()->TextTooltipsHolder()).WorldCorners();
+        EXPECT_NEAR(corner.x < 0.5f ? corners[0].x - pointer.x : pointer.x - corners[2].x, 50, 1);
+        EXPECT_GE(corners[0].y, -1);
+        EXPECT_LE(corners[2].y, Screen::Size().y + 1);
+        Tooltips()->HideTooltips();
+    }
+}
+
+TEST_F(MenuCards, TheTooltipPictureNeverHoldsMoreThanOneRig) {
+    Tooltips()->ShowTooltipSquad(Squad(2), false, true, false);
+    Tooltips()->ShowTooltipSquad(Squad(3), false, true, false);
+    EXPECT_EQ(RigsLentOut(), 1);
+    Tooltips()->HideTooltips();
+    EXPECT_EQ(RigsLentOut(), 0);
+}
+
+TEST_F(MenuCards, PreviewsShowEveryMemberAndAreTakenBackWithTheScene) {
+    const auto rigs = Rigs()->GetListOfFreeModelViewer(2);
+    EXPECT_NE(rigs[0]->Position(), rigs[1]->Position());
+    const auto preview = KM_SquadModelViewerManager::Instance()->GetFreeSquadModelViewer();
+    for (const int members : {7, 6, 5, 4, 3, 2, 1}) {
+        preview->Init(Squad(members));
+        EXPECT_EQ(Count(preview->GetComponentsInChildren<KM_UnitModelViewer>()), members);
+    }
+
+    Scenes::Load("Empty");
+    Step(2);
+    EXPECT_EQ(RigsLentOut(), 0);
+    EXPECT_FALSE(preview->IsActive());
+}
+
+TEST_F(MenuCards, AFlightWaitsToBePlayedAndLandsBeforeItsCardVanishes) {
+    Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "cards/drafting_vfx" }] })");
+    int flyingAtLanding = 0;
+    const auto countFlying = [] { return Count(Player::FindAll("FlyingCard")); };
+    const Sequence waiting = KM_CardDraftingVfx::insetace()->MoveCardSeq({}, Vec3(0), Vec3(9), Vec3(1), Vec3(1));
+    KM_CardDraftingVfx::insetace()->PlayDraftCardVfx(Vec3(1), Vec3(0), 2, [&] { flyingAtLanding = countFlying(); });
+    StepSeconds(0.35f);
+    EXPECT_EQ(flyingAtLanding, 2);
+    StepSeconds(1);
+    EXPECT_EQ(countFlying(), 1);
+    waiting.Play();
+    StepSeconds(0.7f);
+    EXPECT_EQ(countFlying(), 0);
+}
+
+}  // namespace
