@@ -12,5 +12,8 @@ void main() {
     float ripple = sin(point.y * 3.4 + point.x * 1.2 + sin(point.x * 1.9 + uTime) * 0.6);
     float glint = smoothstep(0.75, 0.9, ripple) * smoothstep(0.35, 0.7, swell);
     vec3 color = vColor.rgb * mix(0.82, 1.0, smoothstep(0.0, 4.0, away)) + (foam * 0.3 + glint * 0.13);
+    // Broad currents lean the colour towards its own square, which deepens water and reddens lava.
+    float current = sin(point.x * 0.31 + sin(point.y * 0.4 + uTime * 0.2) * 2.0) + swell * 0.45;
+    color = mix(color, color * color * 1.08, 0.38 * smoothstep(-0.15, 0.15, current));
     Finish(color * Light(vec3(0.0, 1.0, 0.0)), 1.0);
 }

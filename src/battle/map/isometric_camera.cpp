@@ -4,6 +4,7 @@
 #include "battle/map/grid_helper.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/post_effects.h"
 #include "services/analytics_manager.h"
 
@@ -20,7 +21,9 @@ constexpr float kHomeViewBias = 0.75f;
 
 void KM_IsometricCamera::Describe(Fields& fields) {
     MyTools_GenericSingleton::Describe(fields);
-    fields.Required("m_CamHolder", m_CamHolder).Required("m_CameraPivot", m_CameraPivot).Required("m_DefVCam", m_DefVCam);
+    fields.Required("m_CamHolder", m_CamHolder)
+        .Required("m_CameraPivot", m_CameraPivot)
+        .Required("m_DefVCam", m_DefVCam);
     fields("postProcProf", postProcProf)("m_CameraDOFStepMultiplier", m_CameraDOFStepMultiplier);
     fields("m_CameraDOFOffset", m_CameraDOFOffset)("m_CameraAngle", m_CameraAngle);
     fields("m_CamDistanceList", m_CamDistanceList)("m_CamDistanceIndex", m_CamDistanceIndex);
@@ -30,7 +33,8 @@ void KM_IsometricCamera::Describe(Fields& fields) {
 void KM_IsometricCamera::OnCreated() {
     MyTools_GenericSingleton::OnCreated();
     const auto level = std::ranges::find(m_CamTiltRatioList, 1.f);
-    if (level != m_CamTiltRatioList.end()) m_CamTiltIndex = m_DefCamTiltIndex = static_cast<int>(level - m_CamTiltRatioList.begin());
+    if (level != m_CamTiltRatioList.end())
+        m_CamTiltIndex = m_DefCamTiltIndex = static_cast<int>(level - m_CamTiltRatioList.begin());
     ResetCamPos();
     AdjustDOF(false, 0);
 }
@@ -39,7 +43,15 @@ void KM_IsometricCamera::OnFrame() {
     if (m_IsCinematicCameraPlaying && Input::AnyPressed()) SkipCinematicCamera();
 }
 
-void KM_IsometricCamera::OnLateFrame() { m_DefVCam->LookAt(m_CameraPivot->Position()); }
+void KM_IsometricCamera::OnLateFrame() {
+    m_DefVCam->LookAt(m_CameraPivot->Position());
+    // The haze begins behind what is looked at, so that zooming out does not wash out the field.
+    if (const Ref<Camera> view = m_DefVCam->GetComponent<Camera>()) {
+        const float depth = view->hazeEnd - view->hazeStart;
+        view->hazeStart = Length(m_DefVCam->LocalPosition());
+        view->hazeEnd = view->hazeStart + depth;
+    }
+}
 
 Quat KM_IsometricCamera::PivotRotation(float yaw) const {
     return FromEuler({-m_CameraAngle.x * m_CamTiltRatioList.at(m_CamTiltIndex), yaw, 0});
@@ -72,11 +84,17 @@ void KM_IsometricCamera::SetCameraPosLimiter(float posXStart, float posZStart, f
     m_IsPosLimiterSet = true;
 }
 
-Vec3 KM_IsometricCamera::GetCamForwardDir() const { return Normalized(m_DefVCam->Forward() * Vec3(1, 0, 1)); }
+Vec3 KM_IsometricCamera::GetCamForwardDir() const {
+    return Normalized(m_DefVCam->Forward() * Vec3(1, 0, 1));
+}
 
-Vec3 KM_IsometricCamera::GetCamRightDir() const { return AngleAxis(90, kUp) * GetCamForwardDir(); }
+Vec3 KM_IsometricCamera::GetCamRightDir() const {
+    return AngleAxis(90, kUp) * GetCamForwardDir();
+}
 
-float KM_IsometricCamera::GetZoomRatio() const { return Ratio(m_CamDistanceIndex, Count(m_CamDistanceList) - 1); }
+float KM_IsometricCamera::GetZoomRatio() const {
+    return Ratio(m_CamDistanceIndex, Count(m_CamDistanceList) - 1);
+}
 
 void KM_IsometricCamera::AdjustCamPivotPosY(bool useTween, float tweenDuration, Ease ease) {
     const Vec3 pivot = m_CameraPivot->Position();
@@ -103,7 +121,8 @@ void KM_IsometricCamera::MoveCamera(float verticalAxis, float horizontalAxis, bo
                                     bool useTween, float tweenDuration, Ease ease) {
     AdjustCamPivotPosY(useTween, tweenDuration, ease);
     const float step = (inverseCamControl ? -moveSpeed : moveSpeed) * Time::RealDelta();
-    Vec3 position = m_CamHolder->Position() + (GetCamForwardDir() * verticalAxis + GetCamRightDir() * horizontalAxis) * step;
+    Vec3 position =
+        m_CamHolder->Position() + (GetCamForwardDir() * verticalAxis + GetCamRightDir() * horizontalAxis) * step;
     if (m_IsPosLimiterSet) {
         position.x = Clamp(position.x, m_CameraPosXStart, m_CameraPosXLimit);
         position.z = Clamp(position.z, m_CameraPosZStart, m_CameraPosZLimit);
@@ -135,11 +154,13 @@ Tween KM_IsometricCamera::SetCameraZoomIndex(int camDistanceIndex, bool useTween
 void KM_IsometricCamera::AdjustDOF(bool useTween, float tweenDuration) {
     if (!postProcProf) return;
     const int stepsLeft = Count(m_CamDistanceList) - m_CamDistanceIndex;
-    const float focus = m_CamDistanceList.at(m_CamDistanceIndex) - (m_CameraDOFStepMultiplier * stepsLeft - m_CameraDOFOffset);
+    const float focus =
+        m_CamDistanceList.at(m_CamDistanceIndex) - (m_CameraDOFStepMultiplier * stepsLeft - m_CameraDOFOffset);
     const Ref<PostEffects> effects = postProcProf;
     Tween::KillById("DOF");
     if (useTween) {
-        Tween::Value(effects, effects->focusDistance, focus, tweenDuration, [effects](float distance) { effects->focusDistance = distance; })
+        Tween::Value(effects, effects->focusDistance, focus, tweenDuration,
+                     [effects](float distance) { effects->focusDistance = distance; })
             .SetId("DOF")
             .UseRealTime();
     } else {
@@ -218,8 +239,9 @@ void KM_IsometricCamera::PlayCinematicCamera_BattleStart(const Vec3& centerPos, 
         flight.Append(move(villages[village]->Object()->Position())).Join(turn());
     }
     flight.Append(move(Lerp(playerBase->Object()->Position(), centerPos, kHomeViewBias))).Join(zoom(1)).Join(turn());
-    flight.Append(Preferences::Has(kZoomPreference) ? SetCameraZoomIndex(Preferences::GetInt(kZoomPreference), true, 0.3f)
-                                                    : ZoomCamera(-3, true, 0.6f));
+    flight.Append(Preferences::Has(kZoomPreference)
+                      ? SetCameraZoomIndex(Preferences::GetInt(kZoomPreference), true, 0.3f)
+                      : ZoomCamera(-3, true, 0.6f));
     flight.AppendInterval(0.6f).UseRealTime().OnComplete([this] {
         EndCinematic();
         TiltCamera(1, true, 0.3f);

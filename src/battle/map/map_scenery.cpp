@@ -16,7 +16,7 @@ constexpr float kWaterLevel = 1;
 constexpr float kLandReach = 190;
 constexpr int kLandFacets = 56;
 constexpr float kWildsReach = 42;
-constexpr int kWildsTries = 1300;
+constexpr int kWildsTries = 1050;
 constexpr int kClutterTriesPerCell = 7;
 constexpr float kPathHalfWidth = 1.9f;
 
