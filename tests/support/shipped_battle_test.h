@@ -3,6 +3,7 @@
 #include "battle/flow/battle_scene_manager.h"
 #include "battle/flow/practice_battle.h"
 #include "drive/battle_bot.h"
+#include "engine/world/scenes.h"
 #include "support/game_test.h"
 
 /// A shipped battle in the real battle scene, with a stand-in run.

@@ -1,0 +1,173 @@
+#include "battle/buildings/building.h"
+#include "battle/flow/battle_objective.h"
+#include "battle/flow/battle_resources.h"
+#include "battle/flow/enemies_manager.h"
+#include "battle/flow/enemy_spawn_pattern.h"
+#include "battle/flow/player_base_manager.h"
+#include "battle/flow/state.h"
+#include "battle/flow/time_control_manager.h"
+#include "battle/map/map_data.h"
+#include "battle/map/map_database.h"
+#include "battle/map/map_loader.h"
+#include "battle/units/runtime_sets.h"
+#include "cards/data/global_stats_mod.h"
+#include "core/save/persistents.h"
+#include "core/save/save_data_container.h"
+#include "core/save/stored_values.h"
+#include "core/shell/windows_manager.h"
+#include "frontend/confirmation_ui.h"
+#include "support/shipped_battle_test.h"
+
+namespace {
+
+using BattleResult = KM_BattlePersistents::BattleResult;
+
+class BattleScene : public ShippedBattleTest {
+protected:
+    static KM_BattlePersistents& HandOff() { return PersistentsDataManager::Instance()->battlePersistents; }
+    static KM_TimeControlManager& Speed() { return *KM_TimeControlManager::Instance(); }
+    static void Raze(Ref<KM_Building> building) { building->TakeDamage(1000000, KM_Allegiance::NEUTRAL, false, true); }
+    void Pause(KM_PauseStates kind) {
+        Battle().TogglePause(true, kind);
+        Step(2);
+    }
+    void Close() {
+        Battle().TogglePause(false, KM_PauseStates::NONE);
+        Step(3);
+    }
+};
+
+TEST_F(BattleScene, RazingTheEnemyBaseWinsAndCarriesTheBasesHealthIntoTheRun) {
+    PracticeBattle{}.Prepare();
+    KM_SaveDataContainer::Run().SetHealth(600);
+    EnterBattle();
+    Battle().PlayerBase()->TakeDamage(50, KM_Allegiance::ENEMY, false, true);
+    Step(2);
+    EXPECT_FALSE(HandOff().haveDoneBattle);
+
+    Raze(Battle().EnemyBase());
+    Step();
+    EXPECT_EQ(HandOff().lastBattleResult, BattleResult::WIN);
+    EXPECT_EQ(KM_SaveDataContainer::Run().Health(), 550);
+    EXPECT_TRUE(StepUntil([] { return Battle().CurrentState()->Name() == "BattleVictoryState"; }));
+}
+
+TEST_F(BattleScene, WhenBothBasesFallTogetherItIsLost) {
+    StartBattle();
+    Raze(Battle().EnemyBase());
+    Raze(Battle().PlayerBase());
+    Step();
+    EXPECT_EQ(HandOff().lastBattleResult, BattleResult::LOSE);
+    EXPECT_EQ(KM_SaveDataContainer::Run().Health(), 0);
+}
+
+TEST_F(BattleScene, EveryObjectiveMustHoldAndPausedTimeDoesNotCount) {
+    PracticeBattle{}.Prepare();
+    auto& survive = Assets::Get<KM_SO_BO_SurviveForPeriod>("BO_SP_00");
+    HandOff().battleObjectives.push_back(&survive);
+    EnterBattle();
+    Raze(Battle().EnemyBase());
+    KM_PlayerBaseManager::Instance()->SetBattleElapsedTime(survive.SurvivePeriod() - 1);
+    Pause(KM_PauseStates::PAUSED);
+    StepSeconds(2);
+    Close();
+    EXPECT_FALSE(HandOff().haveDoneBattle);
+    StepSeconds(1.1f);
+    EXPECT_EQ(HandOff().lastBattleResult, BattleResult::WIN);
+}
+
+TEST_F(BattleScene, APauseHoldsAgainstAPendingSpeedChangeAndEndsAtTheChosenSpeed) {
+    StartBattle();
+    Speed().SpeedOptions2();
+    Speed().SetTimeScale(0.3f);
+    Pause(KM_PauseStates::PAUSED);
+    StepSeconds(0.5f);
+    Speed().RestoreChosenSpeed();
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Pause(KM_PauseStates::SETTING);
+    Close();
+    EXPECT_EQ(Battle().CurrentPauseState(), KM_PauseStates::PAUSED);
+    EXPECT_EQ(Time::Scale(), 0);
+    Close();
+    EXPECT_EQ(Time::Scale(), 4);
+    Close();
+    EXPECT_TRUE(Battle().IsBattling());
+}
+
+TEST_F(BattleScene, SurrenderingFromThePauseMenusSettingsLosesAtOnce) {
+    StartBattle();
+    Pause(KM_PauseStates::PAUSED);
+    Pause(KM_PauseStates::SETTING);
+    Battle().PrepareSurrender();
+    KM_WindowsManager::ConfirmationUI()->YesButtonOnClick();
+    Step(4);
+    EXPECT_EQ(HandOff().lastBattleResult, BattleResult::LOSE);
+    EXPECT_TRUE(KM_SaveDataContainer::Run().isSurrendered);
+}
+
+TEST_F(BattleScene, EnrageQuickensTheWavesLoopsAndDoesNotOutliveTheBattle) {
+    StartBattle();
+    const auto& hub = Assets::Get<KM_SO_GlobalStatsMod>("EnemyStatsMod");
+    const float calm = hub.MultiplyChunkTimeMod();
+    std::vector<float> changes;
+    for (float last = calm; changes.size() < 5; Battle().CountdownEnrageTimer())
+        if (const float now = hub.MultiplyChunkTimeMod(); std::exchange(last, now) != now)
+            changes.push_back(std::round(now - calm));
+    EXPECT_EQ(changes, (std::vector<float>{1, 0, 2, 0, 2}));
+
+    Battle().InstantWin();
+    Step();
+    EXPECT_NEAR(hub.MultiplyChunkTimeMod(), calm, 1e-4f);
+}
+
+TEST_F(BattleScene, WavesLeaveAtEvenIntervalsAndLoopPastTheOpening) {
+    PracticeBattle{}.Prepare();
+    HandOff().enemySpawnPattern = Assets::Create<KM_SO_EnemySpawnPattern>();
+    HandOff().enemySpawnPattern->InitializeData("test", "", 1, {{0, 2, {1}}, {2, 4, {1}}});
+    EnterBattle();
+    auto& hub = Assets::Get<KM_SO_GlobalStatsMod>("EnemyStatsMod");
+    hub.SetMultiplyChunkTimeMod(-1);
+    EXPECT_EQ(Battle().EnemiesManager()->GetChunkTimer(), 9999);
+    hub.ResetData();
+
+    const auto& squads = Assets::Get<KM_SO_SquadRuntimeSets>("Squads");
+    StepSeconds(3.5f);
+    for (int sent = 0; sent < 4; ++sent, StepSeconds(2)) EXPECT_EQ(squads.Count(), sent);
+}
+
+TEST_F(BattleScene, AMapWithoutABaseIsRefused) {
+    PracticeBattle{}.Prepare();
+    auto map = std::make_shared<KM_MapData>(*HandOff().currentMapData->MapData());
+    std::erase_if(map->m_PlacedAddEntities, [](const auto& entity) { return entity.m_ID == "BuildingID_001"; });
+    KM_MapLoader::MapToTest() = map;
+    Scenes::Load("KM_BattleScene");
+    Step();
+    EXPECT_TRUE(StepUntil([] { return Battle().CurrentState()->Name() == "BattleRefusedState"; }));
+    EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>{"Player Base Not Found!"});
+    EXPECT_FALSE(HandOff().haveDoneBattle);
+}
+
+TEST_F(BattleScene, ManaStaysWithinItsPoolAndTheTutorialSpendsItSilently) {
+    PracticeBattle{}.Prepare();
+    auto& mana = Assets::Get<KM_SO_BattleResources>("PlayerResource");
+    int notices = 0;
+    mana.OnManaChanged.Add(&notices, [&] { ++notices; });
+    mana.Init();
+    mana.AddMana(-1000);
+    EXPECT_EQ(mana.GetCurrentMana(), 0);
+    mana.AddMana(mana.GetMaxMana() - 0.5f);
+    EXPECT_FALSE(mana.MaxManaReached());
+    mana.AddMana(7);
+    EXPECT_TRUE(mana.MaxManaReached());
+    EXPECT_EQ(mana.GetCurrentMana(), mana.GetMaxMana());
+
+    GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_RUNNING);
+    mana.Init();
+    mana.AddMana(-10);
+    EXPECT_EQ(mana.GetCurrentMana(), mana.GetMaxMana() - 10);
+    EXPECT_EQ(notices, 3);
+    mana.OnManaChanged.RemoveAll(&notices);
+}
+
+}  // namespace
