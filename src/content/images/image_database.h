@@ -60,6 +60,8 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    /// Adds the icons of the built-in cards and relics, and every animated portrait, under their own names.
+    void OnLoaded() override;
 
     Sprite* GetPortraitSpriteByID(const std::string& id) const;
     Sprite* GetEventSpriteByID(const std::string& id) const;

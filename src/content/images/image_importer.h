@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/images/image_database.h"
+#include "engine/render/pixels.h"
 
 class KM_SO_Module;
 
@@ -23,6 +24,15 @@ public:
                                  Paths relicIconFiles, Paths cardIconFiles, Paths headFolders,
                                  Action afterLoadingCompleteAction);
 
+    /// A PNG file of a module; nothing, after a line in the log, when it is broken or too large.
+    static std::optional<Pixels> ReadPicture(const std::string& path);
+
 private:
+    using Getter = Sprite* (KM_SO_Module::*)(const std::string&) const;
+    using Adder = void (KM_SO_Module::*)(Sprite*);
+    Routine LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add);
+    Routine LoadAllHeadPartSprite(KM_SO_Module* targetModule, Paths folders);
+    void LoadHeadPartSprite(KM_SO_Module& targetModule, const std::string& headName, const std::string& folder);
+
     KM_SO_ImageDatabase* imageDatabase = nullptr;
 };

@@ -4,6 +4,7 @@
 
 class KM_ImageImporter;
 class KM_JSONManager;
+class Sprite;
 class KM_SO_ImageDatabase;
 class KM_SO_Module;
 class KM_SO_ModulesDatabase;
@@ -40,4 +41,20 @@ public:
     KM_SO_SquadDatabase* SO_SquadDatabase = nullptr;
     Ref<KM_JSONManager> jsonManager;
     Ref<KM_ImageImporter> imageImporter;
+
+private:
+    struct Wanted {
+        bool events, scenarios, relics, isEditor;
+    };
+    Routine LoadFolderModules(std::vector<KM_SO_Module*> modules, Wanted wanted, Action afterLoadingComplete);
+    /// Everything but the pictures, and the squads that wear them.
+    void LoadModule(KM_SO_Module& module, const Wanted& wanted);
+    void LoadSquads(const KM_SO_Module& module);
+    void ImportBuiltInPictures(const KM_SO_Module& module);
+    Routine ImportFolderPictures(KM_SO_Module& module);
+    void PrepareImageFolders(const std::string& moduleFolder) const;
+    void RegisterPictures(const KM_SO_Module& module);
+
+    Sprite* template_headFront = nullptr;
+    Sprite* template_headBack = nullptr;
 };

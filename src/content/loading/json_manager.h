@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "campaign/events/event.h"
 #include "engine/data/json.h"
 
@@ -15,6 +17,14 @@ class KM_SO_SquadDatabase;
 class KM_SO_State;
 class KM_SO_UnitDead;
 class KM_SO_UtilityCardDatabase;
+class KM_SO_CardDatabase;
+class KM_SO_MapNodeConfigurationDatabase;
+class KM_SO_Module;
+class KM_SO_UnitAttack;
+class KM_SO_UnitData;
+class ModuleEntry;
+struct ModuleFile;
+enum class KM_EventType;
 enum class KM_Allegiance;
 enum class KM_CardType;
 struct KM_Scenario;
@@ -30,12 +40,13 @@ public:
 
     // Whole files, given as their text.
     /// Call before each module.
-    void InitImport();
+    void InitImport(const std::string& moduleName = {});
     /// Forgets the event files of earlier modules, in which later ones look up passages.
     void ClearContentJsonNode();
     void LoadDialogFile_Base(const std::string& text, const std::string& moduleName);
     void ImportEvents(const std::string& eventContentText, const std::string& eventTitleText, bool isEditor);
-    void LoadScenarioFile_Base(const std::string& text);
+    /// Outside the editors, a scenario that could not be played is left out.
+    void LoadScenarioFile_Base(const std::string& text, bool isEditor = false);
     void LoadRelicFile_Base(const std::string& text);
     void LoadUtilityFile_Base(const std::string& text);
     void LoadSpellFile_Base(const std::string& text);
@@ -75,6 +86,32 @@ public:
     void ModifyEventImageInDatabase(const std::string& eventID, const std::string& imageID);
 
 private:
+    /// The file's whole document, or null after a complaint. Later complaints name this file.
+    Json OpenFile(const std::string& text, const char* fileName);
+    void Complain(const std::string& entry, const std::string& problem) const;
+    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries);
+
+    void LoadEventFile_Base(const std::string& text);
+    void LoadTitleFile_Base(const std::string& text);
+    void LoadEvent(const Json& list, KM_EventType eventType);
+    void AddEventStarterID(const std::string& eventId, KM_EventType eventType,
+                           const std::vector<KM_Biome::Biome>& biomes);
+    /// Loads the passage unless this import has handled it. False when no file defines it.
+    bool ResolveEvent(const std::string& eventId);
+    void ResolveFollowUp(const std::string& eventId, const char* kind, const std::string& from);
+    void LoadPostponedEvents();
+
+    /// Why a run of this scenario could not be played; empty when it can.
+    std::string FindScenarioFault(const KM_Scenario& scenario) const;
+
+    void LoadCards(const Json& cards, KM_CardType cardType, KM_Allegiance allegiance, KM_SO_CardDatabase& database);
+    void ReadCommonCardKeys(KM_SO_CardData& card, const ModuleEntry& entry) const;
+    KM_SO_CardData* ReadSpell(const ModuleEntry& entry) const;
+    KM_SO_CardData* ReadSquad(const ModuleEntry& entry, KM_Allegiance allegiance) const;
+    KM_SO_UnitAttack* ReadAttack(const ModuleEntry& entry) const;
+    void ReadUnitLook(KM_SO_UnitData& unit, const ModuleEntry& entry) const;
+
+    KM_SO_MapNodeConfigurationDatabase* mapConfigurations = nullptr;
     KM_SO_ModulesDatabase* moduleDatabase = nullptr;
     KM_SO_RelicDatabase* relicDatabase = nullptr;
     KM_SO_UtilityCardDatabase* utilityCardDatabase = nullptr;
@@ -87,5 +124,10 @@ private:
     KM_SO_UnitDead* unitDeadCommon = nullptr;
     KM_SO_State* unitBehavior = nullptr;
     std::vector<Json> contentJsonNodeList;
-    std::vector<std::string> loadedEventIDList;
+    std::set<std::string> loadedEventIDList;
+    /// Passages at the end of a chain too long to follow in one go.
+    std::vector<std::string> m_PostponedEvents;
+    int m_EventDepth = 0;
+    std::string m_ModuleName;
+    std::string m_FileName;
 };

@@ -8,6 +8,7 @@ class Texture;
 class KM_SO_Module final : public Asset {
 public:
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
 
     void AddImagePortrait(Sprite* sprite);
     void AddImageBG(Sprite* sprite);
@@ -35,7 +36,7 @@ public:
     std::string spell_data_Asset;
     std::string squad_data_Asset;
 
-    Texture* mod_cover_image = nullptr;
+    std::shared_ptr<Texture> mod_cover_image;
     std::vector<Sprite*> imagePortraitList;
     std::vector<Sprite*> imageBGList;
     std::vector<Sprite*> relicIconList;
@@ -46,4 +47,5 @@ public:
 
     std::string mod_data;        ///< The text of a folder module's descriptor.
     std::string mod_folderPath;  ///< Empty for a built-in module.
+    std::string bakedFolder;     ///< Where the build puts a built-in module's files.
 };

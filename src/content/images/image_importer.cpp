@@ -1,0 +1,126 @@
+#include "content/images/image_importer.h"
+
+#include "content/modules/module.h"
+#include "engine/platform/files.h"
+#include "engine/render/sprite.h"
+
+REGISTER_TYPE(KM_ImageImporter);
+
+namespace {
+
+constexpr int kLongestSide = 2048;
+constexpr int kHeadSide = 32;
+constexpr float kPixelsPerUnit = 100;
+const Vec2 kHeadFrontPivot{16.f / kHeadSide, 10.f / kHeadSide};
+const Vec2 kHeadBackPivot{15.f / kHeadSide, 10.f / kHeadSide};
+
+std::string LastName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+Sprite* LoadSprite(const std::string& path, const std::string& name, Vec2 pivot) {
+    std::optional<Pixels> pixels = KM_ImageImporter::ReadPicture(path);
+    if (!pixels) return nullptr;
+    auto* sprite = Assets::Create<Sprite>(name);
+    sprite->SetPixels(std::move(*pixels), TextureFilter::Nearest);
+    sprite->pivot = pivot;
+    sprite->pixelsPerUnit = kPixelsPerUnit;
+    return sprite;
+}
+
+/// A head is as wide on the field whatever its resolution.
+Sprite* LoadHead(const std::string& folder, const std::string& name, Vec2 pivot) {
+    const std::string path = folder + "/" + name + ".png";
+    Sprite* head = Files::Exists(path) ? LoadSprite(path, name, pivot) : nullptr;
+    if (head) head->pixelsPerUnit *= static_cast<float>(std::max(head->Width() / kHeadSide, 1));
+    return head;
+}
+
+}  // namespace
+
+void KM_ImageImporter::Describe(Fields& fields) {
+    fields.Required("imageDatabase", imageDatabase);
+}
+
+std::optional<Pixels> KM_ImageImporter::ReadPicture(const std::string& path) {
+    const std::optional<std::string> bytes = Files::Read(path);
+    std::optional<Pixels> pixels = bytes ? DecodePng(*bytes, kLongestSide) : std::nullopt;
+    if (!bytes) {
+        Log::Warning("{}: NO FILE", path);
+    } else if (!pixels) {
+        Log::Warning("{}: not a PNG picture of at most {} pixels a side", path, kLongestSide);
+    }
+    return pixels;
+}
+
+void KM_ImageImporter::ImportImageFiles_Base(const std::vector<Sprite*>& imageCharaPortraitSprites,
+                                             const std::vector<Sprite*>& imageEventBGSprites,
+                                             const std::vector<Sprite*>& relicIconSprites,
+                                             const std::vector<Sprite*>& cardIconSprites,
+                                             const std::vector<KM_SO_ImageDatabase::HeadPartGroup>& headPartGroup) {
+    KM_SO_ImageDatabase& images = *imageDatabase;
+    for (Sprite* sprite : imageCharaPortraitSprites) {
+        if (!images.CheckIfPortraitSpriteExist(sprite->Name()))
+            images.AddPortraitSpriteToDatabase(sprite->Name(), sprite);
+    }
+    for (Sprite* sprite : imageEventBGSprites) {
+        if (!images.CheckIfEventSpriteExist(sprite->Name())) images.AddEventSpriteToDatabase(sprite->Name(), sprite);
+    }
+    for (Sprite* sprite : relicIconSprites) {
+        if (!images.CheckIfRelicSpriteExist(sprite->Name()))
+            images.AddRelicIconToDatabase(sprite->Name(), sprite, false);
+    }
+    for (Sprite* sprite : cardIconSprites) {
+        if (!images.CheckIfCardSpriteExist(sprite->Name())) images.AddCardIconToDatabase(sprite->Name(), sprite, false);
+    }
+    for (const KM_SO_ImageDatabase::HeadPartGroup& head : headPartGroup) images.AddHeadPartToDatabaseMod(head);
+}
+
+Routine KM_ImageImporter::ImportImageFiles_Mod(KM_SO_Module* targetModule, Paths portraitFiles, Paths eventBGFiles,
+                                               Paths relicIconFiles, Paths cardIconFiles, Paths headFolders,
+                                               Action afterLoadingCompleteAction) {
+    using Module = KM_SO_Module;
+    const std::vector<RoutineHandle> loads{
+        StartRoutine(LoadPictures(targetModule, portraitFiles, &Module::GetImagePortrait, &Module::AddImagePortrait)),
+        StartRoutine(LoadPictures(targetModule, eventBGFiles, &Module::GetImageBG, &Module::AddImageBG)),
+        StartRoutine(LoadPictures(targetModule, relicIconFiles, &Module::GetRelicIcon, &Module::AddRelicIcon)),
+        StartRoutine(LoadPictures(targetModule, cardIconFiles, &Module::GetCardIcon, &Module::AddCardIcon)),
+        StartRoutine(LoadAllHeadPartSprite(targetModule, headFolders))};
+    for (const RoutineHandle& load : loads) co_await load;
+    if (afterLoadingCompleteAction) afterLoadingCompleteAction();
+}
+
+// One picture of each kind is decoded in a frame, so that the loading screen keeps moving.
+Routine KM_ImageImporter::LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add) {
+    for (; !files.empty(); files.pop_back()) {
+        std::string id = LastName(files.back());
+        id = id.substr(0, id.rfind('.'));
+        if ((targetModule->*get)(id)) continue;
+        co_await WaitFrame();
+        if (Sprite* sprite = LoadSprite(files.back(), id, Vec2(0))) (targetModule->*add)(sprite);
+    }
+}
+
+Routine KM_ImageImporter::LoadAllHeadPartSprite(KM_SO_Module* targetModule, Paths folders) {
+    for (; !folders.empty(); folders.pop_back()) {
+        const std::string id = LastName(folders.back());
+        if (id == "sample") continue;
+        if (const KM_SO_ImageDatabase::HeadPartGroup* known = targetModule->GetHeadPart(id)) {
+            imageDatabase->AddHeadPartToDatabaseMod(*known);
+            continue;
+        }
+        co_await WaitFrame();
+        LoadHeadPartSprite(*targetModule, id, folders.back());
+    }
+}
+
+void KM_ImageImporter::LoadHeadPartSprite(KM_SO_Module& targetModule, const std::string& headName,
+                                          const std::string& folder) {
+    KM_SO_ImageDatabase::HeadPartGroup head;
+    head.id = headName;
+    head.headFront = LoadHead(folder, "headFront", kHeadFrontPivot);
+    head.headBack = LoadHead(folder, "headBack", kHeadBackPivot);
+    if (!head.headFront && !head.headBack) return;
+    imageDatabase->AddHeadPartToDatabaseMod(head);
+    targetModule.AddHeadPartToModule(head);
+}

@@ -1,0 +1,163 @@
+// Discovery of modules, and their texts.
+
+#include "content/loading/json_manager.h"
+
+#include "battle/flow/state.h"
+#include "battle/units/factions.h"
+#include "battle/units/unit_dead.h"
+#include "campaign/nodes/map_node_configuration_database.h"
+#include "cards/data/card_effects_database.h"
+#include "cards/data/squad_database.h"
+#include "cards/relics/relic_database.h"
+#include "content/images/image_importer.h"
+#include "content/modules/editor_utility.h"
+#include "content/modules/file_directory_manager.h"
+#include "content/modules/module_files.h"
+#include "content/modules/modules_database.h"
+#include "core/shell/localizer.h"
+#include "engine/platform/files.h"
+#include "engine/render/texture.h"
+
+REGISTER_TYPE(KM_JSONManager);
+
+namespace {
+
+using Layout = KM_FileDirectoryManager;
+
+/// Older modules lack the files of relics and cards; they are given empty ones.
+bool IsSuppliedWhenAbsent(const ModuleFile& file) {
+    return std::string_view(file.descriptorKey).ends_with("_data");
+}
+
+/// Applies the edit to the "data" object of each of the module's text groups.
+void EditTexts(const std::string& moduleName, const std::function<void(Json& texts)>& edit) {
+    for (KM_Localizer::TextContentGroup& group : KM_Localizer::textContentNodeGroupList()) {
+        if (group.moduleName == moduleName) edit(group.textContentNodeGroup.At("data"));
+    }
+    KM_Localizer::PopulateTextContentPool();
+}
+
+}  // namespace
+
+void KM_JSONManager::Describe(Fields& fields) {
+    fields.Required("moduleDatabase", moduleDatabase).Required("relicDatabase", relicDatabase);
+    fields.Required("utilityCardDatabase", utilityCardDatabase).Required("spellDatabase", spellDatabase);
+    fields.Required("squadDatabase", squadDatabase).Required("imageDatabase", imageDatabase);
+    fields.Required("cardEffectsDatabase", cardEffectsDatabase).Required("mapConfigurations", mapConfigurations);
+    fields.Required("ashenDominionFaction", ashenDominionFaction)
+        .Required("lanternAccordFaction", lanternAccordFaction);
+    fields.Required("unitDeadCommon", unitDeadCommon).Required("unitBehavior", unitBehavior);
+}
+
+void KM_JSONManager::InitImport(const std::string& moduleName) {
+    loadedEventIDList.clear();
+    m_ModuleName = moduleName;
+}
+
+void KM_JSONManager::ClearContentJsonNode() {
+    contentJsonNodeList.clear();
+}
+
+void KM_JSONManager::Complain(const std::string& entry, const std::string& problem) const {
+    Log::Warning("module {}, {}{}: {}", m_ModuleName, m_FileName, entry.empty() ? "" : ", " + entry, problem);
+}
+
+Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
+    m_FileName = fileName;
+    std::string problem = "it has no \"data\" object";
+    std::optional<Json> document = Json::Parse(text, &problem);
+    if (document && (*document)["data"].IsObject()) return std::move(*document);
+    Complain({}, problem);
+    return {};
+}
+
+void KM_JSONManager::ImportModules_Mod() {
+    const std::string mods = Files::DataFolder() + "/" + Layout::module_ModPath;
+    for (const std::string& name : Files::ListFolders(mods)) {
+        const std::string folder = mods + "/" + name;
+        const std::string descriptor = folder + "/" + Layout::json_ModDataPath;
+        if (Files::Exists(descriptor)) ImportNewModule(descriptor, folder);
+    }
+}
+
+void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const std::string& modFolderPath) {
+    m_ModuleName = modFolderPath.substr(modFolderPath.rfind('/') + 1);
+    Json descriptor = OpenFile(Files::Read(modDataFilePath).value_or(""), Layout::json_ModDataPath);
+    if (descriptor.IsNull()) return;
+    const std::string name = descriptor["data"]["mod_name"].AsString();
+    if (name.empty()) return Complain("mod_name", "the module has no name");
+
+    auto* module = Assets::Create<KM_SO_Module>(name);
+    module->modName = name;
+    module->mod_folderPath = modFolderPath;
+    module->mod_data = descriptor.Dump();
+    bool completed = false;
+    for (const ModuleFile& file : ModuleFile::All()) {
+        const bool isAbsent =
+            IsSuppliedWhenAbsent(file) && !descriptor["data"]["mandatory_files"].Has(file.descriptorKey);
+        if (isAbsent)
+            descriptor.At("data").At("mandatory_files").Set(file.descriptorKey, Json::Array({file.StandardEntry()}));
+        completed |= isAbsent;
+        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey]);
+    }
+    if (completed)
+        module->mod_data =
+            KM_EditorUtility::SaveTextFile_Mod(modDataFilePath, descriptor.Dump()).value_or(descriptor.Dump());
+
+    const std::string cover = modFolderPath + "/" + Layout::mod_modCoverPath;
+    if (std::optional<Pixels> pixels = Files::Exists(cover) ? KM_ImageImporter::ReadPicture(cover) : std::nullopt) {
+        module->mod_cover_image = std::make_shared<Texture>(std::move(*pixels));
+    }
+    moduleDatabase->AddModule_Mod(module);
+}
+
+void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries) {
+    for (const Json& entry : entries.Items()) {
+        if (!Files::IsPlainName(entry.AsString())) {
+            Complain(file.descriptorKey, entry.Dump() + " is not a plain file name");
+            continue;
+        }
+        const std::string path =
+            fmt::format("{}/{}/{}.json", module.mod_folderPath, Layout::json_folderPath, entry.AsString());
+        if (IsSuppliedWhenAbsent(file) && !Files::Exists(path))
+            KM_EditorUtility::SaveTextFile_Mod(path, file.emptyText);
+        if (std::optional<std::string> text = Files::Read(path)) {
+            module.*file.text = std::move(*text);
+        } else {
+            Complain(file.descriptorKey, "cannot read " + entry.AsString() + ".json");
+        }
+    }
+}
+
+void KM_JSONManager::LoadDialogFile_Base(const std::string& text, const std::string& moduleName) {
+    Json document = OpenFile(text, Layout::json_DialogPath);
+    if (!document.IsNull()) KM_Localizer::textContentNodeGroupList().push_back({moduleName, std::move(document)});
+}
+
+void KM_JSONManager::ModifyTextContent_Mod(const std::string& textContentID, const std::string& editedText,
+                                           const std::string& languageCode, const std::string& moduleName) {
+    EditTexts(moduleName, [&](Json& texts) { texts.At(textContentID).Set(languageCode, editedText); });
+}
+
+void KM_JSONManager::SwitchTextContent_Mod(const std::string& oldTextContentID, const std::string& newTextContentID,
+                                           const std::string& moduleName) {
+    if (oldTextContentID == newTextContentID) return;
+    EditTexts(moduleName, [&](Json& texts) {
+        if (texts.Has(oldTextContentID)) texts.Set(newTextContentID, texts[oldTextContentID]).Remove(oldTextContentID);
+    });
+}
+
+void KM_JSONManager::CopyTextContent_Mod(const std::string& oldTextContentID, const std::string& newTextContentID,
+                                         const std::string& moduleName) {
+    bool found = false;
+    EditTexts(moduleName, [&](Json& texts) {
+        if (!texts.Has(oldTextContentID)) return;
+        texts.Set(newTextContentID, texts[oldTextContentID]);
+        found = true;
+    });
+    if (!found) Log::Info("Text Content Missing");
+}
+
+void KM_JSONManager::RemoveTextContent_Mod(const std::string& textContentID, const std::string& moduleName) {
+    EditTexts(moduleName, [&](Json& texts) { texts.Remove(textContentID); });
+}

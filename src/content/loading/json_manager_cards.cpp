@@ -1,0 +1,231 @@
+// Relics and cards of modules.
+
+#include "battle/combat/attack.h"
+#include "battle/units/unit_data.h"
+#include "battle/units/unit_runtime_sets.h"
+#include "cards/data/card_effects_database.h"
+#include "cards/data/spell_data.h"
+#include "cards/data/squad_data.h"
+#include "cards/data/squad_database.h"
+#include "cards/data/utility_card_data.h"
+#include "cards/relics/relic_data.h"
+#include "cards/relics/relic_database.h"
+#include "cards/spells/spawn_squads.h"
+#include "content/images/image_database.h"
+#include "content/loading/json_manager.h"
+#include "content/loading/module_entry.h"
+#include "content/modules/file_directory_manager.h"
+
+namespace {
+
+using Layout = KM_FileDirectoryManager;
+constexpr const char* kDefaultCircle = "MagicCircleGreen";
+
+template <class CardOrRelic>
+void ReadOwner(CardOrRelic& item, const ModuleEntry& entry) {
+    const std::string& owner = entry.Text("target_commanders");
+    const bool isUniversal = owner == "UNIVERSAL";
+    item.SetCard_Ownership(isUniversal ? CardOwnership::UNIVERSAL : CardOwnership::COMM_SPECIFIC);
+    item.SetOwnerCommanderID(isUniversal ? "" : owner);
+}
+
+const char* CircleFor(const std::vector<KM_SO_SpellEffect*>& effects) {
+    for (const KM_SO_SpellEffect* effect : effects) {
+        if (typeid(*effect) == typeid(KM_SO_SE_SpawnSquads)) return "MagicCircleBlue";
+        if (effect->TargetedUnitSets().empty()) continue;
+        const KM_Allegiance side = effect->TargetedUnitSets().front()->UnitAllegiance();
+        if (side == KM_Allegiance::PLAYER) return kDefaultCircle;
+        if (side == KM_Allegiance::ENEMY) return "MagicCircleRed";
+    }
+    return kDefaultCircle;
+}
+
+KM_SO_UnitAttack* ReadRangedAttack(const ModuleEntry& entry, const KM_SO_SquadDatabase& squads) {
+    const std::string& motion = entry.Text("projectile_motion");
+    if (motion != "DIRECT" && motion != "PARABOLIC") entry.Refuse("projectile_motion", "DIRECT or PARABOLIC");
+    const Ref<SceneObject> projectile = squads.GetProjectilePrefabByID(entry.Text("projectile_prefab"));
+    if (!projectile) entry.Refuse("projectile_prefab", "a projectile's id");
+
+    auto* attack = Assets::Create<KM_SO_UnitAttackRanged>();
+    attack->SetSpeed(entry.Number("projectile_speed"));
+    attack->SetProjectileMotion(motion == "DIRECT" ? squads.projectileMotion_Direct
+                                                   : squads.projectileMotion_Parabolic);
+    attack->SetProjectilePrefab(projectile);
+    return attack;
+}
+
+}  // namespace
+
+void KM_JSONManager::LoadRelicFile_Base(const std::string& text) {
+    const Json document = OpenFile(text, Layout::json_RelicDataPath);
+    for (const auto& [id, node] : document["data"].Members()) {
+        if (KM_SO_RelicData* relic = LoadRelicData(id, node)) relicDatabase->AddRelicFromMod(relic);
+    }
+}
+
+KM_SO_RelicData* KM_JSONManager::LoadRelicData(const std::string& relicID, const Json& node) try {
+    const ModuleEntry entry(node);
+    auto* relic = Assets::Create<KM_SO_RelicData>(relicID);
+    relic->isMod = true;
+    relic->SetRelicID(relicID);
+    relic->relicNameTextContent_Mod = entry.ModuleText("name");
+    relic->relicDescTextContent_Mod = entry.ModuleText("desc");
+    relic->SetRelicDesc(entry.Text("desc"));
+    relic->SetRelicIconSpriteImageID(entry.Text("image_id"));
+    relic->SetRelicTier(entry.SmallCount("tier"));
+    relic->SetRelicShopCost(entry.Integer("shop_cost"));
+    relic->SetPool_Type(entry.Named<PoolTypes>("pool_type"));
+    relic->SetEnemyOnlyRelic(entry.Flag("enemy_only"));
+    relic->SetShowRelicRequirementTooltip(entry.Flag("show_require"));
+    relic->SetAppearInShop(entry.Flag("appear_in_shop"));
+    relic->SetUpdateEffects(entry.Flag("update_effect"));
+    relic->SetUpdateTick(entry.Number("update_tick"));
+    relic->SetActiveTime(entry.Number("active_time"));
+    ReadOwner(*relic, entry);
+    relic->SetRelicEffects(entry.Resolve("relic_effect", *relicDatabase, &KM_SO_RelicDatabase::GetRelicEffectByID));
+    relic->SetRequirementList(entry.Resolve("require", *relicDatabase, &KM_SO_RelicDatabase::GetRelicConditionByID));
+    return relic;
+} catch (const BadEntry& fault) {
+    Complain(relicID, fault.what());
+    return nullptr;
+}
+
+void KM_JSONManager::LoadUtilityFile_Base(const std::string& text) {
+    LoadCards(OpenFile(text, Layout::json_UtilityDataPath)["data"], KM_CardType::UTILITY, KM_Allegiance::PLAYER,
+              *utilityCardDatabase);
+}
+
+void KM_JSONManager::LoadSpellFile_Base(const std::string& text) {
+    LoadCards(OpenFile(text, Layout::json_SpellDataPath)["data"], KM_CardType::SPELL, KM_Allegiance::PLAYER,
+              *spellDatabase);
+}
+
+void KM_JSONManager::LoadSquadFile_Base(const std::string& text) {
+    const Json document = OpenFile(text, Layout::json_SquadDataPath);
+    LoadCards(document["data"]["player_squad"], KM_CardType::SQUAD, KM_Allegiance::PLAYER, *squadDatabase);
+    LoadCards(document["data"]["enemy_squad"], KM_CardType::SQUAD, KM_Allegiance::ENEMY, *squadDatabase);
+}
+
+void KM_JSONManager::LoadCards(const Json& cards, KM_CardType cardType, KM_Allegiance allegiance,
+                               KM_SO_CardDatabase& database) {
+    for (const auto& [id, node] : cards.Members()) {
+        if (KM_SO_CardData* card = LoadCardData(id, node, cardType, allegiance)) database.AddCardFromMod(card);
+    }
+}
+
+KM_SO_CardData* KM_JSONManager::LoadCardData(const std::string& cardID, const Json& node, KM_CardType cardType,
+                                             KM_Allegiance allegiance) try {
+    const ModuleEntry entry(node);
+    KM_SO_CardData* card = cardType == KM_CardType::SQUAD   ? ReadSquad(entry, allegiance)
+                           : cardType == KM_CardType::SPELL ? ReadSpell(entry)
+                                                            : Assets::Create<KM_SO_UtilityCardData>();
+    card->isMod = true;
+    card->SetName(cardID);
+    card->SetCardID(cardID);
+    ReadCommonCardKeys(*card, entry);
+    return card;
+} catch (const BadEntry& fault) {
+    Complain(cardID, fault.what());
+    return nullptr;
+}
+
+void KM_JSONManager::ReadCommonCardKeys(KM_SO_CardData& card, const ModuleEntry& entry) const {
+    const KM_SO_CardEffectsDatabase& effects = *cardEffectsDatabase;
+    card.cardNameTextContent_Mod = entry.ModuleText("name");
+    card.cardDescTextContent_Mod = entry.ModuleText("desc");
+    card.SetCardIconSpriteImageID(entry.Text("image_id"));
+    card.SetCardTier(entry.SmallCount("tier"));
+    card.SetCardLevel(entry.Integer("level"));
+    card.SetUsageCost(entry.Integer("mana_cost"));
+    card.SetShopCost(entry.Integer("shop_cost"));
+    card.SetPoolType(entry.Named<PoolTypes>("pool_type"));
+    card.SetAppearInShop(entry.Flag("appear_in_shop"));
+    ReadOwner(card, entry);
+
+    std::vector<std::string>& upgrades = card.CardUpgradeChoiceDataIDList();
+    for (const std::string& id : entry.Texts("upgrade_to")) {
+        if (std::ranges::count(upgrades, id) == 0) upgrades.push_back(id);
+    }
+    card.SetCardEffects(entry.Resolve("card_effect", effects, &KM_SO_CardEffectsDatabase::GetCardEffectByID));
+    if (entry.Text("discard_behavior") == "DESTROY") card.SetDiscardBehavior(effects.cardDiscardBehavior_Destroy);
+    if (entry.Text("discard_behavior") == "EXHAUST") card.SetDiscardBehavior(effects.cardDiscardBehavior_Exhaust);
+    if (const std::string& id = entry.Text("in_hand_behavior"); !id.empty())
+        card.SetInHandBehavior(effects.GetInHandBehaviorById(id));
+    if (const std::string& id = entry.Text("perk_data"); !id.empty()) card.SetPerkData(effects.GetPerkDataById(id));
+}
+
+KM_SO_CardData* KM_JSONManager::ReadSpell(const ModuleEntry& entry) const {
+    const KM_SO_CardEffectsDatabase& effects = *cardEffectsDatabase;
+    auto* spell = Assets::Create<KM_SO_SpellData>();
+    spell->SetIsDamagingSpell(entry.Flag("is_damaging_spell"));
+    spell->SetSpellEffects(entry.Resolve("spell_effect", effects, &KM_SO_CardEffectsDatabase::GetSpellEffectByID));
+    spell->SetSpellSfx(effects.GetSfxByID(entry.Text("sfx")));
+    spell->SetVisualEffectPrefab(effects.GetVisualEffectByID(entry.Text("visual_effect")));
+    if (entry.Text("spell_targeting") != "ANYWHERE") spell->SetSpellTargetings(effects.summonableTargetingList);
+    const Ref<SceneObject> circle = effects.GetMagicCircleByID(CircleFor(spell->SpellEffects()));
+    spell->SetMagicCirclePrefab(circle ? circle : effects.GetMagicCircleByID(kDefaultCircle));
+    return spell;
+}
+
+KM_SO_CardData* KM_JSONManager::ReadSquad(const ModuleEntry& entry, KM_Allegiance allegiance) const {
+    auto* unit = Assets::Create<KM_SO_UnitData>();
+    unit->SetFaction(allegiance == KM_Allegiance::PLAYER ? ashenDominionFaction : lanternAccordFaction);
+    unit->SetUnitSize(ParseEnum<KM_UnitSizeGroup>(entry.Text("unit_size")).value_or(KM_UnitSizeGroup::SMALL));
+    unit->SetIsBoss(entry.Flag("is_boss"));
+    unit->SetIsTower(entry.Flag("is_tower"));
+    unit->SetDeadBehavior(unitDeadCommon);
+    unit->SetUnitBehavior(unitBehavior);
+    KM_UnitStats& stats = unit->UnitStats();
+    stats.SetHealthPoint(entry.Integer("health"));
+    stats.SetArmor(entry.DecimalText("armor"));
+    stats.SetViewDistance(entry.DecimalText("view_distance"));
+    stats.SetMoveSpeed(entry.DecimalText("move_speed"));
+    unit->SetNormalAttackBehavior(ReadAttack(entry));
+    unit->Abilities() = entry.Resolve("ability", *squadDatabase, &KM_SO_SquadDatabase::GetAbilityByID);
+    if (AudioClip* sound = cardEffectsDatabase->GetSfxByID(entry.Text("sfx"))) unit->SpawnSfxList() = {sound};
+    ReadUnitLook(*unit, entry);
+
+    auto* squad = Assets::Create<KM_SO_SquadData>();
+    squad->SetFaction(unit->Faction());
+    squad->SetSquadMembers({KM_SquadMember(unit, entry.SmallCount("unit_count"))});
+    return squad;
+}
+
+KM_SO_UnitAttack* KM_JSONManager::ReadAttack(const ModuleEntry& entry) const {
+    using Targets = KM_SO_Attack::KM_TargetType;
+    const std::string& type = entry.Text("attack_type");
+    if (type != "MELEE" && type != "RANGED") entry.Refuse("attack_type", "MELEE or RANGED");
+    KM_SO_UnitAttack* attack =
+        type == "RANGED" ? ReadRangedAttack(entry, *squadDatabase) : Assets::Create<KM_SO_UnitAttackMelee>();
+    attack->SetDamage({entry.Number("damage_min"), entry.Number("damage_max")});
+    attack->SetCriticalRate(entry.DecimalText("crit_rate") / 100);
+    attack->SetCritDamageMultiplier(entry.DecimalText("crit_multiplier"));
+    attack->SetHitsPerAttack(entry.SmallCount("hits_per_attack"));
+    attack->SetHitDelay(entry.DecimalText("hits_delay"));
+    attack->SetAttackCountBeforeRest(entry.Integer("attack_count_before_rest"));
+    attack->SetRestTime(entry.DecimalText("rest_time"));
+    attack->SetAttackRange(entry.DecimalText("attack_range"));
+    attack->SetIgnoreArmor(entry.Flag("ignore_armor"));
+    attack->SetAttackSpeed(entry.DecimalText("attack_speed"));
+    attack->SetCastTime(0);
+    attack->SetAttackAnimTime(1);
+    attack->SetAttackCooldown(0);
+    if (KM_SO_AttackEffectRange* area = squadDatabase->GetAttackEffectRangeByID(entry.Text("attack_area")))
+        attack->AttackEffectRanges() = {area};
+    attack->SetTargetTo(ParseEnum<Targets>(entry.Text("attack_targeting")).value_or(Targets::HOSTILES));
+    attack->SetIncludeSelf(entry.Flag("target_self"));
+    return attack;
+}
+
+void KM_JSONManager::ReadUnitLook(KM_SO_UnitData& unit, const ModuleEntry& entry) const {
+    const KM_SO_ImageDatabase::BodyPartGroup* body = imageDatabase->GetBodyByID(entry.Text("body"));
+    if (!body) entry.Refuse("body", "a body's id");
+    unit.SetAttackAnim(squadDatabase->GetAttackAnimByID(entry.Text("attack_anim")));
+    unit.SetHeadSprite(imageDatabase->GetHeadFrontSpriteByID(entry.Text("head")));
+    unit.SetHeadBackSprite(imageDatabase->GetHeadBackSpriteByID(entry.Text("head")));
+    unit.SetArmLSprite(imageDatabase->GetArmLeftSpriteByID(entry.Text("arm_sprite_left")));
+    unit.SetArmRSprite(imageDatabase->GetArmRightSpriteByID(entry.Text("arm_sprite_right")));
+    unit.SetBodySprite(body->bodyFront);
+    unit.SetBodyBackSprite(body->bodyBack);
+    unit.SetAnimController(body->bodyAnimator);
+}

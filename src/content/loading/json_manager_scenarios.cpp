@@ -1,0 +1,89 @@
+#include "campaign/nodes/map_node_configuration_database.h"
+#include "campaign/scenarios/scenario_data_manager.h"
+#include "content/loading/json_manager.h"
+#include "content/loading/module_entry.h"
+#include "content/modules/file_directory_manager.h"
+
+namespace {
+
+KM_Scenario::KM_SectorData ReadSector(const ModuleEntry& entry) {
+    KM_Scenario::KM_SectorData sector;
+    sector.sectorDataID = entry.Text("sector_data_id");
+    sector.bossID = entry.Text("bossID");
+    for (const std::string& id : entry.Texts("biome")) {
+        const KM_Biome::Biome biome = KM_Biome::GetBiomeByID(id);
+        if (std::ranges::count(sector.biomeList, biome) == 0) sector.biomeList.push_back(biome);
+    }
+    for (const Json& node : entry["custom_event"].Items()) {
+        const ModuleEntry event(node);
+        sector.customEventList.push_back({event.IntegerText("index"),
+                                          node.Has("sector") ? event.IntegerText("sector") : 1,
+                                          event.Text("target_event_id"), event.Texts("target_commanders")});
+    }
+    sector.eliteEventIds = entry.Texts("elite_event");
+    sector.bossEventIds = entry.Texts("boss_event");
+    sector.sectorEndEventId = entry.Text("sector_end_event");
+    return sector;
+}
+
+KM_Scenario::KM_SectorEnemyRelic ReadEnemyRelics(const ModuleEntry& entry) {
+    KM_Scenario::KM_SectorEnemyRelic relics;
+    relics.sectorNum = entry.IntegerText("sector");
+    for (const Json& node : entry["relic_data"].Items()) {
+        const ModuleEntry relic(node);
+        const int amount = relic.IntegerText("amount");
+        if (amount > ModuleEntry::kLargestCount)
+            relic.Refuse("amount", fmt::format("at most {}", ModuleEntry::kLargestCount));
+        relics.enemyRelicDataList.push_back({amount, relic.Text("relicID")});
+    }
+    return relics;
+}
+
+}  // namespace
+
+void KM_JSONManager::LoadScenarioFile_Base(const std::string& text, bool isEditor) {
+    const Json document = OpenFile(text, KM_FileDirectoryManager::json_ScenarioPath);
+    for (const auto& [id, node] : document["data"].Members()) {
+        std::shared_ptr<KM_Scenario> scenario = LoadScenarioNode(id, node);
+        if (!scenario) continue;
+        const std::string fault = isEditor ? "" : FindScenarioFault(*scenario);
+        if (fault.empty()) {
+            ScenarioDataManager::Instance()->AddNewScenario(std::move(scenario));
+        } else {
+            Complain(id, fault);
+        }
+    }
+}
+
+std::shared_ptr<KM_Scenario> KM_JSONManager::LoadScenarioNode(const std::string& scenarioID, const Json& node) try {
+    const ModuleEntry entry(node);
+    auto scenario = std::make_shared<KM_Scenario>();
+    scenario->scenario_id = scenarioID;
+    scenario->config_id = entry.Text("configID");
+    scenario->title = entry.TextReference("title");
+    scenario->desc = entry.TextReference("desc");
+    scenario->gameMode = entry.Text("gamemode") == "ENDLESS" ? KM_GameMode::ENDLESS : KM_GameMode::CAMPAIGN;
+    for (const Json& sector : entry["sector_data"].Items())
+        scenario->sectorDataList.push_back(ReadSector(ModuleEntry(sector)));
+    for (const Json& relics : entry["enemy_relic"].Items())
+        scenario->sectorEnemyRelicList.push_back(ReadEnemyRelics(ModuleEntry(relics)));
+    scenario->SortEnemyRelicData();
+    return scenario;
+} catch (const BadEntry& fault) {
+    Complain(scenarioID, fault.what());
+    return nullptr;
+}
+
+std::string KM_JSONManager::FindScenarioFault(const KM_Scenario& scenario) const {
+    mapConfigurations->AddPresetMapNodeConfigsToConfigList();
+    if (!mapConfigurations->CheckIfSameIdExist(scenario.config_id))
+        return "there is no map configuration \"" + scenario.config_id + "\"";
+    if (scenario.sectorDataList.empty()) return "it has no sector";
+    for (const KM_Scenario::KM_SectorData& sector : scenario.sectorDataList) {
+        if (sector.biomeList.empty() || sector.bossID.empty() || sector.bossEventIds.empty() ||
+            sector.eliteEventIds.empty()) {
+            return "the sector \"" + sector.sectorDataID + "\" needs a biome, a boss, and boss and elite passages";
+        }
+    }
+    return {};
+}

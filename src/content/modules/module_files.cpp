@@ -1,0 +1,55 @@
+#include "content/modules/module_files.h"
+
+#include "content/modules/editor_utility.h"
+#include "content/modules/file_directory_manager.h"
+#include "engine/platform/files.h"
+
+namespace {
+
+using Layout = KM_FileDirectoryManager;
+constexpr const char* kEmpty = R"({"data":{}})";
+
+constexpr ModuleFile kFiles[] = {
+    {"content", Layout::json_ContentPath, &KM_SO_Module::event_content_Asset, kEmpty},
+    {"scenario", Layout::json_ScenarioPath, &KM_SO_Module::scenarioAsset, kEmpty},
+    {"title", Layout::json_TitlePath, &KM_SO_Module::event_title_Asset, kEmpty},
+    {"dialog", Layout::json_DialogPath, &KM_SO_Module::dialogAsset, kEmpty},
+    {"relic_data", Layout::json_RelicDataPath, &KM_SO_Module::relic_data_Asset, kEmpty},
+    {"utility_data", Layout::json_UtilityDataPath, &KM_SO_Module::utility_data_Asset, kEmpty},
+    {"spell_data", Layout::json_SpellDataPath, &KM_SO_Module::spell_data_Asset, kEmpty},
+    {"squad_data", Layout::json_SquadDataPath, &KM_SO_Module::squad_data_Asset,
+     R"({"data":{"player_squad":{},"enemy_squad":{}}})"},
+};
+
+}  // namespace
+
+std::span<const ModuleFile> ModuleFile::All() {
+    return kFiles;
+}
+
+const ModuleFile& ModuleFile::For(std::string KM_SO_Module::*text) {
+    const ModuleFile* found = std::ranges::find(kFiles, text, &ModuleFile::text);
+    if (found == std::end(kFiles)) throw std::logic_error("that member of a module is no content file");
+    return *found;
+}
+
+std::string ModuleFile::StandardEntry() const {
+    const std::string name = standardName;
+    return name.substr(0, name.rfind('.'));
+}
+
+std::string ModuleFile::PathIn(const KM_SO_Module& module) const {
+    const Json descriptor = Json::Parse(module.mod_data).value_or(Json());
+    std::string name = StandardEntry();
+    for (const Json& entry : descriptor["data"]["mandatory_files"][descriptorKey].Items()) {
+        if (Files::IsPlainName(entry.AsString())) name = entry.AsString();
+    }
+    return fmt::format("{}/{}/{}.json", module.mod_folderPath, Layout::json_folderPath, name);
+}
+
+bool ModuleFile::Save(KM_SO_Module& module, const Json& document) const {
+    if (module.mod_folderPath.empty()) return false;
+    const std::optional<std::string> saved = KM_EditorUtility::SaveTextFile_Mod(PathIn(module), document.Dump());
+    if (saved) module.*text = *saved;
+    return saved.has_value();
+}
