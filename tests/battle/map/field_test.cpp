@@ -2,6 +2,7 @@
 #include "battle/map/grid_marker.h"
 #include "battle/map/grid_markers.h"
 #include "battle/map/isometric_camera.h"
+#include "battle/map/isometric_camera_controller.h"
 #include "battle/map/map_data.h"
 #include "battle/map/map_database.h"
 #include "battle/map/map_loader.h"
@@ -86,4 +87,17 @@ TEST_F(FieldTest, ZoomWrapsAStoredZoomIsClampedAndPanningStopsAtTheLimits) {
 
     camera->MoveCamera(1, 0, false, 1e6f, false, 0);
     EXPECT_EQ(camera->Position(), Vec3(50, 0, 40));
+}
+
+TEST_F(FieldTest, TheGroundFollowsADraggingFingerOnceControlIsOn) {
+    Open("map_snow_small_000");
+    camera->SetCameraZoomIndex(3, false, 0);
+    const Vec2 from = Camera::Main()->PixelSize() / 2.f;
+    for (const bool control : {false, true}) {
+        KM_IsometricCameraController::Instance()->SetCameraControl(control);
+        Hands().Press(from);
+        Hands().MoveTo(from + Vec2(200, 0));
+        Hands().Release();
+        EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(field->GetMidPos()).x - from.x, control ? 200 : 0, 50);
+    }
 }
