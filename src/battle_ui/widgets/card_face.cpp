@@ -1,7 +1,6 @@
 #include "battle_ui/widgets/card_face.h"
 
 #include "battle/units/ability.h"
-#include "battle/units/unit_data.h"
 #include "cards/data/squad_data.h"
 #include "cards/play/discard_behavior.h"
 #include "content/images/image_database.h"
@@ -20,21 +19,11 @@ std::string JoinPresent(const std::string& first, const char* separator, const s
 }
 
 std::string AbilityNames(const KM_SO_SquadData& squad) {
-    std::vector<const KM_SO_Ability*> listed;
     std::vector<std::string> names;
-    for (const KM_SquadMember& member : squad.SquadMembers()) {
-        for (const KM_SO_Ability* ability : member.m_UnitData->Abilities()) {
-            if (std::ranges::count(listed, ability) > 0) continue;
-            listed.push_back(ability);
-            names.push_back(Bold(KM_Localizer::GetAbilityName(ability->AbilityID())));
-        }
+    for (const KM_SO_Ability* ability : squad.DistinctAbilities()) {
+        names.push_back(Bold(KM_Localizer::GetAbilityName(ability->AbilityID())));
     }
     return Join(names, ", ");
-}
-
-std::string DiscardName(const KM_SO_CardData& card) {
-    const KM_SO_DiscardBehavior* behavior = card.DiscardBehavior();
-    return behavior ? Bold(KM_Localizer::GetCardEffectTooltipName(behavior->LocalizationID())) : "";
 }
 
 }  // namespace
@@ -45,13 +34,20 @@ std::string CardFace::Name(const KM_SO_CardData& card) {
 }
 
 std::string CardFace::Description(const KM_SO_CardData& card) {
-    const auto* squad = dynamic_cast<const KM_SO_SquadData*>(&card);
-    if (!squad) {
-        const std::string rule = card.GetCardDesc();
-        return JoinPresent(rule, rule.ends_with('.') ? " " : ". ", DiscardName(card));
+    const bool isSquad = card.CardType() == KM_CardType::SQUAD;
+    const KM_SO_DiscardBehavior* discard = card.DiscardBehavior();
+    return Description(&card, isSquad ? KM_Localizer::GetSquadCardEffectDesc(card.CardID()) : card.GetCardDesc(),
+                       discard ? discard->LocalizationID() : "");
+}
+
+std::string CardFace::Description(const KM_SO_CardData* card, const std::string& rule,
+                                  const std::string& discardLocalizationID) {
+    const std::string discard =
+        discardLocalizationID.empty() ? "" : Bold(KM_Localizer::GetCardEffectTooltipName(discardLocalizationID));
+    if (const auto* squad = dynamic_cast<const KM_SO_SquadData*>(card)) {
+        return JoinPresent(rule, "\n", JoinPresent(AbilityNames(*squad), ". ", discard));
     }
-    return JoinPresent(KM_Localizer::GetSquadCardEffectDesc(card.CardID()), "\n",
-                       JoinPresent(AbilityNames(*squad), ". ", DiscardName(card)));
+    return JoinPresent(rule, rule.ends_with('.') ? " " : ". ", discard);
 }
 
 Sprite* CardFace::Icon(const KM_SO_CardData& card) {

@@ -1,51 +1,29 @@
 #include "battle_ui/widgets/card_inventory_buttons.h"
 
 #include "battle_ui/widgets/card_components.h"
+#include "battle_ui/widgets/card_face.h"
 #include "cards/data/global_stats_mod.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/utility_card_data.h"
 #include "cards/play/discard_behavior.h"
-#include "content/images/image_database.h"
-#include "core/data_holders.h"
-#include "core/shell/localizer.h"
-#include "engine/data/strings.h"
 #include "engine/ui/ui.h"
 
 REGISTER_TYPE(KM_SpellInventoryButton);
 REGISTER_TYPE(KM_UtilityInventoryButton);
 
-namespace {
-
-std::string Bold(const std::string& text) {
-    return "<b>" + text + "</b>";
-}
-
-std::string JoinPresent(std::vector<std::string> pieces, std::string_view separator) {
-    std::erase(pieces, "");
-    return Join(pieces, separator);
-}
-
-}  // namespace
-
 void KM_CardInventoryButton::UpdateButtonWithAssignedData(int discountValue) {
     const KM_SO_CardData* card = AssignedCardData();
     if (!card) return;
 
-    ShowPicture();
+    const KM_CardType kind = card->CardType();
+    if (kind != KM_CardType::SQUAD) UpdateButtonIconImage(CardFace::Icon(*card));
     UpdateButtonNameAndDescByAssignedData();
     UpdateButtonManaCost(std::to_string(card->UsageCost()));
-    const KM_CardType kind = card->CardType();
     ShowPrice(card->ShopCost(),
               PlayerStatsMod()->GetCardShopPriceMod(kind) + EnemyStatsMod()->GetCardShopPriceMod(kind), discountValue);
     UpdateRarityIconImage(card->CardTier());
     ToggleLevelupFrame(card->CardLevel() > 1);
-    Object()->SetName(card->GetCardName());
-}
-
-void KM_CardInventoryButton::ShowPicture() {
-    const KM_SO_CardData& card = *AssignedCardData();
-    const KM_SO_ImageDatabase& images = *ScripableDataSaver::Instance()->imageDatabase;
-    UpdateButtonIconImage(card.isMod ? images.GetCardSpriteByID(card.CardIconSpriteImageID()) : card.CardIcon());
+    Object()->SetName(CardFace::Name(*card));
 }
 
 void KM_CardInventoryButton::UpdateButtonNameAndDescByAssignedData() {
@@ -56,7 +34,7 @@ void KM_CardInventoryButton::UpdateButtonNameAndDescByAssignedData() {
     const KM_SO_DiscardBehavior* discard = card->DiscardBehavior();
     UpdateButtonDescByData(card->GetCardDesc(), discard ? discard->LocalizationID() : "");
     if (card->CardType() == KM_CardType::SPELL) UpdateButtonManaCost(std::to_string(card->UsageCost()));
-    if (card->CardType() == KM_CardType::SQUAD) Object()->SetName(card->GetCardName());
+    if (card->CardType() == KM_CardType::SQUAD) Object()->SetName(CardFace::Name(*card));
 }
 
 void KM_CardInventoryButton::UpdateButtonNameToID() {
@@ -64,22 +42,14 @@ void KM_CardInventoryButton::UpdateButtonNameToID() {
 }
 
 void KM_CardInventoryButton::UpdateButtonNameToName() {
-    if (const KM_SO_CardData* card = AssignedCardData()) UpdateButtonNameByString(card->GetCardName());
+    if (const KM_SO_CardData* card = AssignedCardData()) UpdateButtonNameByString(CardFace::Name(*card));
 }
 
 void KM_CardInventoryButton::UpdateButtonDescByData(const std::string& cardDesc,
                                                     const std::string& cardDiscardBehaviorLocID) {
-    const bool isSquad = dynamic_cast<KM_SquadInventoryButton*>(this) != nullptr;
-    if (isSquad && !AssignedCardData()) return;
-
-    std::vector<std::string> abilities = AbilityNames();
-    std::ranges::transform(abilities, abilities.begin(), Bold);
-    const std::string discard =
-        cardDiscardBehaviorLocID.empty() ? "" : Bold(KM_Localizer::GetCardEffectTooltipName(cardDiscardBehaviorLocID));
-    const std::string keywords = JoinPresent({Join(abilities, ", "), discard}, ". ");
-    // A description that ends its own sentence needs no second full stop.
-    const char* separator = isSquad ? "\n" : cardDesc.ends_with('.') ? " " : ". ";
-    CardComponents()->DescText()->SetText(JoinPresent({cardDesc, keywords}, separator));
+    if (!AssignedCardData() && dynamic_cast<KM_SquadInventoryButton*>(this)) return;
+    CardComponents()->DescText()->SetText(
+        CardFace::Description(AssignedCardData(), cardDesc, cardDiscardBehaviorLocID));
 }
 
 void KM_SpellInventoryButton::Init(KM_SO_SpellData* spellData, std::optional<KM_InventoryMiscData> inventoryMiscData) {

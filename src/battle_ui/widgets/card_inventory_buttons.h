@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle_ui/widgets/item_inventory_button.h"
+#include "engine/render/texture.h"
 
 class KM_SO_CardData;
 class KM_SO_SpellData;
@@ -9,7 +10,6 @@ class KM_SO_UnitData;
 class KM_SO_UtilityCardData;
 class KM_UnitModelViewer;
 class Label;
-class RenderTexture;
 
 /// What the menu widgets of the three kinds of card have in common.
 class KM_CardInventoryButton : public KM_ItemInventoryButton {
@@ -21,11 +21,6 @@ public:
     void UpdateButtonNameToID() override;
     void UpdateButtonNameToName() override;
     void UpdateButtonDescByData(const std::string& cardDesc, const std::string& cardDiscardBehaviorLocID) override;
-
-protected:
-    /// Named in bold after the description.
-    virtual std::vector<std::string> AbilityNames() const { return {}; }
-    virtual void ShowPicture();
 };
 
 /// Shows a squad card with its figures and a live picture of its unit.
@@ -57,13 +52,11 @@ public:
     void SetUnitModelViewer(Ref<KM_UnitModelViewer> value) { m_UnitModelViewer = value; }
 
 private:
-    std::vector<std::string> AbilityNames() const override;
-    /// The rig draws the picture.
-    void ShowPicture() override {}
     void ShowFigures();
 
     KM_SO_SquadData* m_AssignedSquadData = nullptr;
     int m_RenderTextureDepth = 16;
+    TextureFilter m_RenderTextureFilter = TextureFilter::Nearest;
     Ref<KM_UnitModelViewer> m_UnitModelViewer;
     std::shared_ptr<RenderTexture> m_RenderTexture;
     Ref<Label> m_HealthText;

@@ -1,9 +1,7 @@
-#include "battle/units/ability.h"
 #include "battle_ui/previews/unit_model_viewer.h"
 #include "battle_ui/widgets/card_components.h"
 #include "battle_ui/widgets/card_inventory_buttons.h"
 #include "cards/data/squad_data.h"
-#include "core/shell/localizer.h"
 #include "engine/data/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
@@ -27,7 +25,7 @@ int DamagePerSecond(const KM_SO_SquadData& squad) {
 
 void KM_SquadInventoryButton::Describe(Fields& fields) {
     KM_CardInventoryButton::Describe(fields);
-    fields("m_RenderTextureDepth", m_RenderTextureDepth);
+    fields("m_RenderTextureDepth", m_RenderTextureDepth)("m_RenderTextureFilter", m_RenderTextureFilter);
     fields.Required("m_HealthText", m_HealthText).Required("m_SpeedText", m_SpeedText);
     fields.Required("m_DamageText", m_DamageText).Required("m_ArmorText", m_ArmorText);
 }
@@ -45,7 +43,7 @@ void KM_SquadInventoryButton::Init(KM_SO_SquadData* squadData, std::optional<KM_
 void KM_SquadInventoryButton::WaitForUIResize() {
     const Ref<Image> icon = CardComponents()->CardIcon();
     const glm::ivec2 size = glm::max(icon->GetRect().Size(), Vec2(1));
-    m_RenderTexture = std::make_shared<RenderTexture>(size.x, size.y);
+    m_RenderTexture = std::make_shared<RenderTexture>(size.x, size.y, m_RenderTextureFilter);
     icon->renderTexture = m_RenderTexture;
     if (m_UnitModelViewer) m_UnitModelViewer->Camera()->target = m_RenderTexture;
 }
@@ -78,14 +76,6 @@ void KM_SquadInventoryButton::ShowFigures() {
     m_DamageText->SetText(std::to_string(DamagePerSecond(squad)));
     m_SpeedText->SetText(FormatFloat(squad.PerMember(squad.GetTotalMoveSpeed())));
     m_ArmorText->SetText(std::to_string(RoundToInt(squad.PerMember(squad.GetTotalArmor()))));
-}
-
-std::vector<std::string> KM_SquadInventoryButton::AbilityNames() const {
-    std::vector<std::string> names;
-    for (const KM_SO_Ability* ability : m_AssignedSquadData->DistinctAbilities()) {
-        names.push_back(KM_Localizer::GetAbilityName(ability->AbilityID()));
-    }
-    return names;
 }
 
 void KM_SquadInventoryButton::OnEnter() {
