@@ -57,7 +57,8 @@ Json RunBattles(const DriveOptions& options) {
 
 Player& OpenBattle(Script& script, const Script::Words& words) {
     Player& player = StartWithoutMenus(script.Game());
-    PracticeBattle{words[0], words.list.size() > 1 ? words[1] : "", script.Options().seed}.Start();
+    const auto wordOrEmpty = [&](size_t index) { return index < words.list.size() ? words[index] : ""; };
+    PracticeBattle{wordOrEmpty(0), wordOrEmpty(1), script.Options().seed}.Start();
     player.AwaitScene(KM_SceneNames::BATTLESCENE);
     return player;
 }

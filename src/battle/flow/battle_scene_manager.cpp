@@ -107,11 +107,6 @@ void KM_BattleSceneManager::BindButtons() {
     };
     bindPause(m_SettingButton, KM_PauseStates::SETTING, KM_GameStateManager::State::SETTINGS_IN_GAME);
     bindPause(m_InventoryButton, KM_PauseStates::INVENTORY, KM_GameStateManager::State::INVENTORY_IN_GAME);
-
-    if (!m_BattlingUI) return;
-    KM_IsometricCameraController* camera = m_IsometricCameraController.Get();
-    m_BattlingUI->rotateBtn->onClick.Add(camera, &KM_IsometricCameraController::_RotateLeft);
-    m_BattlingUI->scaleBtn->onClick.Add(camera, &KM_IsometricCameraController::onClickZoomCamera);
 }
 
 void KM_BattleSceneManager::ChooseObjectives() {

@@ -1,6 +1,9 @@
 #include "battle/flow/time_control_ui.h"
 
+#include "battle/flow/battle_scene_manager.h"
 #include "core/save/stored_values.h"
+#include "core/shell/game_state_manager.h"
+#include "core/shell/input_manager.h"
 #include "engine/ui/ui.h"
 
 REGISTER_TYPE(KM_TimeControlUI);
@@ -14,7 +17,18 @@ void KM_TimeControlUI::OnCreated() {
     m_PauseToggle->onValueChanged.Add(this, &KM_TimeControlUI::PauseActionToggle);
     m_NormalSpeedToggle->onValueChanged.Add(this, &KM_TimeControlUI::NormalSpeedActionToggle);
     m_SpeedOptions2Toggle->onValueChanged.Add(this, &KM_TimeControlUI::SpeedOptions2ToggleActionToggle);
+    KM_InputManager::EscapeButtonPressed().Add(this, &KM_TimeControlUI::OnBackKey);
     if (GameData::Lables::IsTutorialRunning()) SetActive(false);
+}
+
+void KM_TimeControlUI::OnBackKey() {
+    if (!IsActive()) return;
+    const Ref<KM_BattleSceneManager> battle = KM_BattleSceneManager::Instance();
+    const KM_GameStateManager::State screen = KM_GameStateManager::Instance()->currentState;
+    if (screen == KM_GameStateManager::State::PAUSE_IN_GAME)
+        battle->TogglePause(false, KM_PauseStates::NONE);
+    else if (screen == KM_GameStateManager::State::NORMAL_IN_GAME && battle->IsBattling())
+        m_PauseToggle->SetIsOn(true);
 }
 
 void KM_TimeControlUI::PauseActionToggle(bool isOn) {

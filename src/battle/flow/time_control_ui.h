@@ -5,6 +5,7 @@
 class Toggle;
 
 /// The pause and speed toggles. With all three off the battle runs at the first fast speed.
+/// The back key works the pause toggle.
 class KM_TimeControlUI final : public Component {
 public:
     std::function<void()> m_PauseAction;
@@ -24,6 +25,7 @@ public:
     void ShowSpeed(bool isNormal, bool isFastest);
 
 private:
+    void OnBackKey();
     void OnToggled(bool isOn, const std::function<void()>& action) const;
 
     Ref<Toggle> m_PauseToggle;
