@@ -16,20 +16,9 @@ bool Holds(const CardList& cards, const KM_SO_CardData* card) {
 }
 
 void FileByTier(KM_SO_CardData* card, std::vector<CardList>& byTier) {
-    if (card->CardTier() < 1) {
-        return;
+    if (CardList* tier = ListOfTier(byTier, card->CardTier())) {
+        tier->push_back(card);
     }
-    if (std::ssize(byTier) < card->CardTier()) {
-        byTier.resize(card->CardTier());
-    }
-    byTier[card->CardTier() - 1].push_back(card);
-}
-
-CardList CardsOfTier(const CardList& all, const std::vector<CardList>& byTier, int tier) {
-    if (tier <= 0) {
-        return all;
-    }
-    return tier <= std::ssize(byTier) ? byTier[tier - 1] : CardList{};
 }
 
 bool IsOpenTo(const KM_SO_CardData& card, const std::string& commanderID) {
@@ -189,11 +178,11 @@ KM_SO_CardData* KM_SO_CardDatabase::GetRandomCardFromDraftablePool(int tier, int
 }
 
 CardList KM_SO_CardDatabase::GetRandomCardDataListFromDraftablePool(int tier, int amount) const {
-    return PickSome(CardsOfTier(currentDraftableCardPoolAll, currentDraftableCardPoolByTier, tier), amount);
+    return PickSome(OfTier(currentDraftableCardPoolAll, currentDraftableCardPoolByTier, tier), amount);
 }
 
 CardList KM_SO_CardDatabase::GetRandomCardDataListFromShopPool(int tier, int amount, int upgradeChance) const {
-    CardList candidates = CardsOfTier(shopCardPoolAll, shopCardPoolByTier, tier);
+    CardList candidates = OfTier(shopCardPoolAll, shopCardPoolByTier, tier);
     std::ranges::reverse(candidates);
     CardList offer;
     while (std::ssize(offer) < amount && !candidates.empty()) {

@@ -35,6 +35,27 @@ std::vector<T> Where(const std::vector<T>& list, Predicate predicate) {
     return matches;
 }
 
+/// The list of a tier, made when missing; tier N is at index N - 1. Null below tier 1.
+template <class T>
+std::vector<T>* ListOfTier(std::vector<std::vector<T>>& byTier, int tier) {
+    if (tier < 1) {
+        return nullptr;
+    }
+    if (std::ssize(byTier) < tier) {
+        byTier.resize(tier);
+    }
+    return &byTier[tier - 1];
+}
+
+/// Tier 0 is the whole pool.
+template <class T>
+std::vector<T> OfTier(const std::vector<T>& all, const std::vector<std::vector<T>>& byTier, int tier) {
+    if (tier < 1) {
+        return all;
+    }
+    return tier <= std::ssize(byTier) ? byTier[tier - 1] : std::vector<T>{};
+}
+
 /// An empty entry when the list is empty.
 template <class T>
 T PickOne(const std::vector<T>& list) {

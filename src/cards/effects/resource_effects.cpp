@@ -3,6 +3,7 @@
 #include "battle/flow/battle_resources.h"
 #include "battle/units/stat.h"
 #include "cards/effects/card_effect.h"
+#include "cards/effects/shared_rules.h"
 #include "engine/data/strings.h"
 
 class KM_SO_CE_GainMana final : public KM_SO_CardEffect {
@@ -37,21 +38,13 @@ public:
     }
 
     Routine DoActivate() override {
-        const auto bases = m_BuildingRuntimeSets->GetBuildingsByType(KM_BuildingType::PLAYER_BASE);
-        if (!bases.empty()) {
-            bases.front()->RestoreHealth(AmountFor(*bases.front()));
+        if (const Ref<KM_Building> base = FindPlayerBase(*m_BuildingRuntimeSets)) {
+            base->RestoreHealth(HealthAmount(m_CalculationType, m_Value, base->GetCurrentHealth()));
         }
         co_await WaitFrame();
     }
 
 private:
-    int AmountFor(const KM_Building& base) const {
-        if (m_CalculationType == KM_StatsModifierCalculationType::INCREASE) {
-            return static_cast<int>(m_Value);
-        }
-        return RoundToInt(m_Value * static_cast<float>(base.GetCurrentHealth()));
-    }
-
     KM_SO_BuildingRuntimeSets* m_BuildingRuntimeSets = nullptr;
     KM_StatsModifierCalculationType m_CalculationType = KM_StatsModifierCalculationType::NONE;
     float m_Value = 0;

@@ -24,6 +24,9 @@ public:
     std::function<void(float countdown, float fullTick)> UpdateTickAct;
 
 private:
+    void ActivatePerk();
+    void RepeatEffects();
+
     KM_SO_PerkData* m_PerkData = nullptr;
     bool m_IsPerkEffectInvoked = false;
     float m_LastTimeSincePerkInvoked = 0;

@@ -11,6 +11,8 @@ class Sprite;
 class KM_SO_PerkData final : public Asset {
 public:
     void Describe(Fields& fields) override;
+    /// Without an id of its own it goes by its asset name.
+    void OnLoaded() override;
 
     bool IsRequirementsMeets(const KM_PerkController& perkController) const;
     void StartPerkEffects(KM_PerkController& perkController) const;

@@ -9,6 +9,8 @@ class KM_RelicController;
 class KM_SO_RelicCondition : public Asset {
 public:
     void Describe(Fields& fields) override;
+    /// Without an id of its own it goes by its asset name.
+    void OnLoaded() override;
 
     virtual bool IsConditionMeet(const KM_RelicController& relicController) const = 0;
     /// The progress that the relic's tooltip shows, if the condition counts anything.

@@ -47,6 +47,11 @@ public:
     std::function<void(float countdown, float fullTick)> UpdateTickAct;
 
 private:
+    bool AdvanceTimedRelic();
+    bool AdvanceUntimedRelic();
+    void ActivateRelic();
+    void RepeatEffects();
+
     KM_SO_RelicData* m_RelicData = nullptr;
     Ref<KM_RelicUI> m_RelicUI;
     bool m_IsRelicEffectInvoked = false;

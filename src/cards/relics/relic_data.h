@@ -12,7 +12,11 @@ class Sprite;
 /// The definition of a relic: effects that act while all its conditions hold. An owned relic is a KM_RelicController.
 class KM_SO_RelicData final : public Asset {
 public:
+    static constexpr int kMaxTier = 100;
+
     void Describe(Fields& fields) override;
+    /// Without an id of its own it goes by its asset name.
+    void OnLoaded() override;
 
     bool IsRequirementsMeets(const KM_RelicController& relicController) const;
     void StartRelicEffects(KM_RelicController& relicController) const;
@@ -28,7 +32,8 @@ public:
     const std::string& RelicID() const { return m_RelicID; }
     void SetRelicID(std::string value) { m_RelicID = std::move(value); }
     int RelicTier() const { return m_RelicTier; }
-    void SetRelicTier(int value) { m_RelicTier = value; }
+    /// Bounded, because the database keeps a list for every tier up to the highest.
+    void SetRelicTier(int value) { m_RelicTier = std::min(value, kMaxTier); }
     const std::string& RelicName() const { return m_RelicName; }
     void SetRelicName(std::string value) { m_RelicName = std::move(value); }
     Sprite* RelicIcon() const { return m_RelicIcon; }

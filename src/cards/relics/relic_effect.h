@@ -9,6 +9,8 @@ class KM_RelicController;
 class KM_SO_RelicEffect : public Asset {
 public:
     void Describe(Fields& fields) override;
+    /// Without an id of its own it goes by its asset name.
+    void OnLoaded() override;
 
     virtual void OnStart(KM_RelicController& relicController) = 0;
     virtual void OnUpdate(KM_RelicController& relicController) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/layers.h"
 #include "core/framework/singleton.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
@@ -53,8 +54,14 @@ public:
     const std::vector<Ref<KM_Unit>>& SelectedUnits() const { return m_SelectedUnits; }
 
 private:
+    void ClearAimMarks();
+    void SetMagicCircleVisibility(bool visible);
+    Ref<KM_MagicCircle> MagicCircleFor(const KM_SO_SpellData& spellData);
+    void ShowUntargetableMark(bool visible);
+    void SpawnSpellVisualEffect(const KM_SO_SpellData& spellData, const Vec3& position, Action activateSpell);
+
     KM_SO_SpellData* m_CurrentSpellData = nullptr;
-    LayerMask m_GroundLayer;
+    LayerMask m_GroundLayer = 1 << BattleLayer::Ground;
     Ref<KM_MagicCircle> m_CurrentMagicCircle;
     std::vector<Ref<KM_MagicCircle>> m_SpawnedMagicCircle;
     std::vector<Ref<KM_SpellVisualEffect>> m_SpawnedVisualEffect;
