@@ -1,0 +1,154 @@
+#include "battle/combat/attack.h"
+#include "battle/units/unit_data.h"
+#include "campaign/events/even_data_manager.h"
+#include "campaign/scenarios/scenario_data_manager.h"
+#include "cards/data/squad_data.h"
+#include "cards/data/squad_database.h"
+#include "content/images/image_database.h"
+#include "content/loading/event_mod_manager.h"
+#include "content/loading/json_manager.h"
+#include "content/modules/module_files.h"
+#include "content/modules/modules_database.h"
+#include "core/shell/localizer.h"
+#include "engine/data/strings.h"
+#include "engine/data/templates.h"
+#include "engine/platform/files.h"
+#include "engine/render/sprite.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Modules : public GameTest {
+protected:
+    Ref<KM_EventModManager> loader;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        loader = Instantiate(Templates::Get<KM_EventModManager>("content/module_loader"));
+        Install("fair");
+    }
+
+    std::string PathOf(const std::string& file) const { return options.dataFolder + "/Mods/" + file; }
+    void Put(const std::string& file, const std::string& bytes) { Files::Write(PathOf(file), bytes); }
+    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+        const std::string text = Files::Read(PathOf(file)).value();
+        ASSERT_TRUE(Contains(text, from)) << from;
+        Put(file, ReplaceAll(text, from, to));
+    }
+    void Install(const std::string& folder) {
+        const std::string example = Files::AssetFolder() + "/../docs/example_module";
+        for (const std::string& file : Files::ListTree(example, ".json"))
+            Put(folder + "/" + file, *Files::Read(example + "/" + file));
+    }
+
+    /// Loads everything as a new game does, and gives what was complained of.
+    std::string Load() {
+        Log::TakeWarnings();
+        loader->ClearDatabases();
+        loader->jsonManager->ClearContentJsonNode();
+        loader->ImportModulesFromModsFolder();
+        loader->LoadModules_Base({Registry().basegameModule}, true, true, true, false);
+        bool isDone = false;
+        loader->LoadModules_Mod(Registry().modModuleList, true, true, true, false, [&] { isDone = true; });
+        EXPECT_TRUE(StepUntil([&] { return isDone; }));
+        KM_Localizer::PopulateTextContentPool();
+        return Join(Log::TakeWarnings(), "\n");
+    }
+
+    KM_SO_ModulesDatabase& Registry() { return *loader->SO_ModulesDatabase; }
+    std::vector<KM_SO_SquadData*> Squads() { return loader->SO_SquadDatabase->GetCardDataList_Mod<KM_SO_SquadData>(); }
+    static EventPool& Events() { return *EvenDataManager::Instance(); }
+    static std::string Text(const char* key, const char* language) {
+        return KM_Localizer::GetTextContentFromPoolAllByLanguage(key, "mod", language);
+    }
+};
+
+TEST_F(Modules, TheBaseModuleAndTheExampleLoadWithoutComplaint) {
+    EXPECT_EQ(Load(), "");
+    EXPECT_EQ(ScenarioDataManager::Instance()->GetAllScenarioID(),
+              (std::vector<std::string>{"scenario_01", "scenario_endless", "fair_day"}));
+    EXPECT_TRUE(Events().GetEventWithIDFromPool_All("fair_hired"));
+    EXPECT_EQ(Text("fair_title", "de") + "/" + Text("fair_day_title", "de"), "Der Markmarkt/Fair Day");
+
+    ASSERT_EQ(Squads().size(), 1);
+    EXPECT_EQ(Squads()[0]->GetCardName(), "Jugglers");
+    EXPECT_EQ(Squads()[0]->GetTotalHealth(), 240);
+    EXPECT_FLOAT_EQ(Squads()[0]->SquadMembers()[0].m_UnitData->NormalAttackBehavior()->CriticalRate(), 0.1f);
+}
+
+TEST_F(Modules, WhatIsWrongIsNamedAndSkipped) {
+    struct Case {
+        const char *file, *from, *to, *complaint;
+        int squads, scenarios;
+    };
+    const Case cases[] = {
+        {"json/squad_data.json", "\"3.5\"", "\"3,5\"", "", 1, 3},
+        {"json/squad_data.json", "\"3.5\"", "\"-3\"", "squad_data.json, jugglers: \"move_speed\"", 0, 3},
+        {"json/squad_data.json", "\"stone\"", "\"anvil\"", "projectile_prefab", 0, 3},
+        {"json/squad_data.json", "\"unit_count\": \"3\"", "\"unit_count\": 1e9", "unit_count", 0, 3},
+        {"json/squad_data.json", "} } } }", "", "module Marrow Fair, squad_data.json", 0, 3},
+        {"json/relic_data.json", "{}", R"({"r": {"pool_type": "BASE", "tier": 99999}})", "r: \"tier\"", 1, 3},
+        {"json/scenario_base.json", "_Campaign", "_Other", "no map configuration", 1, 2},
+        {"json/scenario_base.json", "\"2\"", "\"2.5\"", "\"index\"", 1, 2},
+        {"json/scenario_base.json", "[\"snow\"]", "[]", "needs a biome", 1, 2},
+        {"json/event_content.json", "\"fair_left\", \"chance\"", "\"gone\", \"chance\"", "KEY gone FOR CHOICE AT fair",
+         1, 3},
+        {"mod_data.json", "[\"squad_data\"]", "[\"../../../out\"]", "not a plain file name", 0, 3},
+        {"mod_data.json", "\"data\"", "\"date\"", "module fair, mod_data.json", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        Install("fair");
+        Edit(std::string("fair/") + c.file, c.from, c.to);
+        const std::string complaints = Load();
+        EXPECT_TRUE(*c.complaint ? Contains(complaints, c.complaint) : complaints.empty()) << complaints;
+        EXPECT_EQ(Squads().size(), c.squads);
+        EXPECT_EQ(ScenarioDataManager::Instance()->scenarioList.size(), c.scenarios);
+    }
+    EXPECT_FALSE(Files::Exists(options.dataFolder + "/out.json"));
+}
+
+TEST_F(Modules, LongChainsAndCyclesEndAndUndefinedStartersAreNotOffered) {
+    constexpr int kLength = 2000;
+    Json passages;
+    for (int i = 0; i < kLength; ++i)
+        passages.At("data").At(std::to_string(i)).At("shop").Set("buy", std::to_string((i + 1) % kLength));
+    Put("fair/json/event_content.json", passages.Dump());
+    Put("fair/json/event_title.json", R"({"data": {"RANDOM_EVENT_STARTERS": ["0", "nowhere", "nowhere"]}})");
+    EXPECT_EQ(Load(), "");
+    EXPECT_TRUE(Events().CheckIfEventWithSameIDExist(std::to_string(kLength - 1)));
+    EXPECT_EQ(std::ranges::count(Events().GetAllRandomEventPassagesID(), "nowhere"), 0);
+}
+
+TEST_F(Modules, TheFirstWinsTextsAndTheLastWinsPictures) {
+    Install("second");
+    Edit("second/mod_data.json", "Marrow Fair", "Second");
+    Edit("second/json/text_content.json", "Fair Day", "Second Day");
+    Put("fair/images/cardIcon/ball.png", EncodePng(Pixels(4, 4)));
+    Put("second/images/cardIcon/ball.png", EncodePng(Pixels(8, 8)));
+    Put("fair/images/cardIcon/torn.png", EncodePng(Pixels(4, 4)).substr(0, 40));
+    Put("fair/images/head/AD_T1_001_militia/headFront.png", EncodePng(Pixels(16, 16)));
+    EXPECT_TRUE(Contains(Load(), "torn.png"));
+
+    EXPECT_EQ(Text("fair_day_title", "en"), "Fair Day");
+    const KM_SO_ImageDatabase::SpriteGroup& first = loader->SO_ImageDatabase->cardSpriteList.front();
+    EXPECT_EQ(first.ID + std::to_string(first.sprite->Width()), "ball8");
+    const Sprite* head = Squads().at(0)->SquadMembers()[0].m_UnitData->HeadSprite();
+    EXPECT_EQ(head->WorldSize(), Vec2(0.16f));
+    EXPECT_TRUE(Files::Exists(PathOf("fair/images/head/sample/headBack.png")));
+}
+
+TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
+    Put("fair/mod_data.json", R"({"data": {"mod_name": "Old", "by": "me", "mandatory_files": {"dialog": ["words"]}}})");
+    Put("fair/json/words.json", R"({"data": {}})");
+    Load();
+    KM_SO_Module& module = *Registry().GetModuleByID_Mod("Old");
+    const Json descriptor = *Json::Parse(*Files::Read(PathOf("fair/mod_data.json")));
+    EXPECT_EQ(descriptor["data"]["by"].AsString() + descriptor["data"]["mandatory_files"]["spell_data"].Dump(),
+              "me[\"spell_data\"]");
+
+    ASSERT_TRUE(ModuleFile::For(&KM_SO_Module::dialogAsset).Save(module, *Json::Parse(R"({"a":"x\\","b":["y,z"]})")));
+    EXPECT_EQ(Files::Read(PathOf("fair/json/words.json")), "{\n\t\"a\": \"x\\\\\",\n\t\"b\": [\n\t\t\"y,z\"\n\t]\n}");
+}
+
+}  // namespace
