@@ -48,6 +48,13 @@ Lane LaneOfferedBy(const KM_Signpost& signpost, const KM_Unit& unit) {
     return WalksForward(unit) ? lanes.CurrentWaypointGroup() : lanes.GetRandomEnemyWaypointGroup();
 }
 
+/// Enemy squads keep together at a fork. Null for a follower that gets there before its leader.
+Lane LaneTakenByLeader(const KM_Unit& unit, Ref<KM_Signpost> signpost) {
+    if (WalksForward(unit) || unit.IsLeader()) return nullptr;
+    const Lane& lane = unit.GetLeader()->Lane().m_CurrentWaypointGroup;
+    return lane && lane->endPoint == signpost ? lane : nullptr;
+}
+
 Ref<KM_Building> OpposingBase(const KM_Unit& unit) {
     const KM_SO_RuntimeSetsDatabase& sets = *KM_SenceScripableDataSaver::Instance()->m_RuntimeSetsDatabase;
     const auto bases = WalksForward(unit)
@@ -97,10 +104,10 @@ private:
 
     static void WalkOn(KM_Unit& unit) {
         LanePosition& place = unit.Lane();
-        if (const Ref<KM_Signpost> signpost = place.m_NextSignpost; signpost && HasArrived(unit, signpost->Position())) {
-            const bool choosesItself = WalksForward(unit) || unit.IsLeader();
-            TakeLane(unit, signpost,
-                     choosesItself ? LaneOfferedBy(*signpost, unit) : unit.GetLeader()->Lane().m_CurrentWaypointGroup);
+        if (const Ref<KM_Signpost> signpost = place.m_NextSignpost;
+            signpost && HasArrived(unit, signpost->Position())) {
+            const Lane leaders = LaneTakenByLeader(unit, signpost);
+            TakeLane(unit, signpost, leaders ? leaders : LaneOfferedBy(*signpost, unit));
         }
         place.m_NextWaypoint = GetNextWaypoint(unit);
     }

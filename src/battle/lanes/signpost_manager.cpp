@@ -36,8 +36,13 @@ std::vector<Vec3> RouteOf(const KM_WaypointGroup& lane) {
     for (const Ref<KM_Waypoint>& waypoint : lane.waypointList) stops.push_back(waypoint->Position());
     if (lane.endPoint) stops.push_back(lane.endPoint->Position());
     std::vector<Vec3> points{stops.front()};
-    for (int i = 1; i < Count(stops); ++i)
-        for (const Vec3& corner : NavGrid::Active().FindPath(stops[i - 1], stops[i])) DrapeTo(points, corner);
+    const NavGrid& grid = NavGrid::Active();
+    for (int i = 1; i < Count(stops); ++i) {
+        // A stop inside a building is approached head on, rather than by the open ground nearest to it.
+        const bool isOpen = grid.IsWalkable(grid.NearestNode(stops[i]));
+        for (const Vec3& corner : isOpen ? grid.FindPath(stops[i - 1], stops[i]) : std::vector{stops[i]})
+            DrapeTo(points, corner);
+    }
     return points;
 }
 
@@ -156,7 +161,8 @@ void KM_SignpostManager::SetWaypointLinesVisibility(bool value) {
 bool KM_SignpostManager::CheckSignpostList() {
     if (allSignPostList.empty()) {
         for (const Ref<KM_Signpost>& signpost : m_SignpostRuntimeSets->Entities())
-            if (signpost->SignpostUI() && signpost->SignpostUI()->IsSignpostActive()) allSignPostList.push_back(signpost);
+            if (signpost->SignpostUI() && signpost->SignpostUI()->IsSignpostActive())
+                allSignPostList.push_back(signpost);
     }
     return !allSignPostList.empty();
 }
@@ -164,7 +170,8 @@ bool KM_SignpostManager::CheckSignpostList() {
 void KM_SignpostManager::Select(int index) {
     signpostControllerIdx = index;
     signpostSelectedFlag = true;
-    for (int i = 0; i < Count(allSignPostList); ++i) allSignPostList[i]->SignpostUI()->ToggleControllerIconParent(i == index);
+    for (int i = 0; i < Count(allSignPostList); ++i)
+        allSignPostList[i]->SignpostUI()->ToggleControllerIconParent(i == index);
 }
 
 void KM_SignpostManager::SelectFirstSignpost() {
