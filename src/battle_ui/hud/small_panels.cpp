@@ -1,3 +1,4 @@
+#include "battle/map/isometric_camera.h"
 #include "battle/units/squad_manager.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "core/data_holders.h"
@@ -60,3 +61,14 @@ private:
     Ref<ToggleGroup> m_Toggles;
 };
 REGISTER_TYPE(FastSpeedButton);
+
+/// Offers to skip the camera's tour only while there is one to skip.
+class CinematicSkipHint final : public Component {
+public:
+    void Describe(Fields& fields) override { fields.Required("m_Hint", m_Hint); }
+    void OnLateFrame() override { m_Hint->SetActive(KM_IsometricCamera::Instance()->IsCinematicCameraPlaying()); }
+
+private:
+    Ref<SceneObject> m_Hint;
+};
+REGISTER_TYPE(CinematicSkipHint);
