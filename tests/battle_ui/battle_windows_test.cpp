@@ -1,0 +1,44 @@
+#include "battle_ui/hud/base_health_ui.h"
+#include "battle_ui/hud/resources_ui.h"
+#include "battle_ui/windows/battle_end_ui.h"
+#include "core/save/save_data_container.h"
+#include "core/save/stored_values.h"
+#include "engine/ui/ui.h"
+#include "support/shipped_battle_test.h"
+
+namespace {
+
+using BattleWindows = ShippedBattleTest;
+
+float FillOf(const std::string& bar) {
+    return Player::Find(bar + "/Fill")->GetComponent<Image>()->fillAmount;
+}
+
+TEST_F(BattleWindows, BarsShowWholeNumbersAndAreEmptyWithoutAMaximum) {
+    StartBattle();
+    const auto mana = World::FindComponent<KM_ResourcesUI>();
+    mana->UpdateManaBar(3.7f, 10);
+    EXPECT_EQ(Player::Find("Resources/Label")->GetComponent<Label>()->Text(), "3/10");
+    EXPECT_FLOAT_EQ(FillOf("Resources"), 0.37f);
+
+    mana->UpdateManaBar(0, 0);
+    Player::Find("EnemyBaseUI")->GetComponent<KM_BaseHealthUI>()->UpdateHealth(0, 0);
+    EXPECT_EQ(FillOf("Resources"), 0);
+    EXPECT_EQ(FillOf("EnemyBaseUI"), 0);
+}
+
+TEST_F(BattleWindows, LeavingTheTutorialBattlePaysOnceAndClosesItsRun) {
+    StartBattle();
+    Battle().InstantLose();
+    Hands().AwaitReachable("MapButton");
+    GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_RUNNING);
+    const int diamonds = GameData::Resources::Diamond();
+
+    Battle().BattleEndUI()->GoTopMap();
+    Battle().BattleEndUI()->GoTopMap();
+    EXPECT_EQ(int{GameData::Resources::Diamond()}, diamonds + 50);
+    EXPECT_EQ(GameData::Lables::NoviciateLable(), GameData::Lables::TUTORIAL_OVER);
+    EXPECT_FALSE(KM_SaveDataContainer::Instance()->IsGameDataAssigned());
+}
+
+}  // namespace

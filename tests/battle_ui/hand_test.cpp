@@ -1,0 +1,192 @@
+#include "battle/flow/battle_resources.h"
+#include "battle/map/isometric_camera_controller.h"
+#include "battle_ui/hand/battle_card_ui.h"
+#include "battle_ui/hand/card_area_ui.h"
+#include "battle_ui/widgets/card_components.h"
+#include "battle_ui/widgets/card_ui_settings.h"
+#include "cards/data/squad_data.h"
+#include "cards/play/cards_manager.h"
+#include "cards/spells/spell_manager.h"
+#include "cards/test_cards.h"
+#include "core/data_holders.h"
+#include "core/game_parameters.h"
+#include "core/shell/game_state_manager.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/ui.h"
+#include "support/shipped_battle_test.h"
+
+namespace {
+
+class Hand : public ShippedBattleTest {
+protected:
+    void SetUp() override {
+        ShippedBattleTest::SetUp();
+        StartBattle();
+        Hands().Await("the opening hand", [] { return Cards().GetInHandCardsCount() > 0 && Cards().CanPlayCards(); });
+        Hands().Wait(1);
+        Battle().SetBuildingManaGenerator(false);
+        SetMana(Mana().GetMaxMana());
+    }
+
+    static KM_CardsManager& Cards() { return *KM_CardsManager::Instance(); }
+    static KM_SO_BattleResources& Mana() { return *KM_SenceScripableDataSaver::Instance()->m_PlayerResource; }
+    static void SetMana(float amount) { Mana().AddMana(amount - Mana().GetCurrentMana()); }
+    static BattleCardPtr Card(int slot) { return Cards().InHand().at(slot); }
+    static Ref<SceneObject> Face(int slot) { return Card(slot)->CardUI()->CardComponents()->MainPanel(); }
+    static Ref<Image> Overlay(int slot) { return Card(slot)->CardUI()->CardComponents()->DisabledImage(); }
+    static Vec2 Field() { return Screen::Size() * Vec2(0.5f, 0.6f); }
+    static int Played() { return Cards().GetCardsPlayed(KM_CardType::ALL); }
+
+    BattleCardPtr Deal(KM_SO_CardData* definition) {
+        const BattleCards cards = Cards().GenerateCards({definition}, nullptr, nullptr);
+        Cards().StartRoutine(Cards().DoDrawCards(cards));
+        Hands().Wait(1);
+        return cards.front();
+    }
+    void Lift(int slot) {
+        Hands().Press(Card(slot)->CardUI()->Position());
+        Hands().MoveTo(Field());
+    }
+    void Drop() {
+        Hands().Release();
+        Hands().Wait(1);
+    }
+    static void ExpectNothingHeld() {
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(Cards().IsDraggingCard());
+        EXPECT_TRUE(KM_IsometricCameraController::Instance()->IsMouseControlEnabled());
+        EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::NORMAL_IN_GAME);
+    }
+};
+
+TEST_F(Hand, ATapPreviewsACardWithoutPlayingIt) {
+    const Vec3 rest = Face(1)->Position();
+    Hands().Press(rest);
+    Hands().Wait(0.3f);
+    EXPECT_NEAR(Face(1)->Position().y, Screen::Size().y / 2, 1);
+    Drop();
+    EXPECT_NEAR(glm::distance(Face(1)->Position(), rest), 0, 0.01f);
+    EXPECT_EQ(Played(), 0);
+    ExpectNothingHeld();
+}
+
+TEST_F(Hand, ALiftedCardSlowsTheBattleAndIsPlayedAndReplacedOnRelease) {
+    const BattleCardPtr card = Card(1);
+    const float slotX = card->CardUI()->Position().x;
+    const float manaLeft = Mana().GetCurrentMana() - static_cast<float>(card->GetUsageCost());
+    Lift(1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
+    EXPECT_NEAR(glm::distance(Vec2(Face(1)->Position()), Field()), 0, 0.01f);
+    Drop();
+
+    ExpectNothingHeld();
+    EXPECT_EQ(Played(), 1);
+    EXPECT_EQ(Mana().GetCurrentMana(), manaLeft);
+    EXPECT_NE(Card(1), card);
+    EXPECT_NEAR(Card(1)->CardUI()->Position().x, slotX, 0.01f);
+}
+
+TEST_F(Hand, ACardDraggedBackIsNotPlayed) {
+    const Vec2 rest = Face(0)->Position();
+    Lift(0);
+    Hands().MoveTo(rest);
+    Drop();
+    EXPECT_EQ(Played(), 0);
+    ExpectNothingHeld();
+}
+
+TEST_F(Hand, ACardThatBecomesTooDearMidDragGivesTheBattleBack) {
+    Lift(0);
+    SetMana(0);
+    Drop();
+    EXPECT_EQ(Played(), 0);
+    EXPECT_TRUE(Overlay(0)->IsActive());
+    ExpectNothingHeld();
+}
+
+TEST_F(Hand, QueuedPlaysKeepTheirOrderAndCannotSpendTheSameManaTwice) {
+    const BattleCards queued{Card(2), Card(0), Card(1)};
+    SetMana(static_cast<float>(queued[0]->GetUsageCost() + queued[1]->GetUsageCost()));
+    for (const BattleCardPtr& card : queued) card->CardUI()->StartRoutine(card->CardUI()->DoPlayCard({}));
+    Hands().Wait(2);
+
+    EXPECT_EQ(Cards().DiscardPile(), BattleCards(queued.begin(), queued.begin() + 2));
+    EXPECT_EQ(Card(1), queued[2]);
+    EXPECT_TRUE(Face(1)->IsActive());
+    EXPECT_TRUE(Overlay(0)->IsActive()) << "a newly drawn card shows that it cannot be paid for";
+}
+
+TEST_F(Hand, ASilenceLandsInRealTimeAndTakesTheCardFromTheFinger) {
+    Lift(0);
+    Card(0)->SetCardSilence(true, false, Vec3(0));
+    Hands().Wait(KM_SenceScripableDataSaver::Instance()->gameParameters->SilenceSeqDuration() + 0.1f);
+    ExpectNothingHeld();
+    Drop();
+    EXPECT_EQ(Played(), 0);
+    EXPECT_EQ(Overlay(0)->sprite, Card(0)->CardUI()->CardSprites()->Silence());
+
+    Card(0)->SetCardSilence(false, false);
+    Lift(0);
+    Drop();
+    EXPECT_EQ(Played(), 1);
+}
+
+TEST_F(Hand, PilesAndFanStayRightThroughARestockAndAMulligan) {
+    for (int play = 0; play < 7; ++play) {
+        SetMana(Mana().GetMaxMana());
+        Lift(play % 3);
+        Drop();
+    }
+    Cards().Mulligan(0);
+    Hands().Wait(4);
+
+    EXPECT_EQ(Played(), 7);
+    EXPECT_EQ(std::stoul(Player::TextOf(Player::Find("DrawPile"))), Cards().DrawPile().size());
+    EXPECT_EQ(std::stoul(Player::TextOf(Player::Find("DiscardPile"))), Cards().DiscardPile().size());
+    const int count = Cards().GetHandSize();
+    ASSERT_EQ(std::ssize(Cards().CardAreaUI()->ActiveCards()), count);
+    for (int slot = 1; slot < count; ++slot) EXPECT_GT(Face(slot)->Position().x, Face(slot - 1)->Position().x);
+    EXPECT_FLOAT_EQ(Face(0)->Position().y, Face(count - 1)->Position().y);
+}
+
+TEST_F(Hand, ASpellIsAimedAtTheGroundAndComesBackFreeFromAButton) {
+    const int slot = Cards().GetHandSize();
+    Deal(MakeCard("Spark", 10));
+    const float mana = Mana().GetCurrentMana();
+    Lift(slot);
+    EXPECT_TRUE(KM_SpellManager::Instance()->IsAnySpellSelected());
+    EXPECT_EQ(Face(slot)->GetComponent<UiGroup>()->alpha, 0);
+
+    Hands().MoveTo(Player::Find("CameraButtons/Zoom")->Position() - Vec3(0, 20, 0));
+    EXPECT_FALSE(KM_SpellManager::Instance()->IsAnySpellSelected());
+    Drop();
+    EXPECT_EQ(Mana().GetCurrentMana(), mana);
+    EXPECT_EQ(Face(slot)->GetComponent<UiGroup>()->alpha, 1);
+
+    Lift(slot);
+    Drop();
+    EXPECT_EQ(Cards().GetCardsPlayed(KM_CardType::SPELL), 1);
+    EXPECT_EQ(Mana().GetCurrentMana(), mana - 10);
+    EXPECT_FALSE(KM_SpellManager::Instance()->IsAnySpellSelected());
+    ExpectNothingHeld();
+}
+
+TEST_F(Hand, ACardThatIsUsedTwiceIsPaidForOnce) {
+    const BattleCardPtr card = Deal(MakeCard<KM_SO_UtilityCardData>("Echo", 10));
+    card->SetUsageCount(2);
+    const float mana = Mana().GetCurrentMana();
+    Lift(Cards().GetHandSize());
+    Drop();
+    EXPECT_EQ(Played(), 2);
+    EXPECT_EQ(Mana().GetCurrentMana(), mana - 10);
+}
+
+TEST_F(Hand, AnEmptySquadShowsZeroes) {
+    KM_SO_CardData* empty = Assets::Clone(Card(0)->CardData());
+    static_cast<KM_SO_SquadData*>(empty)->SetMemberCount(0);
+    const Ref<SceneObject> widget = Deal(empty)->CardUI()->Object();
+    EXPECT_EQ(widget->FindDeep("Health/Label")->GetComponent<Label>()->Text(), "0x0");
+    EXPECT_EQ(widget->FindDeep("Damage/Label")->GetComponent<Label>()->Text(), "0");
+}
+
+}  // namespace
