@@ -4,7 +4,8 @@ import sheets
 from sheet_assets.links import look_up
 from sheet_assets.roster import STATIONARY_TIER
 
-SIZES = {"small": "SMALL", "medium": "MEDIUM", "large": "LARGE", "cavalry": "LARGE", "boss": "VERY_LARGE"}
+# The size only lifts the bar, on top of the scale: VERY_LARGE would put that of a scaled-up boss off the screen.
+SIZES = {"small": "SMALL", "medium": "MEDIUM", "large": "LARGE", "cavalry": "LARGE", "boss": "LARGE"}
 DOLL_SPRITES = {"m_HeadSprite": "head", "m_HeadBackSprite": "head_back", "m_bodySprite": "body",
                 "m_BodyBackSprite": "body_back", "m_ArmLSprite": "arm_l", "m_ArmRSprite": "arm_r"}
 BOSS_ARCHETYPE = "Boss"
