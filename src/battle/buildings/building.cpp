@@ -45,7 +45,7 @@ void KM_Building::Describe(Fields& fields) {
     fields("m_AllegianceFlag", m_AllegianceFlag);
     fields("m_NeutralColor", m_NeutralColor)("m_PlayerColor", m_PlayerColor)("m_EnemyColor", m_EnemyColor);
     fields("m_HauntedEffect", m_HauntedEffect)("m_DestroyEffect", m_DestroyEffect);
-    fields("projectileSource", projectileSource)("m_BuildingBarrier", m_BuildingBarrier);
+    fields("projectileSource", projectileSource)("m_BuildingBarrier", m_BuildingBarrier)("m_BarLift", m_BarLift);
 }
 
 void KM_Building::OnCreated() {
@@ -99,11 +99,12 @@ void KM_Building::OnFrame() {
 }
 
 void KM_Building::OnLateFrame() {
-    if (m_BuildingUI) m_BuildingUI->UpdatePosition(Position(), 1);
+    if (m_BuildingUI) m_BuildingUI->UpdatePosition(Position() + kUp * m_BarLift, 1);
 }
 
 void KM_Building::OnDisabled() {
-    for (KM_SO_BuildingRuntimeSets* set : {m_PlayerRuntimeSets, m_EnemyRuntimeSets, m_NeutralRuntimeSets}) set->Remove(this);
+    for (KM_SO_BuildingRuntimeSets* set : {m_PlayerRuntimeSets, m_EnemyRuntimeSets, m_NeutralRuntimeSets})
+        set->Remove(this);
     m_BuildingUI = nullptr;
 }
 
@@ -139,7 +140,8 @@ void KM_Building::ShowSide() {
     if (m_CurrentAllegiance == KM_Allegiance::ALLY) return;
     const bool isPlayers = m_CurrentAllegiance == KM_Allegiance::PLAYER;
     const bool isEnemys = m_CurrentAllegiance == KM_Allegiance::ENEMY;
-    if (m_AllegianceFlag) m_AllegianceFlag->color = isPlayers ? m_PlayerColor : isEnemys ? m_EnemyColor : m_NeutralColor;
+    if (m_AllegianceFlag)
+        m_AllegianceFlag->color = isPlayers ? m_PlayerColor : isEnemys ? m_EnemyColor : m_NeutralColor;
     if (m_HauntedEffect && (isPlayers || isEnemys)) m_HauntedEffect->SetActive(isPlayers);
     if (m_BuildingUI) m_BuildingUI->SetHealtBarImageBasedOnAllegiance(m_CurrentAllegiance);
 }
@@ -172,7 +174,8 @@ void KM_Building::LoseHealth(int damage) {
     m_CurrentHealth = std::max(m_CurrentHealth - damage, 0);
     if (m_CurrentHealth == 0)
         DisableBuilding();
-    else if (m_HauntedEffect && Ratio(static_cast<float>(m_CurrentHealth), static_cast<float>(GetMaxHealth())) <= kHauntedHealthRatio)
+    else if (m_HauntedEffect &&
+             Ratio(static_cast<float>(m_CurrentHealth), static_cast<float>(GetMaxHealth())) <= kHauntedHealthRatio)
         m_HauntedEffect->SetActive(true);
 }
 
@@ -222,15 +225,18 @@ float KM_Building::GetManaGenerationRate() const {
     if (!m_BuildingData) return 0;
     const float seconds = m_BattleSceneDebugger->m_ManaRegen_DebugMode
                               ? m_BattleSceneDebugger->m_ManaGenerationRate
-                              : CommanderManaFigure(&KM_SO_CommanderData::m_BaseManaGenerationRate, &KM_SO_CommanderData::m_VillageManaGenerationRate);
-    return Clamp(GetModifiedStats(seconds, KM_StatsType::MANA_GENERATION_RATE), kShortestManaInterval, kLongestManaInterval);
+                              : CommanderManaFigure(&KM_SO_CommanderData::m_BaseManaGenerationRate,
+                                                    &KM_SO_CommanderData::m_VillageManaGenerationRate);
+    return Clamp(GetModifiedStats(seconds, KM_StatsType::MANA_GENERATION_RATE), kShortestManaInterval,
+                 kLongestManaInterval);
 }
 
 float KM_Building::GetManaPerGeneration() const {
     if (!m_BuildingData) return 0;
     const float mana = m_BattleSceneDebugger->m_ManaRegen_DebugMode
                            ? static_cast<float>(m_BattleSceneDebugger->m_ManaPerGeneration)
-                           : CommanderManaFigure(&KM_SO_CommanderData::m_BaseManaPerGeneration, &KM_SO_CommanderData::m_VillageManaPerGeneration);
+                           : CommanderManaFigure(&KM_SO_CommanderData::m_BaseManaPerGeneration,
+                                                 &KM_SO_CommanderData::m_VillageManaPerGeneration);
     return Clamp(GetModifiedStats(mana, KM_StatsType::MANA_PER_GENERATION), 0, kMostManaPerGeneration);
 }
 
@@ -238,7 +244,8 @@ float KM_Building::GetModifiedStats(float statsValue, KM_StatsType statsType) co
     KM_SO_GlobalStatsMod* hub = m_ActiveGlobalStatsMod;
     const StatList* increases = hub ? hub->GetBuildingIncreaseStatsMod(m_BuildingType) : nullptr;
     const StatList* multipliers = hub ? hub->GetBuildingMultiplyStatsMod(m_BuildingType) : nullptr;
-    return KM_Stat::GetModifiedStats({&m_IncreaseStatsMods, increases}, {&m_MultiplyStatsMods, multipliers}, statsValue, statsType);
+    return KM_Stat::GetModifiedStats({&m_IncreaseStatsMods, increases}, {&m_MultiplyStatsMods, multipliers}, statsValue,
+                                     statsType);
 }
 
 int KM_Building::GetMaxHealth() const {

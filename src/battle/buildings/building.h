@@ -101,6 +101,8 @@ private:
     Ref<SceneObject> m_DestroyEffect;
     Ref<SceneObject> projectileSource;
     Ref<KM_BuildingBarrier> m_BuildingBarrier;
+    /// How much higher than usual a tall building wears its bar.
+    float m_BarLift = 0;
 
     KM_SO_GlobalStatsMod* m_ActiveGlobalStatsMod = nullptr;
     /// What is left to wear down before a capturable building changes sides.
