@@ -1,4 +1,5 @@
 #include "battle/flow/battle_resources.h"
+#include "battle/map/isometric_camera.h"
 #include "battle/map/isometric_camera_controller.h"
 #include "battle_ui/hand/battle_card_ui.h"
 #include "battle_ui/hand/card_area_ui.h"
@@ -101,6 +102,14 @@ TEST_F(Hand, ACardThatBecomesTooDearMidDragGivesTheBattleBack) {
     Drop();
     EXPECT_EQ(Played(), 0);
     EXPECT_TRUE(Overlay(0)->IsActive());
+    ExpectNothingHeld();
+}
+
+TEST_F(Hand, PullingAtACardThatIsTooDearDoesNotPanTheField) {
+    SetMana(0);
+    const Vec3 view = Battle().IsometricCamera()->Position();
+    Lift(0);
+    EXPECT_EQ(Battle().IsometricCamera()->Position(), view);
     ExpectNothingHeld();
 }
 

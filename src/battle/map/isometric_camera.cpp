@@ -170,7 +170,10 @@ void KM_IsometricCamera::AdjustDOF(bool useTween, float tweenDuration) {
 
 void KM_IsometricCamera::AdjustSaturation(float value) {
     if (const Ref<PostEffects> effects = postProcProf) {
-        Tween::Value(effects, effects->saturation, value, 0.6f, [effects](float now) { effects->saturation = now; });
+        // In real time, because it marks slow motion.
+        Tween::Value(effects, effects->saturation, value, 0.6f, [effects](float now) {
+            effects->saturation = now;
+        }).UseRealTime();
     }
 }
 

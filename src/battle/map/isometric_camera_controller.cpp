@@ -16,18 +16,22 @@ Ref<NoviceBattleControl> RunningTutorial() {
     return GameData::Lables::IsTutorialRunning() ? NoviceBattleControl::Instance() : nullptr;
 }
 
-float AxisOf(Key less, Key more) { return static_cast<float>(Input::Held(more) - Input::Held(less)); }
+float AxisOf(Key less, Key more) {
+    return static_cast<float>(Input::Held(more) - Input::Held(less));
+}
 
 }  // namespace
 
 void KM_IsometricCameraController::Describe(Fields& fields) {
     MyTools_GenericSingleton::Describe(fields);
     fields.Required("m_IsometricCamera", m_IsometricCamera);
-    fields("m_IsControlDisabledOverUI", m_IsControlDisabledOverUI)("m_IsCameraControlEnabled", m_IsCameraControlEnabled);
+    fields("m_IsControlDisabledOverUI", m_IsControlDisabledOverUI)("m_IsCameraControlEnabled",
+                                                                   m_IsCameraControlEnabled);
     fields("m_InverseMoveControl", m_InverseMoveControl)("m_Keyboard_MoveSpeed", m_Keyboard_MoveSpeed);
     fields("m_Cursor_MoveSpeed", m_Cursor_MoveSpeed)("m_UseAdjustPivotPosYTween", m_UseAdjustPivotPosYTween);
     fields("m_AdjustPivotPosYTweenDuration", m_AdjustPivotPosYTweenDuration)("m_MovePivotEase", m_MovePivotEase);
-    fields("m_UseZoomTween", m_UseZoomTween)("m_ZoomTweenDuration", m_ZoomTweenDuration)("m_ZoomCamEase", m_ZoomCamEase);
+    fields("m_UseZoomTween", m_UseZoomTween)("m_ZoomTweenDuration", m_ZoomTweenDuration)("m_ZoomCamEase",
+                                                                                         m_ZoomCamEase);
     fields("m_UseRotationTween", m_UseRotationTween)("m_RotationTweenDuration", m_RotationTweenDuration);
     fields("m_RotateCamEase", m_RotateCamEase)("m_UseTiltTween", m_UseTiltTween);
     fields("m_TiltTweenDuration", m_TiltTweenDuration)("m_TiltCamEase", m_TiltCamEase);
@@ -45,7 +49,8 @@ void KM_IsometricCameraController::OnFrame() {
 }
 
 void KM_IsometricCameraController::ReadKeys() {
-    const Vec2 way(AxisOf(Key::A, Key::D) + Input::Axis(PadAxis::RightX), AxisOf(Key::S, Key::W) + Input::Axis(PadAxis::RightY));
+    const Vec2 way(AxisOf(Key::A, Key::D) + Input::Axis(PadAxis::RightX),
+                   AxisOf(Key::S, Key::W) + Input::Axis(PadAxis::RightY));
     if (glm::length(way) > 0.2f) Pan(way, m_Keyboard_MoveSpeed);
     if (Input::Pressed(Key::Q)) _RotateLeft();
     if (Input::Pressed(Key::E)) _RotateRight();
@@ -60,12 +65,16 @@ bool KM_IsometricCameraController::IsMouseControlEnabled() const {
     return m_IsMouseControlEnabled && !(m_IsControlDisabledOverUI && Ui::IsPointerOverInterface());
 }
 
-void KM_IsometricCameraController::OnTouchStarted(bool) { m_LastMidCursorPos = Input::PointerPosition(); }
+void KM_IsometricCameraController::OnTouchStarted(bool isOverUI) {
+    m_LastMidCursorPos = Input::PointerPosition();
+    m_TouchBeganOverUI = isOverUI;
+}
 
 void KM_IsometricCameraController::OnTouchLongStarted(bool isOverUI) {
     // The position is kept up even while drags are ignored, or the view would jump when they count again.
     const Vec2 moved = std::exchange(m_LastMidCursorPos, Input::PointerPosition()) - Input::PointerPosition();
-    if (!m_IsCameraControlEnabled || isOverUI || !IsMouseControlEnabled() || moved == Vec2(0)) return;
+    if (!m_IsCameraControlEnabled || isOverUI || m_TouchBeganOverUI || !IsMouseControlEnabled() || moved == Vec2(0))
+        return;
     Pan(Camera::Main()->ScreenToViewportPoint(moved), m_Cursor_MoveSpeed);
 }
 
@@ -86,27 +95,49 @@ void KM_IsometricCameraController::Tilt(int direction) {
     m_IsometricCamera->TiltCamera(direction, m_UseTiltTween, m_TiltTweenDuration, m_TiltCamEase);
 }
 
-void KM_IsometricCameraController::_MoveCameraUp() { m_MoveDirection.y = 1; }
+void KM_IsometricCameraController::_MoveCameraUp() {
+    m_MoveDirection.y = 1;
+}
 
-void KM_IsometricCameraController::_MoveCameraDown() { m_MoveDirection.y = -1; }
+void KM_IsometricCameraController::_MoveCameraDown() {
+    m_MoveDirection.y = -1;
+}
 
-void KM_IsometricCameraController::_StopMoveCameraVertical() { m_MoveDirection.y = 0; }
+void KM_IsometricCameraController::_StopMoveCameraVertical() {
+    m_MoveDirection.y = 0;
+}
 
-void KM_IsometricCameraController::_MoveCameraRight() { m_MoveDirection.x = 1; }
+void KM_IsometricCameraController::_MoveCameraRight() {
+    m_MoveDirection.x = 1;
+}
 
-void KM_IsometricCameraController::_MoveCameraLeft() { m_MoveDirection.x = -1; }
+void KM_IsometricCameraController::_MoveCameraLeft() {
+    m_MoveDirection.x = -1;
+}
 
-void KM_IsometricCameraController::_StopMoveCameraHorizontal() { m_MoveDirection.x = 0; }
+void KM_IsometricCameraController::_StopMoveCameraHorizontal() {
+    m_MoveDirection.x = 0;
+}
 
-void KM_IsometricCameraController::_ZoomIn() { Zoom(1); }
+void KM_IsometricCameraController::_ZoomIn() {
+    Zoom(1);
+}
 
-void KM_IsometricCameraController::_ZoomOut() { Zoom(-1); }
+void KM_IsometricCameraController::_ZoomOut() {
+    Zoom(-1);
+}
 
-void KM_IsometricCameraController::_RotateRight() { Rotate(-1); }
+void KM_IsometricCameraController::_RotateRight() {
+    Rotate(-1);
+}
 
-void KM_IsometricCameraController::_TiltUp() { Tilt(1); }
+void KM_IsometricCameraController::_TiltUp() {
+    Tilt(1);
+}
 
-void KM_IsometricCameraController::_TiltDown() { Tilt(-1); }
+void KM_IsometricCameraController::_TiltDown() {
+    Tilt(-1);
+}
 
 void KM_IsometricCameraController::_RotateLeft() {
     if (const Ref<NoviceBattleControl> tutorial = RunningTutorial()) {

@@ -65,6 +65,7 @@ private:
     Ease m_TiltCamEase = Ease::InOutExpo;
 
     bool m_IsMouseControlEnabled = true;
+    bool m_TouchBeganOverUI = false;  ///< Such a drag, as of a card that cannot be played, never pans.
     Vec2 m_LastMidCursorPos{0};
     Vec2 m_MoveDirection{0};
 };
