@@ -44,7 +44,7 @@ void KM_CardAreaUI::Describe(Fields& fields) {
     fields.Required("m_SpellCardPrefab", m_SpellCardPrefab).Required("m_SquadCardPrefab", m_SquadCardPrefab);
     fields.Required("m_UtilityCardPrefab", m_UtilityCardPrefab).Required("m_CardDraftingVfx", m_CardDraftingVfx);
     fields.Required("m_InHandLayoutGroup", m_InHandLayoutGroup).Required("m_InHandCSF", m_InHandCSF);
-    fields.Required("m_SpellManager", m_SpellManager);
+    fields("m_SpellManager", m_SpellManager);
     fields("m_CardSpacingDef", m_CardSpacingDef)("m_CardsAngleDist", m_CardsAngleDist)("m_CardOffsetY", m_CardOffsetY);
 }
 

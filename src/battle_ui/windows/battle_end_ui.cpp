@@ -28,7 +28,7 @@ constexpr int TUTORIAL_DIAMONDS = 50;
 void KM_BattleEndUI::Describe(Fields& fields) {
     fields.Required("m_BattleEndPanel", m_BattleEndPanel).Required("m_MapButton", m_MapButton);
     fields.Required("m_YouWinImage", m_YouWinImage).Required("m_YouLoseImage", m_YouLoseImage);
-    fields.Required("_battlingUI", _battlingUI)("m_WinClip", m_WinClip)("m_LoseClip", m_LoseClip);
+    fields("_battlingUI", _battlingUI)("m_WinClip", m_WinClip)("m_LoseClip", m_LoseClip);
 }
 
 void KM_BattleEndUI::OnCreated() {

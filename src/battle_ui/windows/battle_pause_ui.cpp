@@ -2,7 +2,6 @@
 
 #include "battle/flow/battle_scene_debugger.h"
 #include "battle/flow/battle_scene_manager.h"
-#include "battle/flow/time_control_ui.h"
 #include "cards/data/deck_data.h"
 #include "cards/relics/relic_controller.h"
 #include "cards/relics/relic_persistents.h"
@@ -37,7 +36,7 @@ Ref<T> OpenOver(Ref<SceneObject> panel, const char* windowName) {
 
 void KM_BattlePauseUI::Describe(Fields& fields) {
     fields.Required("m_PausePanel", m_PausePanel).Required("m_NormalPauseUI", m_NormalPauseUI);
-    fields.Required("m_ResumeButton", m_ResumeButton).Required("m_TimeControlUI", m_TimeControlUI);
+    fields.Required("m_ResumeButton", m_ResumeButton);
 }
 
 void KM_BattlePauseUI::OnCreated() {
@@ -45,7 +44,7 @@ void KM_BattlePauseUI::OnCreated() {
     m_BattleSceneDebuger = shared->m_BattleSceneDebugger;
     m_Persistents = shared->persistents;
     m_PlayerRelicPersistents = shared->m_PlayerRelicPersistents;
-    m_ResumeButton->onClick.Add(this, [this] { m_TimeControlUI->Hotkey2Event(); });
+    m_ResumeButton->onClick.Add(this, Resume);
 }
 
 void KM_BattlePauseUI::Show() {

@@ -8,7 +8,6 @@ class KM_SO_BattleSceneDebugger;
 class KM_SO_Persistents;
 class KM_SO_RelicPersistents;
 class KM_SettingsUI;
-class KM_TimeControlUI;
 enum class KM_PauseStates;
 
 /// Covers a paused battle with the pause panel, the settings or a view of the deck.
@@ -32,7 +31,6 @@ private:
     Ref<SceneObject> m_PausePanel;
     Ref<SceneObject> m_NormalPauseUI;
     Ref<Button> m_ResumeButton;
-    Ref<KM_TimeControlUI> m_TimeControlUI;
     bool m_IsPauseUIClosed = false;
     KM_SO_BattleSceneDebugger* m_BattleSceneDebuger = nullptr;
     KM_SO_Persistents* m_Persistents = nullptr;
