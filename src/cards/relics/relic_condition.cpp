@@ -70,7 +70,7 @@ public:
     }
 
 protected:
-    bool Holds(const KM_RelicController& relic) const final {
+    bool Holds(const KM_RelicController& relic) const override {
         return m_Every != 0 && Counter(relic) > 0 && Counter(relic) % m_Every == 0;
     }
     virtual int Counter(const KM_RelicController& relic) const = 0;
@@ -101,6 +101,10 @@ public:
         KM_SO_RelicCondition::Describe(fields);
         fields("m_KillAmount", m_Every);
     }
+
+private:
+    /// Several units can die in one frame and carry the counter past the amount.
+    bool Holds(const KM_RelicController& relic) const final { return m_Every > 0 && Counter(relic) >= m_Every; }
 };
 
 class KM_SO_RC_EveryEnemiesKilled final : public EveryKillsCondition {
