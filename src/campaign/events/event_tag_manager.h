@@ -12,6 +12,7 @@ class KM_SO_RewardResultManager;
 class KM_SO_SpellDatabase;
 class KM_SO_SquadDatabase;
 class KM_SO_UtilityCardDatabase;
+struct CommandTag;
 
 /// Knows the tags of passages: describes them to the player, previews what they give and tests requirements.
 /// An empty `language` means the current one.
@@ -55,6 +56,24 @@ public:
     int GetDamageSpellCount() const;
 
 private:
+    struct TempCommandChance {
+        std::string _commandTag;
+        int64_t _number = 0;
+    };
+
+    static void AddCommandChanceToList(const std::string& command, int commandChance,
+                                       std::vector<TempCommandChance>& tempCommandChanceList);
+    /// What a choice's outcomes hold, each with the summed weight of the outcomes that hold it.
+    static std::vector<TempCommandChance> GatherCommandChances(const KM_Event::EventChoice& eventChoice);
+    std::string DescribeOutcome(const std::string& command, const std::string& language, int randomSeed) const;
+    /// What stands for X in a tag about a card or relic; nothing when it names one that does not exist.
+    std::optional<std::string> NameItem(const CommandTag& command, const std::string& language, bool showRandomResult,
+                                        int randomSeed) const;
+    std::string ShowAmount(const CommandTag& command, int number) const;
+    KM_SO_CardData* PreviewCard(const CommandTag& command, int randomSeed) const;
+    KM_SO_RelicData* PreviewRelic(const CommandTag& command, int randomSeed) const;
+    bool Holds(const std::string& requirementTag) const;
+
     KM_SO_RewardResultManager* rewardResultManager = nullptr;
     KM_SO_RelicPersistents* m_PlayerRelicPersistents = nullptr;
     KM_SO_EventDatabase* eventDatabase = nullptr;

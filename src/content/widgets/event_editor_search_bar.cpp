@@ -1,0 +1,135 @@
+#include "content/widgets/event_editor_search_bar.h"
+
+#include "content/widgets/widget_pool.h"
+#include "engine/data/strings.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui.h"
+
+REGISTER_TYPE(KM_EventEditor_SearchBar);
+REGISTER_TYPE(KM_EventEditor_SearchListButton);
+
+namespace {
+
+constexpr int kShortestSearch = 3;
+constexpr int kMostSuggestions = 10;
+constexpr Color kValidTint{1, 1, 1, 1};
+constexpr Color kInvalidTint{1, 0, 0, 1};
+
+bool IsPointerOver(const std::string& tag) {
+    return std::ranges::any_of(Ui::ObjectsAt(Input::PointerPosition()),
+                               [&](const Ref<SceneObject>& object) { return object->Tag() == tag; });
+}
+
+}  // namespace
+
+void KM_EventEditor_SearchListButton::Describe(Fields& fields) {
+    fields.Required("button", button).Required("buttonText", buttonText);
+}
+
+void KM_EventEditor_SearchListButton::OnFirstFrame() {
+    button->onClick.Add(this, &KM_EventEditor_SearchListButton::OnMouseClick);
+}
+
+void KM_EventEditor_SearchListButton::AssignString(const std::string& searchString) {
+    buttonText->SetText(searchString);
+}
+
+void KM_EventEditor_SearchListButton::OnMouseClick() {
+    if (const Action action = _mouseClickAction) action();
+}
+
+void KM_EventEditor_SearchBar::Describe(Fields& fields) {
+    fields.Required("searchListTransform", searchListTransform).Required("searchInput", searchInput);
+    fields.Required("searchScrollView", searchScrollView)
+        .Required("searchListButtonTemplate", searchListButtonTemplate);
+}
+
+void KM_EventEditor_SearchBar::OnFirstFrame() {
+    searchInput->onValueChanged.Add(this, &KM_EventEditor_SearchBar::OnSearchValueChanged);
+    searchInput->onEndEdit.Add(this, &KM_EventEditor_SearchBar::OnEndEdit);
+}
+
+void KM_EventEditor_SearchBar::Init(std::vector<std::string> stringList) {
+    searchStringList = std::move(stringList);
+    searchScrollView->SetActive(false);
+}
+
+void KM_EventEditor_SearchBar::AssignOnEndEditAction(Action onEndEditAction) {
+    _OnEndEditAction.Add(this, std::move(onEndEditAction));
+}
+
+void KM_EventEditor_SearchBar::SetInputValue(const std::string& currentInputValue, bool checkIfValueAllowed) {
+    searchInput->SetText(currentInputValue);
+    if (checkIfValueAllowed) return CheckIfValueIsAllowed();
+    searchInput->TargetImage()->color = kValidTint;
+}
+
+std::string KM_EventEditor_SearchBar::GetSearchBarValue() const {
+    return searchInput->Text();
+}
+
+bool KM_EventEditor_SearchBar::IsInputValid() const {
+    return std::ranges::find(searchStringList, searchInput->Text()) != searchStringList.end();
+}
+
+void KM_EventEditor_SearchBar::CheckIfValueIsAllowed() {
+    isInputValid = IsInputValid();
+    searchInput->TargetImage()->color = isInputValid ? kValidTint : kInvalidTint;
+}
+
+void KM_EventEditor_SearchBar::OnSearchValueChanged(const std::string& searchValue) {
+    const bool suggests =
+        searchInput->IsSelected() && !isSelectingString && Count(DecodeUtf8(searchValue)) >= kShortestSearch;
+    searchScrollView->SetActive(suggests);
+    if (!suggests) return;
+
+    const std::string wanted = ToLower(searchValue);
+    int matches = 0;
+    for (const std::string& value : searchStringList) {
+        if (Contains(ToLower(value), wanted)) AssignStringToButton(matches++, value);
+        if (matches == kMostSuggestions) break;
+    }
+    HideRemainingButtonsAfterIndex(matches);
+}
+
+Ref<KM_EventEditor_SearchListButton> KM_EventEditor_SearchBar::AssignStringToButton(int buttonIndex,
+                                                                                    const std::string& searchString) {
+    const auto suggestion =
+        ShowPooledWidget(searchListButtonList, buttonIndex, searchListButtonTemplate, searchListTransform);
+    suggestion->AssignString(searchString);
+    suggestion->_mouseClickAction = [this, searchString] { ChangeValueAfterSelectingButton(searchString); };
+    return suggestion;
+}
+
+void KM_EventEditor_SearchBar::HideRemainingButtonsAfterIndex(int index) {
+    HidePooledWidgetsFrom(searchListButtonList, index);
+}
+
+void KM_EventEditor_SearchBar::ChangeValueAfterSelectingButton(const std::string& buttonStringValue) {
+    isSelectingString = true;
+    searchInput->SetText(buttonStringValue);
+    FinishEditing();
+    isSelectingString = false;
+}
+
+void KM_EventEditor_SearchBar::OnEndEdit() {
+    // Pressing a suggestion takes the focus first; its click follows.
+    if (IsPointerOver("SearchListButton")) return;
+    if (IsPointerOver("SearchListScroll")) {
+        StartRoutine(ResumeEditing());
+    } else {
+        FinishEditing();
+    }
+}
+
+Routine KM_EventEditor_SearchBar::ResumeEditing() {
+    co_await WaitEndOfFrame();
+    searchInput->BeginEditing();
+}
+
+void KM_EventEditor_SearchBar::FinishEditing() {
+    CheckIfValueIsAllowed();
+    HideRemainingButtonsAfterIndex(0);
+    searchScrollView->SetActive(false);
+    _OnEndEditAction.Invoke();
+}
