@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle_ui/widgets/card_widgets.h"
 #include "engine/engine.h"
 
 class KM_SO_CardData;
@@ -22,4 +23,13 @@ public:
     void HideUpgradeChoices();
     /// Hides every card and gives back their unit previews.
     void HideAllUpgradePanel();
+
+private:
+    void ShowPossibleUpgrades(KM_SO_CardData* card, const CardAction& action);
+
+    Ref<SceneObject> upgradeChoiceObject;
+    Ref<SceneObject> upgradeChoiceHolderTransform;
+    CardWidgetSet m_BaseCard;
+    CardWidgetSet m_ChoicePrefabs;
+    CardWidgetPool m_Choices;
 };

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "battle_ui/widgets/card_widgets.h"
 #include "engine/engine.h"
 
 class Button;
+class KM_ItemDetailInfoUI;
 class KM_SO_CardData;
 
 /// Shows a card of the deck between two of its evolutions and writes the chosen one into the run.
 class KM_UpgradePanel final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
 
     void ShowUpgradePanel();
     /// Either choice may be null, and both may be the same card. Calling it again replaces the pair.
@@ -17,7 +20,26 @@ public:
     void ChooseUpgrade(KM_SO_CardData* newCardData);
     /// Destroys the window.
     void HideUpgradePanel();
+    void OnBackButtonClicked();
 
     KM_SO_CardData* recentlyUpgradedCard = nullptr;
     Ref<Button> watchRVButton;  ///< Draws a new pair; its opener shows and binds it.
+
+private:
+    void ShowChoice(Ref<KM_ItemDetailInfoUI> panel, Ref<KM_ItemDetailInfoUI> other, KM_SO_CardData* choice);
+    Routine PlayPick(Ref<KM_ItemDetailInfoUI> panel, Ref<KM_ItemDetailInfoUI> other, KM_SO_CardData* choice);
+    void InputManagerOnEscapeButtonPressed();
+
+    CardWidgetSet m_DeckCard;
+    Ref<KM_ItemDetailInfoUI> leftDetailInfoUI;
+    Ref<KM_ItemDetailInfoUI> rightDetailInfoUI;
+    Ref<Button> backButton;
+    Ref<Button> continueButton;
+    Ref<SceneObject> particleSystemGO;
+    Ref<SceneObject> leftArrow;
+    Ref<SceneObject> rightArrow;
+    Ref<SceneObject> m_Hint;
+    std::string currentUniqueID;
+    Action _afterUpgradeAction;
+    bool m_HasPicked = false;  ///< From then on Continue is the only way out.
 };

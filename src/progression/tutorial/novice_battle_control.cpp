@@ -1,0 +1,121 @@
+#include "progression/tutorial/novice_battle_control.h"
+
+#include "battle_ui/hand/battle_card_ui.h"
+#include "battle_ui/hud/battling_ui.h"
+#include "cards/play/battle_card.h"
+#include "cards/play/cards_manager.h"
+#include "engine/ui/ui.h"
+#include "services/statistics_tracker.h"
+
+REGISTER_TYPE(NoviceBattleControl);
+
+namespace {
+
+constexpr int TUTORIAL_SPELL = 0;
+constexpr int ABOVE_MASK = 2;
+constexpr float ROTATE_STEP_SPEED = 0.1f;
+/// With nothing left to do, the player should not have to wait long for the victory.
+constexpr float FINAL_SPEED = 4;
+
+}  // namespace
+
+void NoviceBattleControl::Describe(Fields& fields) {
+    MyTools_GenericSingleton::Describe(fields);
+    fields("BattlingUI", BattlingUI)("graphicRaycaster", graphicRaycaster);
+    fields.Required("m_Hand", m_Hand).Required("m_CardHint", m_CardHint).Required("decText", decText);
+    fields.Required("m_ZoomHint", m_ZoomHint).Required("m_RotateHint", m_RotateHint)("delay_Step", delay_Step);
+}
+
+void NoviceBattleControl::OnFirstFrame() {
+    graphicRaycaster->receivesPointer = false;
+}
+
+void NoviceBattleControl::OnFrame() {
+    if (!startNoviceCountdown) return;
+    Timer += Time::Delta();
+    if (Timer < delay_Step) return;
+    startNoviceCountdown = false;
+    Timer = 0;
+    RunStep();
+}
+
+void NoviceBattleControl::RunStep() {
+    switch (nowStep) {
+        case SQUAD_STEP:
+            if (!PointAtCard(0, "Tutorial Text/ingame_tutorialtext_2")) onCardApply(true);
+            break;
+        case SPELL_STEP:
+            if (!PointAtCard(1, "Tutorial Text/ingame_tutorialtext_3")) onCardApply(false);
+            break;
+        case ZOOM_STEP: PointAtButton(BattlingUI->scaleBtn->Object(), m_ZoomHint, 0); break;
+        case ROTATE_STEP: PointAtButton(BattlingUI->rotateBtn->Object(), m_RotateHint, ROTATE_STEP_SPEED); break;
+    }
+}
+
+bool NoviceBattleControl::PointAtCard(int slot, const char* hintTerm) {
+    const Ref<KM_CardsManager> cards = KM_CardsManager::Instance();
+    const BattleCardPtr card = slot < Count(cards->InHand()) ? cards->InHand()[slot] : nullptr;
+    if (!card || !card->CardUI()) return false;
+    cards->setNoviceStep(nowStep);
+    if (!card->CardUI()->Interactable()) return false;
+
+    BattlingUI->NoviceMask->SetActive(true);
+    card->CardUI()->SortingCanvas()->sortingOrder = ABOVE_MASK;
+    decText->SetTerm(hintTerm);
+    m_CardHint->SetActive(true);
+    m_Hand->SetPosition(card->CardUI()->Object()->Position());
+    m_Hand->SetActive(true);
+    Time::SetScale(0);
+    return true;
+}
+
+void NoviceBattleControl::PointAtButton(Ref<SceneObject> button, Ref<SceneObject> hint, float timeScale) {
+    BattlingUI->NoviceMask->SetActive(true);
+    graphicRaycaster->receivesPointer = true;
+    m_Spotlight.Lift(button, *BattlingUI->NoviceMask);
+    const auto corners = UiRect::Of(*button).WorldCorners();
+    hint->SetPosition((corners[0] + corners[1]) * 0.5f);
+    hint->SetActive(true);
+    Time::SetScale(timeScale);
+}
+
+void NoviceBattleControl::Resume(float timeScale) {
+    m_Spotlight.Lower();
+    for (const auto& part : {BattlingUI->NoviceMask, m_Hand, m_CardHint, m_ZoomHint, m_RotateHint})
+        part->SetActive(false);
+    Time::SetScale(timeScale);
+}
+
+void NoviceBattleControl::CountDownToNextStep() {
+    ++nowStep;
+    startNoviceCountdown = true;
+}
+
+void NoviceBattleControl::onCardApply(bool drawCard) {
+    Resume(1);
+    if (drawCard) {
+        const Ref<KM_CardsManager> cards = KM_CardsManager::Instance();
+        if (const BattleCardPtr spell = cards->GetNoviceCard(TUTORIAL_SPELL))
+            cards->StartRoutine(cards->DoDrawCard(spell));
+        cards->SetIsInitialCardDrawn(true);
+    } else {
+        CountDownToNextStep();
+        SendStatisticsEvent("tutorial_7");
+    }
+}
+
+void NoviceBattleControl::onClickZoomCammer() {
+    Resume(1);
+    CountDownToNextStep();
+    SendStatisticsEvent("tutorial_8");
+}
+
+void NoviceBattleControl::onSwipeCammer() {
+    Resume(FINAL_SPEED);
+    ++nowStep;
+    SendStatisticsEvent("tutorial_9");
+}
+
+void NoviceBattleControl::SendStatisticsEvent(const std::string& key) {
+    StatisticsTracker::Instance()->SendStatisticsEvent(key, "1");
+}
