@@ -48,6 +48,7 @@ public:
     Routine DelayedFunction(Action action);
 
     Ref<KM_AscensionSelector> AscensionSelector() const { return m_AscensionSelector; }
+    void SetAscensionSelector(Ref<KM_AscensionSelector> selector) { m_AscensionSelector = selector; }
 
     Ref<KM_MainMenuUI> mainMenuUI;
     Ref<KM_CommanderSelectionUI> commanderSelectionUI;

@@ -1,14 +1,30 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "progression/buffs/buff_bonus_item.h"
+
+class Button;
 
 /// The window that offers three buffs, once per run.
 class KM_BuffBonusUI final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
 
     /// The window stays hidden when the offer has already been made in this run.
     void ShowBuffBonusUI();
     /// Applies the chosen offer and destroys the window.
     void HideBuffBonusUI();
+
+private:
+    void AddItem(const KM_SO_BuffBonusItemDescription& offer);
+    void OnCloseButtonListener();
+    void BuyBuffBonusItemOnClick(const KM_SO_BuffBonusItemDescription& offer);
+    void WatchVideoBuffBonusItemOnClick(const KM_SO_BuffBonusItemDescription& offer);
+    void OnEnterGameBuffClick(const KM_SO_BuffBonusItemDescription& offer);
+    void CheckBuff();
+
+    Ref<Button> _closeButton;
+    Ref<SceneObject> _buffBonusItemPrefab;
+    Ref<SceneObject> _buffBonusGroup;
 };

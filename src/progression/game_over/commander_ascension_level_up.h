@@ -2,6 +2,9 @@
 
 #include "engine/engine.h"
 
+class KM_CommanderLevelUp;
+class KM_SO_AscensionData;
+
 /// Raises the commander's ascension level after a completed campaign.
 class KM_CommanderAscensionLevelUp final : public Component {
 public:
@@ -9,4 +12,8 @@ public:
 
     /// Also starts the commander's level-up, whatever the outcome of the run.
     void Init();
+
+private:
+    KM_SO_AscensionData* m_AscensionData = nullptr;
+    Ref<KM_CommanderLevelUp> m_CommanderLevelUp;
 };

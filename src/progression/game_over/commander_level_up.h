@@ -2,8 +2,13 @@
 
 #include "engine/engine.h"
 
+class KM_CommanderLevelUpAnimated;
 class KM_CommanderLevelUpUI;
+class KM_RewardDiamondContentUI;
 class KM_SO_CommanderData;
+class KM_SO_CommanderDatabase;
+class KM_SO_CommanderManager;
+class KM_SO_GameParameters;
 
 /// Grants the commander the experience of a finished run. Levels are indices from 0.
 class KM_CommanderLevelUp final : public Component {
@@ -33,6 +38,18 @@ public:
     Ref<KM_CommanderLevelUpUI> m_CommanderLevelUpUI;
 
 private:
+    void ReadProgress();
+    /// Makes the window, hidden, on first use.
+    Ref<KM_RewardDiamondContentUI> DiamondWindow();
+
+    Ref<KM_CommanderLevelUpAnimated> m_CommanderLevelUpAnimated;
+    Ref<KM_RewardDiamondContentUI> m_RewardDiamondContentUI;
+    KM_SO_GameParameters* m_GameParameters = nullptr;
+    KM_SO_CommanderDatabase* m_CommanderDatabase = nullptr;
+    KM_SO_CommanderManager* m_CommanderManager = nullptr;
+    bool m_TestMode = false;  ///< Gives `m_TextExpCount` to a fresh `m_TestCommander` and stores nothing.
+    KM_SO_CommanderData* m_TestCommander = nullptr;
+    int m_TextExpCount = 0;
     KM_SO_CommanderData* m_CurrentCommanderData = nullptr;
     int m_CurrentLevel = 0;
     int m_CurrentExp = 0;

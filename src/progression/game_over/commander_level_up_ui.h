@@ -2,7 +2,10 @@
 
 #include "engine/engine.h"
 
+class Button;
+class Image;
 class KM_CommanderLevelUpAnimated;
+class Label;
 
 /// Draws the commander's level and experience bar, and offers the rest of a nearly finished level.
 class KM_CommanderLevelUpUI final : public Component {
@@ -11,6 +14,8 @@ public:
     static constexpr int MoreExpSpand = 5;
 
     void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnFirstFrame() override;
 
     void Init(Ref<KM_CommanderLevelUpAnimated> animated);
     void SetMaxLevelUI();
@@ -18,4 +23,18 @@ public:
     void ShowExpButton(int currentExp, int nextExp);
 
     Event<> OnMoreExpFinished;  ///< The offer has been paid for.
+
+private:
+    void SetLevelNumber(int level);
+    void ShowExp();
+    void MoreExpFinished();
+    void GrantMoreExp();
+
+    Ref<KM_CommanderLevelUpAnimated> m_CommanderLevelUpAnimated;
+    Ref<Label> m_LevelText;
+    Ref<Label> m_ExpText;
+    Ref<Image> m_ExpBarImage;
+    Ref<Button> moreExpButton;
+    Ref<SceneObject> watchVideoObj;
+    Ref<SceneObject> diamondObj;
 };

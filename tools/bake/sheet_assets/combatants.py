@@ -128,7 +128,7 @@ def squad_asset(squad, bases, roster, links):
         "m_DiscardBehavior": next(iter(links.assets(assets_for("discard", abilities))), None),
         "m_ShopCost": squad["squadShopCost"],
         "m_AppearInShop": squad["appearInShop"],
-        "m_PoolType": squad["pool"],
+        "m_PoolType": "UNLOCKABLE" if squad["id"].startswith(roster.unlockable) else squad["pool"],
         "m_CardOwnership": squad["owner"],
         "m_CardUpgradeChoiceDataIDList": upgrades_of(squad),
         "m_ExpToLevelUp": squad["expToLevelUp"],

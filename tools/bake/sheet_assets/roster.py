@@ -21,6 +21,7 @@ class Roster:
         self.squads = {squad["id"]: squad for squad in sheets.rows(assets, "Squad")}
         self._attacks = {attack["id"]: attack for attack in sheets.rows(assets, "UnitAttacks_Basic")}
         self._kinds = sheets.supplement(assets, "kinds")
+        self.unlockable = tuple(sheets.supplement(assets, "unlockable"))
         self._abilities = sheets.supplement(assets, "abilities")
 
     def unit(self, unit_id):

@@ -1,0 +1,132 @@
+#include "battle/flow/practice_battle.h"
+#include "cards/data/deck_data.h"
+#include "core/data_holders.h"
+#include "core/save/save_data_container.h"
+#include "core/save/save_data_manager.h"
+#include "core/save/stored_values.h"
+#include "core/shell/change_screen.h"
+#include "core/shell/windows_manager.h"
+#include "progression/buffs/buff_bonus_control.h"
+#include "progression/buffs/buff_bonus_ui.h"
+#include "progression/commanders/commander_database.h"
+#include "progression/commanders/commander_manager.h"
+#include "progression/selection/ascension_selector.h"
+#include "progression/selection/commander_selection_ui.h"
+#include "support/game_test.h"
+
+namespace {
+
+const std::string KNIGHT = "commander_knight";
+
+class Commanders : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        PracticeBattle{}.Prepare();
+    }
+
+    static KM_SO_CommanderManager& Curve() { return *KM_SenceScripableDataSaver::Instance()->m_CommanderManager; }
+    static KM_GlobalData::CommanderStats& Knight() { return *KM_SaveDataContainer::Profile().FindCommander(KNIGHT); }
+    static int Diamonds() { return GameData::Resources::Diamond(); }
+
+    static KM_GameData& RunWorth(int wins) {
+        KM_GameData& run = KM_SaveDataContainer::Run();
+        run.m_WinBattleAmount_Count = wins;
+        run.m_PlayTime = static_cast<float>(wins * 180 + 1800) / 2;
+        return run;
+    }
+
+    static Ref<KM_CommanderSelectionUI> OpenSelection() {
+        const auto window = KM_WindowsManager::Instance()->CloneWindow<KM_CommanderSelectionUI>("CommanderSelectionUI");
+        window->InitCommander(Curve().m_CommanderDatabase->GetAllCommanderData());
+        return window;
+    }
+
+    void EndRun() {
+        KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::GAMEOVER);
+        Hands().AwaitObject("GameOverUI/Back");
+    }
+};
+
+TEST_F(Commanders, LevelsBeginAtTheirTotalsAndARunEarnsByItsPace) {
+    const int second = Curve().GetTotalExpNeededForLevel(2);
+    for (const auto& [exp, level] : {std::pair{-5, 0}, {second - 1, 1}, {second, 2}, {INT32_MAX, 9}})
+        EXPECT_EQ(Curve().GetCommanderLevel(exp), level) << exp;
+
+    KM_GameData& run = RunWorth(10);
+    run.currentSectorNum = 3;
+    run.ascensionLevel = 1;
+    run.isCampaignWin = true;
+    for (const auto& [seconds, exp] : {std::pair{3600.f, 750000}, {0.f, 0}, {0.001f, INT32_MAX}}) {
+        run.m_PlayTime = seconds;
+        EXPECT_EQ(Curve().CountEXP(), exp) << seconds;
+    }
+}
+
+TEST_F(Commanders, TheOpeningPickOffersWhatTheCommanderHasReached) {
+    Knight()._commanderAscensionLevel = 10;
+    Knight()._commmanderEXP = Curve().GetTotalExpNeededForLevel(5);
+    const auto window = OpenSelection();
+    EXPECT_EQ(window->AscensionSelector()->GetSelectedAscensionLevel(), 10);
+    Hands().Tap("Deck/Next");
+    EXPECT_EQ(window->ChosenDeckData()->deckLocID, "deck_knight_2");
+    Hands().Tap("Ascension/Next");
+    EXPECT_TRUE(window->AscensionSelector()->GetSelecetedRelics().empty());
+
+    Hands().Tap("Commanders/Next");
+    EXPECT_EQ(window->ChosenSkinID(), "commander_doll_skin_001");
+    EXPECT_FALSE(Player::Find("Deck/Next"));
+    EXPECT_FALSE(Player::Find("Ascension/Next"));
+}
+
+TEST_F(Commanders, TheSkinOfAnUnownedCommanderCostsWhatItShows) {
+    GameData::Resources::Diamond().SetValue(500);
+    OpenSelection();
+    Hands().Tap("Commanders/Next");
+    Hands().Tap("Skin/Next");
+    EXPECT_FALSE(Player::Find("Start"));
+    const int shown = std::stoi(Player::TextOf(Player::Find("Buy")));
+    Hands().Tap("Buy");
+    EXPECT_EQ(Diamonds(), 500 - shown);
+    EXPECT_TRUE(Player::Find("Start"));
+    EXPECT_TRUE(KM_SaveDataManager::LoadGlobalData(false, "")->FindCommander("commander_doll")->_unlock);
+}
+
+TEST_F(Commanders, ABoughtBuffOutlastsARestart) {
+    const auto offer = KM_BuffBonusControl::Instance()->BunffBonusItemData().front();
+    GameData::Resources::Diamond().SetValue(offer.Price().Value());
+    KM_WindowsManager::Instance()->CloneWindow<KM_BuffBonusUI>("BuffBonusUI")->ShowBuffBonusUI();
+    Hands().Tap("Offer/Buy");
+    Restart();
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_EQ(KM_BuffBonusControl::OfferValue(offer.BuffBonusType()), offer.BuffBonusValue());
+    EXPECT_TRUE(GameData::BuffBonus::HasBuffBonusShow());
+}
+
+TEST_F(Commanders, QuittingAfterAVictoryKeepsItsExperienceAndAscension) {
+    RunWorth(8).isCampaignWin = true;
+    EndRun();
+    Hands().Tap("AscensionLevelUpWindow/Ok");
+    Hands().Tap("Unlock/Ok");
+    Hands().Tap("RewardDiamond/Ok");
+    Restart();
+    const auto profile = KM_SaveDataManager::LoadGlobalData(false, "");
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->GetCommanderEXP(KNIGHT), 500000);
+    EXPECT_EQ(profile->GetCommanderAscensionLevel(KNIGHT), 1);
+    EXPECT_GT(Diamonds(), 0);
+}
+
+TEST_F(Commanders, TheRestOfANearlyFinishedLevelCanBeBought) {
+    Knight()._commmanderEXP = Curve().GetTotalExpNeededForLevel(1) - 1;
+    GameData::Resources::Diamond().SetValue(5);
+    RunWorth(0).worldLevel = 0;
+    EndRun();
+    Hands().Tap("MoreExp");
+    Hands().AwaitObject("Unlock");
+    EXPECT_EQ(Knight()._commmanderEXP, Curve().GetTotalExpNeededForLevel(1));
+    EXPECT_EQ(Knight()._commanderAscensionLevel, 0);
+    EXPECT_EQ(Diamonds(), 0);
+}
+
+}  // namespace

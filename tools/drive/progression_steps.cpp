@@ -1,0 +1,49 @@
+// Script steps that stand in for hours of play.
+
+#include "battle/flow/practice_battle.h"
+#include "core/data_holders.h"
+#include "core/save/save_data_container.h"
+#include "core/shell/change_screen.h"
+#include "core/shell/windows_manager.h"
+#include "drive/script.h"
+#include "progression/buffs/buff_bonus_ui.h"
+#include "progression/commanders/commander_database.h"
+#include "progression/commanders/commander_manager.h"
+#include "progression/selection/commander_selection_ui.h"
+
+namespace {
+
+void MakeVeteran(Script&, const Script::Words& words) {
+    PracticeBattle{}.Prepare();
+    const KM_SO_CommanderManager* curve = KM_SenceScripableDataSaver::Instance()->m_CommanderManager;
+    auto* stats = KM_SaveDataContainer::Profile().FindCommander(KM_SaveDataContainer::Run().commanderID);
+    stats->_commmanderEXP = curve->GetTotalExpNeededForLevel(TruncateToInt(words.Number(0)) - 1);
+    stats->_commanderAscensionLevel = TruncateToInt(words.Number(1));
+}
+
+void OpenSelection(Script&, const Script::Words&) {
+    KM_WindowsManager::Instance()
+        ->CloneWindow<KM_CommanderSelectionUI>(KM_WindowType::MainMenuPrefab::CommanderSelectionUI)
+        ->InitCommander(KM_SenceScripableDataSaver::Instance()->commanderDatabase->GetAllCommanderData());
+}
+
+void OfferBuffs(Script&, const Script::Words&) {
+    KM_WindowsManager::Instance()
+        ->CloneWindow<KM_BuffBonusUI>(KM_WindowType::WorldMapPrefab::BuffBonusUI)
+        ->ShowBuffBonusUI();
+}
+
+void FinishRun(Script&, const Script::Words& words) {
+    KM_GameData& run = KM_SaveDataContainer::Run();
+    run.isCampaignWin = words[0] == "won";
+    run.m_WinBattleAmount_Count = 12;
+    run.m_PlayTime = 1800;
+    KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::GAMEOVER);
+}
+
+}  // namespace
+
+REGISTER_SCRIPT_STEP("veteran", MakeVeteran);
+REGISTER_SCRIPT_STEP("commanders", OpenSelection);
+REGISTER_SCRIPT_STEP("buffs", OfferBuffs);
+REGISTER_SCRIPT_STEP("finish-run", FinishRun);
