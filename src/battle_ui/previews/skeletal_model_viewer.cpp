@@ -4,6 +4,7 @@
 #include "core/shell/windows_manager.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
 
 REGISTER_TYPE(KM_SkeletalModelViewer);
 
@@ -53,6 +54,12 @@ void KM_SkeletalModelViewer::ChangeSkeletonDataAsset(SkeletonData* skeletonDataA
     const Vec3 place = m_Camera->Object()->LocalPosition();
     m_Camera->Object()->SetLocalPosition({place.x, yPos, place.z});
     if (halfHeight > 0) m_Camera->orthographicSize = std::max(yPos, 2 * halfHeight - yPos) * kMargin;
+}
+
+void KM_SkeletalModelViewer::ShowIn(Image& image) {
+    const IVec2 size(image.GetRect().Size());
+    image.renderTexture = m_Camera->target = std::make_shared<RenderTexture>(size.x, size.y);
+    Enable();
 }
 
 void KM_SkeletalModelViewer::Enable() {

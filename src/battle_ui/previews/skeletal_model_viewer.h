@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 class Camera;
+class Image;
 class SkeletonData;
 class SkeletonView;
 
@@ -15,6 +16,8 @@ public:
 
     /// Shows the figure, with the camera at height `yPos`; -1 stands for half the figure's height.
     void ChangeSkeletonDataAsset(SkeletonData* skeletonDataAsset, float yPos);
+    /// Films into a new texture of the image's size and shows it there.
+    void ShowIn(Image& image);
     /// Also hides the loading screen.
     void Enable();
     /// Destroys the window.

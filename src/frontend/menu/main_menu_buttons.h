@@ -4,10 +4,11 @@
 
 class Button;
 
-/// The buttons of the menu. `KM_MainMenu` adds what New Game and Exit do.
+/// The buttons of the menu. `KM_MainMenu` adds what New Game, Mods and Exit do.
 class KM_MainMenuButtons final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
 
     Ref<Button> newGameButton;
     Ref<Button> settingButton;
@@ -15,4 +16,8 @@ public:
     Ref<Button> shareButton;
     Ref<Button> GMButton;
     Ref<Button> exitButton;
+    Ref<Button> modsButton;
+
+private:
+    void InitButton();
 };

@@ -14,6 +14,8 @@ class KM_SettingsUI;
 class KM_MainMenuUI final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
 
     /// Takes a key of `KM_UiName`.
     void CreatUI(const std::string& key);
@@ -24,6 +26,7 @@ public:
     void ShowPlayerInventoryUi();
     void HidePlayerInventoryUi();
     void ShowMainShopUi();
+    void SetUiLayer(Ref<SceneObject> object, int index) { object->SetSiblingIndex(index); }
 
     // Empty unless the window exists.
     Ref<KM_SettingsUI> m_settingsUI;
@@ -35,4 +38,8 @@ public:
     Ref<KM_HeaderUI> diamondUI;
     Ref<KM_MainMenuButtons> mainMenuButtons;
     Ref<SceneObject> noviceMask;
+
+private:
+    void CreateAlmanac();
+    void CreateShop();
 };

@@ -1,0 +1,15 @@
+#include "frontend/menu/menu_actions.h"
+
+#include "core/shell/windows_manager.h"
+#include "engine/ui/selectable.h"
+#include "frontend/confirmation_ui.h"
+#include "services/statistics_tracker.h"
+#include "services/statistics_tracker_type.h"
+
+void MenuActions::Report(const std::string& eventId) {
+    StatisticsTracker::Instance()->SendStatisticsEvent(eventId, StatisticsTrackerType::OneNumber);
+}
+
+void MenuActions::PressOnEscape(Button& button) {
+    if (!KM_WindowsManager::ConfirmationUI()->IsActive()) button.OnSubmit();
+}
