@@ -7,3 +7,24 @@ void KM_SO_MapNodeConfigurationDatabase::Describe(Fields& fields) {
     fields("m_PresetMapNodeConfigList", m_PresetMapNodeConfigList);
     fields("presetMapNodeConfigSOFolderPath", presetMapNodeConfigSOFolderPath);
 }
+
+void KM_SO_MapNodeConfigurationDatabase::ResetMapNodeConfigPool() {
+    m_MapNodeConfigDataListPool.clear();
+}
+
+void KM_SO_MapNodeConfigurationDatabase::AddPresetMapNodeConfigsToConfigList() {
+    for (const KM_SO_MapNodeConfiguration* preset : m_PresetMapNodeConfigList) {
+        const KM_MapNodeConfigurationData& config = preset->mapNodeConfigurationData;
+        if (!CheckIfSameIdExist(config.configID)) m_MapNodeConfigDataListPool.push_back(config);
+    }
+}
+
+bool KM_SO_MapNodeConfigurationDatabase::CheckIfSameIdExist(const std::string& id) const {
+    return GetMapNodeConfigDataByID(id) != nullptr;
+}
+
+const KM_MapNodeConfigurationData* KM_SO_MapNodeConfigurationDatabase::GetMapNodeConfigDataByID(
+    const std::string& id) const {
+    const auto found = std::ranges::find(m_MapNodeConfigDataListPool, id, &KM_MapNodeConfigurationData::configID);
+    return found == m_MapNodeConfigDataListPool.end() ? nullptr : &*found;
+}
