@@ -12,12 +12,16 @@ from oven import BakeError
 
 VARIABLE = re.compile(r"\$(\w+)")
 SHADED_COLOUR = re.compile(r"#([0-9a-fA-F]{6})((?:[+-]\d+)+)")
-GRADIENT = re.compile(r"(down|across|radial)\((.*)\)")
+GRADIENT = re.compile(r"(down|across|radial|lit|edged)\((.*)\)")
 GRADIENT_SHAPES = {
     "down": ("linearGradient", 'x1="0%" y1="0%" x2="0%" y2="100%"'),
     "across": ("linearGradient", 'x1="0%" y1="0%" x2="100%" y2="0%"'),
     "radial": ("radialGradient", 'cx="50%" cy="50%" r="50%"'),
+    "lit": ("radialGradient", 'cx="64%" cy="28%" r="80%"'),
+    "edged": ("linearGradient", 'x1="0%" y1="0%" x2="100%" y2="0%"'),
 }
+# These take one colour, and paint it flat with a highlight and a shade.
+FLAT_SHADINGS = {"lit": "{0}+24 0, {0}+24 21, {0} 23, {0} 69, {0}-24 71", "edged": "{0}-18 0, {0}-18 48, {0}+35 52"}
 # Shades lean to violet and highlights to warm white, as everything in the game is lit.
 SHADE, LIGHT = (0x17, 0x12, 0x1F), (0xFF, 0xFA, 0xEB)
 UNSUPPORTED = {"text", "filter", "mask", "clipPath", "image", "pattern"}
@@ -227,6 +231,8 @@ class _Writer:
 
     def _gradient(self, kind, stops):
         name = f"shade{len(self._gradients)}"
+        if kind in FLAT_SHADINGS:
+            stops = _substitute(FLAT_SHADINGS[kind].format(stops), {})
         stops = [stop.split() for stop in stops.split(",")]
         content = ""
         for index, (colour, *offset) in enumerate(stops):

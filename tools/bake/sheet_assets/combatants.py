@@ -96,7 +96,7 @@ def unit_asset(unit, roster, links):
         "m_Abilities": links.assets(assets_for("ability", roster.abilities(unit)), unit["faction"]),
         "m_DeadBehavior": links.asset("UnitDead"),
         "m_RendererScale": kind["scale"],
-        **{field: links.sprite(f"{unit['id']}_{part}") for field, part in DOLL_SPRITES.items()},
+        **{field: links.limb(f"{unit['id']}_{part}") for field, part in DOLL_SPRITES.items()},
         "m_AttackAnim": links.asset(f"AttackAnim_{kind['animation']}") if kind["animation"] else None,
         "m_AnimController": links.asset(kind["gait"]) if kind["gait"] else None,
     }

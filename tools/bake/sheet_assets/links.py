@@ -18,6 +18,7 @@ class Links:
     def __init__(self, oven):
         self.left_out = {}
         self._sprites = oven.earlier_sprites
+        self._sprite_of_file = {}
         self._data = set()
         self._templates = set()
         authored = {path.relative_to(oven.assets).as_posix(): path for path in oven.assets.glob("*/**/*.json")}
@@ -39,6 +40,10 @@ class Links:
 
     def sprite(self, name):
         return self._find(name, self._sprites, "sprites")
+
+    def limb(self, name):
+        """A doll may lack any limb. Limbs that share a picture get one name, so that the game loads it once."""
+        return self._sprite_of_file.setdefault(self._sprites[name]["file"], name) if name in self._sprites else None
 
     def template(self, name):
         return self._find(name, self._templates, "templates")
