@@ -3,6 +3,7 @@
 #include "battle/flow/battle_tutorial_data.h"
 #include "core/save/stored_values.h"
 #include "core/shell/localizer.h"
+#include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui.h"
 
@@ -47,7 +48,7 @@ void KM_BattleTutorialUI::Describe(Fields& fields) {
     fields.Required("m_PrevButton", m_PrevButton).Required("m_NextButton", m_NextButton);
     fields.Required("m_FinishButton", m_FinishButton).Required("m_PageText", m_PageText);
     fields.Required("m_OverlayImage", m_OverlayImage).Required("m_CanvasGroup", m_CanvasGroup);
-    fields("m_TweenTime", m_TweenTime);
+    fields.Required("m_AllReadSprite", m_AllReadSprite)("m_TweenTime", m_TweenTime);
 }
 
 void KM_BattleTutorialUI::OnCreated() {
@@ -79,6 +80,7 @@ void KM_BattleTutorialUI::ChangePage(int direction) {
 void KM_BattleTutorialUI::ShowCurrentPage(int direction) {
     m_PageUIList[m_CurrentPageIndex]->SetPageVisibility(true, direction, true);
     m_PageText->SetText(std::to_string(m_CurrentPageIndex + 1) + " / " + std::to_string(m_PageUIList.size()));
+    if (m_CurrentPageIndex == Count(m_PageUIList) - 1) m_FinishButton->TargetImage()->sprite = m_AllReadSprite;
 }
 
 void KM_BattleTutorialUI::Finish() {

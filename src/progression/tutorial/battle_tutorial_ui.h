@@ -6,6 +6,7 @@ class Button;
 class Image;
 class KM_SO_BattleTutorialData;
 class Label;
+class Sprite;
 class UiGroup;
 struct KM_BattleTutorialData;
 
@@ -47,6 +48,7 @@ private:
     Ref<Button> m_PrevButton;
     Ref<Button> m_NextButton;
     Ref<Button> m_FinishButton;
+    Sprite* m_AllReadSprite = nullptr;  ///< Makes the finish button stand out once the last page is reached.
     Ref<Label> m_PageText;
     Ref<Image> m_OverlayImage;
     Ref<UiGroup> m_CanvasGroup;

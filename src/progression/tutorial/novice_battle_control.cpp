@@ -31,6 +31,12 @@ void NoviceBattleControl::OnFirstFrame() {
 }
 
 void NoviceBattleControl::OnFrame() {
+    if (m_CardHint->IsActive()) {
+        // Once the player has taken the hint, they need to see the field.
+        const bool dragging = KM_CardsManager::Instance()->IsDraggingCard();
+        m_Hand->SetActive(!dragging);
+        BattlingUI->NoviceMask->SetActive(!dragging);
+    }
     if (!startNoviceCountdown) return;
     Timer += Time::Delta();
     if (Timer < delay_Step) return;

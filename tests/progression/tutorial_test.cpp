@@ -1,0 +1,46 @@
+#include "cards/play/cards_manager.h"
+#include "core/save/stored_values.h"
+#include "engine/data/templates.h"
+#include "engine/ui/ui.h"
+#include "progression/tutorial/battle_tutorial_ui.h"
+#include "progression/tutorial/novice_battle_control.h"
+#include "support/shipped_battle_test.h"
+
+namespace {
+
+using Tutorial = ShippedBattleTest;
+
+TEST_F(Tutorial, PagesWrapBothWaysAndStayAwayOnceFinished) {
+    const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
+    const auto pages = Instantiate(Templates::Get("tutorial/pages"), canvas)->GetComponent<KM_BattleTutorialUI>();
+    pages->Show();
+    Hands().Tap("Previous");
+    EXPECT_EQ(Player::Find("Number")->GetComponent<Label>()->Text(), "4 / 4");
+    Hands().Tap("Next");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Player::Find("Number")->GetComponent<Label>()->Text(), "1 / 4");
+    EXPECT_EQ(Player::FindAll("Pages/Page").size(), 1u);
+
+    Hands().Tap("Finish");
+    EXPECT_FALSE(pages->IsActive());
+    StepSeconds(1);
+    pages->Show();
+    EXPECT_FALSE(pages->Object()->IsActive());
+}
+
+TEST_F(Tutorial, ACardStepWithoutItsCardIsSkippedAndTimeRunsOn) {
+    GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_RUNNING);
+    StartBattle({.battleID = "battleID_snow_T0_destroy_000"});
+    const Ref<NoviceBattleControl> guide = NoviceBattleControl::Instance();
+    const Ref<KM_CardsManager> cards = KM_CardsManager::Instance();
+    Hands().Await("the squad", [&] { return guide->startNoviceCountdown; });
+    cards->StartRoutine(cards->DoDiscardCards(cards->GetInHandCards(), true));
+
+    // The spell is dealt into the slot that the squad left, so the second step finds no card either.
+    Hands().AwaitObject("ZoomHint");
+    EXPECT_EQ(guide->nowStep, NoviceBattleControl::ZOOM_STEP);
+    Hands().Tap("Zoom");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
