@@ -1,0 +1,156 @@
+#include "frontend/menu/main_menu.h"
+
+#include "campaign/scenarios/scenario_selection_ui.h"
+#include "core/save/save_data_container.h"
+#include "core/save/save_data_manager.h"
+#include "core/save/stored_values.h"
+#include "core/shell/localizer.h"
+#include "core/shell/windows_manager.h"
+#include "engine/ui/ui.h"
+#include "frontend/menu/main_menu_ui.h"
+#include "frontend/menu/save_slot_ui.h"
+#include "frontend/settings/settings_ui.h"
+#include "progression/commanders/commander_data.h"
+#include "progression/commanders/commander_database.h"
+#include "progression/commanders/commander_visual.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr int kRunSlot = 1;
+
+class Title : public GameTest {
+protected:
+    Title() { options.scene = "KM_Title"; }
+
+    /// Opens the menu as a player who has finished the guided run.
+    void ReturnWith(int diamonds) {
+        Hands().AwaitObject("MainMenuUI");
+        GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_OVER);
+        GameData::Tutorial::SetWhereToGoTutorial(1);
+        GameData::Resources::Diamond().SetValue(diamonds);
+        KM_SaveDataManager::SaveGlobalData(KM_SaveDataContainer::Instance()->globalData);
+        Restart();
+        Hands().AwaitObject("MainMenuUI");
+    }
+
+    static std::shared_ptr<KM_GameData> RunOf(const std::string& scenarioID) {
+        auto run = std::make_shared<KM_GameData>();
+        run->saveDataName = "saveData_1";
+        run->commanderID = KM_SaveDataManager::FIRST_COMMANDER_ID;
+        run->currentScenarioID = scenarioID;
+        return run;
+    }
+
+    static std::shared_ptr<KM_GameData> StoredRun() { return KM_SaveDataManager::LoadGameData(kRunSlot, false, ""); }
+    static int Diamonds() { return GameData::Resources::Diamond(); }
+    static bool Shows(const std::string& path) { return static_cast<bool>(Player::Find(path)); }
+};
+
+TEST_F(Title, LeavingTheGuidedRunDeletesItAndPaysTheWelcomeOnce) {
+    Hands().AwaitObject("MainMenuUI");
+    KM_SaveDataManager::SaveGameData(RunOf("scenario_01"));
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        Hands().AwaitObject("MainMenuUI");
+        EXPECT_EQ(Diamonds(), 50);
+        EXPECT_FALSE(StoredRun());
+    }
+}
+
+TEST_F(Title, BackingOutOfTheSelectionLoadsTheBaseGameOnlyOnce) {
+    ReturnWith(0);
+    Hands().Tap("MainMenuUI/NewGame");
+    Hands().AwaitObject("CommanderSelectionUI");
+    Hands().Wait(1);
+    Hands().PressKey(Key::Escape);
+    Hands().Tap("MainMenuUI/NewGame");
+    Hands().AwaitObject("CommanderSelectionUI");
+    EXPECT_EQ(KM_Localizer::textContentNodeGroupList().size(), 1u);
+
+    KM_MainMenu::Instance()->scenarioSelectionUI->seedInputField->SetText("99999999999");
+    KM_MainMenu::Instance()->NewGame();
+    EXPECT_FALSE(StoredRun());
+}
+
+TEST_F(Title, ARunWhoseModAndScenarioAreGoneCanBeDeleted) {
+    ReturnWith(0);
+    const auto run = RunOf("lost_scenario");
+    run->modModuleList = {{0, "lost_mod"}};
+    KM_SaveDataManager::SaveGameData(run);
+    Restart();
+
+    for (const char* answer : {"Confirmation/No", "Confirmation/Yes"}) {
+        ASSERT_TRUE(StoredRun());
+        Hands().Tap("MainMenuUI/NewGame");
+        Hands().Tap("Confirmation/Yes");
+        EXPECT_NE(Player::TextOf(Player::Find("Confirmation")).find("scenario"), std::string::npos);
+        Hands().Tap(answer);
+    }
+    EXPECT_FALSE(StoredRun());
+    EXPECT_TRUE(Shows("NewGame/=New Game"));
+}
+
+TEST_F(Title, TheShopChargesWhatItShowsAndRemembersIt) {
+    const KM_SaveDataContainer& saves = *KM_SaveDataContainer::Instance();
+    const int price = saves.commanderDatabase->GetCommanderByID("commander_doll")->heroPrice +
+                      saves.GetHeroSkinPrice("commander_doll", "commander_doll_skin_002")->ChargedPrice();
+    ReturnWith(price);
+    Hands().Tap("MainMenuUI/Shop");
+    Hands().Tap("SkinTab");
+    EXPECT_TRUE(Shows("commander_doll_skin_002/Buy/=" + std::to_string(price)));
+    Hands().Tap("commander_doll_skin_002/Buy");
+    Hands().Tap("Confirmation/Yes");
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_TRUE(Shows("Header/=" + std::to_string(price)));
+    Hands().AwaitObject("Header/=0");
+
+    Hands().Tap("commander_knight_skin_002/Buy");
+    EXPECT_FALSE(Shows("Confirmation"));
+
+    Restart();
+    Hands().Tap("MainMenuUI/Header");
+    EXPECT_TRUE(Shows("commander_doll/Owned"));
+    EXPECT_EQ(Player::Find("commander_succubus")->SiblingIndex(), 0);
+    Hands().Tap("SkinTab");
+    EXPECT_TRUE(Shows("commander_doll_skin_002/Owned"));
+}
+
+TEST_F(Title, TheLanguageRowWrapsRoundAndIsStored) {
+    ReturnWith(0);
+    Hands().Tap("MainMenuUI/Settings");
+    Hands().Tap("Language/Previous");
+    Restart();
+    EXPECT_EQ(KM_Localizer::CurrentLanguage(), KM_Languages::availableLanguages.back());
+}
+
+TEST_F(Title, SaveSlotsAreReusedAndReportTheirPosition) {
+    ReturnWith(0);
+    const auto slots = Instantiate(Templates::Find("menu/save_slots"), KM_MainMenu::Instance()->mainMenuUI->Object())
+                           ->GetComponent<KM_SaveSlotUI>();
+    slots->AssignGameDataList({nullptr, RunOf("scenario_01"), nullptr});
+    slots->AssignGameDataList({nullptr});
+    int deleted = -1;
+    slots->DelegateOnClickDeleteSaveAction([&](int position) { deleted = position; });
+    EXPECT_EQ(Player::FindAll("Slots/Slot").size(), 3u);
+    EXPECT_TRUE(Shows("Slot/=Profile 1"));
+    Hands().Tap("Slot/Delete");
+    EXPECT_EQ(deleted, 1);
+}
+
+using SettingsWindow = GameTest;
+
+TEST_F(SettingsWindow, DecliningToLeaveTellsTheOpenerThatItClosed) {
+    const auto settings = KM_WindowsManager::Instance()->CloneWindow<KM_SettingsUI>("SettingsUI");
+    int closed = 0;
+    settings->AssignOnSettingClose([&] { ++closed; });
+    EXPECT_FALSE(Player::Find("SettingsUI/Almanac"));
+    Hands().Tap("SettingsUI/MainMenu");
+    Hands().PressKey(Key::Escape);
+    EXPECT_EQ(closed, 0);
+    Hands().Tap("Confirmation/No");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(settings);
+}
+
+}  // namespace
