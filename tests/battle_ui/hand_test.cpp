@@ -191,7 +191,7 @@ TEST_F(Hand, ACardThatIsUsedTwiceIsPaidForOnce) {
 }
 
 TEST_F(Hand, AnEmptySquadShowsZeroes) {
-    KM_SO_CardData* empty = Assets::Clone(Card(0)->CardData());
+    KM_SO_CardData* empty = Assets::Clone(Cards().GetInHandCards(KM_CardType::SQUAD).at(0)->CardData());
     static_cast<KM_SO_SquadData*>(empty)->SetMemberCount(0);
     const Ref<SceneObject> widget = Deal(empty)->CardUI()->Object();
     EXPECT_EQ(widget->FindDeep("Health/Label")->GetComponent<Label>()->Text(), "0x0");

@@ -44,6 +44,9 @@ TEST_F(CardPlayTest, DestroyingAGeneratedCopyLeavesTheRunsDeckAlone) {
 }
 
 TEST_F(CardPlayTest, APerkActsWhileItsConditionHoldsAndEndsWithTheBattle) {
+    const RoutineHandle discard =
+        Cards().StartRoutine(Cards().DoDiscardCards(Cards().GetInHandCards(KM_CardType::SPELL), true));
+    StepUntil([&] { return !discard.IsRunning(); });
     const BattleCardPtr squad = FirstSquad();
     const int cost = squad->GetUsageCost();
     Play(GiveUtility(R"("m_PerkData": { "type": "KM_SO_PerkData", "m_PerkID": "Thrift", "m_PerkIcon": "icon_star",
