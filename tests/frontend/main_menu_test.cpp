@@ -6,6 +6,7 @@
 #include "core/save/stored_values.h"
 #include "core/shell/localizer.h"
 #include "core/shell/windows_manager.h"
+#include "engine/data/templates.h"
 #include "engine/ui/ui.h"
 #include "frontend/menu/main_menu_ui.h"
 #include "frontend/menu/save_slot_ui.h"

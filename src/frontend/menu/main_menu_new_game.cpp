@@ -123,7 +123,6 @@ void KM_MainMenu::ShowCommanderSelectionUI() {
     scenarioSelectionUI->RandomizeSeed();
     commanderSelectionUI->SetCommanderButtonNavigation();
     SelectCommanderToggle();
-    if (mainMenuUI->noviceMask) mainMenuUI->noviceMask->SetAsLastSibling();
 }
 
 void KM_MainMenu::SelectCommanderToggle() {
@@ -164,13 +163,16 @@ void KM_MainMenu::StartGame() {
     mainMenuUI->m_loadingScreenUI->ShowLoadingInterface();
     const KM_GameData& run = KM_SaveDataContainer::Run();
     const auto buildPools = [&run](KM_SO_CardDatabase& cards, const std::vector<std::string>& unlocked) {
-        cards.InitInGamePool(run.commanderID, FindAll(unlocked, [&](const std::string& id) { return cards.GetCardDataById(id); }));
+        cards.InitInGamePool(run.commanderID,
+                             FindAll(unlocked, [&](const std::string& id) { return cards.GetCardDataById(id); }));
     };
     buildPools(*m_Shared->squadDatabase, run.m_UnlockedDraftableSquadCardId);
     buildPools(*m_Shared->spellDatabase, run.m_UnlockedDraftableSpellCardId);
     buildPools(*m_Shared->utilityDatabase, run.m_UnlockedDraftableUtilityCardId);
     KM_SO_RelicDatabase& relics = *m_Shared->relicDatabase;
-    relics.InitInGamePool(run.commanderID, FindAll(run.m_UnlockedDraftableRelicCardId, [&](const std::string& id) { return relics.GetRelicDataByID_Player(id); }));
+    relics.InitInGamePool(run.commanderID, FindAll(run.m_UnlockedDraftableRelicCardId, [&](const std::string& id) {
+                              return relics.GetRelicDataByID_Player(id);
+                          }));
 
     KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::WORLDMAP, true, true);
     Log::Info("Original Savedata Version : {}", run.originalVersionNumber);

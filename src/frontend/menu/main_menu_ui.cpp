@@ -15,7 +15,6 @@ using MenuWindow = KM_WindowType::MainMenuPrefab;
 
 void KM_MainMenuUI::Describe(Fields& fields) {
     fields.Required("diamondUI", diamondUI).Required("mainMenuButtons", mainMenuButtons);
-    fields("noviceMask", noviceMask);
 }
 
 void KM_MainMenuUI::OnFirstFrame() {
@@ -41,7 +40,8 @@ void KM_MainMenuUI::CreatUI(const std::string& key) {
 }
 
 void KM_MainMenuUI::CreateAlmanac() {
-    m_playerInventoryUI = KM_WindowsManager::Instance()->CloneWindow<KM_PlayerInventoryUI>(KM_WindowType::CommderPrefab::PlayerInventoryUI);
+    m_playerInventoryUI = KM_WindowsManager::Instance()->CloneWindow<KM_PlayerInventoryUI>(
+        KM_WindowType::CommderPrefab::PlayerInventoryUI);
     if (!m_playerInventoryUI) return;
     m_playerInventoryUI->Init();
     m_playerInventoryUI->DelegateOnQuitAction([menu = Ref<KM_MainMenuUI>(this)] { menu->HidePlayerInventoryUi(); });

@@ -37,7 +37,6 @@ public:
     Ref<KM_LoadingScreen> m_loadingScreenUI;
     Ref<KM_HeaderUI> diamondUI;
     Ref<KM_MainMenuButtons> mainMenuButtons;
-    Ref<SceneObject> noviceMask;
 
 private:
     void CreateAlmanac();
