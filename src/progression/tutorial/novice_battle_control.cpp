@@ -1,5 +1,8 @@
 #include "progression/tutorial/novice_battle_control.h"
 
+#include "battle/buildings/building.h"
+#include "battle/flow/battle_scene_manager.h"
+#include "battle/map/isometric_camera.h"
 #include "battle_ui/hand/battle_card_ui.h"
 #include "battle_ui/hud/battling_ui.h"
 #include "cards/play/battle_card.h"
@@ -16,6 +19,15 @@ constexpr int ABOVE_MASK = 2;
 constexpr float ROTATE_STEP_SPEED = 0.1f;
 /// With nothing left to do, the player should not have to wait long for the victory.
 constexpr float FINAL_SPEED = 4;
+constexpr float FINAL_PAN_TIME = 1.5f;
+
+/// Zooming in and turning would leave the siege just off the screen.
+void WatchEnemyBase() {
+    const Ref<KM_BattleSceneManager> battle = KM_BattleSceneManager::Instance();
+    if (const Ref<KM_Building> base = battle->EnemyBase()) {
+        battle->IsometricCamera()->MoveCameraTo(base->Position(), true, FINAL_PAN_TIME).UseRealTime();
+    }
+}
 
 }  // namespace
 
@@ -118,6 +130,7 @@ void NoviceBattleControl::onClickZoomCammer() {
 
 void NoviceBattleControl::onSwipeCammer() {
     Resume(FINAL_SPEED);
+    WatchEnemyBase();
     ++nowStep;
     SendStatisticsEvent("tutorial_9");
 }
