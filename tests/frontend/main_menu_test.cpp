@@ -7,6 +7,7 @@
 #include "core/shell/localizer.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/templates.h"
+#include "engine/platform/files.h"
 #include "engine/ui/ui.h"
 #include "frontend/menu/main_menu_ui.h"
 #include "frontend/menu/save_slot_ui.h"
@@ -90,6 +91,25 @@ TEST_F(Title, ARunWhoseModAndScenarioAreGoneCanBeDeleted) {
     }
     EXPECT_FALSE(StoredRun());
     EXPECT_TRUE(Shows("NewGame/=New Game"));
+}
+
+TEST_F(Title, ModsCanBePickedOnlyForANewRun) {
+    ReturnWith(0);
+    EXPECT_FALSE(Shows("Buttons/Mods"));
+    const std::string example = Files::AssetFolder() + "/../docs/example_module/";
+    for (const std::string& file : Files::ListTree(example, ".json"))
+        Files::Write(options.dataFolder + "/Mods/fair/" + file, *Files::Read(example + file));
+    Restart();
+    Hands().Tap("Buttons/Mods");
+    Hands().Tap("ModulePickerUI/Box");
+    Hands().Tap("ModulePickerUI/Load");
+    Hands().AwaitObject("CommanderSelectionUI");
+    EXPECT_EQ(KM_Localizer::textContentNodeGroupList().back().moduleName, "Marrow Fair");
+
+    KM_SaveDataManager::SaveGameData(RunOf("scenario_01"));
+    Restart();
+    Hands().AwaitObject("NewGame/=Continue");
+    EXPECT_FALSE(Shows("Buttons/Mods"));
 }
 
 TEST_F(Title, TheShopChargesWhatItShowsAndRemembersIt) {
