@@ -1,0 +1,57 @@
+#include "campaign/events/event_pool.h"
+#include "campaign/scenarios/scenario_pool.h"
+#include "support/engine_test.h"
+
+using Ids = std::vector<std::string>;
+using Biome = KM_Biome::Biome;
+using StoryPools = EngineTest;
+
+TEST_F(StoryPools, OutcomesFollowTheirWeightsAndLeaveTheGeneratorAlone) {
+    KM_Event::EventChoice choice;
+    choice.targetEvents = {{"never", 0}};
+    EXPECT_EQ(choice.GetRandomOutcomeEventID(1), "");
+
+    choice.targetEvents = {{"rare", 30}, {"never", 0}, {"common", 70}};
+    RandomGenerator before = Random::State();
+    for (int seed = 0; seed < 200; ++seed)
+        EXPECT_EQ(choice.GetRandomOutcomeEventID(seed), RandomGenerator(seed).Range(0, 100) < 30 ? "rare" : "common");
+    EXPECT_EQ(Random::Shared().Next(), before.Next());
+}
+
+TEST_F(StoryPools, StartersAreFiledByBiomeAndOnlyStoriesAreKeptUnique) {
+    EventPool pool;
+    pool.InitBiomes();
+    for (int i = 0; i < 2; ++i) {
+        pool.AddRandomEventStarterID("drift", {Biome::SNOW});
+        pool.AddBossEventStarterID("lair");
+    }
+    pool.AddRandomEventStarterID("pedlar", {});
+    pool.AddShopEventStarterID("pedlar", {});
+
+    EXPECT_EQ(pool.GetRandomEventPassagesIDForBiome(Biome::SNOW), (Ids{"drift", "drift", "pedlar"}));
+    EXPECT_EQ(pool.GetRandomEventPassagesIDForBiome(Biome::DESERT), Ids{"pedlar"});
+    EXPECT_EQ(pool.GetAllBossEventPassagesID(), Ids{"lair"});
+    pool.RemoveEventIDFromEventTypeList("pedlar", KM_EventType::RANDOM);
+    EXPECT_EQ(pool.GetEventTypesFromEventTitle("pedlar"), std::vector{KM_EventType::SHOP});
+}
+
+TEST_F(StoryPools, EnemyRelicsPileUpSectorBySector) {
+    KM_Scenario scenario;
+    scenario.sectorEnemyRelicList = {{4, {{2, "b"}}}, {2, {{1, "a"}}}};
+    scenario.SortEnemyRelicData();
+    EXPECT_EQ(scenario.GetEnemyRelicListForSector(1), Ids{});
+    EXPECT_EQ(scenario.GetEnemyRelicListForSector(4), (Ids{"a", "a", "b", "b"}));
+}
+
+TEST_F(StoryPools, SectorsAnswerForTheirRowsAndRepeatTheLastElite) {
+    KM_Scenario scenario;
+    KM_Scenario::KM_SectorData& sector = scenario.sectorDataList.emplace_back();
+    sector.eliteEventIds = {"first", "last"};
+    sector.customEventList = {{3, 2, "knightly", {"knight"}}, {3, 2, "anyone", {}}};
+
+    EXPECT_EQ(scenario.GetEliteEventID(1, 5), "last");
+    EXPECT_EQ(scenario.GetCurrentSectorBossID(2), "");
+    EXPECT_EQ(scenario.GetCampaignCustomEventFromScenarioDataIndexAndYPos(2, 1, 2, "knight"), "knightly");
+    EXPECT_EQ(scenario.GetCampaignCustomEventFromScenarioDataIndexAndYPos(2, 1, 2, "doll"), "anyone");
+    EXPECT_EQ(scenario.GetCampaignCustomEventFromScenarioDataIndexAndYPos(1, 1, 2, "doll"), "");
+}
