@@ -9,7 +9,8 @@ from oven import BakeError
 # Where the joints of the rig are, in drawing units from the ground, and the hands from their shoulders.
 JOINTS = {"left": (32, -112), "body": (0, 0), "head": (0, -128), "right": (-32, -112)}
 HANDS = {"left": (30, 30), "right": (-6, 40)}
-SECOND_WEAPON_TILT = 32
+SECOND_WEAPON_TILT = 80  # Low enough to leave the face free.
+GEAR_PLACE = "translate(-10 -4)"
 TINTED = ("cloth", "metal", "hair")
 # The classes of a part's shapes, in the order in which each view draws them. None stands for shapes without a class.
 PASSES = {"front": [("under", "behind"), (None, "front")], "back": [("under",), (None, "back"), ("behind",)]}
@@ -74,11 +75,12 @@ class Wardrobe:
         if slot in HANDS:
             shapes = self._arm(words, slot)
         else:
-            gear = body.get("gear", "") if slot == "body" else ""
+            gear = body.get("gear", GEAR_PLACE) if slot == "body" else ""
             places = ["" if index == 0 or self._part(word).get("fitted") else gear for index, word in enumerate(words)]
             shapes = [group([self.shapes(word, view, classes)], transform=place)
                       for classes in PASSES[view] for word, place in zip(words, places)]
-        return group(shapes, fill="none", stroke="$ink", outline="6.5", transform=body.get(slot, ""))
+        place = body.get(f"{slot}-{view}", body.get(slot, ""))
+        return group(shapes, fill="none", stroke="$ink", outline="6.5", transform=place)
 
     def shapes(self, word, view="front", classes=None):
         """A part with those that it names; `classes` picks the shapes of one pass."""
@@ -104,7 +106,7 @@ class Wardrobe:
     def _held(self, word, slot):
         tilt = float(self._part(word).get("tilt", 0))
         if slot == "right" and tilt:
-            tilt += SECOND_WEAPON_TILT
+            tilt = max(tilt, SECOND_WEAPON_TILT)
         return group([self.shapes(word)], transform=f"rotate({tilt})")
 
     def _inlined(self, shape, view):

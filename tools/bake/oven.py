@@ -1,12 +1,14 @@
 """What a bake step works with: its sources, its outputs and the cache that all checkouts share."""
 
 import hashlib
+import itertools
 import json
 import os
 import subprocess
 import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
-from contextlib import contextmanager
+from contextlib import closing, contextmanager, suppress
 from pathlib import Path
 
 TOOL_FOLDER = Path(__file__).resolve().parent
@@ -63,6 +65,31 @@ def cached(key, suffix, produce):
     return path
 
 
+class Rasteriser:
+    """Keeps one velmoor-rasterise running for each thread that draws, until close()."""
+
+    def __init__(self, program):
+        self._program = program
+        self._processes = {}
+
+    def draw(self, path, width, height, layers):
+        thread = threading.get_ident()
+        if thread not in self._processes:
+            self._processes[thread] = subprocess.Popen([self._program], text=True, stdin=subprocess.PIPE,
+                                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        process = self._processes[thread]
+        with suppress(BrokenPipeError):
+            print(f"{width} {height} {path}", *layers.splitlines(), "", sep="\n", file=process.stdin, flush=True)
+        said = "".join(itertools.takewhile(lambda line: line != "done\n", process.stdout))
+        if not Path(path).exists():
+            self._processes.pop(thread).communicate()
+            raise BakeError(f"{self._program.name} failed: {said.strip()}")
+
+    def close(self):
+        while self._processes:
+            self._processes.popitem()[1].communicate()
+
+
 class Oven:
     """Collects the outputs of one step. Output paths are relative to the baked folder."""
 
@@ -73,7 +100,7 @@ class Oven:
         self.earlier_files = {}  # for a step that runs last: the others' outputs with their paths, and their sprites
         self.earlier_sprites = {}
         self._out = out
-        self._rasteriser = rasteriser
+        self._rasteriser = Rasteriser(rasteriser)
         self._rasteriser_version = digest((TOOL_FOLDER / "rasterise.cpp").read_text())
         self._jobs = []
 
@@ -98,7 +125,7 @@ class Oven:
         size = picture.sprite["width"], picture.sprite["height"]
         file = f"sprites/{picture.name}.png"
         self.make(file, f"{self._rasteriser_version} {size} {picture.layers}",
-                  lambda path: run(self._rasteriser, path, *size, stdin=picture.layers))
+                  lambda path: self._rasteriser.draw(path, *size, picture.layers))
         self.sprites[picture.name] = {"file": file, **picture.sprite}
 
     def add_png(self, name, png, sprite):
@@ -108,7 +135,7 @@ class Oven:
         self.sprites[name] = {"file": file, **sprite}
 
     def finish(self):
-        with ThreadPoolExecutor(os.cpu_count()) as pool:
+        with closing(self._rasteriser), ThreadPoolExecutor(os.cpu_count()) as pool:
             list(pool.map(lambda job: self._run_job(*job), self._jobs))
 
     def _run_job(self, file, key, produce):

@@ -1,7 +1,8 @@
 // Draws SVG layers over one another into a PNG. The SVG reader has no filters or masks, so blur and clipping are here.
 //
-// usage: velmoor-rasterise OUT.png WIDTH HEIGHT < layers
-// Each line of the input is one layer: "BLUR MODE <svg ...>". MODE is "over", "inside" (only where the layers below
+// Starting up takes longer than most pictures do, so it draws any number of them. Each is a line "WIDTH HEIGHT OUT.png"
+// of the input, its layers and an empty line, and is answered with "done".
+// A layer is one line: "BLUR MODE <svg ...>". MODE is "over", "inside" (only where the layers below
 // have paint) or "erase". A contact sheet also has lines "0 paste X Y WIDTH HEIGHT FILE.png".
 
 #include <SDL.h>
@@ -169,28 +170,39 @@ void Paste(Picture& picture, const std::string& placement) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: velmoor-rasterise OUT.png WIDTH HEIGHT < layers\n";
-        return 2;
-    }
-    try {
-        Picture picture(std::stoi(argv[2]), std::stoi(argv[3]));
+/// Draws the layers up to the next empty line.
+void DrawLayers(Picture& picture) {
+    std::string line;
+    while (std::getline(std::cin, line) && !line.empty()) {
         int blur = 0;
         std::string mode;
         std::string content;
-        while (std::cin >> blur >> mode >> std::ws && std::getline(std::cin, content)) {
-            if (mode == "paste") {
-                Paste(picture, content);
-                continue;
-            }
-            Picture layer = Draw(content, picture.width, picture.height);
-            Blur(layer, blur);
-            Blend(picture, layer, mode);
+        std::istringstream words(line);
+        std::getline(words >> blur >> mode >> std::ws, content);
+        if (mode == "paste") {
+            Paste(picture, content);
+            continue;
         }
-        Save(picture, argv[1]);
+        Picture layer = Draw(content, picture.width, picture.height);
+        Blur(layer, blur);
+        Blend(picture, layer, mode);
+    }
+}
+
+}  // namespace
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    try {
+        int width = 0;
+        int height = 0;
+        std::string file;
+        while (std::getline(std::cin >> width >> height >> std::ws, file)) {
+            Picture picture(width, height);
+            DrawLayers(picture);
+            Save(picture, file.c_str());
+            std::cout << "done" << std::endl;
+        }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

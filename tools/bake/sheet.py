@@ -41,7 +41,7 @@ def draw(options):
         y += max(height for *_, height in row) + GAP
     size = f'width="{SHEET_WIDTH}" height="{y}"'
     ground = f'0 over <svg {size}><rect {size} fill="{options.ground}"/></svg>'
-    run(options.build / "velmoor-rasterise", options.out, SHEET_WIDTH, y, stdin="\n".join([ground, *pastes]))
+    run(options.build / "velmoor-rasterise", stdin="\n".join([f"{SHEET_WIDTH} {y} {options.out}", ground, *pastes]))
 
 
 def main():

@@ -4,10 +4,14 @@
 #include "battle/flow/battle_scene_manager.h"
 #include "battle/flow/player_base_manager.h"
 #include "battle/flow/practice_battle.h"
+#include "battle/units/squad_manager.h"
+#include "cards/data/squad_data.h"
 #include "core/data_holders.h"
 #include "core/shell/scene_names.h"
 #include "drive/battle_bot.h"
 #include "drive/script.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 
 namespace {
 
@@ -63,6 +67,13 @@ Player& OpenBattle(Script& script, const Script::Words& words) {
     return player;
 }
 
+void Summon(Script& script, const Script::Words& words) {
+    auto* squad = &Assets::Get<KM_SO_SquadData>(words[0]);
+    const auto ground = Physics::Raycast(Camera::Main()->ScreenPointToRay(script.PointFor(words[2])));
+    if (!ground) throw std::runtime_error("there is no ground at " + words[2]);
+    KM_SquadManager::Instance()->SpawnSummonedSquad_Free(squad, ground->point, words[1] == "player");
+}
+
 }  // namespace
 
 REGISTER_DRIVE_COMMAND("battles", "Play shipped battles to their end", RunBattles);
@@ -73,3 +84,4 @@ REGISTER_SCRIPT_STEP("opening", [](Script& script, const Script::Words& words) {
 REGISTER_SCRIPT_STEP("fight", [](Script& script, const Script::Words&) { BattleBot(script.Hands()).FightToTheEnd(); });
 REGISTER_SCRIPT_STEP("win", [](Script&, const Script::Words&) { KM_BattleSceneManager::Instance()->InstantWin(); });
 REGISTER_SCRIPT_STEP("lose", [](Script&, const Script::Words&) { KM_BattleSceneManager::Instance()->InstantLose(); });
+REGISTER_SCRIPT_STEP("summon", Summon);

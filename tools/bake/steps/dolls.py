@@ -17,9 +17,10 @@ LIMBS = {"head": ("head", "front"), "head_back": ("head", "back"), "body": ("bod
 PIXELS_PER_UNIT = 400
 MARGIN = 24  # Holds half of the widest line, and the outline.
 CARD_BOX = (-160, -120, 320, 240)
-CARD_FIGURE = (270, 212)
+CARD_FIGURE = (280, 262)  # Taller than the card: a high hat costs the feet rather than the size of the face.
+CARD_TOP = -110
 CARD_GROUND = 104
-CARD_GREATEST_ZOOM = 1.25
+CARD_GREATEST_ZOOM = 1.15
 
 
 class Studio:
@@ -52,7 +53,8 @@ class Studio:
                        for slot, limb in limbs.items() if limb is not None)
         left, top, right, _ = bounds(figure)
         zoom = min(CARD_FIGURE[0] / (right - left), CARD_FIGURE[1] / -top, CARD_GREATEST_ZOOM)
-        figure.set("transform", f"translate({-(left + right) / 2 * zoom:.1f} {CARD_GROUND}) scale({zoom:.3f})")
+        ground = max(CARD_GROUND, CARD_TOP - top * zoom)
+        figure.set("transform", f"translate({-(left + right) / 2 * zoom:.1f} {ground:.1f}) scale({zoom:.3f})")
         scenery = ["card_backdrop", "card_rays"] if upgraded else ["card_backdrop"]
         self._draw(name, [*map(self._wardrobe.shapes, scenery), figure], CARD_BOX, self._wardrobe.variables(recipe))
 
@@ -83,7 +85,8 @@ def module_pieces(units, weapons, sprites):
     def pieces(limbs, **more):
         return [{"id": f"{kind_of(unit)}_{unit['archetype'].lower().replace(' ', '_')}", **more,
                  **{field: f"{unit['id']}_{limb}" for field, limb in limbs.items()}}
-                for unit in units if unit["level"] == 1 and all(f"{unit['id']}_{limb}" in sprites for limb in limbs.values())]
+                for unit in units
+                if unit["level"] == 1 and all(f"{unit['id']}_{limb}" in sprites for limb in limbs.values())]
 
     return {"type": "KM_SO_ImageDatabase",
             "headPartList": pieces({"headFront": "head", "headBack": "head_back"}),
