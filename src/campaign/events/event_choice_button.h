@@ -9,6 +9,7 @@ class Label;
 class KM_EventChoiceButton final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreated() override;
 
     void OnMouseClick();
     void OnEnter();

@@ -5,12 +5,16 @@
 class Button;
 class Image;
 class KM_EventChoiceButton;
+class KM_SkeletalModelViewer;
 class Label;
+class SkeletonData;
 
 /// The window in which the player reads passages and makes choices. The event editor previews passages in it too.
 class KM_EventUI final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnDestroyed() override;
 
     /// In the editor no command runs, nothing is saved and fixed values stand in for the run.
     void Init(bool isEditor);
@@ -41,4 +45,32 @@ public:
     Ref<Label> titleText;
     Ref<Label> storyText;
     std::vector<Ref<KM_EventChoiceButton>> choiceButtonList;
+
+private:
+    void OnContinue();
+    void OnShop();
+    void OnNormalBattle();
+    void ShowTexts();
+
+    void ShowPortrait(const std::optional<KM_Event::Portrait>& portrait);
+    /// False when no viewer can be made.
+    bool ChangeAnimatedPortrait(SkeletonData* skeletonDataAsset);
+    void ShowControlButtons(bool showContinue, bool showBattle, bool showShop);
+    void AddChoice(const KM_Event::EventChoice& choice, int index);
+    std::string GetCommanderID() const;
+    std::string GetSkinID() const;
+    int GetRandomSeed(int indexOffset, int seedOffset) const;
+
+    Ref<SceneObject> m_PortraitFrame;
+    Ref<KM_SkeletalModelViewer> m_AnimationViewer;
+    Ref<SceneObject> buttonGroupContainer;
+    Ref<KM_EventChoiceButton> choiceButtonPrefab;
+    Ref<SceneObject> m_ControlButtons;
+    Ref<Button> defaultContinueButton;
+    Ref<Button> battleButton;
+    Ref<Button> shopButton;
+    Action _OnContinueAction;
+    Action _OnShopAction;
+    std::function<void(const KM_Event::Battle&)> _OnBattleAction;
+    bool _isEditor = false;
 };

@@ -18,6 +18,10 @@ public:
     /// One line per row, from the top down.
     std::string DebugCurrentNodeArray() const;
 
+    /// Every node, from the starting row up.
+    std::vector<Ref<KM_Node>> AllNodes() const;
+    /// Empty for a gap, or a cell outside the grid.
+    Ref<KM_Node> NodeAt(Vec2 cell) const;
     Ref<KM_Node> StartingNode() const { return m_StartingNode; }
     Ref<KM_Node> FinalNode() const { return m_FinalNode; }
 
@@ -25,6 +29,10 @@ public:
     NodeGrid nodeArray;
 
 private:
+    void ResetGrid(int columns, int rows);
+    /// Finds the start and the boss, and gives every node its icon.
+    void FinishGrid();
+
     Ref<KM_NodeGenerator> nodeGenerator;
     Sprite* startingNodeIcon = nullptr;
     Sprite* shopNodeIcon = nullptr;

@@ -10,13 +10,14 @@ class Sprite;
 /// A node of the world map as the player sees and taps it.
 class KM_Node final : public Component {
 public:
+    /// Where a node lies on the player's way through the sector.
+    enum class Progress { Ahead, Open, Current, Passed, Missed };
+
     void Describe(Fields& fields) override;
+    void OnCreated() override;
 
     void AssignArrayIndex(int x, int y);
-    void AssignIndexToData(int x, int y);
-    void AssignPositionOffsetToData(float x, float y);
     void AssignNodeType(KM_NodeData::NODETYPE type);
-    void AssignRandomSeedsToData();
     void SetImage(Sprite* sprite);
 
     /// Neither adds a node twice.
@@ -30,6 +31,11 @@ public:
     void SetNextNodeNavigation();
     void SelectNextNode();
 
+    void ShowProgress(Progress progress);
+    Progress ShownProgress() const { return m_Progress; }
+    /// Colours the paths that leave the node, once all nodes show their progress.
+    void ShowLinks();
+
     std::shared_ptr<KM_NodeData> nodeData = std::make_shared<KM_NodeData>();
     Ref<KM_DrawLine> drawLine;
     std::vector<Ref<KM_Node>> m_PreviousNodes;
@@ -39,6 +45,16 @@ public:
     int yIndex = 0;
     Ref<Button> button;
     Ref<Image> nodeImage;
+
+private:
+    Ref<SceneObject> m_OpenMark;
+    Ref<SceneObject> m_PassedMark;
+    Color m_AheadColor;
+    Color m_OpenColor;
+    Color m_PassedColor;
+    Color m_MissedColor;
+    std::vector<Ref<Image>> m_Links;  ///< One for each of `m_NextNodes`.
+    Progress m_Progress = Progress::Ahead;
 };
 
 /// Rows of cells, from the starting row up. An empty cell holds nothing.

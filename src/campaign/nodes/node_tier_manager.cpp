@@ -1,5 +1,13 @@
 #include "campaign/nodes/node_tier_manager.h"
 
+namespace {
+
+const KM_TierRewards& TableAt(const std::vector<KM_TierRewards>& tables, int index) {
+    return tables.at(std::max(0, std::min(index, Count(tables) - 1)));
+}
+
+}  // namespace
+
 REGISTER_TYPE(KM_SO_TierConfiguration);
 REGISTER_TYPE(KM_SO_NodeTierManager);
 
@@ -15,4 +23,36 @@ void KM_SO_TierConfiguration::Describe(Fields& fields) {
     fields("endYIndex", endYIndex);
     fields("maxRandomBattleTierReward", maxRandomBattleTierReward);
     fields("maxBossBattleTierReward", maxBossBattleTierReward);
+}
+
+int KM_SO_NodeTierManager::GetCurrentRandomNodeTierNumber(int tierAmount, int currentYIndex, int /*mapYSize*/) const {
+    const KM_SO_TierConfiguration& tiers = *tierConfiguration;
+    const int rowsPerTier = tierAmount == 0 ? 0 : (tiers.endYIndex - tiers.startingYIndex + 1) / tierAmount;
+    const int tier = rowsPerTier == 0 ? 1 : (currentYIndex - tiers.startingYIndex) / rowsPerTier + 1;
+    return std::max(1, std::min({tier, tierAmount, tiers.maxRandomBattleTierReward}));
+}
+
+int KM_SO_NodeTierManager::GetCurrentBossNodeTierNumber(int tierAmount, int currentRegionNum) const {
+    if (currentRegionNum > tierConfiguration->maxBossBattleTierReward) return tierConfiguration->maxBossBattleTierReward;
+    return currentRegionNum > tierAmount ? tierAmount : 0;
+}
+
+int KM_SO_NodeTierManager::GetMaxRandomBattleTierNumber() const {
+    return std::min(Count(tierConfiguration->randomBattleTierRewardList), tierConfiguration->maxRandomBattleTierReward);
+}
+
+int KM_SO_NodeTierManager::GetMaxBossBattleTierNumber() const {
+    return std::min(Count(tierConfiguration->bossBattleTierRewardList), tierConfiguration->maxBossBattleTierReward);
+}
+
+const KM_TierRewards& KM_SO_NodeTierManager::GetRandomBattleTierReward(int tier) const {
+    return TableAt(tierConfiguration->randomBattleTierRewardList, tier - 1);
+}
+
+const KM_TierRewards& KM_SO_NodeTierManager::GetEliteBattleTierReward(int tier) const {
+    return TableAt(tierConfiguration->eliteBattleTierRewardList, tier - 1);
+}
+
+const KM_TierRewards& KM_SO_NodeTierManager::GetBossBattleTierReward(int tier) const {
+    return TableAt(tierConfiguration->bossBattleTierRewardList, tier);
 }

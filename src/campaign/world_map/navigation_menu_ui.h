@@ -4,6 +4,7 @@
 
 class Button;
 class Image;
+class Label;
 class Sprite;
 
 /// The world map's bar of health, souls and the commander's head, with the inventory and settings buttons.
@@ -19,4 +20,9 @@ public:
     Ref<Image> m_HealthBar;
     Ref<Button> inventoryButton;
     Ref<Button> settingButton;
+
+private:
+    Ref<Label> healthText;
+    Ref<Label> soulsText;
+    Ref<Image> worldMapCommanderIcon;
 };

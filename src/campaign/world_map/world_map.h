@@ -4,6 +4,7 @@
 #include "core/framework/singleton.h"
 #include "core/save/persistents.h"
 
+class KM_GameData;
 class KM_MapNodeManager;
 class KM_Node;
 class KM_SO_BattleData;
@@ -11,6 +12,7 @@ class KM_SO_BattleDataList;
 class KM_SO_Boss;
 class KM_SO_BossDatabase;
 class KM_SO_CardData;
+class KM_SO_CardDatabase;
 class KM_SO_CommanderDatabase;
 class KM_SO_CommanderSkinDatabase;
 class KM_SO_EnemyArmyDataDatabase;
@@ -28,8 +30,12 @@ class KM_SO_SquadData;
 class KM_SO_SquadDatabase;
 class KM_SO_UtilityCardDatabase;
 class KM_ScenarioDataContainer;
+class KM_UpgradePanel;
 class KM_WorldMapUI;
+class WorldMapView;
 enum class KM_CardType;
+struct KM_DeckCardSaveData;
+struct KM_Scenario;
 struct KM_TierRewards;
 
 /// Runs one sector of a run: builds or restores its map, walks the commander from node to node, opens what each node
@@ -42,6 +48,13 @@ public:
     enum class SpecialFlowState { NONE = 0, INVENTORY = 1, SETTING = 2 };
 
     void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnFirstFrame() override;
+
+    /// The scenario being played; an empty one when the scene was opened without a run.
+    const KM_Scenario& Scenario() const;
+    /// The seed under the current node's cursor, plus the offset.
+    int NodeSeed(int seedOffset = 0) const;
 
     // The flow of a visit.
     void ChangeNormalState(NormalFlowState newState);
@@ -50,6 +63,7 @@ public:
     void ControllerCheckNormalState();
     /// Counts a window over the map as opened (true) or closed. The windows themselves keep taps from the nodes.
     void SetIsMovingToNode(bool isMove);
+    bool isMovingToNode = false;
     void SaveGame();
     int GetCurrentSectorNum() const;
     int GetCurrentSectorScenarioDataIndex() const;
@@ -75,6 +89,8 @@ public:
     void GoToLastNode();
     /// Starts a passage in the event window, which must exist.
     void StartEvent(const std::string& passageName);
+    /// Makes the event window and starts the passage in it.
+    void ShowPassage(const std::string& passageName);
     /// Ends a passage: after a battle it grants the rewards or ends the run.
     void EndEvent();
     void SaveGameAfterPassingNode();
@@ -188,4 +204,60 @@ public:
     NormalFlowState currentNormalState = NormalFlowState::WORLD;
     SpecialFlowState currentSpecialState = SpecialFlowState::NONE;
     int currentSeed = 0;  ///< The seed of the sector.
+
+private:
+    using Cards = std::vector<KM_SO_CardData*>;
+    using Relics = std::vector<KM_SO_RelicData*>;
+    struct DeckEntry {
+        KM_SO_CardData* card;
+        const KM_DeckCardSaveData* record;
+    };
+
+    static KM_GameData& Run();
+
+    void InitDataBase();
+    void CreateDeveloperRun();
+    void SetUpMap();
+    void AddSessionPlayTime();
+    void LeaveFor(const char* sceneName);
+    Routine ReturnToWorldAfterRewards();
+
+    Routine DoMoveToNode(Ref<KM_Node> targetNode, bool ignoreNodeEvent, bool ignoreNodeBattle,
+                         bool doMovementAnimation);
+    void OpenNodeEvent();
+    void OpenNodeBattle();
+    void ResolveBattle();
+
+    EventType CurrentBattleEventType() const;
+    KM_SO_BattleData* PickRandomBattle() const;
+    void OfferVictoryRewards(EventType battleEventType);
+
+    KM_SO_CardDatabase* DatabaseOf(KM_CardType cardType) const;
+    /// Squads, spells, then utilities. Good until the deck changes; records of unknown cards are left out.
+    std::vector<DeckEntry> Deck() const;
+    Relics OwnedRelics() const;
+    Cards DrawCardOffers(const KM_TierRewards& rewards, KM_CardType cardType, int seed);
+    void DraftCardsOfType(KM_CardType cardType, bool useCurrentTier, int tier, bool forced, int randomSeedOffset);
+    void OfferCard(KM_SO_CardData* card, bool forced, int seed);
+    void OfferRelic(KM_SO_RelicData* relic, bool isReward, bool forced, Action afterDraftRelicAction = {});
+    Action CardDraft(Cards offers, bool forced, int seed);
+    Action RelicDraft(Relics offers, bool forced, Action afterDraftRelicAction);
+
+    Cards UpgradeChoicesOf(KM_SO_CardData& card) const;
+    std::optional<DeckEntry> PickUpgradableCard(KM_CardType cardType, int seed) const;
+    void ReturnFromInventory();
+    void DoLevelUpChosenCard(bool forced, KM_CardType cardType, Action afterLevelupAction);
+    void DoLevelUpRandomCard(int randomSeedOffset, KM_CardType cardType, Action afterLevelupAction);
+    void WatchRVVideo(Ref<KM_UpgradePanel> panel, Action rvVideoFinished);
+    void StartDiscard(bool relics, bool forced, Action afterDiscardAction);
+
+    int DrawAmount(int min, int max, int seedOffset) const;
+    void GrantSouls(int amount, bool isReward, bool forced);
+
+    Ref<WorldMapView> m_View;
+    NormalFlowState previousNormalState = NormalFlowState::WORLD;
+    SpecialFlowState previousSpecialState = SpecialFlowState::NONE;
+    bool isChangingScreen = false;
+    bool finishLoadingIn = false;  ///< The first arrival of this visit has been handled.
+    int showUiCount = 0;
 };

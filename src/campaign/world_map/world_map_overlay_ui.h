@@ -2,6 +2,9 @@
 
 #include "engine/engine.h"
 
+class Button;
+class Label;
+
 /// The bar with the sector's number and the surrender and main-menu buttons.
 class KM_WorldMapOverlayUI final : public Component {
 public:
@@ -9,4 +12,9 @@ public:
 
     void Init();
     void ModifySectorNumText(int sectorNum);
+
+private:
+    Ref<Label> currentSectorNumText;
+    Ref<Button> surrenderBtn;
+    Ref<Button> back2MainBtn;
 };

@@ -2,12 +2,17 @@
 
 #include "engine/engine.h"
 
+class Button;
+class KM_ConvertToSoulsButton;
+class KM_RewardButton;
 class KM_SO_CardData;
 class KM_SO_RelicData;
-class KM_SO_SpellData;
-class KM_SO_SquadData;
-class KM_SO_UtilityCardData;
+class Sprite;
 enum class KM_CardType;
+
+/// The souls that skipping these offers is worth: their average, and 0 for none.
+int SkipValue(const std::vector<KM_SO_CardData*>& offers);
+int SkipValue(const std::vector<KM_SO_RelicData*>& offers);
 
 /// The list of rewards after a battle or a passage: the player takes them line by line, or converts them into souls.
 class KM_WorldMapRewardUI final : public Component {
@@ -30,14 +35,9 @@ public:
 
     /// Each of these adds one line, whose click runs `buttonAction`.
     void AddCardReward(KM_SO_CardData* cardData, bool forced, Action buttonAction);
-    void AddSquadReward(KM_SO_SquadData* squadData, bool forced, Action buttonAction);
-    void AddSpellReward(KM_SO_SpellData* spellData, bool forced, Action buttonAction);
-    void AddUtilityReward(KM_SO_UtilityCardData* utilityData, bool forced, Action buttonAction);
     void AddRelicReward(KM_SO_RelicData* relicData, bool forced, Action buttonAction);
     void AddCardDrafting(int soulReward, Action buttonAction);
-    void AddSquadDrafting(const std::vector<KM_SO_CardData*>& cardDataList, bool forced, Action buttonAction);
-    void AddSpellDrafting(const std::vector<KM_SO_CardData*>& cardDataList, bool forced, Action buttonAction);
-    void AddUtilityDrafting(const std::vector<KM_SO_CardData*>& cardDataList, bool forced, Action buttonAction);
+    void AddDraftingOfType(KM_CardType cardType, int soulReward, bool forced, Action buttonAction);
     void AddRelicDrafting(int soulReward, Action buttonAction);
     void AddHealthReward(int healthAmount, bool forced, Action buttonAction);
     void AddSoulsReward(int soulsAmount, bool forced, Action buttonAction);
@@ -45,5 +45,40 @@ public:
     void AddChosenCardLevelup(KM_CardType cardType, Action buttonAction);
 
 private:
+    struct Line {
+        std::function<std::string()> text;
+        Sprite* icon = nullptr;
+        int souls = 0;
+        bool forced = false;
+        Ref<SceneObject> clickVfx;
+    };
+
+    void AddLine(const Line& line, Action buttonAction);
+    Ref<KM_RewardButton> GetRewardButton(int buttonIndex);
+    std::vector<Ref<KM_RewardButton>> OpenLines() const;
+    void OnClickRewardButton(int buttonIndex);
+    void OnHoverConvertToSoulsButton();
+    void OnExitConvertToSoulsButton();
+    void PrepareToConvert(bool doubled);
+    void ConvertThroughVideo();
+    /// Ends a conversion that waits for its video.
+    void OnVideoEnded(bool watched);
+    void Close(int convertedSouls);
+    void SetRewardNavigation();
+
+    Sprite* draftIcon = nullptr;
+    Sprite* relicDraftIcon = nullptr;
+    Sprite* levelUpIcon = nullptr;
+    Sprite* soulsIcon = nullptr;
+    Sprite* healthIcon = nullptr;
+    Ref<KM_ConvertToSoulsButton> convertSoulButton;
+    Ref<Button> DoubleConvertSoulButton;
+    Ref<KM_RewardButton> rewardButtonPrefab;
+    std::vector<Ref<KM_RewardButton>> rewardButtonList;
+    Ref<SceneObject> rewardButtonContainer;
+    Ref<SceneObject> m_RewardSoulsVfx;
+    Action _actionAfterTakingReward;
+    bool DoubleConvertSoul = false;  ///< A conversion waits for its video.
+    int m_PickedRewards = 0;
     int m_CurrentSpawnedButtonIndex = 0;
 };

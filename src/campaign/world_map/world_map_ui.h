@@ -18,12 +18,24 @@ class KM_WorldMapVfx;
 class KM_WorldMapUI final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnFrame() override;
 
-    /// Builds the bars and the settings window; `act` runs on the first frame on which they all exist.
+    /// Builds the bars; `act` runs once they have had their first frame.
     void Init(Action act);
     /// Creates the event window; `act` starts its passage.
     void ShowEvenUI(Action act);
     void ShowBuffBonus();
+    /// The settings window, made hidden when there is none.
+    Ref<KM_SettingsUI> SettingsWindow();
+
+    /// The template "windows/<name>", stretched over the map and all its windows; empty when there is none.
+    template <class T>
+    Ref<T> OpenWindow(const std::string& name) {
+        const Ref<SceneObject> window = OpenWindowObject(name);
+        return window ? window->template GetComponent<T>() : Ref<T>();
+    }
+    /// Leaves the bars in reach while the window is open.
+    void PlaceUnderBars(Ref<SceneObject> window);
 
     // There for the whole visit.
     Ref<KM_DraftingUI> draftingUI;
@@ -41,4 +53,10 @@ public:
     Ref<KM_SettingsUI> m_settingUI;
 
     Action ChangeSectorName;  ///< Refreshes the sector's number on the overlay bar.
+
+private:
+    Ref<SceneObject> OpenWindowObject(const std::string& name);
+    void CreateBars();
+
+    Action onWindowsReady;
 };

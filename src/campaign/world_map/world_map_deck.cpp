@@ -1,0 +1,176 @@
+#include "campaign/world_map/navigation_menu_ui.h"
+#include "campaign/world_map/world_map.h"
+#include "campaign/world_map/world_map_reward_ui.h"
+#include "campaign/world_map/world_map_ui.h"
+#include "cards/data/card_database.h"
+#include "cards/data/lists.h"
+#include "core/save/game_data.h"
+#include "core/shell/game_state_manager.h"
+#include "core/shell/window_type.h"
+#include "engine/ui/ui.h"
+#include "frontend/inventory/player_inventory_ui.h"
+#include "progression/rewards/upgrade_panel.h"
+#include "services/ad_manager.h"
+#include "services/statistics_tracker.h"
+
+namespace {
+
+using State = KM_GameStateManager::State;
+using Tab = KM_PlayerInventoryUI::State;
+
+/// Takes the left one out of the choices, unless it is the only one and must serve both sides.
+std::pair<KM_SO_CardData*, KM_SO_CardData*> DrawUpgradePair(CardList& choices) {
+    KM_SO_CardData* left = Random::Pick(choices);
+    if (choices.size() > 1) choices.erase(std::ranges::find(choices, left));
+    return {left, Random::Pick(choices)};
+}
+
+}  // namespace
+
+std::vector<KM_WorldMap::DeckEntry> KM_WorldMap::Deck() const {
+    std::vector<DeckEntry> deck;
+    const auto add = [&](const auto& records, KM_CardType cardType) {
+        for (const KM_DeckCardSaveData& record : records)
+            if (KM_SO_CardData* card = DatabaseOf(cardType)->GetCardDataById(record.m_CardID)) deck.push_back({card, &record});
+    };
+    add(Run().m_SquadSaveData, KM_CardType::SQUAD);
+    add(Run().m_SpellSaveData, KM_CardType::SPELL);
+    add(Run().m_UtilitySaveData, KM_CardType::UTILITY);
+    return deck;
+}
+
+KM_WorldMap::Cards KM_WorldMap::UpgradeChoicesOf(KM_SO_CardData& card) const {
+    Cards choices;
+    if (card.isMod) {
+        for (const std::string& id : card.GetUpgradeChoiceModIDList()) choices.push_back(DatabaseOf(card.CardType())->GetCardDataById(id));
+    } else {
+        choices = card.GetUpgradeChoices();
+    }
+    std::erase(choices, nullptr);
+    return choices;
+}
+
+void KM_WorldMap::LevelUpChosenCard(bool isReward, bool forced, KM_CardType cardType, Action afterLevelupAction) {
+    StatisticsTracker::Instance()->SendStatisticsEvent("start_levelup", "进入卡牌升级界面");
+    const Action levelUp = [=, this] { DoLevelUpChosenCard(forced, cardType, afterLevelupAction); };
+    if (isReward)
+        worldMapUI->rewardUI->AddChosenCardLevelup(cardType, levelUp);
+    else
+        levelUp();
+}
+
+void KM_WorldMap::DoLevelUpChosenCard(bool forced, KM_CardType cardType, Action afterLevelupAction) {
+    InitInventory([&] {
+        KM_PlayerInventoryUI& inventory = *worldMapUI->m_playerInventoryUI;
+        inventory.AssignAfterUpgradingAction(afterLevelupAction);
+        inventory.StartUpgrading(Tab::DECK, forced);
+        inventory.ShowDeckBasedOnCardTypeFilter(cardType);
+        inventory.SetFilterButtonVisibility(false);
+        worldMapUI->m_navigationMenuUI->inventoryButton->SetActive(!forced);
+        KM_GameStateManager::Enter(State::INVENTORY_UPGRADE);
+    });
+}
+
+void KM_WorldMap::FinishUpgrade() {
+    if (const auto inventory = std::exchange(worldMapUI->m_playerInventoryUI, {})) inventory->FinishUpgrading();
+    ReturnFromInventory();
+}
+
+void KM_WorldMap::ReturnFromInventory() {
+    worldMapUI->m_navigationMenuUI->inventoryButton->SetActive(true);
+    ControllerCheckNormalState();
+    worldMapUI->rewardUI->CheckRemainingOptions();
+}
+
+void KM_WorldMap::LevelUpRandomCard(bool isReward, int randomSeedOffset, KM_CardType cardType, Action afterLevelupAction) {
+    const Action levelUp = [=, this] {
+        DoLevelUpRandomCard(randomSeedOffset, cardType, afterLevelupAction);
+        worldMapUI->rewardUI->CheckRemainingOptions();
+    };
+    if (isReward)
+        worldMapUI->rewardUI->AddRandomCardLevelup(cardType, levelUp);
+    else
+        levelUp();
+}
+
+/// The kind is drawn first, then a card of it; both only among those that can evolve.
+std::optional<KM_WorldMap::DeckEntry> KM_WorldMap::PickUpgradableCard(KM_CardType cardType, int seed) const {
+    std::map<KM_CardType, std::vector<DeckEntry>> byType;
+    for (const DeckEntry& entry : Deck()) {
+        const KM_CardType type = entry.card->CardType();
+        if ((cardType == KM_CardType::ALL || cardType == type) && !UpgradeChoicesOf(*entry.card).empty()) byType[type].push_back(entry);
+    }
+    if (byType.empty()) return std::nullopt;
+    const ScopedSeed seeded(seed);
+    return Random::Pick(std::next(byType.begin(), Random::Range(0, Count(byType)))->second);
+}
+
+void KM_WorldMap::DoLevelUpRandomCard(int randomSeedOffset, KM_CardType cardType, Action afterLevelupAction) {
+    const std::optional<DeckEntry> entry = PickUpgradableCard(cardType, NodeSeed(randomSeedOffset));
+    if (!entry) return;
+    const auto panel = worldMapUI->OpenWindow<KM_UpgradePanel>(KM_WindowType::WorldMapPrefab::ItemUpgradePanel);
+    if (!panel) return;
+    worldMapUI->m_upgradePanel = panel;
+    panel->ShowUpgradePanel();
+
+    const auto showPair = [panel, card = entry->card, id = entry->record->inventoryMiscData.uniqueID, afterLevelupAction](Cards& choices) {
+        const auto [left, right] = DrawUpgradePair(choices);
+        panel->ShowUpgradeChoices(id, card, left, right, afterLevelupAction);
+    };
+    Cards choices = UpgradeChoicesOf(*entry->card);
+    {
+        const ScopedSeed seeded(entry->record->m_RandomSeed);
+        showPair(choices);
+    }
+    WatchRVVideo(panel, [showPair, choices]() mutable { showPair(choices); });
+}
+
+void KM_WorldMap::WatchRVVideo(Ref<KM_UpgradePanel> panel, Action rvVideoFinished) {
+    const Ref<Button> button = panel->watchRVButton;
+    const Action onWatched = [button, rvVideoFinished] {
+        if (!button) return;
+        button->SetActive(false);
+        rvVideoFinished();
+        StatisticsTracker::Instance()->SendStatisticsEvent("rv_levelup", "1");
+    };
+    button->SetActive(true);
+    button->SetInteractable(AdManager::Instance()->IsRewardedVideoAdReady());
+    button->onClick.Clear();
+    button->onClick.Add(this, [onWatched] { AdManager::Instance()->ShowRewardedAd(AdTags::CardAttributes, {}, onWatched); });
+}
+
+void KM_WorldMap::StartDiscard(bool relics, bool forced, Action afterDiscardAction) {
+    InitInventory([&] {
+        KM_PlayerInventoryUI& inventory = *worldMapUI->m_playerInventoryUI;
+        inventory.AssignAfterDiscardingAction(afterDiscardAction);
+        inventory.StartDiscarding(relics ? Tab::RELIC : Tab::DECK, forced);
+        if (!relics) inventory.ShowDeckBasedOnCardTypeFilter(KM_CardType::ALL);
+        worldMapUI->m_navigationMenuUI->inventoryButton->SetActive(!forced);
+        KM_GameStateManager::Enter(State::INVENTORY_DISCARD);
+    });
+}
+
+void KM_WorldMap::FinishDiscarding() {
+    if (const auto inventory = std::exchange(worldMapUI->m_playerInventoryUI, {})) inventory->EndDiscarding();
+    ReturnFromInventory();
+}
+
+void KM_WorldMap::DiscardChosenCard(bool forced, Action afterDiscardAction) {
+    StartDiscard(false, forced, std::move(afterDiscardAction));
+}
+
+void KM_WorldMap::StartSquadDiscard(Action afterDiscardAction) {
+    DiscardChosenCard(true, std::move(afterDiscardAction));
+}
+
+void KM_WorldMap::StartSpellDiscard(Action afterDiscardAction) {
+    DiscardChosenCard(true, std::move(afterDiscardAction));
+}
+
+void KM_WorldMap::StartUtilityDiscard(Action afterDiscardAction) {
+    DiscardChosenCard(true, std::move(afterDiscardAction));
+}
+
+void KM_WorldMap::StartRelicDiscard(bool forced, Action afterDiscardAction) {
+    StartDiscard(true, forced, std::move(afterDiscardAction));
+}
