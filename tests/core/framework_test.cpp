@@ -197,7 +197,7 @@ TEST_F(Framework, APauseStopsTimedObjectsButNotPlayTime) {
 
 TEST_F(Framework, ALinePointsAtItsDestination) {
     const auto drawer =
-        Make(R"({ "rect": "center", "components": { "KM_DrawLine": { "linePrefab": "shell/node_link" } } })");
+        Make(R"({ "rect": "center", "components": { "KM_DrawLine": { "linePrefab": "world_map/link" } } })");
     const auto line = drawer->GetComponent<KM_DrawLine>()->DrawLineConnector({5, 5, 0}, {5, -35, 0});
     EXPECT_NEAR(line->LocalEuler().z, 270, 0.01);
     EXPECT_EQ(UiRect::Of(*line).Size(), Vec2(40, 10));

@@ -1,6 +1,11 @@
 #include "campaign/nodes/map_node_configuration_database.h"
 
+REGISTER_TYPE(KM_SO_MapNodeConfiguration);
 REGISTER_TYPE(KM_SO_MapNodeConfigurationDatabase);
+
+void KM_SO_MapNodeConfiguration::Describe(Fields& fields) {
+    fields("mapNodeConfigurationData", mapNodeConfigurationData);
+}
 
 void KM_SO_MapNodeConfigurationDatabase::Describe(Fields& fields) {
     fields("m_MapNodeConfigDataListPool", m_MapNodeConfigDataListPool);

@@ -1,7 +1,7 @@
 #include "battle/flow/battle_data.h"
 #include "battle/flow/boss.h"
 #include "battle/flow/enemy_army_data.h"
-#include ""
+#include "battle/map/map_database.h"
 #include "campaign/events/event_ui.h"
 #include "campaign/nodes/node.h"
 #include "campaign/nodes/node_tier_manager.h"
@@ -29,7 +29,8 @@ constexpr int BOSS_HEAL_PERCENT = 50;
 }  // namespace
 
 int KM_WorldMap::GetCurrentRandomNodeTier() const {
-    return nodeTierManager->GetCurrentRandomNodeTierNumber(nodeTierManager->GetMaxRandomBattleTierNumber(), currentNode->yIndex, Run().mapHeight);
+    return nodeTierManager->GetCurrentRandomNodeTierNumber(nodeTierManager->GetMaxRandomBattleTierNumber(),
+                                                           currentNode->yIndex, Run().mapHeight);
 }
 
 int KM_WorldMap::GetCurrentBossNodeTier() const {
@@ -52,7 +53,9 @@ KM_SO_BattleData* KM_WorldMap::GetTargetBattleData(EventType battleEventType, co
         if (battleEventType == EventType::NORMAL_BATTLE) return PickRandomBattle();
         if (battleEventType != EventType::ELITE_BATTLE && battleEventType != EventType::BOSS_BATTLE) return nullptr;
         if (const KM_SO_Boss* boss = GetCurrentSectorBossData())
-            id = battleEventType == EventType::BOSS_BATTLE ? boss->GetRandomBossBattle(NodeSeed()) : boss->GetRandomEliteBattle(NodeSeed(), GetCurrentRandomNodeTier());
+            id = battleEventType == EventType::BOSS_BATTLE
+                     ? boss->GetRandomBossBattle(NodeSeed())
+                     : boss->GetRandomEliteBattle(NodeSeed(), GetCurrentRandomNodeTier());
     }
     if (KM_SO_BattleData* battle = battleDatabase->GetBattleDataByID(id)) return battle;
     Log::Warning("There is no battle \"{}\" here: an ordinary one takes its place", id);
@@ -66,11 +69,13 @@ KM_SO_BattleData* KM_WorldMap::PickRandomBattle() const {
     for (const std::string& avoided : {Run().lastBattleID, std::string()})
         for (const int tier : {GetCurrentRandomNodeTier(), ANY_TIER})
             for (const KM_Biome::Biome biome : biomes)
-                if (KM_SO_BattleData* battle = battleDatabase->GetRandomBattleData(NodeSeed(), tier, biome, avoided)) return battle;
+                if (KM_SO_BattleData* battle = battleDatabase->GetRandomBattleData(NodeSeed(), tier, biome, avoided))
+                    return battle;
     throw std::runtime_error("There are no random battles");
 }
 
-std::vector<KM_SO_RelicData*> KM_WorldMap::GetAllEnemyRelicForCurrentBattle(const KM_SO_BattleData& targetBattleData) const {
+std::vector<KM_SO_RelicData*> KM_WorldMap::GetAllEnemyRelicForCurrentBattle(
+    const KM_SO_BattleData& targetBattleData) const {
     std::vector<std::string> ids = Scenario().GetEnemyRelicListForSector(GetCurrentSectorNum());
     for (const KM_SO_BattleData::Relic& entry : targetBattleData.RelicDataList())
         if (entry.RelicData()) ids.insert(ids.end(), std::max(entry.RelicCount(), 0), entry.RelicData()->RelicID());
@@ -86,9 +91,11 @@ std::vector<KM_SO_RelicData*> KM_WorldMap::GetAllEnemyRelicForCurrentBattle(cons
 
 void KM_WorldMap::ScoutBattle(const KM_Event::Battle& battle) {
     const KM_SO_BattleData& data = *GetTargetBattleData(CurrentBattleEventType(), battle._battleID);
-    const auto window = worldMapUI->OpenWindow<KM_WorldMapEnemyInfoUI>(KM_WindowType::WorldMapPrefab::WorldMapEnemyInfoUI);
+    const auto window =
+        worldMapUI->OpenWindow<KM_WorldMapEnemyInfoUI>(KM_WindowType::WorldMapPrefab::WorldMapEnemyInfoUI);
     if (!window) return;
-    if (const KM_SO_EnemyArmyData* army = data.GetRandomArmyData(NodeSeed())) window->AssignEnemySquad(army->SquadList());
+    if (const KM_SO_EnemyArmyData* army = data.GetRandomArmyData(NodeSeed()))
+        window->AssignEnemySquad(army->SquadList());
     window->AssignEnemyRelic(GetAllEnemyRelicForCurrentBattle(data));
     window->AssignObjective(data.ObjectiveList());
     window->AssignOnStartBattle([this, battle] { PrepareBattle(battle); });
@@ -99,7 +106,8 @@ void KM_WorldMap::PrepareBattle(const KM_Event::Battle& battle) {
     StartBattle(CurrentBattleEventType(), battle._battleID, battle._winID, battle._loseID);
 }
 
-void KM_WorldMap::StartBattle(EventType battleEventType, const std::string& battleID, const std::string& battleWinEventID, const std::string& battleLoseEventID) {
+void KM_WorldMap::StartBattle(EventType battleEventType, const std::string& battleID,
+                              const std::string& battleWinEventID, const std::string& battleLoseEventID) {
     const KM_SO_BattleData* data = GetTargetBattleData(battleEventType, battleID);
     if (!data || isChangingScreen) return;
     persistents->SetChoosenCommanderData(commanderDatabase->GetCommanderByID(Run().commanderID));
@@ -136,7 +144,8 @@ void KM_WorldMap::EndEvent() {
     KM_EventPersistents& event = persistents->eventPersistents();
     KM_BattlePersistents& battle = persistents->battlePersistents();
     const EventType type = event.lastEventType;
-    const bool wasBattle = type == EventType::NORMAL_BATTLE || type == EventType::ELITE_BATTLE || type == EventType::BOSS_BATTLE;
+    const bool wasBattle =
+        type == EventType::NORMAL_BATTLE || type == EventType::ELITE_BATTLE || type == EventType::BOSS_BATTLE;
     if (type == EventType::END_SECTOR_EVENT) return ChangeSector();
     if (wasBattle && battle.lastBattleResult != KM_BattlePersistents::BattleResult::WIN) return GameOverLose();
 
@@ -147,7 +156,7 @@ void KM_WorldMap::EndEvent() {
         return ChangeNormalState(NormalFlowState::WORLD);
     }
     Run().lastBattleID = battle.battleDataID;
-    if (battle.currentMapData) Run().lastMapID = battle.currentMapData->m_MapData.m_MapName;
+    if (battle.currentMapData) Run().lastMapID = battle.currentMapData->MapName();
     battle.RemoveDestroyedCardsFromSaveData();
     battle.Reset();
     event.Reset();

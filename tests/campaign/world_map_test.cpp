@@ -1,0 +1,92 @@
+#include "campaign/world_map/world_map.h"
+
+#include "campaign/nodes/map_node_manager.h"
+#include "campaign/world_map/world_map_reward_ui.h"
+#include "campaign/world_map/world_map_ui.h"
+#include "core/save/save_data_container.h"
+#include "core/save/save_data_manager.h"
+#include "core/shell/change_screen.h"
+#include "drive/run_steps.h"
+#include "engine/ui/ui.h"
+#include "support/game_test.h"
+
+namespace {
+
+class WorldMap : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Player player = Hands();
+        BeginRun(player, "commander_knight", INT32_MAX);
+        Map()->EndEvent();
+    }
+    static Ref<KM_WorldMap> Map() { return KM_WorldMap::Instance(); }
+    static KM_GameData& Record() { return KM_SaveDataContainer::Run(); }
+    void Reload() {
+        KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::WORLDMAP, false, false);
+        StepSeconds(2);
+    }
+    void Enter(Ref<KM_Node> node) {
+        Map()->MoveToNode(node, false, false, false, false);
+        StepSeconds(0.1f);
+    }
+    void ReturnAsWinner() {
+        Map()->persistents->battlePersistents().haveDoneBattle = true;
+        Map()->persistents->battlePersistents().lastBattleResult = KM_BattlePersistents::BattleResult::WIN;
+        Reload();
+    }
+};
+
+TEST_F(WorldMap, EveryPathLeadsToTheBossWithoutCrossingAnother) {
+    KM_MapNodeManager& nodes = *Map()->mapNodeManager;
+    for (int seed = 0; seed < 20; ++seed) {
+        nodes.GenerateNodeArrayInit(seed);
+        const std::string picture = nodes.DebugCurrentNodeArray();
+        nodes.GenerateNodeArrayInit(seed);
+        EXPECT_EQ(picture, nodes.DebugCurrentNodeArray());
+        for (const Ref<KM_Node>& node : nodes.AllNodes()) {
+            EXPECT_EQ(node->m_NextNodes.empty(), node == nodes.FinalNode());
+            const Ref<KM_Node> right = nodes.NodeAt(Vec2(node->xIndex + 1, node->yIndex));
+            if (!right) continue;
+            for (const Ref<KM_Node>& ours : node->m_NextNodes)
+                for (const Ref<KM_Node>& theirs : right->m_NextNodes) EXPECT_LE(ours->xIndex, theirs->xIndex);
+        }
+    }
+}
+
+TEST_F(WorldMap, LeavingALaterSectorsStartLocksItsOtherWays) {
+    Map()->ChangeSector();
+    StepSeconds(4);
+    EXPECT_EQ(Map()->currentSeed, INT32_MIN);
+    const auto ways = Map()->currentNode->m_NextNodes;
+    ASSERT_TRUE(ways.at(1)->button->Interactable());
+    Enter(ways[0]);
+    EXPECT_FALSE(ways[1]->button->Interactable());
+}
+
+TEST_F(WorldMap, ABattleFromAFinishedNodeIsResolvedAndItsConvertedSoulsAreSaved) {
+    const int souls = Record().souls;
+    ReturnAsWinner();
+    EXPECT_FALSE(Map()->persistents->battlePersistents().haveDoneBattle);
+    const int worth = Map()->worldMapUI->rewardUI->GetPotentialSoulRewardAmount();
+    ASSERT_GT(worth, 0);
+    Map()->worldMapUI->rewardUI->SkipReward();
+    EXPECT_EQ(KM_SaveDataManager::LoadGameData(1, false, "")->souls, souls + worth);
+}
+
+TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
+    Enter(Map()->mapNodeManager->FinalNode());
+    Map()->SaveGameAfterPassingNode();
+    Reload();
+    Hands().Tap("EventUI/Continue");
+    EXPECT_EQ(Record().currentSectorNum, 2);
+}
+
+TEST_F(WorldMap, AMissingPassageOrBattleDoesNotStopTheRun) {
+    EXPECT_NE(Map()->GetTargetBattleData(KM_WorldMap::EventType::BOSS_BATTLE, "no_such_battle"), nullptr);
+    Map()->ShowPassage("no_such_passage");
+    Hands().Tap("EventUI/Continue");
+    EXPECT_FALSE(Map()->worldMapUI->m_eventUI);
+}
+
+}  // namespace
