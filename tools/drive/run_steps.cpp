@@ -46,6 +46,7 @@ void AwaitSettled(Player& player, const char* scene) {
 
 void BeginRun(Player& player, const std::string& commanderID, int seed, const std::string& scenarioID) {
     GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_OVER);
+    GameData::Tutorial::SetWhereToGoTutorial(1);
     player.Step();
     KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::TITLE, false, false);
     player.Step();

@@ -33,15 +33,18 @@ void WorldMapView::Draw(KM_Biome::Biome biome, int seed) {
     m_LandName->SetTerm(land.nameTerm);
 
     std::vector<MapLand::Clearing> clearings;
-    const auto keepClear = [&](const UiRect& rect, Vec2 centre) {
+    const auto onScenery = [this](const Component& part) {
+        return Vec2(m_Scenery->InverseTransformPoint(part.Object()->Position()));
+    };
+    const auto keepClear = [&](const UiRect& rect) {
         const Vec2 reach(std::max(0.0f, rect.Width() - rect.Height()) / 2, 0);
-        clearings.push_back({centre - reach, centre + reach, rect.Height() / 2});
+        clearings.push_back({onScenery(rect) - reach, onScenery(rect) + reach, rect.Height() / 2});
     };
     for (const Ref<KM_Node>& node : m_Nodes->AllNodes()) {
-        keepClear(node->button->GetRect(), PlaceOf(*node));
-        for (const Ref<KM_Node>& next : node->m_NextNodes) clearings.push_back({PlaceOf(*node), PlaceOf(*next)});
+        keepClear(node->button->GetRect());
+        for (const Ref<KM_Node>& next : node->m_NextNodes) clearings.push_back({onScenery(*node), onScenery(*next)});
     }
-    keepClear(m_LandName->GetRect(), Vec2(m_Scenery->InverseTransformPoint(m_LandName->Object()->Position())));
+    keepClear(m_LandName->GetRect());
     land.Ink(m_Scenery, clearings, seed);
 }
 
@@ -62,10 +65,13 @@ void WorldMapView::StandOn(Ref<KM_Node> node, const std::vector<Vec2>& passedCel
     m_Scroll->content->SetAnchoredPosition({0, ScrollPositionFor(*node)});
     charaObject->SetLocalPosition(node->Object()->LocalPosition());
 
-    const auto leadsOn = [](const Ref<KM_Node>& before) { return before->ShownProgress() == Open || before->ShownProgress() == Ahead; };
+    const auto leadsOn = [](const Ref<KM_Node>& before) {
+        return before->ShownProgress() == Open || before->ShownProgress() == Ahead;
+    };
     const auto progressOf = [&](const Ref<KM_Node>& other) {
         if (other == node) return Current;
-        if (other->yIndex == 0 || std::ranges::count(passedCells, Vec2(other->xIndex, other->yIndex)) > 0) return Passed;
+        if (other->yIndex == 0 || std::ranges::count(passedCells, Vec2(other->xIndex, other->yIndex)) > 0)
+            return Passed;
         if (std::ranges::count(node->m_NextNodes, other) > 0) return Open;
         return std::ranges::any_of(other->m_PreviousNodes, leadsOn) ? Ahead : Missed;
     };
