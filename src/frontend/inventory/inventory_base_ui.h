@@ -11,6 +11,7 @@ class KM_SlotPanel;
 class KM_SpellInventoryButton;
 class KM_SquadInventoryButton;
 class KM_UtilityInventoryButton;
+class UiRect;
 enum class KM_CardType;
 
 /// The base of the screens that show a scrolling grid of cards and relics. It keeps one pool of widgets per kind,
@@ -38,6 +39,17 @@ public:
 protected:
     void ManageVisibleUnitModels();
     void HideUsedUnitModelViewers();
+    bool IsCardVisibleInScrollView(const UiRect& card) const;
+    bool CheckIfFloatingCardInfoPositionIsOutOfScreen(Ref<SceneObject> cardInfoObject) const;
+
+    /// Shows the pool's widget at that index, or a new one when the pool ends there.
+    template <class Widget>
+    static Ref<Widget> TakeWidget(std::vector<Ref<Widget>>& pool, int index, Ref<Widget> prefab,
+                                  Ref<SceneObject> parent) {
+        if (index >= Count(pool)) pool.push_back(Instantiate(prefab, parent));
+        pool.at(index)->SetActive(true);
+        return pool[index];
+    }
 
     /// These clear the widgets' click actions; squads also give back their previews.
     void CleanSquadButtonList();
@@ -54,6 +66,11 @@ protected:
     void HideSpellButtonByIndex(int index);
     void HideUtilityButtonByIndex(int index);
     void HideRelicButtonByIndex(int index);
+    /// A widget that is not in the pool is ignored.
+    void HideSquadButtonByReference(Ref<KM_SquadInventoryButton> widget);
+    void HideSpellButtonByReference(Ref<KM_SpellInventoryButton> widget);
+    void HideUtilityButtonByReference(Ref<KM_UtilityInventoryButton> widget);
+    void HideRelicButtonByReference(Ref<KM_RelicInventoryButton> widget);
     void HideAllSquadButton();
     void HideAllSpellButton();
     void HideAllUtilityButton();

@@ -8,7 +8,10 @@ class KM_SO_RelicData;
 class KM_SO_SpellData;
 class KM_SO_SquadData;
 class KM_SO_UtilityCardData;
+class KM_UpgradePanel;
+class Label;
 class ScrollBar;
+class ScrollView;
 class Toggle;
 
 /// Shows a deck and relics, with tabs and filters. Its opener fills it and then chooses the mode: browsing,
@@ -19,6 +22,7 @@ public:
     enum class SelectState { BROWSE = 0, REPLACE = 1, DISCARD = 2, UPGRADE = 3, ALMANAC = 4 };
 
     void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
 
     void OnScrollValueChanged(float value) override;
     void ShowInventoryUI() override;
@@ -38,7 +42,7 @@ public:
     /// Browses cards that are not the run's deck.
     void StartPreviewDeck();
     void StartAlmanac();
-    /// `forced` hides the back button.
+    /// `forced` hides the back button. A forced discard with nothing to give up ends by itself.
     void StartDiscarding(State discardState, bool forced);
     void StartUpgrading(State upgradeState, bool forced);
     /// These two run the action assigned below and close the screen. Leaving by the back button runs neither.
@@ -60,6 +64,15 @@ public:
     void DiscardSpell(const std::string& uniqueID);
     void DiscardUtility(const std::string& uniqueID);
     void DiscardRelic(const std::string& uniqueID);
+    /// Puts another squad in the place of the widget's and ends the draft.
+    void ReplaceSquad(Ref<KM_SquadInventoryButton> squadInventoryButton, KM_SO_SquadData* squadData);
+
+    // For a controller.
+    void ToggleState();
+    void ToggleCardFilter(bool right);
+    void ScrollerAdjuster(Ref<ScrollView> scrollRect, Ref<SceneObject> selectedButton);
+    Routine FindSelectableCard();
+    Routine DoSelectLastSelectedCard();
 
 protected:
     /// A click while browsing. Here it opens a card's details.
@@ -79,6 +92,59 @@ protected:
     Ref<ScrollBar> m_InventoryScrollbar;
 
 private:
+    using Record = std::optional<KM_InventoryMiscData>;
+
+    void ExecuteAfterUpgradingAction();
+    void ExecuteAfterDiscardingAction();
+    void StartChoosing(SelectState mode, State tab, bool forced);
+    Routine EndIfNothingToDiscard();
+    void SelectTab(State tab);
+    void ShowGroupOf(State tab);
+    void ShowCaptions();
+    void CloseInfoPanel();
+    void CheckControllerState();
+    /// Also lends unit previews to the squads that are then in view.
+    void ScrollToTop();
+
+    /// Empty when no type filter is on.
+    std::optional<KM_CardType> FilteredType() const;
+    bool PassesFactionFilter(const KM_SO_CardData& card) const;
+    Routine WaitToAssignButtons();
+    void ShowNoCardNotice(bool nothingFound);
+    void AnnounceAllUpgraded();
+    template <class Widget, class Data>
+    Ref<KM_ItemInventoryButton> AssignCardToButton(Ref<Widget> widget, Data* card, const Record& record);
+    void AssignRelicToButton(int buttonIndex, KM_SO_RelicData* relicData, const Record& record);
+    /// What a click on the card does in the current mode; may be empty.
+    Action ClickActionFor(Ref<KM_ItemInventoryButton> widget, const std::string& uniqueID, KM_SO_CardData* card);
+    void OnCardButtonClicked(const std::string& uniqueID, KM_SO_CardData* card);
+    void SetInventoryNavigation();
+    void SetRelicNavigation();
+
+    void OpenInfoPanel(const std::string& uniqueID, KM_SO_CardData* card);
+    void DiscardCard(const std::string& uniqueID, KM_CardType kind);
+    void ConfirmDiscard(Action discard);
+
+    /// Draws a pair from the list, which loses the left card, and shows it in the open upgrade window.
+    void SetShowUpgradeChoices(const std::string& uniqueID, KM_SO_CardData* baseCard,
+                               std::vector<KM_SO_CardData*>& choices, RandomGenerator& generator);
+    void WatchRVVideo(Action rvVideoFinished);
+
+    Ref<SceneObject> m_TypeFilterGroup;
+    Ref<Toggle> m_SquadCardFilter;
+    Ref<Toggle> m_SpellCardFilter;
+    Ref<Toggle> m_UtilityCardFilter;
+    Ref<Toggle> m_AshenDominionFilter;
+    Ref<Toggle> m_LanternAccordFilter;
+    Ref<SceneObject> m_NoSquadCardNotif;
+    Ref<SceneObject> m_NoSpellCardNotif;
+    Ref<SceneObject> m_NoUtilityCardNotif;
+    Ref<SceneObject> m_NoRelicNotif;
+    Ref<Label> m_Title;
+    Ref<Label> m_Hint;
+    Ref<KM_ItemInventoryButton> lastSelectedCard;
+    Ref<KM_UpgradePanel> upgradePanel;
+    bool m_CoversWorldMap = false;  ///< The map counts it among its open windows.
     Action AfterUpgradingAction;
     Action AfterDiscardingAction;
 };

@@ -2,11 +2,10 @@
 
 #include "battle_ui/widgets/card_inventory_buttons.h"
 #include "battle_ui/widgets/item_inventory_general_ui.h"
+#include "cards/data/evolutions.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
-#include "cards/data/squad_database.h"
 #include "cards/data/utility_card_data.h"
-#include "core/data_holders.h"
 #include "engine/ui/selectable.h"
 
 REGISTER_TYPE(KM_AlmanacUpgradeChoiceUI);
@@ -14,26 +13,6 @@ REGISTER_TYPE(KM_AlmanacUpgradeChoiceUI);
 namespace {
 
 constexpr Vec3 CHOICE_SCALE{0.8f, 0.8f, 1};
-
-const KM_SO_CardDatabase& DatabaseOf(const KM_SO_CardData& card) {
-    const Ref<ScripableDataSaver> data = ScripableDataSaver::Instance();
-    if (card.CardType() == KM_CardType::SQUAD) return *data->squadDatabase;
-    if (card.CardType() == KM_CardType::SPELL) return *data->spellDatabase;
-    return *data->utilityDatabase;
-}
-
-CardList EvolutionsOf(const KM_SO_CardData& card) {
-    CardList evolutions;
-    if (card.isMod) {
-        for (const std::string& id : card.GetUpgradeChoiceModIDList()) {
-            evolutions.push_back(DatabaseOf(card).GetCardDataById(id));
-        }
-    } else {
-        evolutions = card.GetUpgradeChoices();
-    }
-    std::erase(evolutions, nullptr);
-    return evolutions;
-}
 
 /// Null for an upgraded card that nothing evolves into.
 KM_SO_CardData* BaseOf(KM_SO_CardData* card) {

@@ -21,6 +21,7 @@ public:
     void ShowUtilityPossibleUpgrades(KM_SO_UtilityCardData* utility, CardAction onButtonClickAction);
     void ShowUpgradeChoicesPanel();
     void HideUpgradeChoices();
+    bool IsShown() const { return upgradeChoiceObject->IsActiveSelf(); }
     /// Hides every card and gives back their unit previews.
     void HideAllUpgradePanel();
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/engine.h"
+
+class Image;
+class KM_SO_CardData;
+class KM_SO_RelicData;
+class Label;
+
+/// The picture, rule text, cost and rarity of a spell or a utility card.
+class KM_Inventory_CardDetailUI : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void AssignStats(const KM_SO_CardData& card);
+
+private:
+    Ref<Label> m_FlavorText;
+    Ref<Label> m_ManaCostText;
+    Ref<Label> m_RarityText;
+    Ref<Image> m_Image;
+};
+
+class KM_Inventory_SpellDetailUI final : public KM_Inventory_CardDetailUI {};
+class KM_Inventory_UtilityDetailUI final : public KM_Inventory_CardDetailUI {};
+
+/// The picture, name and rule text of a relic.
+class KM_Inventory_RelicDetailUI final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void AssignStats(const KM_SO_RelicData& relic);
+
+private:
+    Ref<Label> m_NameText;
+    Ref<Label> m_DescText;
+    Ref<Image> m_RelicImage;
+};
