@@ -17,7 +17,8 @@ constexpr float INKED_SHARE = 0.8f;
 
 float DistanceTo(const MapLand::Clearing& clearing, Vec2 point) {
     const Vec2 way = clearing.to - clearing.from;
-    const float along = std::clamp(glm::dot(point - clearing.from, way) / std::max(glm::dot(way, way), 1.0f), 0.0f, 1.0f);
+    const float along =
+        std::clamp(glm::dot(point - clearing.from, way) / std::max(glm::dot(way, way), 1.0f), 0.0f, 1.0f);
     return glm::distance(point, clearing.from + way * along) - clearing.radius;
 }
 
@@ -33,15 +34,20 @@ Ref<Image> AddPicture(Ref<SceneObject> sheet, Sprite* sprite, Vec2 place, Vec2 s
 /// Gathers the drawings that fit between the clearings and one another.
 class Scatter {
 public:
-    Scatter(Vec2 min, Vec2 max, std::vector<MapLand::Clearing> clearings) : m_Min(min), m_Max(max), m_Clearings(std::move(clearings)) {}
+    Scatter(Vec2 min, Vec2 max, std::vector<MapLand::Clearing> clearings)
+        : m_Min(min), m_Max(max), m_Clearings(std::move(clearings)) {}
 
     Vec2 AnyPoint() const { return {Random::Range(m_Min.x, m_Max.x), Random::Range(m_Min.y, m_Max.y)}; }
 
     bool TryAdd(Sprite* sprite, Vec2 place, float spacing) {
         const Vec2 size = sprite->Size() * Random::Range(SMALLEST_SCALE, 1.0f);
         if (glm::clamp(place, m_Min + size / 2.0f, m_Max - size / 2.0f) != place) return false;
-        const auto isTouched = [&](const MapLand::Clearing& clearing) { return DistanceTo(clearing, place) < RadiusOf(size) + PATH_MARGIN; };
-        const auto isNear = [&](const Drawing& other) { return glm::distance(other.place, place) < (spacing + other.spacing) / 2; };
+        const auto isTouched = [&](const MapLand::Clearing& clearing) {
+            return DistanceTo(clearing, place) < RadiusOf(size) + PATH_MARGIN;
+        };
+        const auto isNear = [&](const Drawing& other) {
+            return glm::distance(other.place, place) < (spacing + other.spacing) / 2;
+        };
         if (std::ranges::any_of(m_Clearings, isTouched) || std::ranges::any_of(m_Drawings, isNear)) return false;
         m_Drawings.push_back({sprite, place, size, spacing});
         return true;
@@ -58,7 +64,8 @@ public:
 
     /// From the top down, so that the nearer drawing overlaps the farther.
     void DrawOn(Ref<SceneObject> sheet) {
-        std::ranges::stable_sort(m_Drawings, std::greater(), [](const Drawing& drawing) { return drawing.place.y - drawing.size.y / 2; });
+        std::ranges::stable_sort(m_Drawings, std::greater(),
+                                 [](const Drawing& drawing) { return drawing.place.y - drawing.size.y / 2; });
         for (const Drawing& drawing : m_Drawings) AddPicture(sheet, drawing.sprite, drawing.place, drawing.size);
     }
 
@@ -88,7 +95,8 @@ void MapLand::Region::Describe(Fields& fields) {
 
 void MapLand::Describe(Fields& fields) {
     fields("biome", biome)("nameTerm", nameTerm)("paperColor", paperColor);
-    fields("m_Regions", m_Regions)("m_Landmarks", m_Landmarks)("m_Details", m_Details).Required("m_WashSprite", m_WashSprite);
+    fields("m_Regions", m_Regions)("m_Landmarks", m_Landmarks)("m_Details", m_Details)
+        .Required("m_WashSprite", m_WashSprite);
 }
 
 void MapLand::Ink(Ref<SceneObject> sheet, const std::vector<Clearing>& clearings, int seed) const {
@@ -100,9 +108,11 @@ void MapLand::Ink(Ref<SceneObject> sheet, const std::vector<Clearing>& clearings
 
     const IVec2 cells = glm::max(IVec2(rect.Size() / REGION_SIZE), 1);
     const int regionCount = cells.x * cells.y;
+    const int firstRegion = Random::Range(0, Count(m_Regions));
     for (int cell = 0; cell < regionCount; ++cell) {
         const Vec2 centre = corner + rect.Size() * (Vec2(cell % cells.x, cell / cells.x) + 0.5f) / Vec2(cells);
-        const Region region = Random::Pick(m_Regions);
+        // Dealt in diagonals, so that every screenful shows each kind.
+        const Region& region = m_Regions.at((firstRegion + cell % cells.x + cell / cells.x) % Count(m_Regions));
         AddPicture(sheet, m_WashSprite, centre, Vec2(REGION_SIZE * 1.5f))->color = region.wash;
         for (int attempt = 0; attempt < TRIES_PER_REGION; ++attempt) {
             const Vec2 place = centre + Random::Shared().InsideUnitCircle() * REGION_SIZE / 2.0f;

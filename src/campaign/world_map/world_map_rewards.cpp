@@ -17,9 +17,11 @@
 namespace {
 
 constexpr int DRAFT_SEED_LIMIT = 1000;
+constexpr int MOST_DRAFT_ROLLS = 50;
 
 int RelicOfferCount(const KM_SO_GameParameters& parameters, KM_WorldMap::EventType eventType) {
-    if (eventType == KM_WorldMap::EventType::ELITE_BATTLE) return parameters.ELITE_RELIC_DRAFTING_REWARD_CHOICE_AMOUNT();
+    if (eventType == KM_WorldMap::EventType::ELITE_BATTLE)
+        return parameters.ELITE_RELIC_DRAFTING_REWARD_CHOICE_AMOUNT();
     if (eventType == KM_WorldMap::EventType::BOSS_BATTLE) return parameters.BOSS_RELIC_DRAFTING_REWARD_CHOICE_AMOUNT();
     return parameters.GENERAL_DRAFTING_REWARD_CHOICE_AMOUNT();
 }
@@ -41,9 +43,11 @@ void KM_WorldMap::CheckRewardUI(Action actionAfterTakingReward) {
 }
 
 const KM_TierRewards& KM_WorldMap::GetTierRewards(EventType eventType, bool useCurrentTier, int tier) const {
-    if (eventType == EventType::BOSS_BATTLE) return nodeTierManager->GetBossBattleTierReward(useCurrentTier ? GetCurrentBossNodeTier() : tier);
+    if (eventType == EventType::BOSS_BATTLE)
+        return nodeTierManager->GetBossBattleTierReward(useCurrentTier ? GetCurrentBossNodeTier() : tier);
     if (useCurrentTier) tier = GetCurrentRandomNodeTier();
-    return eventType == EventType::ELITE_BATTLE ? nodeTierManager->GetEliteBattleTierReward(tier) : nodeTierManager->GetRandomBattleTierReward(tier);
+    return eventType == EventType::ELITE_BATTLE ? nodeTierManager->GetEliteBattleTierReward(tier)
+                                                : nodeTierManager->GetRandomBattleTierReward(tier);
 }
 
 void KM_WorldMap::GetBattleSoulsReward(EventType eventType, bool useCurrentTier, int tier) {
@@ -60,16 +64,19 @@ KM_SO_CardDatabase* KM_WorldMap::DatabaseOf(KM_CardType cardType) const {
     }
 }
 
-/// A slot that the tables or the pools cannot fill is left out.
+/// A roll that the pools cannot fill is repeated; if they run dry, the draft is shorter.
 KM_WorldMap::Cards KM_WorldMap::DrawCardOffers(const KM_TierRewards& rewards, KM_CardType cardType, int seed) {
     const ScopedSeed seeded(seed);
     const auto includes = [cardType](KM_CardType type) { return cardType == KM_CardType::ALL || cardType == type; };
     Cards offers;
-    for (int slot = 0; slot < gameParameters->GENERAL_DRAFTING_REWARD_CHOICE_AMOUNT(); ++slot) {
-        const auto roll = rewards.GetCardReward(includes(KM_CardType::SQUAD), includes(KM_CardType::SPELL), includes(KM_CardType::UTILITY));
+    const int wanted = gameParameters->GENERAL_DRAFTING_REWARD_CHOICE_AMOUNT();
+    for (int rolls = 0; rolls < MOST_DRAFT_ROLLS && Count(offers) < wanted; ++rolls) {
+        const auto roll = rewards.GetCardReward(includes(KM_CardType::SQUAD), includes(KM_CardType::SPELL),
+                                                includes(KM_CardType::UTILITY));
         KM_SO_CardDatabase* database = DatabaseOf(roll.cardType);
         if (!database) continue;
-        if (KM_SO_CardData* card = database->GetRandomCardFromDraftablePool(roll.tier, roll.level, offers)) offers.push_back(card);
+        if (KM_SO_CardData* card = database->GetRandomCardFromDraftablePool(roll.tier, roll.level, offers))
+            offers.push_back(card);
     }
     return offers;
 }
@@ -107,13 +114,16 @@ void KM_WorldMap::FinishDrafting() {
 
 void KM_WorldMap::DraftRandomCards(EventType eventType, bool useCurrentTier, int tier, bool forced) {
     const Cards offers = DrawCardOffers(GetTierRewards(eventType, useCurrentTier, tier), KM_CardType::ALL, NodeSeed());
-    if (!offers.empty()) worldMapUI->rewardUI->AddCardDrafting(SkipValue(offers), CardDraft(offers, forced, NodeSeed()));
+    if (!offers.empty())
+        worldMapUI->rewardUI->AddCardDrafting(SkipValue(offers), CardDraft(offers, forced, NodeSeed()));
 }
 
-void KM_WorldMap::DraftCardsOfType(KM_CardType cardType, bool useCurrentTier, int tier, bool forced, int randomSeedOffset) {
+void KM_WorldMap::DraftCardsOfType(KM_CardType cardType, bool useCurrentTier, int tier, bool forced,
+                                   int randomSeedOffset) {
     const int seed = NodeSeed(randomSeedOffset);
     const Cards offers = DrawCardOffers(GetTierRewards(EventType::NONE, useCurrentTier, tier), cardType, seed);
-    if (!offers.empty()) worldMapUI->rewardUI->AddDraftingOfType(cardType, SkipValue(offers), forced, CardDraft(offers, forced, seed));
+    if (!offers.empty())
+        worldMapUI->rewardUI->AddDraftingOfType(cardType, SkipValue(offers), forced, CardDraft(offers, forced, seed));
 }
 
 void KM_WorldMap::DraftRandomSquad(bool useCurrentTier, int tier, bool forced, int randomSeedOffset) {
@@ -191,17 +201,21 @@ KM_WorldMap::Relics KM_WorldMap::GetEquippedRelicSOData() const {
     return relics;
 }
 
-void KM_WorldMap::DraftRandomRelicByTierRewards(EventType eventType, bool useCurrentTier, int tier, bool forced, Action afterDraftRelicAction) {
+void KM_WorldMap::DraftRandomRelicByTierRewards(EventType eventType, bool useCurrentTier, int tier, bool forced,
+                                                Action afterDraftRelicAction) {
     const KM_TierRewards& rewards = GetTierRewards(eventType, useCurrentTier, tier);
     Relics banned = OwnedRelics();
     Relics offers;
     for (int slot = 0; slot < RelicOfferCount(*gameParameters, eventType); ++slot) {
-        if (KM_SO_RelicData* relic = relicDatabase->GetRandomRelicFromDraftablePool(NodeSeed(), rewards.GetRelicTierReward(), banned)) {
+        if (KM_SO_RelicData* relic =
+                relicDatabase->GetRandomRelicFromDraftablePool(NodeSeed(), rewards.GetRelicTierReward(), banned)) {
             banned.push_back(relic);
             offers.push_back(relic);
         }
     }
-    if (!offers.empty()) worldMapUI->rewardUI->AddRelicDrafting(SkipValue(offers), RelicDraft(offers, forced, std::move(afterDraftRelicAction)));
+    if (!offers.empty())
+        worldMapUI->rewardUI->AddRelicDrafting(SkipValue(offers),
+                                               RelicDraft(offers, forced, std::move(afterDraftRelicAction)));
 }
 
 void KM_WorldMap::OfferRelic(KM_SO_RelicData* relic, bool isReward, bool forced, Action afterDraftRelicAction) {
@@ -218,14 +232,18 @@ void KM_WorldMap::OfferRelic(KM_SO_RelicData* relic, bool isReward, bool forced,
 }
 
 void KM_WorldMap::GetRandomRelicByRelicTier(bool isReward, int tier, bool forced, int randomSeedOffset) {
-    OfferRelic(relicDatabase->GetRandomRelicFromDraftablePool(NodeSeed(randomSeedOffset), tier, OwnedRelics()), isReward, forced);
+    OfferRelic(relicDatabase->GetRandomRelicFromDraftablePool(NodeSeed(randomSeedOffset), tier, OwnedRelics()),
+               isReward, forced);
 }
 
-void KM_WorldMap::GetRandomRelicByTierRewards(EventType eventType, bool isReward, bool useCurrentTier, int tier, bool forced, Action afterDraftRelicAction) {
+void KM_WorldMap::GetRandomRelicByTierRewards(EventType eventType, bool isReward, bool useCurrentTier, int tier,
+                                              bool forced, Action afterDraftRelicAction) {
     const int relicTier = GetTierRewards(eventType, useCurrentTier, tier).GetRelicTierReward();
-    OfferRelic(relicDatabase->GetRandomRelicFromDraftablePool(NodeSeed(), relicTier, OwnedRelics()), isReward, forced, std::move(afterDraftRelicAction));
+    OfferRelic(relicDatabase->GetRandomRelicFromDraftablePool(NodeSeed(), relicTier, OwnedRelics()), isReward, forced,
+               std::move(afterDraftRelicAction));
 }
 
 void KM_WorldMap::GetRelicById(const std::string& id, bool forced) {
-    OfferRelic(Run().CheckIfOwnRelic(id) ? relicDatabase->GetFillerRelicData() : rewardResultManager->GetRelicByID(id), true, forced);
+    OfferRelic(Run().CheckIfOwnRelic(id) ? relicDatabase->GetFillerRelicData() : rewardResultManager->GetRelicByID(id),
+               true, forced);
 }
