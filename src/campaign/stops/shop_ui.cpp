@@ -178,11 +178,7 @@ void KM_ShopUI::OpenInfoPanel(int offerIndex) {
         shop->PostBuyController();
         shop->Buy(offerIndex);
     };
-    KM_SO_CardData* card = m_Offers[offerIndex].card;
-    if (auto* squad = dynamic_cast<KM_SO_SquadData*>(card)) infoPanel->ShowBaseSquadInfo(squad, false, true, buy);
-    if (auto* spell = dynamic_cast<KM_SO_SpellData*>(card)) infoPanel->ShowBaseSpellInfo(spell, false, true, buy);
-    if (auto* utility = dynamic_cast<KM_SO_UtilityCardData*>(card))
-        infoPanel->ShowBaseUtilityInfo(utility, false, true, buy);
+    infoPanel->ShowCardInfo(m_Offers[offerIndex].card, false, true, buy);
     infoPanel->baseDetailInfoUI->ChangeCommandButtonText(KM_Localizer::GetTranslation_Term("GeneralUI/buy"));
 }
 

@@ -36,6 +36,7 @@ public:
     void ScrollerAdjuster(Ref<ScrollView> scrollRect, Ref<UiRect> selectedObject);
 
     Ref<Button> watchRVButton;  ///< Re-rolls the stock; its opener binds it.
+    bool isReopened = false;    ///< A second look at a finished shop, which does not count as another node passed.
 
 private:
     /// One item on the shelves: a card or a relic.

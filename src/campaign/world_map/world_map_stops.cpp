@@ -9,6 +9,8 @@
 #include "cards/data/squad_database.h"
 #include "cards/relics/relic_database.h"
 #include "core/game_parameters.h"
+#include "core/save/game_data.h"
+#include "core/save/save_data_container.h"
 #include "core/shell/window_type.h"
 #include "engine/ui/ui.h"
 #include "services/ad_manager.h"
@@ -43,7 +45,8 @@ void WatchVideoForReroll(Ref<KM_ShopUI> shop) {
 }  // namespace
 
 void KM_WorldMap::OpenShop() {
-    EndEvent();
+    const bool isReopened = KM_SaveDataContainer::Run().interactedWithNode && !worldMapUI->m_eventUI;
+    if (!isReopened) EndEvent();
     ChangeNormalState(NormalFlowState::SHOP);
     if (!currentNode->nodeData->m_NodeShopData.initialized) Restock(*this, false);
 
@@ -51,6 +54,7 @@ void KM_WorldMap::OpenShop() {
     worldMapUI->m_shopUI = shop;
     worldMapUI->PlaceUnderBars(shop->Object());
     shop->m_canvasMain = worldMapUI->GetComponentInParent<Canvas>();
+    shop->isReopened = isReopened;
     shop->Init();
     shop->DelegateOnQuitAction([this] { FinishShopping(); });
     shop->ShowInventoryUI();
@@ -82,7 +86,7 @@ void KM_WorldMap::FinishShopping() {
     ChangeNormalState(NormalFlowState::WORLD);
     ChangeSpecialState(SpecialFlowState::NONE);
     worldMapUI->m_shopUI->HideInventoryUI();
-    SaveGameAfterPassingNode();
+    worldMapUI->m_shopUI->isReopened ? SaveGame() : SaveGameAfterPassingNode();
 }
 
 void KM_WorldMap::OpenRest() {
