@@ -52,13 +52,13 @@ void KM_ItemInventoryButton::OnFirstFrame() {
 }
 
 void KM_ItemInventoryButton::OnFrame() {
-    if (!isPointerDown || longPressTriggered || Time::Now() - timePressStarted <= kLongPressSeconds) return;
+    if (!isPointerDown || longPressTriggered || Time::RealNow() - timePressStarted <= kLongPressSeconds) return;
     longPressTriggered = true;
     OnEnter();
 }
 
 void KM_ItemInventoryButton::BeginPress() {
-    timePressStarted = Time::Now();
+    timePressStarted = Time::RealNow();
     isPointerDown = true;
     longPressTriggered = false;
 }
