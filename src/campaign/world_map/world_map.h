@@ -12,7 +12,6 @@ class KM_SO_BattleDataList;
 class KM_SO_Boss;
 class KM_SO_BossDatabase;
 class KM_SO_CardData;
-class KM_SO_CardDatabase;
 class KM_SO_CommanderDatabase;
 class KM_SO_CommanderSkinDatabase;
 class KM_SO_EnemyArmyDataDatabase;
@@ -232,7 +231,6 @@ private:
     KM_SO_BattleData* PickRandomBattle() const;
     void OfferVictoryRewards(EventType battleEventType);
 
-    KM_SO_CardDatabase* DatabaseOf(KM_CardType cardType) const;
     /// Squads, spells, then utilities. Good until the deck changes; records of unknown cards are left out.
     std::vector<DeckEntry> Deck() const;
     Relics OwnedRelics() const;
@@ -243,7 +241,6 @@ private:
     Action CardDraft(Cards offers, bool forced, int seed);
     Action RelicDraft(Relics offers, bool forced, Action afterDraftRelicAction);
 
-    Cards UpgradeChoicesOf(KM_SO_CardData& card) const;
     std::optional<DeckEntry> PickUpgradableCard(KM_CardType cardType, int seed) const;
     void ReturnFromInventory();
     void DoLevelUpChosenCard(bool forced, KM_CardType cardType, Action afterLevelupAction);

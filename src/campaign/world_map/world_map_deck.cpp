@@ -3,6 +3,7 @@
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/card_database.h"
+#include "cards/data/evolutions.h"
 #include "cards/data/lists.h"
 #include "core/save/game_data.h"
 #include "core/shell/game_state_manager.h"
@@ -31,23 +32,13 @@ std::vector<KM_WorldMap::DeckEntry> KM_WorldMap::Deck() const {
     std::vector<DeckEntry> deck;
     const auto add = [&](const auto& records, KM_CardType cardType) {
         for (const KM_DeckCardSaveData& record : records)
-            if (KM_SO_CardData* card = DatabaseOf(cardType)->GetCardDataById(record.m_CardID)) deck.push_back({card, &record});
+            if (KM_SO_CardData* card = DatabaseOf(cardType).GetCardDataById(record.m_CardID))
+                deck.push_back({card, &record});
     };
     add(Run().m_SquadSaveData, KM_CardType::SQUAD);
     add(Run().m_SpellSaveData, KM_CardType::SPELL);
     add(Run().m_UtilitySaveData, KM_CardType::UTILITY);
     return deck;
-}
-
-KM_WorldMap::Cards KM_WorldMap::UpgradeChoicesOf(KM_SO_CardData& card) const {
-    Cards choices;
-    if (card.isMod) {
-        for (const std::string& id : card.GetUpgradeChoiceModIDList()) choices.push_back(DatabaseOf(card.CardType())->GetCardDataById(id));
-    } else {
-        choices = card.GetUpgradeChoices();
-    }
-    std::erase(choices, nullptr);
-    return choices;
 }
 
 void KM_WorldMap::LevelUpChosenCard(bool isReward, bool forced, KM_CardType cardType, Action afterLevelupAction) {
@@ -82,7 +73,8 @@ void KM_WorldMap::ReturnFromInventory() {
     worldMapUI->rewardUI->CheckRemainingOptions();
 }
 
-void KM_WorldMap::LevelUpRandomCard(bool isReward, int randomSeedOffset, KM_CardType cardType, Action afterLevelupAction) {
+void KM_WorldMap::LevelUpRandomCard(bool isReward, int randomSeedOffset, KM_CardType cardType,
+                                    Action afterLevelupAction) {
     const Action levelUp = [=, this] {
         DoLevelUpRandomCard(randomSeedOffset, cardType, afterLevelupAction);
         worldMapUI->rewardUI->CheckRemainingOptions();
@@ -98,7 +90,8 @@ std::optional<KM_WorldMap::DeckEntry> KM_WorldMap::PickUpgradableCard(KM_CardTyp
     std::map<KM_CardType, std::vector<DeckEntry>> byType;
     for (const DeckEntry& entry : Deck()) {
         const KM_CardType type = entry.card->CardType();
-        if ((cardType == KM_CardType::ALL || cardType == type) && !UpgradeChoicesOf(*entry.card).empty()) byType[type].push_back(entry);
+        if ((cardType == KM_CardType::ALL || cardType == type) && !EvolutionsOf(*entry.card).empty())
+            byType[type].push_back(entry);
     }
     if (byType.empty()) return std::nullopt;
     const ScopedSeed seeded(seed);
@@ -113,11 +106,12 @@ void KM_WorldMap::DoLevelUpRandomCard(int randomSeedOffset, KM_CardType cardType
     worldMapUI->m_upgradePanel = panel;
     panel->ShowUpgradePanel();
 
-    const auto showPair = [panel, card = entry->card, id = entry->record->inventoryMiscData.uniqueID, afterLevelupAction](Cards& choices) {
+    const auto showPair = [panel, card = entry->card, id = entry->record->inventoryMiscData.uniqueID,
+                           afterLevelupAction](Cards& choices) {
         const auto [left, right] = DrawUpgradePair(choices);
         panel->ShowUpgradeChoices(id, card, left, right, afterLevelupAction);
     };
-    Cards choices = UpgradeChoicesOf(*entry->card);
+    Cards choices = EvolutionsOf(*entry->card);
     {
         const ScopedSeed seeded(entry->record->m_RandomSeed);
         showPair(choices);
@@ -136,7 +130,8 @@ void KM_WorldMap::WatchRVVideo(Ref<KM_UpgradePanel> panel, Action rvVideoFinishe
     button->SetActive(true);
     button->SetInteractable(AdManager::Instance()->IsRewardedVideoAdReady());
     button->onClick.Clear();
-    button->onClick.Add(this, [onWatched] { AdManager::Instance()->ShowRewardedAd(AdTags::CardAttributes, {}, onWatched); });
+    button->onClick.Add(this,
+                        [onWatched] { AdManager::Instance()->ShowRewardedAd(AdTags::CardAttributes, {}, onWatched); });
 }
 
 void KM_WorldMap::StartDiscard(bool relics, bool forced, Action afterDiscardAction) {

@@ -2,6 +2,7 @@
 #include "campaign/world_map/world_map.h"
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
+#include "cards/data/evolutions.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
@@ -55,15 +56,6 @@ void KM_WorldMap::GetBattleSoulsReward(EventType eventType, bool useCurrentTier,
     AddSoulsFlatRandom(static_cast<int>(souls.minValue), static_cast<int>(souls.maxValue), true, false, 0);
 }
 
-KM_SO_CardDatabase* KM_WorldMap::DatabaseOf(KM_CardType cardType) const {
-    switch (cardType) {
-        case KM_CardType::SQUAD: return squadDatabase;
-        case KM_CardType::SPELL: return spellDatabase;
-        case KM_CardType::UTILITY: return utilityDatabase;
-        default: return nullptr;
-    }
-}
-
 /// A roll that the pools cannot fill is repeated; if they run dry, the draft is shorter.
 KM_WorldMap::Cards KM_WorldMap::DrawCardOffers(const KM_TierRewards& rewards, KM_CardType cardType, int seed) {
     const ScopedSeed seeded(seed);
@@ -73,9 +65,9 @@ KM_WorldMap::Cards KM_WorldMap::DrawCardOffers(const KM_TierRewards& rewards, KM
     for (int rolls = 0; rolls < MOST_DRAFT_ROLLS && Count(offers) < wanted; ++rolls) {
         const auto roll = rewards.GetCardReward(includes(KM_CardType::SQUAD), includes(KM_CardType::SPELL),
                                                 includes(KM_CardType::UTILITY));
-        KM_SO_CardDatabase* database = DatabaseOf(roll.cardType);
-        if (!database) continue;
-        if (KM_SO_CardData* card = database->GetRandomCardFromDraftablePool(roll.tier, roll.level, offers))
+        if (roll.cardType == KM_CardType::ALL) continue;
+        if (KM_SO_CardData* card =
+                DatabaseOf(roll.cardType).GetRandomCardFromDraftablePool(roll.tier, roll.level, offers))
             offers.push_back(card);
     }
     return offers;
@@ -182,7 +174,7 @@ void KM_WorldMap::DoSquadDrafting(const std::vector<KM_SO_SquadData*>& squadDraf
 }
 
 void KM_WorldMap::DoSquadUpgrade(KM_SO_SquadData* squadData) {
-    if (UpgradeChoicesOf(*squadData).empty()) return Log::Info("Unit already at max level");
+    if (EvolutionsOf(*squadData).empty()) return Log::Info("Unit already at max level");
     ChangeNormalState(NormalFlowState::EVENT);
     worldMapUI->draftingUI->Object()->SetAsLastSibling();
     worldMapUI->draftingUI->ShowDraftingUI(true);

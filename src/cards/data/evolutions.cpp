@@ -3,7 +3,7 @@
 #include "cards/data/squad_database.h"
 #include "core/data_holders.h"
 
-const KM_SO_CardDatabase& DatabaseOf(KM_CardType kind) {
+KM_SO_CardDatabase& DatabaseOf(KM_CardType kind) {
     const Ref<ScripableDataSaver> data = ScripableDataSaver::Instance();
     if (kind == KM_CardType::SQUAD) return *data->squadDatabase;
     if (kind == KM_CardType::SPELL) return *data->spellDatabase;
