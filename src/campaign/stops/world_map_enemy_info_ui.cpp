@@ -54,7 +54,7 @@ void KM_WorldMapEnemyInfoUI::OnFirstFrame() {
 }
 
 void KM_WorldMapEnemyInfoUI::OnEscape() {
-    if (!KM_WindowsManager::ConfirmationUI()->IsActive()) backButton->onClick.Invoke();
+    if (backButton->IsActive() && !KM_WindowsManager::ConfirmationUI()->IsActive()) backButton->onClick.Invoke();
 }
 
 void KM_WorldMapEnemyInfoUI::AssignEnemySquad(const std::vector<KM_SO_SquadData*>& squadDataList) {

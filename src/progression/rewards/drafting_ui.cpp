@@ -2,12 +2,14 @@
 
 #include "battle_ui/previews/unit_model_viewer.h"
 #include "battle_ui/tooltips/tooltip_manager.h"
+#include "battle_ui/widgets/card_components.h"
 #include "battle_ui/widgets/card_drafting_vfx.h"
 #include "battle_ui/widgets/relic_inventory_button.h"
 #include "campaign/world_map/world_map.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/utility_card_data.h"
+#include "cards/relics/relic_data.h"
 #include "cards/relics/relic_persistents.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
@@ -64,6 +66,7 @@ void KM_DraftingUI::Describe(Fields& fields) {
     fields.Required("relicInventoryCardPrefab", relicInventoryCardPrefab);
     fields.Required("cardHolderRectTransform", cardHolderRectTransform);
     fields.Required("convertToSoulsButton", convertToSoulsButton).Required("m_Title", m_Title);
+    fields.Required("m_CardHint", m_CardHint);
 }
 
 void KM_DraftingUI::OnFirstFrame() {
@@ -97,11 +100,13 @@ void KM_DraftingUI::ExecuteAfterDraftingAction() {
 
 void KM_DraftingUI::StartCardDrafting(std::vector<KM_SO_CardData*> cards) {
     BeginDraft("Rewards/choose_card");
+    m_CardHint->SetActive(true);
     SpawnCards(std::move(cards));
 }
 
 void KM_DraftingUI::StartRelicDrafting(std::vector<KM_SO_RelicData*> relics) {
     BeginDraft("Rewards/choose_relic");
+    m_CardHint->SetActive(false);
     SpawnRelic(std::move(relics));
 }
 
@@ -158,6 +163,7 @@ Routine KM_DraftingUI::PlaceRelics(std::vector<KM_SO_RelicData*> relics) {
         widget._mouseExitAction = HideTooltips;
         widget.Init(relic, {});
         widget.UpdateButtonWithAssignedData(0);
+        widget.CardComponents()->DescText()->SetText(relic->GetRelicDesc());
     }
     CardWidgets::LinkRow(draftingCardUiList);
 }

@@ -55,6 +55,7 @@ private:
     Ref<SceneObject> cardHolderRectTransform;
     Ref<KM_ConvertToSoulsButton> convertToSoulsButton;
     Ref<Label> m_Title;
+    Ref<SceneObject> m_CardHint;  ///< Makes way for the rules that stand below relics.
     CardWidgetPool m_Widgets;
     std::vector<Ref<KM_ItemInventoryButton>> draftingCardUiList;  ///< The present offers, in order.
     RoutineHandle m_Placing;

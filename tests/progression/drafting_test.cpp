@@ -1,0 +1,90 @@
+#include "campaign/world_map/world_map.h"
+#include "campaign/world_map/world_map_ui.h"
+#include "cards/data/squad_data.h"
+#include "cards/data/squad_database.h"
+#include "core/game_parameters.h"
+#include "core/save/save_data_container.h"
+#include "drive/run_steps.h"
+#include "engine/ui/selectable.h"
+#include "progression/rewards/drafting_ui.h"
+#include "progression/rewards/upgrade_panel.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr const char* SOLDIER = "SquadID_AD_T1_002_1_0";
+constexpr const char* STRANGER = "SquadID_AD_T2_003_1_0";
+
+class Rewards : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Player hands = Hands();
+        BeginRun(hands, "commander_knight", 1);
+        hands.Tap("EventUI/Choice");
+        hands.Tap("EventUI/Continue");
+        hands.Wait(1);
+    }
+    static KM_WorldMap& Map() { return *KM_WorldMap::Instance(); }
+    static KM_GameData& Record() { return KM_SaveDataContainer::Run(); }
+    static KM_SO_SquadData* Squad(const char* id) { return Map().squadDatabase->GetCardDataById<KM_SO_SquadData>(id); }
+    static void Offer(CardList cards, bool forced) {
+        KM_DraftingUI& drafting = *Map().worldMapUI->draftingUI;
+        drafting.ShowDraftingUI(forced);
+        drafting.SetSoulRewardIfSkipped(25);
+        drafting.StartCardDrafting(std::move(cards));
+    }
+};
+
+TEST_F(Rewards, AForcedDraftIntoAFullDeckEndsWithOneDiscard) {
+    const int limit = Map().gameParameters->STARTING_MAX_INVENTORY_DECK;
+    while (Record().GetDeckCardAmount() < limit) Record().AddSquad(Squad(SOLDIER), 0);
+    Offer({nullptr, Squad(STRANGER)}, true);
+    EXPECT_FALSE(Player::Find("DraftingUI/Convert"));
+    Hands().Tap("Offers/Face");
+    EXPECT_FALSE(Player::Find("Offers/Face"));
+
+    Hands().Tap("PlayerInventoryUI/Deck/Face");
+    Hands().Tap("Confirmation/Yes");
+    Hands().Await("the draft to end", [] { return !Player::Find("DraftingUI"); });
+    EXPECT_EQ(Record().GetDeckCardAmount(), limit);
+    EXPECT_EQ(Record().m_DraftedSquadCardId, std::vector<std::string>{STRANGER});
+}
+
+TEST_F(Rewards, TheDetailWindowDraftsTheCardThatItShows) {
+    Offer({Squad(STRANGER), Squad(SOLDIER)}, false);
+    Hands().Tap("Offers/Info[0]");
+    Player::Find("Offers/Info[1]")->GetComponent<Button>()->onClick.Invoke();
+    Hands().Tap("ItemInfoPanel/Command");
+    EXPECT_EQ(Record().m_DraftedSquadCardId, std::vector<std::string>{STRANGER});
+}
+
+TEST_F(Rewards, SkippingPaysSoulsAndTakesNoCard) {
+    const int souls = Record().souls;
+    const int cards = Record().GetDeckCardAmount();
+    Offer({Squad(STRANGER)}, false);
+    Hands().Tap("DraftingUI/Convert");
+    Hands().Tap("Confirmation/Yes");
+    EXPECT_EQ(Record().souls, souls + 25);
+    EXPECT_EQ(Record().GetDeckCardAmount(), cards);
+    EXPECT_FALSE(Player::Find("DraftingUI"));
+}
+
+TEST_F(Rewards, OnceAnUpgradeIsPickedNeitherASecondPickNorEscapeCounts) {
+    const CardList choices = Squad(SOLDIER)->GetUpgradeChoices();
+    Record().AddSquad(Squad(SOLDIER), 0);
+    const auto panel = Map().worldMapUI->OpenWindow<KM_UpgradePanel>("ItemUpgradePanel");
+    panel->ShowUpgradePanel();
+    panel->ShowUpgradeChoices(Record().m_SquadSaveData.back().inventoryMiscData.uniqueID, Squad(SOLDIER), choices[0],
+                              choices[1], {});
+
+    Hands().Tap("LeftChoice/Face");
+    Hands().TapAt(Player::ReachablePoint(Player::Find("RightChoice/Face")).value());
+    Hands().PressKey(Key::Escape);
+    Hands().Tap("ItemUpgradePanel/Continue");
+    EXPECT_EQ(Record().m_UpgradesDone_Count, 1);
+    EXPECT_EQ(std::ranges::count(Record().GetAllOwnedSquadId(), choices[0]->CardID()), 1);
+    EXPECT_FALSE(panel);
+}
+
+}  // namespace
