@@ -2,6 +2,7 @@
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -16,7 +17,7 @@ FLAGS = """<svg size="8 4" scale="2" border="1" pivot="0.5 0">
 </svg>"""
 # Other steps read sources that a small folder does not have.
 RUN_STEPS = f"""import sys; sys.path.insert(0, {str(BAKE)!r}); import bake
-bake.step_names = lambda: ["art", "effects", "music"]; bake.main()"""
+bake.step_names = sys.argv.pop(1).split; bake.main()"""
 
 
 class BakeTest(unittest.TestCase):
@@ -30,10 +31,10 @@ class BakeTest(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text)
 
-    def bake(self, rasteriser=RASTERISER):
+    def bake(self, rasteriser=RASTERISER, steps="art effects music"):
         """Returns the error message; empty when all went well."""
-        command = [sys.executable, "-B", "-c", RUN_STEPS, "--assets", self.folder / "assets", "--out", self.out,
-                   "--rasterise", rasteriser]
+        command = [sys.executable, "-B", "-c", RUN_STEPS, steps, "--assets", self.folder / "assets",
+                   "--out", self.out, "--rasterise", rasteriser]
         result = subprocess.run(command, env=os.environ | {"XDG_CACHE_HOME": str(self.folder / "cache")}, text=True,
                                 capture_output=True, check=False)
         self.assertEqual(result.returncode != 0, bool(result.stderr))
@@ -57,6 +58,21 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.bake(), "")
         self.assertNotEqual(picture.read_bytes(), red)
         self.assertFalse((self.out / "sprites/dark_flag.png").exists())
+
+    def test_dolls_share_the_pictures_that_an_upgrade_leaves_alone(self):
+        shutil.copytree(BAKE.parents[1] / "assets/art/units", self.folder / "assets/art/units")
+        shutil.copy(BAKE.parents[1] / "assets/art/palette.json", self.folder / "assets/art")
+        rows = ("ID,name,archetype,faction,level:int\nUnit_AD_T1_001_1_0,Skeleton,Militia,AD,1\n"
+                "Unit_AD_T1_001_2_1,Tough Skeleton,Militia,AD,2\n")
+        self.write("sheets/Unit.csv", rows)
+        self.assertEqual(self.bake(steps="dolls"), "")
+        sprites = json.loads((self.out / "sprites.json").read_text())
+        shared = [part for part in ("head", "body", "arm_l", "card")
+                  if sprites[f"Unit_AD_T1_001_1_0_{part}"] == sprites[f"Unit_AD_T1_001_2_1_{part}"]]
+        self.assertEqual(shared, ["head", "arm_l"])
+
+        self.write("sheets/Unit.csv", rows.replace("Tough", "Sleepy"))
+        self.assertIn("Unit_AD_T1_001_2_1: the upgrade 'Sleepy' has no line", self.bake(steps="dolls"))
 
     def test_a_faulty_source_is_named_in_one_line(self):
         for text, expected in [("<svg", "unclosed"), ("<svg/>", "size"), (FLAGS.replace("$red", "$rde"), "$rde"),

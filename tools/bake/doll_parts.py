@@ -80,7 +80,7 @@ class Wardrobe:
             shapes = [group([self.shapes(word, view, classes)], transform=place)
                       for classes in PASSES[view] for word, place in zip(words, places)]
         place = body.get(f"{slot}-{view}", body.get(slot, ""))
-        return group(shapes, fill="none", stroke="$ink", outline="6.5", transform=place)
+        return group(shapes, fill="none", stroke="$ink", outline="$line", transform=place)
 
     def shapes(self, word, view="front", classes=None):
         """A part with those that it names; `classes` picks the shapes of one pass."""

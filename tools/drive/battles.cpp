@@ -4,6 +4,7 @@
 #include "battle/flow/battle_scene_manager.h"
 #include "battle/flow/player_base_manager.h"
 #include "battle/flow/practice_battle.h"
+#include "battle/layers.h"
 #include "battle/units/squad_manager.h"
 #include "cards/data/squad_data.h"
 #include "core/data_holders.h"
@@ -69,7 +70,8 @@ Player& OpenBattle(Script& script, const Script::Words& words) {
 
 void Summon(Script& script, const Script::Words& words) {
     auto* squad = &Assets::Get<KM_SO_SquadData>(words[0]);
-    const auto ground = Physics::Raycast(Camera::Main()->ScreenPointToRay(script.PointFor(words[2])));
+    const Ray ray = Camera::Main()->ScreenPointToRay(script.PointFor(words[2]));
+    const auto ground = Physics::Raycast(ray, Physics::kUnbounded, 1 << BattleLayer::Ground);
     if (!ground) throw std::runtime_error("there is no ground at " + words[2]);
     KM_SquadManager::Instance()->SpawnSummonedSquad_Free(squad, ground->point, words[1] == "player");
 }

@@ -138,7 +138,8 @@ def squad_asset(squad, bases, roster, links):
         "m_SquadUpgradeFrom": bases,
         "m_SquadUpgradeChoiceData": upgrades_of(squad),
         "m_SquadMembers": [{"m_UnitData": unit["id"], "m_Count": count, "m_UnitName": unit["name"],
-                            "m_Icon": links.sprite(f"{unit['id']}_head")} for unit, count in members],
+                            "m_Icon": links.limb(f"{unit['id']}_head") or links.sprite(f"{unit['id']}_card")}
+                           for unit, count in members],
     }
 
 
