@@ -14,6 +14,7 @@ public:
     std::string ProcessDescription(const std::string& description) const override;
 
     const std::vector<KM_SO_CardData*>& GetCardDataList() const { return m_CardDataList; }
+    void SetCardDataList(std::vector<KM_SO_CardData*> cards) { m_CardDataList = std::move(cards); }
 
 private:
     std::vector<KM_SO_CardData*> m_CardDataList;

@@ -21,6 +21,8 @@ class SquadTexts:
             leader = self._roster.members(squad)[0][0]
             terms[f"Squad Names/{squad['id']}"] = self._name(squad["squadName"], leader["level"])
             terms[f"Squad Card Effect/{squad['id']}"] = self._rules(leader)
+            if flavor := self._roster.kind(leader)["flavor"]:
+                terms[f"Squad Flavor Text/{squad['id']}"] = self._say(flavor)
         return terms
 
     def _say(self, phrase):

@@ -1,0 +1,156 @@
+#include "battle_ui/widgets/card_inventory_buttons.h"
+#include "campaign/world_map/world_map.h"
+#include "campaign/world_map/world_map_ui.h"
+#include "cards/data/card_database.h"
+#include "cards/data/evolutions.h"
+#include "cards/data/squad_data.h"
+#include "cards/data/utility_card_data.h"
+#include "cards/effects/generate_cards.h"
+#include "cards/relics/relic_persistents.h"
+#include "core/save/save_data_container.h"
+#include "core/shell/windows_manager.h"
+#include "drive/run_steps.h"
+#include "engine/ui/ui.h"
+#include "frontend/details/info_panel.h"
+#include "frontend/inventory/player_inventory_ui.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Inventory : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Player hands = Hands();
+        BeginRun(hands, "commander_knight", 12345);
+        hands.Tap("EventUI/Choice");
+        hands.Tap("EventUI/Continue");
+        hands.Wait(1);
+    }
+    static KM_WorldMap& Map() { return *KM_WorldMap::Instance(); }
+    static KM_GameData& Record() { return KM_SaveDataContainer::Run(); }
+    static bool IsOpen() { return static_cast<bool>(Player::Find("PlayerInventoryUI")); }
+    static std::string Text(const std::string& path) { return Player::TextOf(Player::Find(path)); }
+    static int Shown(const std::string& path) { return Count(Player::FindAll(path)); }
+    void ShowDetails(KM_SO_CardData* card) {
+        KM_WindowsManager::Instance()->CloneWindow<KM_InfoPanel>("ItemInfoPanel")->ShowCardInfo(card, false, true, {});
+        Step();
+    }
+    Action CountEnd() {
+        return [this] { ++ends; };
+    }
+
+    int ends = 0;
+};
+
+TEST_F(Inventory, DiscardsTheTappedCopyOnlyAfterYes) {
+    const std::vector<KM_SquadSaveData> before = Record().m_SquadSaveData;
+    ASSERT_EQ(before[0].m_CardID, before[1].m_CardID);
+    Map().DiscardChosenCard(true, CountEnd());
+    EXPECT_EQ(Shown("PlayerInventoryUI/Back"), 0);
+
+    Hands().Tap("PlayerInventoryUI/Deck/Face");
+    Hands().Tap("Confirmation/No");
+    EXPECT_EQ(Record().m_SquadSaveData.size(), before.size());
+    Hands().Tap("PlayerInventoryUI/Deck/Info");
+    Hands().Tap("ItemInfoPanel/Command");
+    Hands().Tap("Confirmation/Yes");
+
+    EXPECT_EQ(Record().GetSaveDataByUniqueID(before[0].inventoryMiscData.uniqueID), nullptr);
+    EXPECT_EQ(Record().m_SquadSaveData.size(), before.size() - 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Shown("ItemInfoPanel"), 0);
+}
+
+TEST_F(Inventory, ADiscardedRelicStopsActing) {
+    ASSERT_EQ(Map().playerRelicPersistents->ActiveRelics().size(), 1u);
+    Map().StartRelicDiscard(true, CountEnd());
+    Hands().Tap("PlayerInventoryUI/Relics/Face");
+    Hands().Tap("Confirmation/Yes");
+    EXPECT_TRUE(Record().m_RelicSaveData.empty());
+    EXPECT_TRUE(Map().playerRelicPersistents->ActiveRelics().empty());
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Inventory, AForcedChoiceWithNothingToChooseEnds) {
+    Record().m_SquadSaveData = {KM_SquadSaveData("from_a_missing_mod", nullptr, 0)};
+    Record().m_SpellSaveData.clear();
+    Record().m_UtilitySaveData.clear();
+    Map().DiscardChosenCard(true, CountEnd());
+    Step(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(IsOpen());
+
+    Map().LevelUpChosenCard(false, true, KM_CardType::ALL, CountEnd());
+    Hands().Tap("Confirmation/Yes");
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(Inventory, ACardOffersTheSamePairUntilItIsRerolled) {
+    const auto pair = [] { return Text("LeftChoice/Previews") + Text("RightChoice/Previews"); };
+    Map().LevelUpChosenCard(false, false, KM_CardType::SQUAD);
+    Hands().Tap("PlayerInventoryUI/Deck/Face");
+    const std::string first = pair();
+    const std::string left = Text("LeftChoice/Previews");
+    EXPECT_NE(left, Text("RightChoice/Previews"));
+
+    for (int seed = 0; seed < 4; ++seed) {
+        Hands().Tap("ItemUpgradePanel/Back");
+        Random::Seed(seed);
+        Hands().Tap("PlayerInventoryUI/Deck/Face");
+        EXPECT_EQ(pair(), first);
+    }
+    Hands().Tap("ItemUpgradePanel/Redraw");
+    ASSERT_TRUE(Hands().WaitUntil([] { return Shown("ItemUpgradePanel/Redraw") == 0; }, 60));
+    EXPECT_NE(Text("LeftChoice/Previews"), left);
+}
+
+TEST_F(Inventory, OnlySquadsInViewHoldAUnitPreview) {
+    const KM_SquadSaveData squad = Record().m_SquadSaveData.front();
+    Record().m_SquadSaveData.assign(30, squad);
+    Map().OpenInventory();
+    const auto hasPreview = [](int index) {
+        const auto face = Player::FindAll("PlayerInventoryUI/Deck/Face").at(index);
+        return static_cast<bool>(face->GetComponentInParent<KM_SquadInventoryButton>()->UnitModelViewer());
+    };
+    Step(2);
+    EXPECT_TRUE(hasPreview(0));
+    EXPECT_FALSE(hasPreview(29));
+    Hands().AwaitReachable("PlayerInventoryUI/Deck/Face[29]");
+    EXPECT_FALSE(hasPreview(0));
+    EXPECT_TRUE(hasPreview(29));
+}
+
+TEST_F(Inventory, ModuleCardsThatGenerateEachOtherAreShownOnce) {
+    auto* hen = Assets::Create<KM_SO_UtilityCardData>("Hen");
+    auto* egg = Assets::Create<KM_SO_UtilityCardData>("Egg");
+    const auto generate = [](KM_SO_CardData* card, KM_SO_CardData* made) {
+        auto* effect = Assets::Create<KM_SO_CE_GenerateCards>();
+        effect->SetCardDataList({made});
+        card->SetCardEffects({effect});
+    };
+    generate(hen, egg);
+    generate(egg, hen);
+    ShowDetails(hen);
+    EXPECT_EQ(Shown("Previews/Face"), 2);
+
+    egg->SetUsageCost(7);
+    Hands().Wait(1);
+    const Rect peeking = Player::Find("Previews/Face[1]")->GetComponent<UiRect>()->ScreenRect();
+    Hands().TapAt(peeking.Center() - Vec2(peeking.Size().x / 3, 0));
+    EXPECT_TRUE(Text("Details/Utility/Mana/Value").starts_with("7"));
+}
+
+TEST_F(Inventory, AModuleSquadMayLackMembersAndNameUnknownEvolutions) {
+    auto* squad = Assets::Create<KM_SO_SquadData>();
+    squad->isMod = true;
+    squad->SetCardUpgradeChoiceDataIDList({"unknown", Record().m_SquadSaveData.front().m_CardID});
+    EXPECT_EQ(EvolutionsOf(*squad).size(), 1u);
+    ShowDetails(squad);
+    EXPECT_TRUE(Text("Details/Squad/Health/Value").starts_with("0x0"));
+    EXPECT_TRUE(Text("Details/Squad/Attack/Value").starts_with("0-0"));
+}
+
+}  // namespace
