@@ -95,8 +95,7 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
     for (const ModuleFile& file : ModuleFile::All()) {
         const bool isAbsent =
             IsSuppliedWhenAbsent(file) && !descriptor["data"]["mandatory_files"].Has(file.descriptorKey);
-        if (isAbsent)
-            descriptor.At("data").At("mandatory_files").Set(file.descriptorKey, Json::Array({file.StandardEntry()}));
+        if (isAbsent) file.ListIn(descriptor);
         completed |= isAbsent;
         ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey]);
     }

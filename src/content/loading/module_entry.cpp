@@ -4,11 +4,6 @@
 #include "engine/data/strings.h"
 #include "engine/world/maths.h"
 
-namespace {
-/// Leaves room for the game's sums and products within 32 bits.
-constexpr int kLargestNumber = 1'000'000;
-}  // namespace
-
 void ModuleEntry::Refuse(const char* key, const std::string& wanted) const {
     throw BadEntry(fmt::format("\"{}\" must be {}, not {}", key, wanted, m_Node[key].Dump().substr(0, 40)));
 }

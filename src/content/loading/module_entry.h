@@ -18,6 +18,8 @@ class ModuleEntry {
 public:
     /// The bound of tiers and of counts that make the game create so many of something.
     static constexpr int kLargestCount = 100;
+    /// Leaves room for the game's sums and products within 32 bits.
+    static constexpr int kLargestNumber = 1'000'000;
 
     explicit ModuleEntry(const Json& node) : m_Node(node) {}
 

@@ -47,8 +47,24 @@ std::string ModuleFile::PathIn(const KM_SO_Module& module) const {
     return fmt::format("{}/{}/{}.json", module.mod_folderPath, Layout::json_folderPath, name);
 }
 
+void ModuleFile::ListIn(Json& descriptor) const {
+    descriptor.At("data").At("mandatory_files").Set(descriptorKey, Json::Array({StandardEntry()}));
+}
+
+bool ModuleFile::SaveDescriptor(KM_SO_Module& module, const Json& descriptor) {
+    const std::optional<std::string> saved =
+        KM_EditorUtility::SaveTextFile_Mod(module.mod_folderPath + "/" + Layout::json_ModDataPath, descriptor.Dump());
+    if (saved) module.mod_data = *saved;
+    return saved.has_value();
+}
+
 bool ModuleFile::Save(KM_SO_Module& module, const Json& document) const {
     if (module.mod_folderPath.empty()) return false;
+    Json descriptor = Json::Parse(module.mod_data).value_or(Json());
+    if (descriptor["data"]["mandatory_files"][descriptorKey].Items().empty()) {
+        ListIn(descriptor);
+        if (!SaveDescriptor(module, descriptor)) return false;
+    }
     const std::optional<std::string> saved = KM_EditorUtility::SaveTextFile_Mod(PathIn(module), document.Dump());
     if (saved) module.*text = *saved;
     return saved.has_value();

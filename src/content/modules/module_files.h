@@ -21,6 +21,10 @@ struct ModuleFile {
     std::string StandardEntry() const;
     /// Where a folder module keeps it: under the name that its descriptor lists last, else the standard one.
     std::string PathIn(const KM_SO_Module& module) const;
+    /// Makes the descriptor name the standard file.
+    void ListIn(Json& descriptor) const;
     /// Writes the file of a folder module, and only if that worked keeps the new text in the record.
+    /// A descriptor that names no such file is made to, or it would never be loaded.
     bool Save(KM_SO_Module& module, const Json& document) const;
+    static bool SaveDescriptor(KM_SO_Module& module, const Json& descriptor);
 };

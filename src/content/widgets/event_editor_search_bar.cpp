@@ -1,8 +1,8 @@
 #include "content/widgets/event_editor_search_bar.h"
 
+#include "content/editor_widgets/editor_forms.h"
 #include "content/widgets/widget_pool.h"
 #include "engine/data/strings.h"
-#include "engine/input/input.h"
 #include "engine/ui/ui.h"
 
 REGISTER_TYPE(KM_EventEditor_SearchBar);
@@ -12,13 +12,6 @@ namespace {
 
 constexpr int kShortestSearch = 3;
 constexpr int kMostSuggestions = 10;
-constexpr Color kValidTint{1, 1, 1, 1};
-constexpr Color kInvalidTint{1, 0, 0, 1};
-
-bool IsPointerOver(const std::string& tag) {
-    return std::ranges::any_of(Ui::ObjectsAt(Input::PointerPosition()),
-                               [&](const Ref<SceneObject>& object) { return object->Tag() == tag; });
-}
 
 }  // namespace
 
@@ -61,7 +54,7 @@ void KM_EventEditor_SearchBar::AssignOnEndEditAction(Action onEndEditAction) {
 void KM_EventEditor_SearchBar::SetInputValue(const std::string& currentInputValue, bool checkIfValueAllowed) {
     searchInput->SetText(currentInputValue);
     if (checkIfValueAllowed) return CheckIfValueIsAllowed();
-    searchInput->TargetImage()->color = kValidTint;
+    EditorForms::Tint(searchInput, true);
 }
 
 std::string KM_EventEditor_SearchBar::GetSearchBarValue() const {
@@ -74,7 +67,7 @@ bool KM_EventEditor_SearchBar::IsInputValid() const {
 
 void KM_EventEditor_SearchBar::CheckIfValueIsAllowed() {
     isInputValid = IsInputValid();
-    searchInput->TargetImage()->color = isInputValid ? kValidTint : kInvalidTint;
+    EditorForms::Tint(searchInput, isInputValid);
 }
 
 void KM_EventEditor_SearchBar::OnSearchValueChanged(const std::string& searchValue) {
@@ -114,8 +107,8 @@ void KM_EventEditor_SearchBar::ChangeValueAfterSelectingButton(const std::string
 
 void KM_EventEditor_SearchBar::OnEndEdit() {
     // Pressing a suggestion takes the focus first; its click follows.
-    if (IsPointerOver("SearchListButton")) return;
-    if (IsPointerOver("SearchListScroll")) {
+    if (EditorForms::IsPointerOverTag("SearchListButton")) return;
+    if (EditorForms::IsPointerOverTag("SearchListScroll")) {
         StartRoutine(ResumeEditing());
     } else {
         FinishEditing();

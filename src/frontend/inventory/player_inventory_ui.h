@@ -81,6 +81,10 @@ protected:
     virtual void OnUtilityButtonClicked(const std::string& uniqueID, KM_SO_UtilityCardData* utilityCardData);
     virtual void OnRelicButtonClicked(const std::string& uniqueID, KM_SO_RelicData* relicData);
 
+    void ShowGroupOf(State tab);
+    /// Also lends unit previews to the squads that are then in view.
+    void ScrollToTop();
+
     State state = State::DECK;
     SelectState selectState = SelectState::BROWSE;
     bool isPreview = false;  ///< The filters hide what is listed instead of reading the run's deck again.
@@ -99,12 +103,9 @@ private:
     void StartChoosing(SelectState mode, State tab, bool forced);
     Routine EndIfNothingToDiscard();
     void SelectTab(State tab);
-    void ShowGroupOf(State tab);
     void ShowCaptions();
     void CloseInfoPanel();
     void CheckControllerState();
-    /// Also lends unit previews to the squads that are then in view.
-    void ScrollToTop();
 
     /// Empty when no type filter is on.
     std::optional<KM_CardType> FilteredType() const;

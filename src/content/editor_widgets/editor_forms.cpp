@@ -1,0 +1,64 @@
+#include "content/editor_widgets/editor_forms.h"
+
+#include "content/loading/module_entry.h"
+#include "core/shell/localizer.h"
+#include "core/shell/windows_manager.h"
+#include "engine/data/numbers.h"
+#include "engine/data/strings.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui.h"
+#include "frontend/confirmation_ui.h"
+
+namespace EditorForms {
+namespace {
+
+template <class Number>
+std::optional<Number> Checked(Ref<TextField> field, std::optional<Number> number) {
+    if (number && std::abs(static_cast<double>(*number)) > ModuleEntry::kLargestNumber) number.reset();
+    Tint(field, number.has_value());
+    return number;
+}
+
+}  // namespace
+
+void Tint(Ref<TextField> field, bool accepted) {
+    field->TargetImage()->color = accepted ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1};
+}
+
+std::optional<float> ReadDecimal(Ref<TextField> field) {
+    return Checked(field, ParseFloat(ReplaceAll(field->Text(), ",", ".")));
+}
+
+std::optional<int> ReadInteger(Ref<TextField> field) {
+    return Checked(field, ParseInt(field->Text()));
+}
+
+std::string TitleProblem(const std::string& title, bool isTaken) {
+    if (title.empty()) return "Title can't be empty!";
+    return isTaken ? "That title already exist!" : "";
+}
+
+bool ShowProblem(Ref<TextField> field, Ref<Label> warning, const std::string& problem) {
+    warning->SetText(problem);
+    Tint(field, problem.empty());
+    return problem.empty();
+}
+
+bool IsPointerOverTag(const std::string& tag) {
+    return std::ranges::any_of(Ui::ObjectsAt(Input::PointerPosition()),
+                               [&](const Ref<SceneObject>& object) { return object->Tag() == tag; });
+}
+
+void Confirm(const Owner& owner, Action onYes) {
+    const auto answer = [onYes](bool yes) {
+        if (yes) onYes();
+    };
+    KM_WindowsManager::ConfirmationUI()->Show(KM_Localizer::GetTranslation_Term("GeneralUI/confirmationtext"), owner,
+                                              answer, true);
+}
+
+void Tell(const std::string& text) {
+    KM_WindowsManager::ConfirmationUI()->Show(text, {}, false);
+}
+
+}  // namespace EditorForms

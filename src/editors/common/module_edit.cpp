@@ -1,0 +1,91 @@
+#include "editors/common/module_edit.h"
+
+#include "content/editor_widgets/editor_forms.h"
+#include "content/modules/editor_utility.h"
+#include "content/modules/module_files.h"
+#include "core/shell/localizer.h"
+#include "engine/data/strings.h"
+#include "engine/platform/files.h"
+
+namespace {
+constexpr ModuleEdit::File kTextFile = &KM_SO_Module::dialogAsset;
+}
+
+Json& ModuleEdit::Data(File file) {
+    const auto open = std::ranges::find(m_Documents, file, &Document::file);
+    if (open != m_Documents.end()) return open->after.At("data");
+
+    // Texts are written first, so that no entry on the disk ever names a text that is not there yet.
+    const Json content = Read(file);
+    Document document{file, content, content};
+    return (file == kTextFile ? m_Documents.emplace_front(document) : m_Documents.emplace_back(document))
+        .after.At("data");
+}
+
+// The disk is asked again: the modder may have changed the file by hand since the module was loaded.
+Json ModuleEdit::Read(File file) {
+    const KM_SO_Module& module = *m_Target.targetModule;
+    const ModuleFile& kind = ModuleFile::For(file);
+    const bool isOnDisk = m_Target.targetFolder == FolderTarget::MOD && Files::Exists(kind.PathIn(module));
+    if (const std::optional<std::string> text = isOnDisk ? Files::Read(kind.PathIn(module)) : module.*file) {
+        const std::optional<Json> content = Json::Parse(Trim(*text).empty() ? kind.emptyText : *text);
+        if (content && (*content)["data"].IsObject()) return *content;
+    }
+    m_Problem = fmt::format("NOT SAVED: {} cannot be read. Repair or remove it first.", NameOf(file));
+    return *Json::Parse(kind.emptyText);
+}
+
+void ModuleEdit::SetText(const std::string& key, const std::string& text, const std::string& languageCode) {
+    Texts().At(key).Set(languageCode.empty() ? KM_Localizer::CurrentLanguage().LangCode() : languageCode, text);
+}
+
+void ModuleEdit::CopyText(const std::string& from, const std::string& to) {
+    if (Texts().Has(from)) Texts().Set(to, Texts()[from]);
+}
+
+void ModuleEdit::MoveText(const std::string& from, const std::string& to) {
+    if (from == to) return;
+    CopyText(from, to);
+    Texts().Remove(from);
+}
+
+bool ModuleEdit::Commit() {
+    if (m_Problem.empty()) Write();
+    if (!m_Problem.empty()) {
+        EditorForms::Tell(m_Problem);
+        return false;
+    }
+    RefreshLoadedTexts();
+    return true;
+}
+
+void ModuleEdit::Write() {
+    KM_SO_Module& module = *m_Target.targetModule;
+    std::vector<const Document*> written;
+    for (const Document& document : m_Documents) {
+        if (document.after == document.before) continue;
+        if (m_Target.targetFolder == FolderTarget::BASE) {
+            KM_EditorUtility::SaveTextFile_Base(module.*document.file, document.after.Dump());
+        } else if (ModuleFile::For(document.file).Save(module, document.after)) {
+            written.push_back(&document);
+        } else {
+            for (const Document* undone : written) ModuleFile::For(undone->file).Save(module, undone->before);
+            m_Problem = fmt::format("NOT SAVED: {} could not be written.", NameOf(document.file));
+            return;
+        }
+    }
+}
+
+void ModuleEdit::RefreshLoadedTexts() {
+    if (m_Documents.empty() || m_Documents.front().file != kTextFile) return;
+    const std::string& name = m_Target.targetModule->modName;
+    auto& groups = KM_Localizer::textContentNodeGroupList();
+    std::erase_if(groups, [&](const KM_Localizer::TextContentGroup& group) { return group.moduleName == name; });
+    groups.push_back({name, m_Documents.front().after});
+    KM_Localizer::PopulateTextContentPool();
+}
+
+std::string ModuleEdit::NameOf(File file) const {
+    const std::string path = ModuleFile::For(file).PathIn(*m_Target.targetModule);
+    return path.substr(path.rfind('/') + 1);
+}

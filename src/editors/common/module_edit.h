@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+
+#include "content/modules/module.h"
+#include "engine/data/json.h"
+
+/// Built-in modules can be opened, but are never written.
+enum class FolderTarget { BASE = 0, MOD = 1 };
+
+/// What the open editor works on: `Service<EditedModule>()`.
+struct EditedModule {
+    KM_SO_Module* targetModule = nullptr;
+    FolderTarget targetFolder = FolderTarget::MOD;
+};
+
+/// One change to the files of the edited module. Nothing happens before `Commit`, so it also serves for reading.
+class ModuleEdit {
+public:
+    using File = std::string KM_SO_Module::*;
+
+    /// The "data" object of a content file, such as `&KM_SO_Module::relic_data_Asset`; empty when there is no file.
+    /// The reference lasts as long as this edit.
+    Json& Data(File file);
+    Json& Texts() { return Data(&KM_SO_Module::dialogAsset); }
+
+    /// In the current language, unless one is given.
+    void SetText(const std::string& key, const std::string& text, const std::string& languageCode = {});
+    /// These two take all languages, and do nothing when there is no such text.
+    void CopyText(const std::string& from, const std::string& to);
+    void MoveText(const std::string& from, const std::string& to);
+
+    /// Writes every file that was changed, or none, and refreshes the loaded texts. A failure is shown to the modder.
+    [[nodiscard]] bool Commit();
+    /// Why the commit failed.
+    const std::string& Problem() const { return m_Problem; }
+
+private:
+    struct Document {
+        File file;
+        Json before;
+        Json after;
+    };
+
+    Json Read(File file);
+    void Write();
+    void RefreshLoadedTexts();
+    std::string NameOf(File file) const;
+
+    EditedModule m_Target = Service<EditedModule>();
+    std::deque<Document> m_Documents;
+    std::string m_Problem;
+};
