@@ -1,13 +1,19 @@
 #include "drive/battle_bot.h"
 
+#include "battle/buildings/building.h"
+#include "battle/buildings/building_runtime_sets.h"
 #include "battle/flow/battle_scene_manager.h"
 #include "battle/flow/player_base_manager.h"
 #include "battle/flow/time_control_manager.h"
+#include "battle/lanes/signpost.h"
+#include "battle/lanes/waypoint.h"
+#include "battle/lanes/waypoint_controller.h"
 #include "battle/map/isometric_camera.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "battle_ui/hand/battle_card_ui.h"
-#include "cards/data/card_data.h"
+#include "cards/data/spell_data.h"
+#include "cards/spells/spell_effect.h"
 #include "core/save/persistents.h"
 #include "core/save/stored_values.h"
 #include "core/shell/scene_names.h"
@@ -18,17 +24,82 @@ namespace {
 
 constexpr float kLongestBattle = 30 * 60;
 constexpr float kThinkingTime = 0.2f;
+constexpr int kTurnsPerSignpost = 5;
+constexpr float kSmallestSpellRadius = 2;
+/// A lane that passes this near a building leads to it.
+constexpr float kLaneReach = 8;
+constexpr int kUnreachable = 1000;
 
-/// A point well above the hand, on a living enemy.
-std::optional<Vec2> EnemyOnScreen() {
-    const Vec2 screen = Screen::Size();
-    for (const Ref<KM_Unit>& unit :
-         KM_BattleSceneManager::Instance()->RuntimeSetsDatabase()->enemyUnitRuntimeSets->Entities()) {
-        const Vec2 point = Vec2(Camera::Main()->WorldToScreenPoint(unit->Position())) / screen;
-        if (!unit->IsDead() && point.x > 0.1f && point.x < 0.9f && point.y > 0.35f && point.y < 0.85f)
-            return point * screen;
+using Lane = KM_WaypointController::Lane;
+using Points = std::vector<Vec3>;
+
+const KM_SO_RuntimeSetsDatabase& Sets() {
+    return *KM_BattleSceneManager::Instance()->RuntimeSetsDatabase();
+}
+
+/// The unit with the most others around it, of those that the spell works on. Summons go where the enemy is.
+std::optional<Vec3> ThickestCrowd(const KM_SO_SpellData& spell) {
+    const KM_SO_UnitRuntimeSets* side = Sets().enemyUnitRuntimeSets;
+    if (!spell.SpellEffects().empty()) {
+        const auto& targeted = spell.SpellEffects().front()->TargetedUnitSets();
+        if (targeted.size() == 1) side = targeted.front();
     }
-    return std::nullopt;
+    Points units;
+    for (const Ref<KM_Unit>& unit : side->Entities())
+        if (!unit->IsDead()) units.push_back(unit->Position());
+    if (units.empty()) return std::nullopt;
+    const float radius = std::max(spell.GetSpellRadius(), kSmallestSpellRadius);
+    return std::ranges::max(units, {}, [&](const Vec3& unit) {
+        return std::ranges::count_if(units, [&](const Vec3& other) { return glm::distance(unit, other) <= radius; });
+    });
+}
+
+/// For spells that may not be cast everywhere: somewhere around one of the player's buildings, elsewhere each turn.
+Vec3 HomeGround(int turn) {
+    constexpr float kDistance = 6;
+    const auto& buildings = Sets().playerBuildingRuntimeSets->Entities();
+    const float angle = static_cast<float>(turn);
+    return buildings[turn % Count(buildings)]->Position() + kDistance * Vec3(std::cos(angle), 0, std::sin(angle));
+}
+
+Points BuildingsToTake(KM_BuildingType type) {
+    Points places;
+    for (const auto* side : {Sets().neutralBuildingRuntimeSets, Sets().enemyBuildingRuntimeSets})
+        for (const Ref<KM_Building>& building : side->Entities())
+            if (building->BuildingType() == type) places.push_back(building->Position());
+    return places;
+}
+
+bool Passes(const KM_WaypointGroup& lane, const Points& goals) {
+    return std::ranges::any_of(goals, [&](const Vec3& goal) {
+        const auto isNear = [&](const auto& stop) { return glm::distance(stop->Position(), goal) <= kLaneReach; };
+        return std::ranges::any_of(lane.waypointList, isNear);
+    });
+}
+
+/// How many more lanes a squad walks after this one until it passes a goal.
+int LanesToGo(const Lane& first, const Points& goals) {
+    std::vector<std::pair<Lane, int>> open = {{first, 0}};
+    for (size_t i = 0; i < open.size(); ++i) {
+        const auto [lane, walked] = open[i];
+        if (Passes(*lane, goals)) return walked;
+        if (!lane->endPoint) continue;
+        for (const Lane& next : lane->endPoint->WaypointController()->PlayerDirectionWaypointList())
+            if (!std::ranges::count(open, next, &std::pair<Lane, int>::first)) open.emplace_back(next, walked + 1);
+    }
+    return kUnreachable;
+}
+
+/// Whether another lane is a shorter way to a village, or else to the enemy's base.
+bool PointsAstray(const KM_WaypointController& fork) {
+    if (fork.PlayerDirectionWaypointList().size() < 2) return false;
+    for (const KM_BuildingType type : {KM_BuildingType::VILLAGE, KM_BuildingType::ENEMY_BASE}) {
+        const Points goals = BuildingsToTake(type);
+        int best = kUnreachable;
+        for (const Lane& lane : fork.PlayerDirectionWaypointList()) best = std::min(best, LanesToGo(lane, goals));
+        if (best < kUnreachable) return LanesToGo(fork.CurrentWaypointGroup(), goals) > best;
+    }
+    return false;
 }
 
 }  // namespace
@@ -50,6 +121,7 @@ bool BattleBot::FightToTheEnd() {
     while (!handOff.haveDoneBattle) {
         if (KM_PlayerBaseManager::Instance()->BattleElapsedTime() > kLongestBattle || Time::RealNow() > deadline)
             throw Stall("battle " + handOff.battleDataID + " never ended");
+        if (++m_Turn % kTurnsPerSignpost == 0) TurnASignpost();
         PlayACard();
         m_Player.Wait(kThinkingTime);
     }
@@ -57,11 +129,38 @@ bool BattleBot::FightToTheEnd() {
 }
 
 void BattleBot::PlayACard() {
-    for (const Ref<KM_BattleCardUI>& card : World::FindComponents<KM_BattleCardUI>()) {
-        if (!card->Interactable()) continue;
-        const bool isSpell = card->CardData()->CardType() == KM_CardType::SPELL;
-        const std::optional<Vec2> from = Player::ReachablePoint(card->Object());
-        const std::optional<Vec2> to = isSpell ? EnemyOnScreen() : Screen::Size() * Vec2(0.5f, 0.6f);
-        if (from && to) return m_Player.Drag(*from, *to);
+    std::vector<Ref<KM_BattleCardUI>> hand = World::FindComponents<KM_BattleCardUI>();
+    std::erase_if(hand, [](const Ref<KM_BattleCardUI>& card) { return !card->Interactable(); });
+    // Each turn begins with another card, so that one that is refused does not hold up the rest.
+    for (int i = 0; i < Count(hand); ++i) {
+        const Ref<KM_BattleCardUI> card = hand[(m_Turn + i) % Count(hand)];
+        const std::optional<Vec2> to = card ? AimFor(*card) : std::nullopt;
+        const std::optional<Vec2> from = to && card ? Player::ReachablePoint(card->Object()) : std::nullopt;
+        if (from) return m_Player.Drag(*from, *to);
     }
+}
+
+std::optional<Vec2> BattleBot::AimFor(const KM_BattleCardUI& card) {
+    const auto* spell = dynamic_cast<const KM_SO_SpellData*>(card.CardData());
+    if (!spell) return Screen::Size() * Vec2(0.5f, 0.6f);
+    const bool tryAtHome = !spell->SpellTargetings().empty() && m_Turn % 3 != 0;
+    if (tryAtHome && Sets().playerBuildingRuntimeSets->Count() > 0) return LookAt(HomeGround(m_Turn));
+    const std::optional<Vec3> crowd = ThickestCrowd(*spell);
+    return crowd ? std::optional(LookAt(*crowd)) : std::nullopt;
+}
+
+void BattleBot::TurnASignpost() {
+    for (const Ref<KM_Signpost>& signpost : World::FindComponents<KM_Signpost>()) {
+        if (!signpost->CanBeControlled() || !PointsAstray(*signpost->WaypointController())) continue;
+        LookAt(signpost->Position());
+        if (const std::optional<Vec2> point = Player::ReachablePoint(signpost->Object())) m_Player.TapAt(*point);
+        return;
+    }
+}
+
+/// Brings the point into view, and tells where on the screen it is.
+Vec2 BattleBot::LookAt(const Vec3& point) {
+    KM_BattleSceneManager::Instance()->IsometricCamera()->LookAt(point);
+    m_Player.Step();
+    return Vec2(Camera::Main()->WorldToScreenPoint(point));
 }

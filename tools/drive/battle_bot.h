@@ -2,7 +2,10 @@
 
 #include "drive/player.h"
 
-/// Fights the open battle by touch: it plays whatever card it can pay for, and aims spells at the enemy.
+class KM_BattleCardUI;
+
+/// Fights the open battle by touch: it plays whatever card it can pay for, aims spells at crowds, and turns signposts
+/// toward villages. Only the camera is moved directly.
 class BattleBot {
 public:
     explicit BattleBot(Player& player) : m_Player(player) {}
@@ -14,6 +17,10 @@ public:
 
 private:
     void PlayACard();
+    std::optional<Vec2> AimFor(const KM_BattleCardUI& card);
+    void TurnASignpost();
+    Vec2 LookAt(const Vec3& point);
 
     Player& m_Player;
+    int m_Turn = 0;
 };

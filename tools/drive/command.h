@@ -22,7 +22,10 @@ struct DriveOptions {
     int sample = 0;
     int frames = 10000;
     int ascension = 0;
+    int sectors = 4;
     bool endless = false;
+    bool restarts = false;
+    bool walkover = false;
     bool log = false;
     bool cheats = false;
 };

@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
     line.add_option("--commander", options.commander, "autoplay: the commander's id");
     line.add_option("--ascension", options.ascension, "autoplay: the ascension level");
     line.add_flag("--endless", options.endless, "autoplay: the endless mode");
+    line.add_option("--sectors", options.sectors, "autoplay: surrender after so many sectors");
+    line.add_flag("--restarts", options.restarts, "autoplay: quit at every save of the run, and continue it");
+    line.add_flag("--walkover", options.walkover, "autoplay: win each battle as soon as it begins");
     line.add_option("--sample", options.sample, "battles: play only so many");
     line.add_option("--frames", options.frames, "monkey: how many frames");
     line.add_flag("--log", options.log, "Keep logging on");

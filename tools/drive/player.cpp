@@ -134,18 +134,25 @@ std::optional<Vec2> Player::ReachablePoint(Ref<SceneObject> object) {
 }
 
 Vec2 Player::AwaitReachable(const std::string& path, float seconds) {
+    const std::optional<Vec2> point = WaitUntilReachable([&] { return FindAll(path); }, seconds);
+    if (!point) throw Stall("cannot touch " + path + ": " + WhyUnreachable(Find(path)));
+    return *point;
+}
+
+std::optional<Vec2> Player::WaitUntilReachable(const std::function<std::vector<Ref<SceneObject>>()>& find,
+                                               float seconds) {
     constexpr float kRestingPixels = 1;
     std::optional<Vec2> point;
     const auto isAtRest = [&] {
         const std::optional<Vec2> before = std::exchange(point, std::nullopt);
-        for (const Ref<SceneObject>& object : FindAll(path)) {
+        const std::vector<Ref<SceneObject>> objects = find();
+        for (const Ref<SceneObject>& object : objects) {
             if (!point) point = ReachablePoint(object);
         }
-        if (!point) ScrollTowards(Find(path));
+        if (!point && !objects.empty()) ScrollTowards(objects.front());
         return point && before && glm::distance(*point, *before) <= kRestingPixels;
     };
-    if (!WaitUntil(isAtRest, seconds)) throw Stall("cannot touch " + path + ": " + WhyUnreachable(Find(path)));
-    return *point;
+    return WaitUntil(isAtRest, seconds) ? point : std::nullopt;
 }
 
 void Player::ScrollTowards(Ref<SceneObject> object) {
@@ -202,6 +209,15 @@ void Player::PressKey(Key key) {
 
 void Player::Type(const std::string& text) {
     Deliver(InputEvents::Text{text});
+}
+
+void Player::Fill(const std::string& path, const std::string& text) {
+    Tap(path);
+    Input::Post(InputEvents::KeyChange{Key::LeftControl, true});
+    PressKey(Key::A);
+    Input::Post(InputEvents::KeyChange{Key::LeftControl, false});
+    PressKey(Key::Backspace);
+    Type(text);
 }
 
 std::string Player::TextOf(Ref<SceneObject> object) {

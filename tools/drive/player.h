@@ -38,6 +38,8 @@ public:
     static std::optional<Vec2> ReachablePoint(Ref<SceneObject> object);
     /// Waits until the object is there, has come to rest and can be reached, scrolling to it if need be.
     Vec2 AwaitReachable(const std::string& path, float seconds = kPatience);
+    /// The same for the first reachable one of some objects; none if that takes too long.
+    std::optional<Vec2> WaitUntilReachable(const std::function<std::vector<Ref<SceneObject>>()>& find, float seconds);
 
     void Tap(const std::string& path) { TapAt(AwaitReachable(path)); }
     void TapAt(Vec2 point);
@@ -47,6 +49,8 @@ public:
     void Drag(Vec2 from, Vec2 to);
     void PressKey(Key key);
     void Type(const std::string& text);
+    /// Replaces a field's text.
+    void Fill(const std::string& path, const std::string& text);
 
     /// All the label texts in and below the object, one to a line.
     static std::string TextOf(Ref<SceneObject> object);

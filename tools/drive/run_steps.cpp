@@ -37,6 +37,11 @@ std::shared_ptr<KM_GameData> CreateRun(const std::string& commanderID, int seed,
     });
 }
 
+void SkipGuidedRun() {
+    GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_OVER);
+    GameData::Tutorial::SetWhereToGoTutorial(1);
+}
+
 void AwaitSettled(Player& player, const char* scene) {
     player.AwaitScene(scene);
     player.Await("the end of the fade", [] { return !KM_ChangeScreen::Instance()->IsChanging(); });
@@ -44,9 +49,17 @@ void AwaitSettled(Player& player, const char* scene) {
 
 }  // namespace
 
+std::shared_ptr<KM_GlobalData> StoreSettledProfile() {
+    const KM_SenceScripableDataSaver& shared = *KM_SenceScripableDataSaver::Instance();
+    const auto profile =
+        KM_SaveDataManager::CreateNewGlobalData(shared.commanderDatabase, shared.commanderSkinDatabase);
+    KM_SaveDataManager::SaveGlobalData(profile);
+    SkipGuidedRun();
+    return profile;
+}
+
 void BeginRun(Player& player, const std::string& commanderID, int seed, const std::string& scenarioID) {
-    GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_OVER);
-    GameData::Tutorial::SetWhereToGoTutorial(1);
+    SkipGuidedRun();
     player.Step();
     KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::TITLE, false, false);
     player.Step();

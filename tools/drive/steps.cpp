@@ -37,16 +37,6 @@ void Drag(Script& script, const Words& words) {
     script.Hands().Drag(from, script.PointFor(words[1]));
 }
 
-void Fill(Script& script, const Words& words) {
-    Player& player = script.Hands();
-    player.Tap(words[0]);
-    Input::Post(InputEvents::KeyChange{Key::LeftControl, true});
-    player.PressKey(Key::A);
-    Input::Post(InputEvents::KeyChange{Key::LeftControl, false});
-    player.PressKey(Key::Backspace);
-    player.Type(words[1]);
-}
-
 void Hover(Script& script, const Words& words) {
     Input::Post(InputEvents::MouseMove{script.PointFor(words[0])});
     script.Hands().Step(2);
@@ -104,7 +94,7 @@ REGISTER_SCRIPT_STEP("drag", Drag);
 REGISTER_SCRIPT_STEP("hover", Hover);
 REGISTER_SCRIPT_STEP("key", [](Script& s, const Words& w) { s.Hands().PressKey(KeyNamed(w[0])); });
 REGISTER_SCRIPT_STEP("type", [](Script& s, const Words& w) { s.Hands().Type(w[0]); });
-REGISTER_SCRIPT_STEP("fill", Fill);
+REGISTER_SCRIPT_STEP("fill", [](Script& s, const Words& w) { s.Hands().Fill(w[0], w[1]); });
 REGISTER_SCRIPT_STEP("wait", [](Script& s, const Words& w) { s.Hands().Wait(w.Number(0)); });
 REGISTER_SCRIPT_STEP("see",
                      [](Script& s, const Words& w) { s.Hands().AwaitObject(w[0], w.Number(1, Player::kPatience)); });
