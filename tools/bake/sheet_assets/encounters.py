@@ -74,8 +74,12 @@ def boss_names(assets, roster):
     return {boss: roster.unit(row["unit"])["name"] for boss, row in sheets.supplement(assets, "bosses").items()}
 
 
+def medallion(boss):
+    return f"portrait_{boss.removeprefix('boss_')}_medallion"
+
+
 def bosses(assets, roster, links):
-    made = {boss: {"type": "KM_SO_Boss", "bossID": boss, "bossName": name, "bossSprite": links.sprite(boss),
+    made = {boss: {"type": "KM_SO_Boss", "bossID": boss, "bossName": name, "bossSprite": links.sprite(medallion(boss)),
                    "bossBattleIDList": {"idList": []}, "eliteBattleIDList": []}
             for boss, name in boss_names(assets, roster).items()}
     for battle in sheets.rows(assets, "SpecialBattleDatabase"):

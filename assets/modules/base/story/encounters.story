@@ -253,7 +253,7 @@ They down tools. Some of the tools were holding up the roof.
 
 = event_mason RANDOM
 title: The Estimate
-portrait: portrait_smith
+portrait: portrait_mason
 A mason walks around your travelling keep, sucking his teeth. "Who built this, then?"
 * Have it done properly. ? HAVE_Souls_More_100 > proper
 * Have it patched. ? HAVE_Souls_More_30 > patched
@@ -286,7 +286,7 @@ He is appalled, and makes you take his savings.
 
 = event_bard RANDOM
 title: The Ballad
-portrait: portrait_peasant
+portrait: portrait_bard
 A bard offers to make you immortal. You point out the obvious. "In song," he says.
 * Commission an epic. ? HAVE_Souls_More_50 > epic
 * Pay him to go and sing at the enemy. ? HAVE_Souls_More_20 > weapon
@@ -429,7 +429,7 @@ The long way has a great many potholes.
 
 = event_mirror RANDOM
 title: The Honest Mirror
-portrait: portrait_shrine
+portrait: portrait_mirror
 A tall mirror leans against a milestone. It offers to show you what you could have been.
 * Look. > look
 * Break it. > break

@@ -22,7 +22,7 @@ Their eyes follow you the whole time.
 
 = event_snow_goat RANDOM snow
 title: Tomorrow's Goat
-portrait: portrait_peasant
+portrait: portrait_goat
 A herdsman is leading a goat up to Brumehorn. The goat gives you a long, level look.
 * Buy the goat. ? HAVE_Souls_More_50 > goat
 * Ask the herdsman about the pass. > advice
@@ -77,7 +77,7 @@ Read backwards, it is a spell. Read forwards, it is rather rude.
 
 = event_desert_sphinx RANDOM desert
 title: The Riddle
-portrait: portrait_shrine
+portrait: portrait_sphinx
 "What goes on four legs in the morning, two at noon and three in the evening?" asks the sphinx.
 * "A man." ~ > man
 * "Corporal Odds, when we are short of parts." ~ > corporal
@@ -94,7 +94,7 @@ You buy one from a passing child. The sphinx is delighted, and lets you pick fro
 
 = event_desert_tomb RANDOM desert
 title: A Colleague
-portrait: portrait_grave
+portrait: portrait_mummy
 The king in this pyramid has been dead far longer than you, and is rather grand about it.
 * Pay your respects. ? HAVE_Souls_More_70 > guard
 * Rob him. > robbed
