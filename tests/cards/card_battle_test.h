@@ -30,8 +30,8 @@ public:
 
 protected:
     /// Returns once the opening hand lies still.
-    void StartQuietBattle() {
-        PracticeBattle{}.Prepare();
+    void StartQuietBattle(const PracticeBattle& battle = {}) {
+        battle.Prepare();
         for (auto* relics : Assets::All<KM_SO_RelicPersistents>()) relics->Reset();
         for (auto* hub : Assets::All<KM_SO_GlobalStatsMod>()) hub->ResetData();
         EnterBattle();

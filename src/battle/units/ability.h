@@ -63,7 +63,7 @@ private:
     Ref<SceneObject> m_AbilityVfx;
 };
 
-/// Stops the user for a moment and summons a squad between it and its target.
+/// Stops the user for a moment and summons a squad between it and its target, if it has one.
 class KM_SO_AbEf_SpawnSquad final : public KM_SO_AbilityEffect {
 public:
     void Describe(Fields& fields) override;

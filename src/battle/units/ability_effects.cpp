@@ -6,6 +6,7 @@
 #include "battle/units/unit.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "cards/data/squad_data.h"
+#include "engine/navigation/nav_agent.h"
 
 /// Gives the user's next hits, or kills, an extra effect.
 class KM_SO_AbEf_ChargeNextAttacks final : public KM_SO_AbilityEffect {
@@ -212,14 +213,18 @@ void KM_SO_AbEf_SpawnSquad::Invoke(KM_Unit& user) {
 
 Routine KM_SO_AbEf_SpawnSquad::Summon(Ref<KM_Unit> user) {
     constexpr float kPause = 0.6f;
+    const bool wasWalking = user->GetComponent<NavAgent>()->canMove;
+    const KM_SO_State* state = user->CurrentState();
     user->StopMovement();
     co_await WaitSeconds(kPause);
 
+    // A tombstone or a corpse has no target.
     const EntityRef<KM_ITargetable> target = user->GetCurrentTarget();
-    if (!target) co_return;
-    const Vec3 direction = Normalized(target->GetPosition() - user->Position());
+    const Vec3 direction = target ? Normalized(target->GetPosition() - user->Position()) : -kForward;
     KM_SquadManager::Instance()->SpawnSummonedSquad_Free(m_SquadData, user->Position() + direction * m_SpawnDistance,
                                                          m_IsPlayerSquad);
     co_await WaitSeconds(kPause);
-    user->ContinueMovement();
+
+    // A state entered meanwhile has decided for itself whether the unit walks.
+    if (wasWalking && user->CurrentState() == state) user->ContinueMovement();
 }
