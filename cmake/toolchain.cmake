@@ -16,8 +16,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Fused operations would make results differ between processors. Bounds checks in the standard library stay on.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED _GLIBCXX_ASSERTIONS)
-# g++ 12 raises these falsely inside std::string and std::optional when it optimises.
+# g++ 12 raises these falsely inside library headers when it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds)
+set_source_files_properties(src/engine/audio/sound_device.cpp PROPERTIES COMPILE_OPTIONS -Wno-use-after-free)
 
 option(VELMOOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(VELMOOR_SANITIZE)

@@ -135,7 +135,7 @@ TEST_F(Modules, TheFirstWinsTextsAndTheLastWinsPictures) {
     EXPECT_EQ(first.ID + std::to_string(first.sprite->Width()), "ball8");
     const Sprite* head = Squads().at(0)->SquadMembers()[0].m_UnitData->HeadSprite();
     EXPECT_EQ(head->WorldSize(), Vec2(0.16f));
-    EXPECT_TRUE(Files::Exists(PathOf("fair/images/head/sample/headBack.png")));
+    EXPECT_TRUE(Files::Exists(PathOf("second/images/head/sample/headBack.png")));
 }
 
 TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {

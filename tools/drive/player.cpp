@@ -232,9 +232,14 @@ std::string Player::Dump(Ref<SceneObject> root) {
     return out;
 }
 
+void Player::DrawFrame() {
+    m_Application.Step(kFrame, true);
+    Service<Renderer>().Finish();
+}
+
 void Player::SavePicture(const std::string& file) {
     // Previews are drawn only once they have been shown, so the first frame lacks them.
-    m_Application.Step(kFrame, true);
+    DrawFrame();
     const Pixels pixels = Service<Renderer>().Screenshot();
     if (pixels.data.empty() || !Files::Write(file, EncodePng(pixels)))
         throw std::runtime_error("cannot take the picture " + file);

@@ -56,7 +56,8 @@ public:
     static std::string TextOf(Ref<SceneObject> object);
     /// The active interface as an indented tree, with rectangles and texts.
     static std::string Dump(Ref<SceneObject> root = {});
-    /// Needs an application with a display, if only an offscreen one.
+    /// These need an application with a display, if only an offscreen one. The frame is really drawn on return.
+    void DrawFrame();
     void SavePicture(const std::string& file);
 
 private:
