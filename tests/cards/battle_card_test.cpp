@@ -80,7 +80,8 @@ TEST_F(SquadCard, EditingACloneLeavesTheOriginalAlone) {
 
     clone->CopyCardData(*original);
     ASSERT_EQ(clone->SquadMembers().size(), 1);
-    auto& copiedBow = dynamic_cast<KM_SO_UnitAttackRanged&>(*clone->SquadMembers()[0].m_UnitData->NormalAttackBehavior());
+    auto& copiedBow =
+        dynamic_cast<KM_SO_UnitAttackRanged&>(*clone->SquadMembers()[0].m_UnitData->NormalAttackBehavior());
     copiedBow.SetAttackRange(1);
 
     EXPECT_EQ(clone->CardID(), "clone");

@@ -147,7 +147,8 @@ private:
             found, [](const KM_Building& building) { return building.BuildingType() == KM_BuildingType::PLAYER_BASE; });
     }
 
-    Buildings GetBuildingsInRangeByAllegiance(const Vec3& position, KM_Allegiance allegiance, float viewDistance) const {
+    Buildings GetBuildingsInRangeByAllegiance(const Vec3& position, KM_Allegiance allegiance,
+                                              float viewDistance) const {
         const KM_SO_BuildingRuntimeSets* set = m_RuntimeSetsDatabase->BuildingsOf(allegiance);
         return set ? set->GetBuildingsWithinRange(position, viewDistance) : Buildings();
     }

@@ -33,7 +33,8 @@ void KM_BuildingBarrier::Hide() {
 void KM_BuildingBarrier::Slice(float from, float to, float seconds) {
     m_Slicing.Kill();
     m_MeshRenderer->OwnMaterial().SetFloat("_Speed", 0);
-    m_Slicing = Tween::Value(this, from, to, seconds, [this](float slice) { m_MeshRenderer->OwnMaterial().SetFloat("_Slice", slice); });
+    m_Slicing = Tween::Value(this, from, to, seconds,
+                             [this](float slice) { m_MeshRenderer->OwnMaterial().SetFloat("_Slice", slice); });
     m_Slicing.OnComplete([this, to] {
         m_MeshRenderer->OwnMaterial().SetFloat("_Speed", kShimmerSpeed);
         // A hidden dome would still cost a draw call.

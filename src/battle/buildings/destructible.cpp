@@ -79,5 +79,6 @@ void KM_Destructible::SetWorldUI(Ref<KM_WorldObjectUI> widget) {
 }
 
 void KM_Destructible::RefreshBar() {
-    if (m_DestructibleUI) m_DestructibleUI->UpdateHealthBar(static_cast<float>(m_CurrentHealth), static_cast<float>(m_MaxHealth));
+    if (m_DestructibleUI)
+        m_DestructibleUI->UpdateHealthBar(static_cast<float>(m_CurrentHealth), static_cast<float>(m_MaxHealth));
 }

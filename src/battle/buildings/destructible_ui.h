@@ -16,4 +16,5 @@ private:
     Ref<Image> m_HealthImage;
 };
 
-class KM_DestructibleUIManager final : public KM_WorldObjectUIManager<KM_Destructible, KM_SO_DestructibleRuntimeSets> {};
+class KM_DestructibleUIManager final : public KM_WorldObjectUIManager<KM_Destructible, KM_SO_DestructibleRuntimeSets> {
+};

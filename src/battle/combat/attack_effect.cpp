@@ -47,8 +47,8 @@ private:
 };
 REGISTER_TYPE(KM_SO_AttackEffect_AddBuffToTarget);
 
-/// Passes a shot on to a unit near the one it struck. The attack needs `ignoreOtherThanTarget`, or the follow-up strikes
-/// the unit that it starts from.
+/// Passes a shot on to a unit near the one it struck. The attack needs `ignoreOtherThanTarget`, or the follow-up
+/// strikes the unit that it starts from.
 class KM_SO_AttackEffect_Chain final : public KM_SO_AttackEffect {
 public:
     void Describe(Fields& fields) override {
@@ -102,7 +102,8 @@ public:
 
     void ExecuteAttackEffect(Combatant& attacker, KM_IDamageable& target, KM_Projectile* projectile) override {
         if (const KM_Unit* unit = target.AsUnit())
-            unit->MyRig()->AddForce(Normalized(unit->Position() - SourceOfHit(attacker, projectile)) * m_KnockbackPower);
+            unit->MyRig()->AddForce(Normalized(unit->Position() - SourceOfHit(attacker, projectile)) *
+                                    m_KnockbackPower);
     }
 
 private:
@@ -139,7 +140,8 @@ public:
         KM_Unit* unit = attacker.AsUnit();
         // An area attack runs this once for each victim.
         if (!unit || unit->IsDead()) return;
-        unit->TakeDamage(unit->GetMaxHealth() + TruncateToInt(unit->GetArmor()), unit->Allegiance(), false, m_IgnoreArmor);
+        unit->TakeDamage(unit->GetMaxHealth() + TruncateToInt(unit->GetArmor()), unit->Allegiance(), false,
+                         m_IgnoreArmor);
         if (VisualEffect()) Instantiate(VisualEffect())->SetPosition(unit->Position());
     }
 

@@ -1,8 +1,8 @@
 #include "battle/combat/combatant.h"
 
 #include "battle/combat/attack.h"
-#include "battle/flow/battle_resources.h"
 #include "battle/combat/attack_effect.h"
+#include "battle/flow/battle_resources.h"
 #include "cards/data/global_stats_mod.h"
 #include "cards/relics/relic_persistents.h"
 #include "core/data_holders.h"

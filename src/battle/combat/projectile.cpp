@@ -119,7 +119,8 @@ KM_IDamageable* KM_Projectile::CheckTargetCollisionToRuntimeSets(const Vec3& pos
     const auto consider = [&](KM_IDamageable* touched) {
         if (touched && (!deepest || GapTo(*touched, pos, radius) < GapTo(*deepest, pos, radius))) deepest = touched;
     };
-    for (const KM_SO_UnitRuntimeSets* set : sets.units) consider(set->GetNearestCollidedUnitByRadius(pos, radius).Get());
+    for (const KM_SO_UnitRuntimeSets* set : sets.units)
+        consider(set->GetNearestCollidedUnitByRadius(pos, radius).Get());
     for (const KM_SO_BuildingRuntimeSets* set : sets.buildings)
         consider(set->GetNearestCollidedBuildingByRadius(pos, radius).Get());
     if (deepest || !sets.destructibles) return deepest;

@@ -96,14 +96,16 @@ void KM_BattleSceneManager::BeginEnrageChunk(int index) {
 }
 
 void KM_BattleSceneManager::ExecuteCurrentEnrageEffects() {
-    for (KM_SO_EnrageTimerEffect* effect : m_EnragePattern->EnrageChunks().at(m_CurrentEnragePatternIndex).m_EnrageEffects)
+    for (KM_SO_EnrageTimerEffect* effect :
+         m_EnragePattern->EnrageChunks().at(m_CurrentEnragePatternIndex).m_EnrageEffects)
         effect->Execute();
     m_EnrageEffectInvoked = true;
     if (m_TimerUI) m_TimerUI->SetEnrageVfx(true);
 }
 
 void KM_BattleSceneManager::EndCurrentEnrageEffects() {
-    for (KM_SO_EnrageTimerEffect* effect : m_EnragePattern->EnrageChunks().at(m_CurrentEnragePatternIndex).m_EnrageEffects)
+    for (KM_SO_EnrageTimerEffect* effect :
+         m_EnragePattern->EnrageChunks().at(m_CurrentEnragePatternIndex).m_EnrageEffects)
         effect->End();
     m_EnrageEffectInvoked = false;
     if (m_TimerUI) m_TimerUI->SetEnrageVfx(false);

@@ -54,8 +54,9 @@ void RecordAnalytics(const KM_GameData& run, int remainingHealth, int villages) 
 bool KM_BattleSceneManager::IsWinConditionMeets() {
     if (m_InstantWin) return true;
     if (m_BattleObjectives.empty()) return IsEnemyBaseDestroyed();
-    return std::ranges::all_of(m_BattleObjectives,
-                               [this](KM_SO_BattleObjective* objective) { return objective->IsObjectiveCompleted(*this); });
+    return std::ranges::all_of(m_BattleObjectives, [this](KM_SO_BattleObjective* objective) {
+        return objective->IsObjectiveCompleted(*this);
+    });
 }
 
 bool KM_BattleSceneManager::IsLoseConditionMeets() const {
@@ -96,7 +97,8 @@ void KM_BattleSceneManager::Conclude(bool won) {
     RecordAnalytics(run, health, VillagesHeld(*m_RuntimeSetsDatabase));
     ReportFeats(won);
     if (won && GameData::Lables::IsTutorialRunning())
-        if (const Ref<NoviceBattleControl> guide = NoviceBattleControl::Instance()) guide->SendStatisticsEvent("tutorial_10");
+        if (const Ref<NoviceBattleControl> guide = NoviceBattleControl::Instance())
+            guide->SendStatisticsEvent("tutorial_10");
     if (m_EnrageEffectInvoked) EndCurrentEnrageEffects();
 }
 
@@ -104,7 +106,8 @@ void KM_BattleSceneManager::ReportFeats(bool won) const {
     const KM_SO_CommanderData* commander = m_Persistents->ChoosenCommanderData();
     if (!commander) return;
 
-    const bool isElite = m_Persistents->eventPersistents().lastEventType == KM_EventPersistents::EVENTTYPE::ELITE_BATTLE;
+    const bool isElite =
+        m_Persistents->eventPersistents().lastEventType == KM_EventPersistents::EVENTTYPE::ELITE_BATTLE;
     for (const CommanderFeats& feats : kCommanderFeats)
         if (commander->commanderID == feats.commanderID)
             KM_AchievementManager::SetAchievement(!won ? feats.loss : isElite ? feats.eliteWin : feats.win);

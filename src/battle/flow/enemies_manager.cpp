@@ -91,8 +91,10 @@ void KM_EnemiesManager::UpdateChunk() {
 }
 
 float KM_EnemiesManager::GetChunkTimer() const {
-    const float increase = m_PlayerGlobalStatsMod->IncreaseChunkTimeMod() + m_EnemyGlobalStatsMod->IncreaseChunkTimeMod();
-    const float pace = 1 + m_PlayerGlobalStatsMod->MultiplyChunkTimeMod() + m_EnemyGlobalStatsMod->MultiplyChunkTimeMod();
+    const float increase =
+        m_PlayerGlobalStatsMod->IncreaseChunkTimeMod() + m_EnemyGlobalStatsMod->IncreaseChunkTimeMod();
+    const float pace =
+        1 + m_PlayerGlobalStatsMod->MultiplyChunkTimeMod() + m_EnemyGlobalStatsMod->MultiplyChunkTimeMod();
     const float seconds = RunningChunk().ChunkDuration() + increase;
     if (pace == 0) return seconds > 0 ? kLongestChunk : kShortestChunk;
     return Clamp(seconds / pace, kShortestChunk, kLongestChunk);

@@ -39,7 +39,8 @@ void KM_PlayerBaseManager::OnFirstFrame() {
 void KM_PlayerBaseManager::OnPhysicsStep() {
     const Ref<KM_Building> base = PlayerBase();
     if (base && m_PlayerBaseUI)
-        m_PlayerBaseUI->UpdateHealth(static_cast<float>(base->GetCurrentHealth()), static_cast<float>(base->GetMaxHealth()));
+        m_PlayerBaseUI->UpdateHealth(static_cast<float>(base->GetCurrentHealth()),
+                                     static_cast<float>(base->GetMaxHealth()));
 }
 
 Ref<KM_Building> KM_PlayerBaseManager::PlayerBase() {

@@ -50,8 +50,9 @@ void BeginRun(const KM_SenceScripableDataSaver& holder, const KM_SO_CommanderDat
     KM_SaveDataContainer& saves = *KM_SaveDataContainer::Instance();
     if (!saves.IsGlobalDataLoaded()) {
         const std::shared_ptr<KM_GlobalData> profile = KM_SaveDataManager::LoadGlobalData(false, "");
-        saves.AssignGlobalData(profile ? profile
-                                       : KM_SaveDataManager::CreateNewGlobalData(holder.commanderDatabase, holder.commanderSkinDatabase));
+        saves.AssignGlobalData(
+            profile ? profile
+                    : KM_SaveDataManager::CreateNewGlobalData(holder.commanderDatabase, holder.commanderSkinDatabase));
     }
     saves.AssignGameData(KM_SaveDataManager::CreateNewSaveData(configuration));
     holder.persistents->battlePersistents().playerDeckList = configuration.starterDeck->CardDataList();

@@ -13,8 +13,10 @@
 namespace {
 
 class KM_SO_IsLoadingCompleted final : public BattleCondition {
-    bool Holds(KM_BattleSceneManager& battle) override { const Ref<KM_BattleLoadingUI> window = battle.BattleLoadingUI();
-return battle.MapManager()->IsReady() && (!window || window->IsLoadingCompleted()); }
+    bool Holds(KM_BattleSceneManager& battle) override {
+        const Ref<KM_BattleLoadingUI> window = battle.BattleLoadingUI();
+        return battle.MapManager()->IsReady() && (!window || window->IsLoadingCompleted());
+    }
 };
 REGISTER_TYPE(KM_SO_IsLoadingCompleted);
 
@@ -30,12 +32,16 @@ class KM_SO_IsCinematicCameraCompleted final : public BattleCondition {
 REGISTER_TYPE(KM_SO_IsCinematicCameraCompleted);
 
 class KM_SO_IsObjectiveUIAnimCompleted final : public BattleCondition {
-    bool Holds(KM_BattleSceneManager& battle) override { return !battle.BattleObjectiveUI() || battle.BattleObjectiveUI()->IsAnimationCompleted(); }
+    bool Holds(KM_BattleSceneManager& battle) override {
+        return !battle.BattleObjectiveUI() || battle.BattleObjectiveUI()->IsAnimationCompleted();
+    }
 };
 REGISTER_TYPE(KM_SO_IsObjectiveUIAnimCompleted);
 
 class KM_SO_IsBattleStartAnimCompleted final : public BattleCondition {
-    bool Holds(KM_BattleSceneManager& battle) override { return !battle.BattleStartUI() || battle.BattleStartUI()->IsAnimationCompleted(); }
+    bool Holds(KM_BattleSceneManager& battle) override {
+        return !battle.BattleStartUI() || battle.BattleStartUI()->IsAnimationCompleted();
+    }
 };
 REGISTER_TYPE(KM_SO_IsBattleStartAnimCompleted);
 
@@ -44,7 +50,9 @@ public:
     void Describe(Fields& fields) override { fields.Required("m_Persistents", m_Persistents)("m_Value", m_Value); }
 
 private:
-    bool IsConditionMeet(KM_StateController&) override { return m_Persistents->battlePersistents().m_ShowTutorialInBattle == m_Value; }
+    bool IsConditionMeet(KM_StateController&) override {
+        return m_Persistents->battlePersistents().m_ShowTutorialInBattle == m_Value;
+    }
 
     KM_SO_Persistents* m_Persistents = nullptr;
     bool m_Value = true;
@@ -52,7 +60,9 @@ private:
 REGISTER_TYPE(KM_SO_IsBattleHaveTutorial);
 
 class KM_SO_IsTutorialFinished final : public BattleCondition {
-    bool Holds(KM_BattleSceneManager& battle) override { return !battle.BattleTutorialUI() || !battle.BattleTutorialUI()->IsActive(); }
+    bool Holds(KM_BattleSceneManager& battle) override {
+        return !battle.BattleTutorialUI() || !battle.BattleTutorialUI()->IsActive();
+    }
 };
 REGISTER_TYPE(KM_SO_IsTutorialFinished);
 
@@ -68,7 +78,9 @@ private:
 REGISTER_TYPE(KM_SO_IsBattlePaused);
 
 class KM_SO_IsPauseUIClosed final : public BattleCondition {
-    bool Holds(KM_BattleSceneManager& battle) override { return !battle.BattlePauseUI() || battle.BattlePauseUI()->IsPauseUIClosed(); }
+    bool Holds(KM_BattleSceneManager& battle) override {
+        return !battle.BattlePauseUI() || battle.BattlePauseUI()->IsPauseUIClosed();
+    }
 };
 REGISTER_TYPE(KM_SO_IsPauseUIClosed);
 
@@ -83,14 +95,18 @@ class KM_SO_IsLoseConditionMeets final : public BattleCondition {
 REGISTER_TYPE(KM_SO_IsLoseConditionMeets);
 
 class KM_SO_IsEnemyBaseDestroyed final : public BattleCondition {
-    bool Holds(KM_BattleSceneManager& battle) override { Log::Error("USING OBSOLETE CONDITION : KM_SO_IsEnemyBaseDestroyed");
-return battle.IsEnemyBaseDestroyed(); }
+    bool Holds(KM_BattleSceneManager& battle) override {
+        Log::Error("USING OBSOLETE CONDITION : KM_SO_IsEnemyBaseDestroyed");
+        return battle.IsEnemyBaseDestroyed();
+    }
 };
 REGISTER_TYPE(KM_SO_IsEnemyBaseDestroyed);
 
 class KM_SO_IsPlayerBaseDestroyed final : public BattleCondition {
-    bool Holds(KM_BattleSceneManager& battle) override { Log::Error("USING OBSOLETE CONDITION : KM_SO_IsPlayerBaseDestroyed");
-return battle.IsPlayerBaseDestroyed(); }
+    bool Holds(KM_BattleSceneManager& battle) override {
+        Log::Error("USING OBSOLETE CONDITION : KM_SO_IsPlayerBaseDestroyed");
+        return battle.IsPlayerBaseDestroyed();
+    }
 };
 REGISTER_TYPE(KM_SO_IsPlayerBaseDestroyed);
 

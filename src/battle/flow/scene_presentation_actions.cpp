@@ -22,22 +22,30 @@
 namespace {
 
 class KM_SO_ShowBattleLoadingUI final : public BattleAction {
-    void Start(KM_BattleSceneManager& battle) override { if (battle.BattleLoadingUI()) battle.BattleLoadingUI()->Show(); }
+    void Start(KM_BattleSceneManager& battle) override {
+        if (battle.BattleLoadingUI()) battle.BattleLoadingUI()->Show();
+    }
 };
 REGISTER_TYPE(KM_SO_ShowBattleLoadingUI);
 
 class KM_SO_ShowBattleObjectiveUI final : public BattleAction {
-    void Start(KM_BattleSceneManager& battle) override { if (battle.BattleObjectiveUI()) battle.BattleObjectiveUI()->Show(); }
+    void Start(KM_BattleSceneManager& battle) override {
+        if (battle.BattleObjectiveUI()) battle.BattleObjectiveUI()->Show();
+    }
 };
 REGISTER_TYPE(KM_SO_ShowBattleObjectiveUI);
 
 class KM_SO_ShowBattleStartUI final : public BattleAction {
-    void Start(KM_BattleSceneManager& battle) override { if (battle.BattleStartUI()) battle.BattleStartUI()->Show(); }
+    void Start(KM_BattleSceneManager& battle) override {
+        if (battle.BattleStartUI()) battle.BattleStartUI()->Show();
+    }
 };
 REGISTER_TYPE(KM_SO_ShowBattleStartUI);
 
 class KM_SO_ShowTutorial final : public BattleAction {
-    void Start(KM_BattleSceneManager& battle) override { if (battle.BattleTutorialUI()) battle.BattleTutorialUI()->Show(); }
+    void Start(KM_BattleSceneManager& battle) override {
+        if (battle.BattleTutorialUI()) battle.BattleTutorialUI()->Show();
+    }
 };
 REGISTER_TYPE(KM_SO_ShowTutorial);
 
@@ -46,7 +54,9 @@ public:
     void Describe(Fields& fields) override { fields("m_IsPlayerWinning", m_IsPlayerWinning); }
 
 private:
-    void Start(KM_BattleSceneManager& battle) override { if (battle.BattleEndUI()) battle.BattleEndUI()->Show(m_IsPlayerWinning); }
+    void Start(KM_BattleSceneManager& battle) override {
+        if (battle.BattleEndUI()) battle.BattleEndUI()->Show(m_IsPlayerWinning);
+    }
 
     bool m_IsPlayerWinning = false;
 };
@@ -57,7 +67,9 @@ public:
     void Describe(Fields& fields) override { fields("m_Show", m_Show); }
 
 private:
-    void Start(KM_BattleSceneManager& battle) override { if (battle.BattlingUI()) battle.BattlingUI()->SetVisibility(m_Show, true); }
+    void Start(KM_BattleSceneManager& battle) override {
+        if (battle.BattlingUI()) battle.BattlingUI()->SetVisibility(m_Show, true);
+    }
 
     bool m_Show = false;
 };
@@ -68,9 +80,14 @@ public:
     void Describe(Fields& fields) override { fields("m_Show", m_Show); }
 
 private:
-    void Start(KM_BattleSceneManager& battle) override { const Ref<KM_BattlePauseUI> window = battle.BattlePauseUI();
-if (!window) return;
-if (m_Show) window->Show(battle.CurrentPauseState()); else window->Hide(); }
+    void Start(KM_BattleSceneManager& battle) override {
+        const Ref<KM_BattlePauseUI> window = battle.BattlePauseUI();
+        if (!window) return;
+        if (m_Show)
+            window->Show(battle.CurrentPauseState());
+        else
+            window->Hide();
+    }
 
     bool m_Show = false;
 };
@@ -81,7 +98,10 @@ public:
     void Describe(Fields& fields) override { fields("m_Term", m_Term); }
 
 private:
-    void StartAction(KM_StateController&) override { KM_WindowsManager::ConfirmationUI()->Show(KM_Localizer::GetTranslation_Term(m_Term), [](bool) { KM_GameStateManager::Return(); }, false); }
+    void StartAction(KM_StateController&) override {
+        KM_WindowsManager::ConfirmationUI()->Show(
+            KM_Localizer::GetTranslation_Term(m_Term), [](bool) { KM_GameStateManager::Return(); }, false);
+    }
 
     std::string m_Term;
 };
@@ -97,7 +117,9 @@ public:
     void Describe(Fields& fields) override { fields("m_Value", m_Value); }
 
 private:
-    void Start(KM_BattleSceneManager& battle) override { battle.IsometricCameraController()->SetCameraControl(m_Value); }
+    void Start(KM_BattleSceneManager& battle) override {
+        battle.IsometricCameraController()->SetCameraControl(m_Value);
+    }
 
     bool m_Value = false;
 };
@@ -105,10 +127,18 @@ REGISTER_TYPE(KM_SO_SetCameraController);
 
 class KM_SO_PlayCinematicCamera final : public BattleAction {
 public:
-    void Describe(Fields& fields) override { fields.Required("m_PlayerBuildingRuntimeSets", m_PlayerBuildingRuntimeSets).Required("m_EnemyBuildingRuntimeSets", m_EnemyBuildingRuntimeSets); }
+    void Describe(Fields& fields) override {
+        fields.Required("m_PlayerBuildingRuntimeSets", m_PlayerBuildingRuntimeSets)
+            .Required("m_EnemyBuildingRuntimeSets", m_EnemyBuildingRuntimeSets);
+    }
 
 private:
-    void Start(KM_BattleSceneManager& battle) override { battle.IsometricCamera()->PlayCinematicCamera_BattleStart(battle.MapManager()->GetMidPos(), m_PlayerBuildingRuntimeSets->FirstOfType(KM_BuildingType::PLAYER_BASE), m_EnemyBuildingRuntimeSets->FirstOfType(KM_BuildingType::ENEMY_BASE), m_EnemyBuildingRuntimeSets->GetBuildingsByType(KM_BuildingType::VILLAGE)); }
+    void Start(KM_BattleSceneManager& battle) override {
+        battle.IsometricCamera()->PlayCinematicCamera_BattleStart(
+            battle.MapManager()->GetMidPos(), m_PlayerBuildingRuntimeSets->FirstOfType(KM_BuildingType::PLAYER_BASE),
+            m_EnemyBuildingRuntimeSets->FirstOfType(KM_BuildingType::ENEMY_BASE),
+            m_EnemyBuildingRuntimeSets->GetBuildingsByType(KM_BuildingType::VILLAGE));
+    }
 
     KM_SO_BuildingRuntimeSets* m_PlayerBuildingRuntimeSets = nullptr;
     KM_SO_BuildingRuntimeSets* m_EnemyBuildingRuntimeSets = nullptr;
@@ -125,24 +155,31 @@ public:
     void Describe(Fields& fields) override { fields.Required("m_Persistents", m_Persistents); }
 
 private:
-    void StartAction(KM_StateController&) override { const Ref<KM_AudioManager> audio = KM_AudioManager::Existing();
-if (!audio) return;
-switch (m_Persistents->eventPersistents().lastEventType) {
-case KM_EventPersistents::EVENTTYPE::BOSS_BATTLE: return audio->PlayBossBattleBgm();
-case KM_EventPersistents::EVENTTYPE::ELITE_BATTLE: return audio->PlayEliteBattleBgm();
-default: return audio->PlayNormalBattleBgm(); } }
+    void StartAction(KM_StateController&) override {
+        const Ref<KM_AudioManager> audio = KM_AudioManager::Existing();
+        if (!audio) return;
+        switch (m_Persistents->eventPersistents().lastEventType) {
+            case KM_EventPersistents::EVENTTYPE::BOSS_BATTLE: return audio->PlayBossBattleBgm();
+            case KM_EventPersistents::EVENTTYPE::ELITE_BATTLE: return audio->PlayEliteBattleBgm();
+            default: return audio->PlayNormalBattleBgm();
+        }
+    }
 
     KM_SO_Persistents* m_Persistents = nullptr;
 };
 REGISTER_TYPE(KM_SO_PlayBattleMusic);
 
 class KM_SO_PlayBattleAmbient final : public KM_SO_StateAction {
-    void StartAction(KM_StateController&) override { if (const Ref<KM_AudioManager> audio = KM_AudioManager::Existing()) audio->PlayBattleAmbient(); }
+    void StartAction(KM_StateController&) override {
+        if (const Ref<KM_AudioManager> audio = KM_AudioManager::Existing()) audio->PlayBattleAmbient();
+    }
 };
 REGISTER_TYPE(KM_SO_PlayBattleAmbient);
 
 class KM_SO_StopMusic final : public KM_SO_StateAction {
-    void StartAction(KM_StateController&) override { if (const Ref<KM_AudioManager> audio = KM_AudioManager::Existing()) audio->StopBgm(); }
+    void StartAction(KM_StateController&) override {
+        if (const Ref<KM_AudioManager> audio = KM_AudioManager::Existing()) audio->StopBgm();
+    }
 };
 REGISTER_TYPE(KM_SO_StopMusic);
 

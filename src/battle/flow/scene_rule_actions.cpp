@@ -29,14 +29,19 @@ public:
     void Describe(Fields& fields) override { fields("m_BuildingRuntimeSets", m_BuildingRuntimeSets); }
 
 private:
-    void StartAction(KM_StateController&) override { for (const KM_SO_BuildingRuntimeSets* set : m_BuildingRuntimeSets) for (const Ref<KM_Building>& building : set->Entities()) building->Init(); }
+    void StartAction(KM_StateController&) override {
+        for (const KM_SO_BuildingRuntimeSets* set : m_BuildingRuntimeSets)
+            for (const Ref<KM_Building>& building : set->Entities()) building->Init();
+    }
 
     std::vector<KM_SO_BuildingRuntimeSets*> m_BuildingRuntimeSets;
 };
 REGISTER_TYPE(KM_SO_InitiateBuildings);
 
 class KM_SO_DrawStarterCards final : public KM_SO_StateAction {
-    void StartAction(KM_StateController&) override { if (const Ref<KM_CardsManager> cards = KM_CardsManager::Instance()) cards->DrawsInitialCards(); }
+    void StartAction(KM_StateController&) override {
+        if (const Ref<KM_CardsManager> cards = KM_CardsManager::Instance()) cards->DrawsInitialCards();
+    }
 };
 REGISTER_TYPE(KM_SO_DrawStarterCards);
 
@@ -74,11 +79,17 @@ REGISTER_TYPE(KM_SO_UpdateBattleTimeCounter);
 
 class KM_SO_UpdateRelics final : public KM_SO_StateAction {
 public:
-    void Describe(Fields& fields) override { fields("m_PlayerRelicPersistents", m_PlayerRelicPersistents)("m_EnemyRelicPersistents", m_EnemyRelicPersistents); }
+    void Describe(Fields& fields) override {
+        fields("m_PlayerRelicPersistents", m_PlayerRelicPersistents)("m_EnemyRelicPersistents",
+                                                                     m_EnemyRelicPersistents);
+    }
 
 private:
     void StartAction(KM_StateController& host) override { UpdateAction(host); }
-    void UpdateAction(KM_StateController&) override { for (KM_SO_RelicPersistents* relics : {m_PlayerRelicPersistents, m_EnemyRelicPersistents}) if (relics) relics->UpdateActiveRelics(); }
+    void UpdateAction(KM_StateController&) override {
+        for (KM_SO_RelicPersistents* relics : {m_PlayerRelicPersistents, m_EnemyRelicPersistents})
+            if (relics) relics->UpdateActiveRelics();
+    }
 
     KM_SO_RelicPersistents* m_PlayerRelicPersistents = nullptr;
     KM_SO_RelicPersistents* m_EnemyRelicPersistents = nullptr;
@@ -100,8 +111,13 @@ public:
     void Describe(Fields& fields) override { fields("m_IsPlayerWinning", m_IsPlayerWinning); }
 
 private:
-    void Start(KM_BattleSceneManager& battle) override { if (const Ref<KM_TooltipManager> tooltips = KM_TooltipManager::Existing()) tooltips->HideTooltips();
-if (m_IsPlayerWinning) battle.Win(); else battle.Lose(); }
+    void Start(KM_BattleSceneManager& battle) override {
+        if (const Ref<KM_TooltipManager> tooltips = KM_TooltipManager::Existing()) tooltips->HideTooltips();
+        if (m_IsPlayerWinning)
+            battle.Win();
+        else
+            battle.Lose();
+    }
 
     bool m_IsPlayerWinning = false;
 };
@@ -123,7 +139,10 @@ public:
     void Describe(Fields& fields) override { fields.Required("m_EnemyRuntimeSets", m_EnemyRuntimeSets); }
 
 private:
-    void StartAction(KM_StateController&) override { for (const Ref<KM_Unit>& unit : m_EnemyRuntimeSets->Entities()) unit->TakeDamage(unit->GetMaxHealth(), KM_Allegiance::NEUTRAL, true, true); }
+    void StartAction(KM_StateController&) override {
+        for (const Ref<KM_Unit>& unit : m_EnemyRuntimeSets->Entities())
+            unit->TakeDamage(unit->GetMaxHealth(), KM_Allegiance::NEUTRAL, true, true);
+    }
 
     KM_SO_UnitRuntimeSets* m_EnemyRuntimeSets = nullptr;
 };
@@ -144,7 +163,9 @@ REGISTER_TYPE(KM_SO_ForceChangeUnitState);
 
 class KM_SO_ForceChangeBuildingState final : public KM_SO_StateAction {
 public:
-    void Describe(Fields& fields) override { fields("m_BuildingSets", m_BuildingSets).Required("m_NewState", m_NewState); }
+    void Describe(Fields& fields) override {
+        fields("m_BuildingSets", m_BuildingSets).Required("m_NewState", m_NewState);
+    }
 
 private:
     void StartAction(KM_StateController&) override { ForceState(m_BuildingSets, m_NewState, true); }

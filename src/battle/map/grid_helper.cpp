@@ -17,7 +17,9 @@ std::vector<float> HeightsOf(const std::vector<Vec3>& vertices, const std::vecto
 
 }  // namespace
 
-const KM_MapData* KM_GridHelper::CurrentMapData() { return Service<CurrentMap>().data.get(); }
+const KM_MapData* KM_GridHelper::CurrentMapData() {
+    return Service<CurrentMap>().data.get();
+}
 
 void KM_GridHelper::SetCurrentMapData(std::shared_ptr<const KM_MapData> mapData) {
     Service<CurrentMap>().data = std::move(mapData);
@@ -35,13 +37,17 @@ float KM_GridHelper::GetGridHeightAtPoint(const Vec3& point) {
     return cell ? GetAverageVertexHeight(HeightsOf(CurrentMapData()->m_Vertices, cell->m_TopFaceVertexIndexes)) : 0;
 }
 
-int KM_GridHelper::GridPosToIndex(int x, int z, int mapWidth) { return x + z * mapWidth; }
+int KM_GridHelper::GridPosToIndex(int x, int z, int mapWidth) {
+    return x + z * mapWidth;
+}
 
 int KM_GridHelper::WorldPosToGridIndex(const Vec3& worldPos, int mapWidthX, float gridSize) {
     return TruncateToInt(std::floor(worldPos.x / gridSize) + mapWidthX * std::floor(worldPos.z / gridSize));
 }
 
-Vec2 KM_GridHelper::IndexToGridPos(int index, int mapWidth) { return Vec2(index % mapWidth, index / mapWidth); }
+Vec2 KM_GridHelper::IndexToGridPos(int index, int mapWidth) {
+    return Vec2(index % mapWidth, index / mapWidth);
+}
 
 Vec3 KM_GridHelper::IndexToWorldlPos(int index, int mapWidthX, int gridSize) {
     const Vec2 centre = (IndexToGridPos(index, mapWidthX) + 0.5f) * static_cast<float>(gridSize);

@@ -26,11 +26,17 @@ void KM_GridMarker::InitGridMarker(std::vector<Vec3> vertices, const std::vector
     ShowGridMarker(false);
 }
 
-std::vector<int> KM_GridMarker::GetCalculatedTris() const { return KM_GridHelper::GetGridTris(m_Vertices); }
+std::vector<int> KM_GridMarker::GetCalculatedTris() const {
+    return KM_GridHelper::GetGridTris(m_Vertices);
+}
 
-void KM_GridMarker::ShowGridMarker(bool show) { SetActive(show); }
+void KM_GridMarker::ShowGridMarker(bool show) {
+    SetActive(show);
+}
 
-void KM_GridMarker::ChangeMarkerColor(const Color& color) { GetComponent<MeshRenderer>()->color = color; }
+void KM_GridMarker::ChangeMarkerColor(const Color& color) {
+    GetComponent<MeshRenderer>()->color = color;
+}
 
 REGISTER_TYPE(KM_GridMarker);
 

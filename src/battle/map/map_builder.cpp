@@ -38,8 +38,9 @@ MapBuilder::MapBuilder(KM_MapData map)
 
 void MapBuilder::AddCell(int column, int row) {
     KM_GridData& cell = m_Map.m_GridDataList.emplace_back(Count(m_Map.m_GridDataList));
-    const std::array faces{&cell.m_TopFaceVertexIndexes,    &cell.m_FrontFaceVertexIndexes, &cell.m_RightFaceVertexIndexes,
-                           &cell.m_BottomFaceVertexIndexes, &cell.m_BackFaceVertexIndexes,  &cell.m_LeftFaceVertexIndexes};
+    const std::array faces{&cell.m_TopFaceVertexIndexes,   &cell.m_FrontFaceVertexIndexes,
+                           &cell.m_RightFaceVertexIndexes, &cell.m_BottomFaceVertexIndexes,
+                           &cell.m_BackFaceVertexIndexes,  &cell.m_LeftFaceVertexIndexes};
     for (int face = 0; face < Count(faces); ++face) {
         const int first = Count(m_Map.m_Vertices);
         for (const int entry : kWindings[face / 3]) m_Map.m_Triangles.push_back(first + entry);
@@ -82,7 +83,8 @@ std::vector<int> MapBuilder::VerticesTouching(const std::vector<int>& vertices) 
     std::vector<int> touching;
     for (const KM_GridData& cell : m_Map.m_GridDataList) {
         std::ranges::copy_if(cell.m_TopVertexIndexes, std::back_inserter(touching), [&](int own) {
-            return std::ranges::any_of(vertices, [&](int given) { return m_Map.m_Vertices.at(given) == m_Map.m_Vertices[own]; });
+            return std::ranges::any_of(vertices,
+                                       [&](int given) { return m_Map.m_Vertices.at(given) == m_Map.m_Vertices[own]; });
         });
     }
     return touching;
@@ -167,7 +169,8 @@ void MapBuilder::Refresh(const std::vector<int>& editedCells) {
         AdjustSideGridUV(cell);
     }
     for (KM_PlacedPropsData& prop : m_Map.m_PlacedProps) prop.m_PropPosition = SeatOn(prop.m_PlacedGridIndex);
-    for (KM_PlacedAddEntityData& entity : m_Map.m_PlacedAddEntities) entity.m_AddEntityPos = SeatOn(entity.m_PlacedGridIndex);
+    for (KM_PlacedAddEntityData& entity : m_Map.m_PlacedAddEntities)
+        entity.m_AddEntityPos = SeatOn(entity.m_PlacedGridIndex);
 
     const auto& cells = m_Map.m_GridDataList;
     if (editedCells.size() < cells.size()) {
@@ -175,7 +178,8 @@ void MapBuilder::Refresh(const std::vector<int>& editedCells) {
     } else {
         // Corner bits only read the neighbours' side bits, so two sweeps settle a whole map.
         for (int step = 0; step < 2 * Count(cells); ++step) {
-            m_Blend.ChangeGridMaskBlendData(cells, m_Map.m_Vertices, m_Map.m_MapWidthX, m_Map.m_MapWidthZ, step % Count(cells));
+            m_Blend.ChangeGridMaskBlendData(cells, m_Map.m_Vertices, m_Map.m_MapWidthX, m_Map.m_MapWidthZ,
+                                            step % Count(cells));
         }
     }
     m_Blend.FetchUVsForShader(cells, m_SidePaints, m_TopPaints);

@@ -5,17 +5,22 @@ namespace {
 
 constexpr int kLargestGridSize = 1000;
 
-std::vector<int> UpperEdge(const std::vector<int>& face) { return {face.at(1), face.at(2)}; }
+std::vector<int> UpperEdge(const std::vector<int>& face) {
+    return {face.at(1), face.at(2)};
+}
 
 bool AllBelow(const std::vector<int>& indexes, int count) {
     return std::ranges::all_of(indexes, [count](int index) { return index >= 0 && index < count; });
 }
 
-bool IsFinite(const Vec3& point) { return std::isfinite(point.x + point.y + point.z); }
+bool IsFinite(const Vec3& point) {
+    return std::isfinite(point.x + point.y + point.z);
+}
 
 bool IsSoundCell(const KM_GridData& cell, int vertexCount) {
-    const std::array faces{&cell.m_TopFaceVertexIndexes,    &cell.m_FrontFaceVertexIndexes, &cell.m_RightFaceVertexIndexes,
-                           &cell.m_BottomFaceVertexIndexes, &cell.m_BackFaceVertexIndexes,  &cell.m_LeftFaceVertexIndexes};
+    const std::array faces{&cell.m_TopFaceVertexIndexes,   &cell.m_FrontFaceVertexIndexes,
+                           &cell.m_RightFaceVertexIndexes, &cell.m_BottomFaceVertexIndexes,
+                           &cell.m_BackFaceVertexIndexes,  &cell.m_LeftFaceVertexIndexes};
     return std::ranges::all_of(faces, [&](auto* face) { return face->size() == 4 && AllBelow(*face, vertexCount); }) &&
            cell.m_TopVertexIndexes.size() == 12 && AllBelow(cell.m_TopVertexIndexes, vertexCount) &&
            cell.m_TopPaintRotation >= 0 && cell.m_TopPaintRotation < 4 && cell.m_TopPaintIndex >= 0 &&
@@ -23,9 +28,12 @@ bool IsSoundCell(const KM_GridData& cell, int vertexCount) {
 }
 
 bool IsSoundSignpost(const KM_PlacedSignpostData& signpost, int cellCount) {
-    const auto onMap = [cellCount](const std::vector<int>& cells) { return !cells.empty() && AllBelow(cells, cellCount); };
+    const auto onMap = [cellCount](const std::vector<int>& cells) {
+        return !cells.empty() && AllBelow(cells, cellCount);
+    };
     for (const KM_DirectionData& lane : signpost.m_DirectionDataList) {
-        if (!std::ranges::all_of(lane.m_WaypointList, onMap, &KM_DirectionData::KM_WaypointData::m_GridIndexes)) return false;
+        if (!std::ranges::all_of(lane.m_WaypointList, onMap, &KM_DirectionData::KM_WaypointData::m_GridIndexes))
+            return false;
     }
     return onMap(signpost.m_SignpostGridIndexesPos);
 }
@@ -47,13 +55,21 @@ std::vector<Vec3> KM_GridData::TopCorners(const std::vector<Vec3>& vertices) con
     return corners;
 }
 
-std::vector<int> KM_GridData::GetLeftTopVertexIndexes() const { return UpperEdge(m_LeftFaceVertexIndexes); }
+std::vector<int> KM_GridData::GetLeftTopVertexIndexes() const {
+    return UpperEdge(m_LeftFaceVertexIndexes);
+}
 
-std::vector<int> KM_GridData::GetRightTopVertexIndexes() const { return UpperEdge(m_RightFaceVertexIndexes); }
+std::vector<int> KM_GridData::GetRightTopVertexIndexes() const {
+    return UpperEdge(m_RightFaceVertexIndexes);
+}
 
-std::vector<int> KM_GridData::GetFrontTopVertexIndexes() const { return UpperEdge(m_FrontFaceVertexIndexes); }
+std::vector<int> KM_GridData::GetFrontTopVertexIndexes() const {
+    return UpperEdge(m_FrontFaceVertexIndexes);
+}
 
-std::vector<int> KM_GridData::GetBackTopVertexIndexes() const { return UpperEdge(m_BackFaceVertexIndexes); }
+std::vector<int> KM_GridData::GetBackTopVertexIndexes() const {
+    return UpperEdge(m_BackFaceVertexIndexes);
+}
 
 void KM_PlacedPropsData::Describe(Fields& fields) {
     fields("m_ID", m_ID)("m_PlacedGridIndex", m_PlacedGridIndex);
@@ -111,7 +127,9 @@ void KM_MapData::SaveMapSettingData(int gridSize, int mapWidthX, int mapWidthZ) 
     m_MapWidthZ = mapWidthZ;
 }
 
-void KM_MapData::SaveGridData(std::vector<KM_GridData> gridDataList) { m_GridDataList = std::move(gridDataList); }
+void KM_MapData::SaveGridData(std::vector<KM_GridData> gridDataList) {
+    m_GridDataList = std::move(gridDataList);
+}
 
 void KM_MapData::SaveMeshData(std::vector<Vec3> vertices, std::vector<int> triangles, std::vector<Vec2> uvList) {
     m_Vertices = std::move(vertices);
@@ -127,7 +145,9 @@ void KM_MapData::SaveBlendShaderData(std::vector<float> gridMaskBlendArray, std:
     m_GridTopUVForShader = std::move(gridTopUVForShader);
 }
 
-void KM_MapData::SavePropsData(std::vector<KM_PlacedPropsData> props) { m_PlacedProps = std::move(props); }
+void KM_MapData::SavePropsData(std::vector<KM_PlacedPropsData> props) {
+    m_PlacedProps = std::move(props);
+}
 
 void KM_MapData::SaveAddEntitiesData(std::vector<KM_PlacedAddEntityData> addEntityList) {
     m_PlacedAddEntities = std::move(addEntityList);
@@ -137,6 +157,8 @@ void KM_MapData::SaveAIEditorData(std::vector<KM_PlacedSignpostData> placedSignp
     m_PlacedSignPostDataList = std::move(placedSignpostList);
 }
 
-void KM_MapData::SaveTextureData(std::string textureDataID) { m_TextureDataID = std::move(textureDataID); }
+void KM_MapData::SaveTextureData(std::string textureDataID) {
+    m_TextureDataID = std::move(textureDataID);
+}
 
 }  // namespace Kesh::Qyv::LevelEditor

@@ -2,9 +2,13 @@
 
 #include "battle/map/map_data.h"
 
-void KM_SO_MapData::Describe(Fields& fields) { fields("m_Sketch", m_Sketch); }
+void KM_SO_MapData::Describe(Fields& fields) {
+    fields("m_Sketch", m_Sketch);
+}
 
-const std::string& KM_SO_MapData::MapName() const { return Name(); }
+const std::string& KM_SO_MapData::MapName() const {
+    return Name();
+}
 
 std::shared_ptr<const KM_MapData> KM_SO_MapData::MapData() {
     if (!m_MapData) {
@@ -18,14 +22,18 @@ void KM_SO_MapDatabase::Describe(Fields& fields) {
     fields("mapDataFolderPath", mapDataFolderPath)("m_MapDataList", m_MapDataList);
 }
 
-void KM_SO_MapDatabase::CleanMapDatabase() { std::erase(m_MapDataList, nullptr); }
+void KM_SO_MapDatabase::CleanMapDatabase() {
+    std::erase(m_MapDataList, nullptr);
+}
 
 KM_SO_MapData* KM_SO_MapDatabase::GetMapDataByName(const std::string& mapName) const {
     const auto found = std::ranges::find(m_MapDataList, mapName, &KM_SO_MapData::MapName);
     return found == m_MapDataList.end() ? nullptr : *found;
 }
 
-KM_SO_MapData* KM_SO_MapDatabase::GetRandomMapData() const { return Random::Pick(m_MapDataList); }
+KM_SO_MapData* KM_SO_MapDatabase::GetRandomMapData() const {
+    return Random::Pick(m_MapDataList);
+}
 
 std::vector<KM_SO_MapData*> KM_SO_MapDatabase::GetListOfRandomMapDataWithoutDuplicates(int mapAmount) const {
     std::vector<KM_SO_MapData*> left = m_MapDataList;

@@ -57,7 +57,8 @@ private:
 
     std::vector<IVec2> Cells() const {
         std::vector<IVec2> cells;
-        for (int index = 0; index < m_Size.x * m_Size.y; ++index) cells.emplace_back(index % m_Size.x, index / m_Size.x);
+        for (int index = 0; index < m_Size.x * m_Size.y; ++index)
+            cells.emplace_back(index % m_Size.x, index / m_Size.x);
         return cells;
     }
 
@@ -71,7 +72,8 @@ private:
 
     static int StepsTo(const std::vector<IVec2>& cells, IVec2 from) {
         int nearest = std::numeric_limits<int>::max();
-        for (const IVec2& cell : cells) nearest = std::min(nearest, std::abs(cell.x - from.x) + std::abs(cell.y - from.y));
+        for (const IVec2& cell : cells)
+            nearest = std::min(nearest, std::abs(cell.x - from.x) + std::abs(cell.y - from.y));
         return nearest;
     }
 
@@ -104,7 +106,8 @@ private:
 
     Road RoadBetweenRows(int firstRow, int lastRow, int bend) const {
         if (bend == m_Fork.x) lastRow = firstRow;
-        return MapSketch::CellsAlong({m_Fork, {m_Fork.x, firstRow}, {bend, firstRow}, {bend, lastRow}, {m_Junction.x, lastRow}, m_Junction});
+        return MapSketch::CellsAlong(
+            {m_Fork, {m_Fork.x, firstRow}, {bend, firstRow}, {bend, lastRow}, {m_Junction.x, lastRow}, m_Junction});
     }
 
     std::vector<Road> PlanRoads(int bend) {
@@ -112,14 +115,17 @@ private:
         const auto behind = [&](int row) { return m_Random.Range(std::min(row + 2, back), back + 1); };
         const auto before = [&](int row) { return m_Random.Range(1, std::max(row - 1, 2)); };
         if (Chance(m_Class.thirdRoad)) {
-            return {RoadBetweenRows(back, back, bend), RoadBetweenRows(m_Fork.y, m_Junction.y, bend), RoadBetweenRows(1, 1, bend)};
+            return {RoadBetweenRows(back, back, bend), RoadBetweenRows(m_Fork.y, m_Junction.y, bend),
+                    RoadBetweenRows(1, 1, bend)};
         }
         // One road takes the long way round; the other keeps near the middle.
         const std::array rows{behind(m_Fork.y), behind(m_Junction.y), before(m_Fork.y), before(m_Junction.y)};
         if (Chance(0.5f)) {
-            return {RoadBetweenRows(std::max(rows[0], back - 1), back, bend), RoadBetweenRows(std::min(m_Fork.y, 3), rows[3], bend)};
+            return {RoadBetweenRows(std::max(rows[0], back - 1), back, bend),
+                    RoadBetweenRows(std::min(m_Fork.y, 3), rows[3], bend)};
         }
-        return {RoadBetweenRows(std::max(m_Fork.y, back - 2), rows[1], bend), RoadBetweenRows(std::min(rows[2], 2), 1, bend)};
+        return {RoadBetweenRows(std::max(m_Fork.y, back - 2), rows[1], bend),
+                RoadBetweenRows(std::min(rows[2], 2), 1, bend)};
     }
 
     /// Joins two neighbouring roads where they come closest in the column, with a signpost at either end.
@@ -151,7 +157,8 @@ private:
         m_ShortestRoad = std::ranges::min(roads, {}, &Road::size);
         if (bend != m_Fork.x && Chance(m_Class.crossing)) AddCrossing(roads, bend);
         // Signposts start out pointing along the shortest road, so the villages take a decision.
-        std::ranges::stable_partition(roads, [this](const Road& road) { return StepsTo(m_ShortestRoad, road[1]) == 0; });
+        std::ranges::stable_partition(roads,
+                                      [this](const Road& road) { return StepsTo(m_ShortestRoad, road[1]) == 0; });
         roads.push_back({m_Junction, m_Junction + IVec2(1, 0)});
         for (const Road& road : roads) m_RoadCells.insert(m_RoadCells.end(), road.begin(), road.end());
         m_Sketch.lanes = std::move(roads);
@@ -189,7 +196,8 @@ private:
     void ShapeAndPlant(IVec2 cell) {
         char& ground = m_Sketch.GroundAt(cell);
         ground = m_Profile[cell.x];
-        const bool nearBase = (cell.x <= m_Fork.x && std::abs(cell.y - m_Fork.y) <= 1) || (cell.x >= m_Junction.x && std::abs(cell.y - m_Junction.y) <= 1);
+        const bool nearBase = (cell.x <= m_Fork.x && std::abs(cell.y - m_Fork.y) <= 1) ||
+                              (cell.x >= m_Junction.x && std::abs(cell.y - m_Junction.y) <= 1);
         if (IsRoad(cell) || nearBase || m_Sketch.ThingAt(cell) != MapSketch::Nothing) return;
 
         const int fromRoad = StepsTo(m_RoadCells, cell);
@@ -216,4 +224,6 @@ private:
 
 }  // namespace
 
-MapSketch MapSketch::Generate(const MapId& id) { return Generator(id).Run(); }
+MapSketch MapSketch::Generate(const MapId& id) {
+    return Generator(id).Run();
+}

@@ -49,6 +49,8 @@ Vec3 KM_MapManager::GetMidPos() const {
     return map ? Vec3(map->WorldSize().x / 2, map->m_GridSize, map->WorldSize().y / 2) : Vec3(0);
 }
 
-const KM_MapData* KM_MapManager::GetActiveMap() const { return m_MapLoader->LoadedMapData(); }
+const KM_MapData* KM_MapManager::GetActiveMap() const {
+    return m_MapLoader->LoadedMapData();
+}
 
 REGISTER_TYPE(KM_MapManager);

@@ -32,7 +32,9 @@ void KM_PropsDataLoader::LoadPropsData() {
     }
 }
 
-void KM_PropsDataLoader::UnloadPropsData() { Service<LoadedProps>().bundle = nullptr; }
+void KM_PropsDataLoader::UnloadPropsData() {
+    Service<LoadedProps>().bundle = nullptr;
+}
 
 KM_SO_ModelData* KM_PropsDataLoader::GetPropsSOByID(const std::string& id) {
     const PropsBundle* bundle = Service<LoadedProps>().bundle;

@@ -30,7 +30,9 @@ bool IsCliff(const KM_GridData& cell, const std::vector<Vec3>& vertices) {
     return KM_GridHelper::GetGridVerticesHeightDiff(cell, vertices) <= kHeightDiffThreshold;
 }
 
-bool IsSameXZPos(const Vec3& a, const Vec3& b) { return a.x == b.x && a.z == b.z; }
+bool IsSameXZPos(const Vec3& a, const Vec3& b) {
+    return a.x == b.x && a.z == b.z;
+}
 
 bool IsSameHeight(const Vec3& a, const Vec3& b) {
     return std::abs(a.y - b.y) <= 1e-6f * std::max(std::abs(a.y), std::abs(b.y));
@@ -51,7 +53,8 @@ bool IsApproachingGridSidesSameHeight(const std::vector<Vec3>& vertices, const K
     const std::vector<int> theirEdge = GetApproachingGridSideVertexIndexes(neighbour, -toNeighbour);
     for (const int own : GetApproachingGridSideVertexIndexes(cell, toNeighbour)) {
         for (const int theirs : theirEdge) {
-            if (IsSameXZPos(vertices[own], vertices[theirs]) && !IsSameHeight(vertices[own], vertices[theirs])) return false;
+            if (IsSameXZPos(vertices[own], vertices[theirs]) && !IsSameHeight(vertices[own], vertices[theirs]))
+                return false;
         }
     }
     return true;
@@ -73,7 +76,8 @@ int BlendCodeOf(const std::vector<KM_GridData>& cells, const std::vector<Vec3>& 
         if (step.x == 0 || step.y == 0) {
             if (!level || cliff) sides |= facing;
         } else if (level) {
-            const int theirs = cliff ? AllSides : TurnFourBits(static_cast<int>(codes[other]), -neighbour.m_TopPaintRotation);
+            const int theirs =
+                cliff ? AllSides : TurnFourBits(static_cast<int>(codes[other]), -neighbour.m_TopPaintRotation);
             if (theirs & SidesFacing(-step)) corners |= CornerBetween(facing);
         } else if (!(sides & facing)) {
             corners |= CornerBetween(facing);

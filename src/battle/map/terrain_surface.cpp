@@ -15,7 +15,9 @@ float Lattice(int x, int y, int seed) {
     return ((hash ^ hash >> 16) & 0xffff) / 65535.f;
 }
 
-uint8_t ToByte(float fraction) { return static_cast<uint8_t>(Clamp01(fraction) * 255); }
+uint8_t ToByte(float fraction) {
+    return static_cast<uint8_t>(Clamp01(fraction) * 255);
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ TerrainSurface::TerrainSurface(const KM_MapData& map) : m_Map(map) {
     // A building's own track runs out of its gate.
     for (const KM_PlacedAddEntityData& entity : map.m_PlacedAddEntities) {
         if (!entity.m_ID.starts_with("BuildingID")) continue;
-        const Vec3 gate = entity.m_AddEntityPos + entity.m_AddEntityRotation * kForward * static_cast<float>(map.m_GridSize);
+        const Vec3 gate =
+            entity.m_AddEntityPos + entity.m_AddEntityRotation * kForward * static_cast<float>(map.m_GridSize);
         AddLane({{entity.m_AddEntityPos.x, entity.m_AddEntityPos.z}, {gate.x, gate.z}});
     }
 }

@@ -19,7 +19,9 @@ KM_SO_ThemeData::GroupInfo FindInGroups(const std::vector<KM_ModelGroup>& groups
 
 }  // namespace
 
-void KM_ModelGroup::Describe(Fields& fields) { fields("m_GroupName", m_GroupName)("m_ModelDataList", m_ModelDataList); }
+void KM_ModelGroup::Describe(Fields& fields) {
+    fields("m_GroupName", m_GroupName)("m_ModelDataList", m_ModelDataList);
+}
 
 void ThemeScenery::Describe(Fields& fields) {
     fields("haze", haze)("sky", sky)("sun", sun)("shade", shade);
@@ -58,7 +60,9 @@ void KM_MapTextureData::Describe(Fields& fields) {
     fields("m_TextureID", m_TextureID)("m_TextureAtlas", m_TextureAtlas)("m_NormalMap", m_NormalMap);
 }
 
-void KM_SO_MapTextureDatabase::Describe(Fields& fields) { fields("m_MapTextureDataList", m_MapTextureDataList); }
+void KM_SO_MapTextureDatabase::Describe(Fields& fields) {
+    fields("m_MapTextureDataList", m_MapTextureDataList);
+}
 
 const KM_MapTextureData* KM_SO_MapTextureDatabase::GetDataByID(const std::string& id, bool giveDefault) const {
     const auto found = std::ranges::find(m_MapTextureDataList, id, &KM_MapTextureData::m_TextureID);
@@ -66,7 +70,9 @@ const KM_MapTextureData* KM_SO_MapTextureDatabase::GetDataByID(const std::string
     return giveDefault ? &m_MapTextureDataList.at(0) : nullptr;
 }
 
-void KM_SO_ThemeDatabase::Describe(Fields& fields) { fields("m_DataList", m_DataList); }
+void KM_SO_ThemeDatabase::Describe(Fields& fields) {
+    fields("m_DataList", m_DataList);
+}
 
 KM_SO_ThemeData* KM_SO_ThemeDatabase::GetDataByName(const std::string& dataName) const {
     const auto found = std::ranges::find(m_DataList, dataName, &KM_SO_ThemeData::ThemeName);

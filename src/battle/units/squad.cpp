@@ -45,8 +45,8 @@ void KM_Squad::OnFrame() {
     }
 }
 
-void KM_Squad::Init(KM_SO_SquadData* squadData, int gridSpawnIndex, Ref<KM_Building> spawner,
-                    StatList increaseStatsMod, StatList multiplyStatsMod, bool isSummoned) {
+void KM_Squad::Init(KM_SO_SquadData* squadData, int gridSpawnIndex, Ref<KM_Building> spawner, StatList increaseStatsMod,
+                    StatList multiplyStatsMod, bool isSummoned) {
     m_UnitList.clear();
     StartRoutine(SpawnMembers(
         squadData, {gridSpawnIndex, spawner, std::move(increaseStatsMod), std::move(multiplyStatsMod), isSummoned}));
@@ -55,7 +55,8 @@ void KM_Squad::Init(KM_SO_SquadData* squadData, int gridSpawnIndex, Ref<KM_Build
 Routine KM_Squad::SpawnMembers(KM_SO_SquadData* squadData, Muster muster) {
     const std::vector<KM_SquadMember> members = squadData->SquadMembers();
     for (const KM_SquadMember& member : members) {
-        if (const Ref<KM_AudioManager> audio = KM_AudioManager::Existing()) audio->PlaySfx(member.m_UnitData->SpawnSfx());
+        if (const Ref<KM_AudioManager> audio = KM_AudioManager::Existing())
+            audio->PlaySfx(member.m_UnitData->SpawnSfx());
         for (int i = 0; i < member.m_Count; ++i) {
             SpawnUnit(member.m_UnitData, i, member.m_Count, muster);
             co_await WaitFrame();

@@ -102,10 +102,9 @@ void KM_Unit::PlayDeadSequence() {
     StopMovement();
     m_MyAnimator->SetEnabled(false);
     const Vec3 fallen(0, 0, Random::Cosmetic().Value() < 0.5f ? -kToppleAngle : kToppleAngle);
-    m_DeadSequence =
-        Sequence::Create(this)
-            .Append(Tween::ShakeRotation(m_RendererContainerTransform, 0.5f, Vec3(0, 0, 30), 100, 90))
-            .Append(Tween::LocalRotate(m_RendererContainerTransform, fallen, 1).SetEase(Ease::OutBounce));
+    m_DeadSequence = Sequence::Create(this)
+                         .Append(Tween::ShakeRotation(m_RendererContainerTransform, 0.5f, Vec3(0, 0, 30), 100, 90))
+                         .Append(Tween::LocalRotate(m_RendererContainerTransform, fallen, 1).SetEase(Ease::OutBounce));
     m_DeadSequence.OnComplete([this] {
         ChangeSpritesColor(kCorpseTint, 0.15f);
         SetTowerCellFree(true);

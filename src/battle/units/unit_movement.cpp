@@ -52,6 +52,7 @@ void KM_UnitMovement::UpdateDestination() {
     Vec3 destination = m_TargetTransform->Position();
     const Ref<SceneObject> squad = Object()->Parent();
     if (m_AdjustTargetPos && squad)
-        destination = GetAdjustedPosition(Object()->SiblingIndex(), squad->ChildCount(), destination, m_DistanceWithOthers);
+        destination =
+            GetAdjustedPosition(Object()->SiblingIndex(), squad->ChildCount(), destination, m_DistanceWithOthers);
     m_PathAgent->SetDestination(destination);
 }

@@ -49,8 +49,8 @@ bool KM_Unit::IsNovice() const {
 float KM_Unit::GetModifiedStats(float statsValue, KM_StatsType statsType) const {
     const KM_SO_GlobalStatsMod* hub = GlobalStatsMod();
     return KM_Stat::GetModifiedStats({&m_IncreaseStatsMods, hub ? &hub->Unit_IncreaseStatsMods() : nullptr},
-                                     {&m_MultiplyStatsMods, hub ? &hub->Unit_MultiplyStatsMods() : nullptr},
-                                     statsValue, statsType);
+                                     {&m_MultiplyStatsMods, hub ? &hub->Unit_MultiplyStatsMods() : nullptr}, statsValue,
+                                     statsType);
 }
 
 int KM_Unit::BaseHealth() const {

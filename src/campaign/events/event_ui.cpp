@@ -27,7 +27,8 @@ constexpr int EDITOR_SEED_LIMIT = 10000;
 constexpr float CENTRED_ON_FIGURE = -1;
 
 std::string Translate(const KM_TextContentIdentifier& text) {
-    return KM_Localizer::GetTextContentFromPoolAllByLanguage(text.m_TranslationKey, text.m_TranslationType, KM_Localizer::CurrentLanguage().LangCode());
+    return KM_Localizer::GetTextContentFromPoolAllByLanguage(text.m_TranslationKey, text.m_TranslationType,
+                                                             KM_Localizer::CurrentLanguage().LangCode());
 }
 
 /// Stands in for a passage that a module names but lacks, and lets the player go on.
@@ -57,7 +58,8 @@ REGISTER_TYPE(KM_EventUI);
 
 void KM_EventUI::Describe(Fields& fields) {
     fields("eventImageFrame", eventImageFrame)("eventImage", eventImage).Required("m_PortraitFrame", m_PortraitFrame);
-    fields.Required("m_CharacterPortrait", m_CharacterPortrait).Required("m_CharacterPortraitAnim", m_CharacterPortraitAnim);
+    fields.Required("m_CharacterPortrait", m_CharacterPortrait)
+        .Required("m_CharacterPortraitAnim", m_CharacterPortraitAnim);
     fields.Required("titleText", titleText).Required("storyText", storyText);
     fields.Required("buttonGroupContainer", buttonGroupContainer).Required("choiceButtonPrefab", choiceButtonPrefab);
     fields.Required("m_ControlButtons", m_ControlButtons).Required("defaultContinueButton", defaultContinueButton);
@@ -81,7 +83,8 @@ void KM_EventUI::Init(bool isEditor) {
     if (!isEditor) KM_WorldMap::Instance()->SetIsMovingToNode(true);
 }
 
-void KM_EventUI::DelegateActions(Action onContinueAction, Action onShopAction, std::function<void(const KM_Event::Battle&)> onBattleAction) {
+void KM_EventUI::DelegateActions(Action onContinueAction, Action onShopAction,
+                                 std::function<void(const KM_Event::Battle&)> onBattleAction) {
     _OnContinueAction = std::move(onContinueAction);
     _OnShopAction = std::move(onShopAction);
     _OnBattleAction = std::move(onBattleAction);
@@ -137,7 +140,8 @@ void KM_EventUI::UpdateChoices() {
     for (const KM_Event::EventChoice& choice : m_CurrentEvent->eventChoices) AddChoice(choice, Count(choiceButtonList));
     buttonGroupContainer->SetActive(!choiceButtonList.empty());
 
-    const bool canChoose = std::ranges::any_of(choiceButtonList, [](const auto& choice) { return choice->button->Interactable(); });
+    const bool canChoose =
+        std::ranges::any_of(choiceButtonList, [](const auto& choice) { return choice->button->Interactable(); });
     const bool hasShop = m_CurrentEvent->shop.has_value();
     const bool hasBattle = m_CurrentEvent->battle && !hasShop;
     ShowControlButtons(hasShop || (!hasBattle && !canChoose), hasBattle, hasShop);
@@ -154,7 +158,8 @@ void KM_EventUI::AddChoice(const KM_Event::EventChoice& choice, int index) {
     const auto content = tags.GetChoiceContent(Translate(choice.choiceDialog), choice, seed, 0, "");
     const bool isAllowed = tags.CheckRequirementTag(choice.requirementTags);
 
-    const Ref<KM_EventChoiceButton> button = choiceButtonList.emplace_back(Instantiate(choiceButtonPrefab, buttonGroupContainer));
+    const Ref<KM_EventChoiceButton> button =
+        choiceButtonList.emplace_back(Instantiate(choiceButtonPrefab, buttonGroupContainer));
     button->eventChoice = choice;
     button->buttonText->SetText(content.choiceTextString);
     button->button->SetInteractable(isAllowed);
@@ -214,7 +219,8 @@ void KM_EventUI::ShowPortrait(const std::optional<KM_Event::Portrait>& portrait)
         const auto assets = ScripableDataSaver::Instance();
         const bool isAnimated = portrait->portraitType == KM_Event::PortraitType::ANIM;
         if (portrait->portraitID == KM_Event::Portrait::CURRENT_COMMANDER) {
-            if (isAnimated) skeleton = assets->commanderSkinDatabase->GetSkeletonDataAssetForSkin(GetCommanderID(), GetSkinID());
+            if (isAnimated)
+                skeleton = assets->commanderSkinDatabase->GetSkeletonDataAssetForSkin(GetCommanderID(), GetSkinID());
             sprite = assets->commanderSkinDatabase->GetStaticSpriteForSkin(GetCommanderID(), GetSkinID());
         } else {
             if (isAnimated) skeleton = assets->imageDatabase->GetSkeletonDataByID(portrait->portraitID);
@@ -229,10 +235,12 @@ void KM_EventUI::ShowPortrait(const std::optional<KM_Event::Portrait>& portrait)
 
 bool KM_EventUI::ChangeAnimatedPortrait(SkeletonData* skeletonDataAsset) {
     if (!m_AnimationViewer) {
-        m_AnimationViewer = KM_WindowsManager::Instance()->CloneWindow<KM_SkeletalModelViewer>(KM_WindowType::CommderPrefab::CommanderPortraitSkeletalModelViewer);
+        m_AnimationViewer = KM_WindowsManager::Instance()->CloneWindow<KM_SkeletalModelViewer>(
+            KM_WindowType::CommderPrefab::CommanderPortraitSkeletalModelViewer);
         if (!m_AnimationViewer) return false;
         const IVec2 size(m_CharacterPortraitAnim->GetRect().Size());
-        m_AnimationViewer->Camera()->target = m_CharacterPortraitAnim->renderTexture = std::make_shared<RenderTexture>(size.x, size.y);
+        m_AnimationViewer->Camera()->target = m_CharacterPortraitAnim->renderTexture =
+            std::make_shared<RenderTexture>(size.x, size.y);
     }
     m_AnimationViewer->ChangeSkeletonDataAsset(skeletonDataAsset, CENTRED_ON_FIGURE);
     m_AnimationViewer->Enable();
@@ -244,7 +252,8 @@ std::string KM_EventUI::GetCommanderID() const {
 }
 
 std::string KM_EventUI::GetSkinID() const {
-    return _isEditor ? GetCommanderID() + "_" + KM_CommanderVisual::DEFAULT_SKIN : KM_SaveDataContainer::Run().GetCommanderSkinID();
+    return _isEditor ? GetCommanderID() + "_" + KM_CommanderVisual::DEFAULT_SKIN
+                     : KM_SaveDataContainer::Run().GetCommanderSkinID();
 }
 
 int KM_EventUI::GetRandomSeed(int indexOffset, int seedOffset) const {

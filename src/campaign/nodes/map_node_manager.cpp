@@ -28,7 +28,8 @@ public:
     void AssignTypes(NodeGrid untyped) {
         for (const Config::NodeChancesAtY& row : m_Config.nodeChancesAtY) {
             if (row.yIndex < 0 || row.yIndex >= Count(untyped)) continue;
-            for (const Ref<KM_Node>& node : Shuffled(std::exchange(untyped[row.yIndex], {}))) AssignFromQuota(*node, DrawType(row.nodeChances));
+            for (const Ref<KM_Node>& node : Shuffled(std::exchange(untyped[row.yIndex], {})))
+                AssignFromQuota(*node, DrawType(row.nodeChances));
         }
         Row remaining;
         for (const Row& row : untyped) remaining.insert(remaining.end(), row.begin(), row.end());
@@ -78,7 +79,9 @@ REGISTER_TYPE(KM_MapNodeManager);
 
 void KM_MapNodeManager::Describe(Fields& fields) {
     fields.Required("nodeGenerator", nodeGenerator).Required("startingNodeIcon", startingNodeIcon);
-    fields.Required("shopNodeIcon", shopNodeIcon).Required("restNodeIcon", restNodeIcon).Required("eventNodeIcon", eventNodeIcon);
+    fields.Required("shopNodeIcon", shopNodeIcon)
+        .Required("restNodeIcon", restNodeIcon)
+        .Required("eventNodeIcon", eventNodeIcon);
     fields.Required("battleNodeIcon", battleNodeIcon).Required("eliteNodeIcon", eliteNodeIcon);
 }
 
@@ -108,7 +111,8 @@ void KM_MapNodeManager::ResetGrid(int columns, int rows) {
 
 void KM_MapNodeManager::FinishGrid() {
     const KM_SO_Boss* boss = KM_WorldMap::Instance()->GetCurrentSectorBossData();
-    const std::array iconsByType = {shopNodeIcon, restNodeIcon, eventNodeIcon, battleNodeIcon, eliteNodeIcon, boss ? boss->BossSprite() : nullptr};
+    const std::array iconsByType = {shopNodeIcon,   restNodeIcon,  eventNodeIcon,
+                                    battleNodeIcon, eliteNodeIcon, boss ? boss->BossSprite() : nullptr};
     const Row nodes = AllNodes();
     for (const Ref<KM_Node>& node : nodes) node->SetImage(iconsByType.at(static_cast<int>(node->nodeData->m_NodeType)));
     m_StartingNode = nodes.at(0);
@@ -126,7 +130,8 @@ Row KM_MapNodeManager::AllNodes() const {
 
 Ref<KM_Node> KM_MapNodeManager::NodeAt(Vec2 cell) const {
     const IVec2 index(cell);
-    const bool inside = index.y >= 0 && index.y < Count(nodeArray) && index.x >= 0 && index.x < Count(nodeArray[index.y]);
+    const bool inside =
+        index.y >= 0 && index.y < Count(nodeArray) && index.x >= 0 && index.x < Count(nodeArray[index.y]);
     return inside ? nodeArray[index.y][index.x] : nullptr;
 }
 

@@ -58,7 +58,8 @@ void KM_Node::AssignNextNodesToData() {
 
 void KM_Node::DrawLineToNextNode() {
     for (const Ref<KM_Node>& next : m_NextNodes) {
-        const Ref<SceneObject> line = drawLine->DrawLineConnector(Object()->LocalPosition(), next->Object()->LocalPosition());
+        const Ref<SceneObject> line =
+            drawLine->DrawLineConnector(Object()->LocalPosition(), next->Object()->LocalPosition());
         m_Links.push_back(line->GetComponent<Image>());
     }
 }
@@ -72,7 +73,8 @@ void KM_Node::SetNextNodeNavigation() {
     const int count = Count(m_SortedNextNodes);
     const auto buttonAt = [&](int index) { return m_SortedNextNodes[(index + count) % count]->button; };
     const Ref<Button> own = button->Interactable() ? button : nullptr;
-    for (int i = 0; i < count; ++i) buttonAt(i)->navigation = Navigation::Explicit({}, own, buttonAt(i - 1), buttonAt(i + 1));
+    for (int i = 0; i < count; ++i)
+        buttonAt(i)->navigation = Navigation::Explicit({}, own, buttonAt(i - 1), buttonAt(i + 1));
     if (count > 0 && own) own->navigation = Navigation::Explicit(buttonAt(0), {}, {}, {});
 }
 

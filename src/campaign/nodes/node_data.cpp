@@ -16,11 +16,11 @@ Passages StartersOr(Passages ofBiome, Passages ofAllBiomes) {
 
 std::string PickUnseen(const Passages& starters, const Passages& seen, int seed) {
     const ScopedSeed seeded(seed);
-    const Passages unseen = CardLists::Where(starters, [&](const std::string& id) { return std::ranges::count(seen, id) == 0; });
+    const Passages unseen =
+        CardLists::Where(starters, [&](const std::string& id) { return std::ranges::count(seen, id) == 0; });
     if (unseen.empty()) Log::Info("Out of random events, pick random for failsafe");
     return CardLists::PickOne(unseen.empty() ? starters : unseen);
 }
-
 
 constexpr int SEED_COUNT = 10;
 constexpr int SEED_LIMIT = 10000;
@@ -52,13 +52,15 @@ void KM_NodeData::MoveSeed() {
 
 void KM_NodeData::GenerateBattleData(KM_Biome::Biome biome, const Passages& seenEvents) {
     const auto pool = EvenDataManager::Instance();
-    const Passages starters = StartersOr(pool->GetBattleEventPassagesIDForBiome(biome), pool->GetAllBattleEventPassagesID());
+    const Passages starters =
+        StartersOr(pool->GetBattleEventPassagesIDForBiome(biome), pool->GetAllBattleEventPassagesID());
     m_NodeEventPassageName = PickUnseen(starters, seenEvents, ReturnRandomSeed());
 }
 
 void KM_NodeData::GenerateEventData(KM_Biome::Biome biome, const std::string& eventID, const Passages& seenEvents) {
     const auto pool = EvenDataManager::Instance();
-    const Passages starters = StartersOr(pool->GetRandomEventPassagesIDForBiome(biome), pool->GetAllRandomEventPassagesID());
+    const Passages starters =
+        StartersOr(pool->GetRandomEventPassagesIDForBiome(biome), pool->GetAllRandomEventPassagesID());
     m_NodeEventPassageName = eventID.empty() ? PickUnseen(starters, seenEvents, ReturnRandomSeed()) : eventID;
 }
 
@@ -76,6 +78,7 @@ void KM_NodeData::GenerateBossData() {
 
 void KM_NodeData::GenerateShopData(KM_Biome::Biome biome) {
     const auto pool = EvenDataManager::Instance();
-    const Passages starters = StartersOr(pool->GetShopEventPassagesIDForBiome(biome), pool->GetAllShopEventPassagesID());
+    const Passages starters =
+        StartersOr(pool->GetShopEventPassagesIDForBiome(biome), pool->GetAllShopEventPassagesID());
     m_NodeEventPassageName = PickUnseen(starters, {}, ReturnRandomSeed());
 }

@@ -23,7 +23,8 @@ std::vector<int> CandidateColumns(const Row& row, int column) {
     const auto isFree = [&](int step) {
         const int side = column + step;
         if (side < 0 || side >= Count(row)) return false;
-        return !row[side] || std::ranges::none_of(row[side]->m_NextNodes, [&](const Ref<KM_Node>& next) { return next->xIndex == column; });
+        return !row[side] || std::ranges::none_of(row[side]->m_NextNodes,
+                                                  [&](const Ref<KM_Node>& next) { return next->xIndex == column; });
     };
     std::vector<int> columns;
     if (isFree(-1)) columns.push_back(column - 1);
@@ -37,8 +38,11 @@ std::vector<int> CandidateColumns(const Row& row, int column) {
 REGISTER_TYPE(KM_NodeGenerator);
 
 void KM_NodeGenerator::Describe(Fields& fields) {
-    fields.Required("nodeGroup", nodeGroup).Required("nodePrefab", nodePrefab).Required("bossNodePrefab", bossNodePrefab);
-    fields("startingYPos", startingYPos)("xSpacing", xSpacing)("ySpacing", ySpacing)("xOffset", xOffset)("yOffset", yOffset);
+    fields.Required("nodeGroup", nodeGroup)
+        .Required("nodePrefab", nodePrefab)
+        .Required("bossNodePrefab", bossNodePrefab);
+    fields("startingYPos", startingYPos)("xSpacing", xSpacing)("ySpacing", ySpacing)("xOffset", xOffset)("yOffset",
+                                                                                                         yOffset);
 }
 
 NodeGrid KM_NodeGenerator::GenerateRandomNodes(NodeGrid& grid) {
@@ -111,7 +115,8 @@ Ref<KM_Node> KM_NodeGenerator::PlaceNode(NodeGrid& grid, std::shared_ptr<KM_Node
 
     const Ref<KM_Node> node = Instantiate(isBoss ? bossNodePrefab : nodePrefab, nodeGroup);
     node->Object()->SetName(fmt::format("Node_{}_{}", row, column));
-    node->Object()->SetLocalPosition({xSpacing * cell.x + record->m_NodeXOffset, startingYPos + ySpacing * cell.y + record->m_NodeYOffset, 0});
+    node->Object()->SetLocalPosition(
+        {xSpacing * cell.x + record->m_NodeXOffset, startingYPos + ySpacing * cell.y + record->m_NodeYOffset, 0});
     node->nodeData = std::move(record);
     node->AssignArrayIndex(column, row);
     node->button->SetInteractable(false);

@@ -33,7 +33,8 @@ int KM_SO_NodeTierManager::GetCurrentRandomNodeTierNumber(int tierAmount, int cu
 }
 
 int KM_SO_NodeTierManager::GetCurrentBossNodeTierNumber(int tierAmount, int currentRegionNum) const {
-    if (currentRegionNum > tierConfiguration->maxBossBattleTierReward) return tierConfiguration->maxBossBattleTierReward;
+    if (currentRegionNum > tierConfiguration->maxBossBattleTierReward)
+        return tierConfiguration->maxBossBattleTierReward;
     return currentRegionNum > tierAmount ? tierAmount : 0;
 }
 

@@ -36,7 +36,8 @@ int SectorSeed(const KM_GameData& run) {
 }
 
 std::shared_ptr<KM_MapNodeConfigurationData> DefaultMapConfiguration() {
-    const auto& presets = KM_SenceScripableDataSaver::Instance()->mapNodeConfigurationDatabase->m_PresetMapNodeConfigList;
+    const auto& presets =
+        KM_SenceScripableDataSaver::Instance()->mapNodeConfigurationDatabase->m_PresetMapNodeConfigList;
     return std::make_shared<KM_MapNodeConfigurationData>(presets.at(0)->mapNodeConfigurationData);
 }
 
@@ -166,7 +167,8 @@ void KM_WorldMap::ControllerCheckNormalState() {
 void KM_WorldMap::ChangeSpecialState(SpecialFlowState newState) {
     previousSpecialState = std::exchange(currentSpecialState, newState);
     if (newState == SpecialFlowState::NONE) return ControllerCheckNormalState();
-    KM_GameStateManager::Enter(newState == SpecialFlowState::INVENTORY ? State::INVENTORY_WORLD_MAP : State::SETTING_WORLD_MAP);
+    KM_GameStateManager::Enter(newState == SpecialFlowState::INVENTORY ? State::INVENTORY_WORLD_MAP
+                                                                       : State::SETTING_WORLD_MAP);
 }
 
 void KM_WorldMap::SetIsMovingToNode(bool isMove) {
@@ -192,7 +194,8 @@ void KM_WorldMap::LeaveFor(const char* sceneName) {
 
 void KM_WorldMap::EndSector() {
     const KM_GameData& run = Run();
-    if (run.gameMode == KM_GameMode::CAMPAIGN) KM_AchievementManager::SetStat(KM_Ach_StatEnum::FINISH_SECTOR_NUM, run.currentSectorNum, true);
+    if (run.gameMode == KM_GameMode::CAMPAIGN)
+        KM_AchievementManager::SetStat(KM_Ach_StatEnum::FINISH_SECTOR_NUM, run.currentSectorNum, true);
     const std::string passage = Scenario().GetSectorEndEventID(run.currentSectorDataIndex);
     if (passage.empty()) return ChangeSector();
     persistents->eventPersistents().lastEventType = EventType::END_SECTOR_EVENT;
@@ -265,7 +268,8 @@ void KM_WorldMap::CloseInventory() {
 }
 
 void KM_WorldMap::InitInventory(Action act) {
-    const auto inventory = worldMapUI->OpenWindow<KM_PlayerInventoryUI>(KM_WindowType::CommderPrefab::PlayerInventoryUI);
+    const auto inventory =
+        worldMapUI->OpenWindow<KM_PlayerInventoryUI>(KM_WindowType::CommderPrefab::PlayerInventoryUI);
     if (!inventory) return;
     worldMapUI->m_playerInventoryUI = inventory;
     inventory->Init();

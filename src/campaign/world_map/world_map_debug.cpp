@@ -35,7 +35,8 @@ public:
     void OnFirstFrame() override { Destroy(Object()); }
 
     void ShowDebugPanel() {
-        for (const Ref<Label>& text : {nodeDebugTextUI, nodeEventTextUI}) text->SetActive(!text->Object()->IsActiveSelf());
+        for (const Ref<Label>& text : {nodeDebugTextUI, nodeEventTextUI})
+            text->SetActive(!text->Object()->IsActiveSelf());
     }
     void UpdateNodeDebugText(const std::string& debugText) { nodeDebugTextUI->SetText(debugText); }
     void UpdateNodeEventText(const std::string& debugText) { nodeEventTextUI->SetText(debugText); }

@@ -38,7 +38,9 @@ int KM_WorldMap::DrawAmount(int min, int max, int seedOffset) const {
 }
 
 void KM_WorldMap::GrantSouls(int amount, bool isReward, bool forced) {
-    if (isReward && amount >= 0) return worldMapUI->rewardUI->AddSoulsReward(amount, forced, [this, amount] { GrantSouls(amount, false, false); });
+    if (isReward && amount >= 0)
+        return worldMapUI->rewardUI->AddSoulsReward(amount, forced,
+                                                    [this, amount] { GrantSouls(amount, false, false); });
     Run().AddSouls(amount);
     worldMapUI->m_navigationMenuUI->ModifySoulsText(Run().souls);
     worldMapUI->rewardUI->CheckRemainingOptions();
@@ -51,7 +53,8 @@ void KM_WorldMap::AddSoulsFlat(int amount, bool isReward, bool forced) {
 void KM_WorldMap::AddSoulsFlatRandom(int min, int max, bool isReward, bool forced, int seedOffset) {
     int amount = DrawAmount(min, max, seedOffset);
     if (amount >= 0) {
-        amount = ApplySoulGainModifiers(amount) * (1 + KM_BuffBonusControl::EffectValue(KM_SO_BuffBonusType::MoreSold) / 100);
+        amount = ApplySoulGainModifiers(amount) *
+                 (1 + KM_BuffBonusControl::EffectValue(KM_SO_BuffBonusType::MoreSold) / 100);
         if (GameData::Storage::GetBoolean(GameData::Storage::SUPER_COIN)) amount += SUPER_COIN_SOULS;
     }
     GrantSouls(amount, isReward, forced);

@@ -6,7 +6,6 @@
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/card_data.h"
 #include "cards/data/lists.h"
-#include "engine/render/sprite.h"
 #include "cards/relics/relic_data.h"
 #include "content/images/image_database.h"
 #include "core/data_holders.h"
@@ -14,6 +13,7 @@
 #include "core/shell/game_state_manager.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/terms.h"
+#include "engine/render/sprite.h"
 #include "frontend/confirmation_ui.h"
 #include "frontend/inventory/player_inventory_ui.h"
 #include "progression/rewards/convert_to_souls_button.h"
@@ -24,7 +24,8 @@
 namespace {
 
 // Both by KM_CardType.
-constexpr std::array DRAFT_TERMS = {"GeneralUI/draftacard", "GeneralUI/draftASquad", "GeneralUI/draftASpell", "GeneralUI/draftAUtility"};
+constexpr std::array DRAFT_TERMS = {"GeneralUI/draftacard", "GeneralUI/draftASquad", "GeneralUI/draftASpell",
+                                    "GeneralUI/draftAUtility"};
 constexpr std::array TAG_TARGETS = {"Card", "Squad", "Spell", "Utility"};
 
 template <class Offer>
@@ -60,9 +61,12 @@ int SkipValue(const std::vector<KM_SO_RelicData*>& offers) {
 REGISTER_TYPE(KM_WorldMapRewardUI);
 
 void KM_WorldMapRewardUI::Describe(Fields& fields) {
-    fields.Required("draftIcon", draftIcon).Required("relicDraftIcon", relicDraftIcon).Required("levelUpIcon", levelUpIcon);
+    fields.Required("draftIcon", draftIcon)
+        .Required("relicDraftIcon", relicDraftIcon)
+        .Required("levelUpIcon", levelUpIcon);
     fields.Required("soulsIcon", soulsIcon).Required("healthIcon", healthIcon);
-    fields.Required("convertSoulButton", convertSoulButton).Required("DoubleConvertSoulButton", DoubleConvertSoulButton);
+    fields.Required("convertSoulButton", convertSoulButton)
+        .Required("DoubleConvertSoulButton", DoubleConvertSoulButton);
     fields.Required("rewardButtonPrefab", rewardButtonPrefab).Required("rewardButtonContainer", rewardButtonContainer);
     fields("m_RewardSoulsVfx", m_RewardSoulsVfx);
 }
@@ -100,13 +104,17 @@ void KM_WorldMapRewardUI::AddLine(const Line& line, Action buttonAction) {
 }
 
 void KM_WorldMapRewardUI::AddCardReward(KM_SO_CardData* cardData, bool forced, Action buttonAction) {
-    AddLine({[cardData] { return cardData->GetCardName(); }, CardFace::Icon(*cardData), SkipValue(CardList{cardData}), forced}, std::move(buttonAction));
+    AddLine({[cardData] { return cardData->GetCardName(); }, CardFace::Icon(*cardData), SkipValue(CardList{cardData}),
+             forced},
+            std::move(buttonAction));
 }
 
 void KM_WorldMapRewardUI::AddRelicReward(KM_SO_RelicData* relicData, bool forced, Action buttonAction) {
     const KM_SO_ImageDatabase& images = *ScripableDataSaver::Instance()->imageDatabase;
-    Sprite* icon = relicData->isMod ? images.GetRelicSpriteByID(relicData->RelicIconSpriteImageID()) : relicData->RelicIcon();
-    AddLine({[relicData] { return relicData->GetRelicName(); }, icon, SkipValue(std::vector{relicData}), forced}, std::move(buttonAction));
+    Sprite* icon =
+        relicData->isMod ? images.GetRelicSpriteByID(relicData->RelicIconSpriteImageID()) : relicData->RelicIcon();
+    AddLine({[relicData] { return relicData->GetRelicName(); }, icon, SkipValue(std::vector{relicData}), forced},
+            std::move(buttonAction));
 }
 
 void KM_WorldMapRewardUI::AddCardDrafting(int soulReward, Action buttonAction) {
@@ -114,7 +122,8 @@ void KM_WorldMapRewardUI::AddCardDrafting(int soulReward, Action buttonAction) {
 }
 
 void KM_WorldMapRewardUI::AddDraftingOfType(KM_CardType cardType, int soulReward, bool forced, Action buttonAction) {
-    AddLine({TermText(DRAFT_TERMS.at(static_cast<int>(cardType))), draftIcon, soulReward, forced}, std::move(buttonAction));
+    AddLine({TermText(DRAFT_TERMS.at(static_cast<int>(cardType))), draftIcon, soulReward, forced},
+            std::move(buttonAction));
 }
 
 void KM_WorldMapRewardUI::AddRelicDrafting(int soulReward, Action buttonAction) {
@@ -122,11 +131,13 @@ void KM_WorldMapRewardUI::AddRelicDrafting(int soulReward, Action buttonAction) 
 }
 
 void KM_WorldMapRewardUI::AddHealthReward(int healthAmount, bool forced, Action buttonAction) {
-    AddLine({AmountText(healthAmount, "Glossary/HP"), healthIcon, 0, forced, m_RewardSoulsVfx}, std::move(buttonAction));
+    AddLine({AmountText(healthAmount, "Glossary/HP"), healthIcon, 0, forced, m_RewardSoulsVfx},
+            std::move(buttonAction));
 }
 
 void KM_WorldMapRewardUI::AddSoulsReward(int soulsAmount, bool forced, Action buttonAction) {
-    AddLine({AmountText(soulsAmount, "Glossary/soul"), soulsIcon, soulsAmount, forced, m_RewardSoulsVfx}, std::move(buttonAction));
+    AddLine({AmountText(soulsAmount, "Glossary/soul"), soulsIcon, soulsAmount, forced, m_RewardSoulsVfx},
+            std::move(buttonAction));
 }
 
 void KM_WorldMapRewardUI::AddRandomCardLevelup(KM_CardType cardType, Action buttonAction) {
@@ -138,7 +149,8 @@ void KM_WorldMapRewardUI::AddChosenCardLevelup(KM_CardType cardType, Action butt
 }
 
 std::vector<Ref<KM_RewardButton>> KM_WorldMapRewardUI::OpenLines() const {
-    return CardLists::Where(rewardButtonList, [](const Ref<KM_RewardButton>& line) { return line->Object()->IsActiveSelf(); });
+    return CardLists::Where(rewardButtonList,
+                            [](const Ref<KM_RewardButton>& line) { return line->Object()->IsActiveSelf(); });
 }
 
 int KM_WorldMapRewardUI::GetPotentialSoulRewardAmount() const {

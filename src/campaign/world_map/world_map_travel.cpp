@@ -30,14 +30,16 @@ void KM_WorldMap::GoToLastNode() {
     if (currentNode && currentNode != start) return MoveToNode(currentNode, false, false, true, false);
 
     const KM_GameData& run = Run();
-    const bool isRunBeginning = run.currentSectorNum == 1 && !run.interactedWithNode && !persistents->battlePersistents().haveDoneBattle;
+    const bool isRunBeginning =
+        run.currentSectorNum == 1 && !run.interactedWithNode && !persistents->battlePersistents().haveDoneBattle;
     MoveToNode(start, true, true, true, false);
     if (!isRunBeginning) return;
     ShowPassage(run.startingEventPassage.empty() ? DEFAULT_STARTING_PASSAGE : run.startingEventPassage);
     if (GameData::Lables::IsTutorialRunning()) StatisticsTracker::Instance()->SendStatisticsEvent("tutorial_3", "1");
 }
 
-void KM_WorldMap::MoveToNode(Ref<KM_Node> targetNode, bool ignoreNodeEvent, bool ignoreNodeBattle, bool ignoreNodeShop, bool doMovementAnimation) {
+void KM_WorldMap::MoveToNode(Ref<KM_Node> targetNode, bool ignoreNodeEvent, bool ignoreNodeBattle, bool ignoreNodeShop,
+                             bool doMovementAnimation) {
     KM_GameData& run = Run();
     if (run.interactedWithNode && targetNode == currentNode) {
         if (targetNode != mapNodeManager->StartingNode() && targetNode->nodeData->m_NodeType == NodeType::SHOP) {
@@ -59,7 +61,8 @@ void KM_WorldMap::MoveToNode(Ref<KM_Node> targetNode, bool ignoreNodeEvent, bool
     StartRoutine(DoMoveToNode(targetNode, ignoreNodeEvent, ignoreNodeBattle, doMovementAnimation));
 }
 
-Routine KM_WorldMap::DoMoveToNode(Ref<KM_Node> targetNode, bool ignoreNodeEvent, bool ignoreNodeBattle, bool doMovementAnimation) {
+Routine KM_WorldMap::DoMoveToNode(Ref<KM_Node> targetNode, bool ignoreNodeEvent, bool ignoreNodeBattle,
+                                  bool doMovementAnimation) {
     currentNode = targetNode;
     targetNode->SortNextNodeByXIdx();
     targetNode->SetNextNodeNavigation();
@@ -100,7 +103,8 @@ void KM_WorldMap::OpenNodeEvent() {
         ShowPassage(node.m_NodeEventPassageName);
         currentNode->button->SetInteractable(true);
     } else if (node.m_NodeType == NodeType::EVENT) {
-        const std::string pinned = Scenario().GetCampaignCustomEventFromScenarioDataIndexAndYPos(run.currentSectorNum, run.currentSectorDataIndex, node.m_NodeYIndex, run.commanderID);
+        const std::string pinned = Scenario().GetCampaignCustomEventFromScenarioDataIndexAndYPos(
+            run.currentSectorNum, run.currentSectorDataIndex, node.m_NodeYIndex, run.commanderID);
         if (isFirstVisit) node.GenerateEventData(GetRandomBiome(), pinned, run.seenRandomEvents);
         run.AddSeenRandomEvents(node.m_NodeEventPassageName);
         event.lastEventType = EventType::EVENT;

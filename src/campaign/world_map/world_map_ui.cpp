@@ -55,8 +55,10 @@ void KM_WorldMapUI::CreateBars() {
     m_navigationMenuUI->Init();
     m_navigationMenuUI->ModifyHealthText(run.Health(), run.MaxHealth());
     m_navigationMenuUI->ModifySoulsText(run.souls);
-    m_navigationMenuUI->ModifyCommanderIcon(assets->commanderSkinDatabase->GetHeadIconForSkin(run.commanderID, run.GetCommanderSkinID()));
-    if (const auto flights = KM_CardDraftingVfx::insetace()) flights->SetEndPoint(m_navigationMenuUI->inventoryButton->Object());
+    m_navigationMenuUI->ModifyCommanderIcon(
+        assets->commanderSkinDatabase->GetHeadIconForSkin(run.commanderID, run.GetCommanderSkinID()));
+    if (const auto flights = KM_CardDraftingVfx::insetace())
+        flights->SetEndPoint(m_navigationMenuUI->inventoryButton->Object());
 }
 
 Ref<SceneObject> KM_WorldMapUI::OpenWindowObject(const std::string& name) {
@@ -87,7 +89,8 @@ void KM_WorldMapUI::ShowEvenUI(Action act) {
     PlaceUnderBars(m_eventUI->Object());
     m_eventUI->Init(false);
     const Ref<KM_WorldMap> map = KM_WorldMap::Instance();
-    m_eventUI->DelegateActions([map] { map->EndEvent(); }, [map] { map->OpenShop(); }, [map](const KM_Event::Battle& battle) { map->ScoutBattle(battle); });
+    m_eventUI->DelegateActions([map] { map->EndEvent(); }, [map] { map->OpenShop(); },
+                               [map](const KM_Event::Battle& battle) { map->ScoutBattle(battle); });
     if (act) act();
 }
 

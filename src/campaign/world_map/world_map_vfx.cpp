@@ -11,8 +11,10 @@ void KM_WorldMapVfx::Describe(Fields& fields) {
     fields("m_MoveDuration", m_MoveDuration)("m_ScaleDuration", m_ScaleDuration)("m_GetHealthSfx", m_GetHealthSfx);
 }
 
-void KM_WorldMapVfx::PlayGetHealthVfx(Action draftingOnCompleteAct, Vec3 overrideStartPos, Vec3 overrideEndPos, float startScale, float endScale, float animSpeedMultiplier) {
-    const Ref<SceneObject> effect = KM_WindowsManager::Instance()->CloneWindowPrefab(KM_WindowType::WorldMapPrefab::GetHealthVfx, Object());
+void KM_WorldMapVfx::PlayGetHealthVfx(Action draftingOnCompleteAct, Vec3 overrideStartPos, Vec3 overrideEndPos,
+                                      float startScale, float endScale, float animSpeedMultiplier) {
+    const Ref<SceneObject> effect =
+        KM_WindowsManager::Instance()->CloneWindowPrefab(KM_WindowType::WorldMapPrefab::GetHealthVfx, Object());
     if (!effect) return;
     effect->SetPosition(overrideStartPos);
     effect->SetLocalScale(Vec3(startScale));

@@ -42,9 +42,9 @@ void FileByTier(KM_SO_RelicData* relic, std::vector<RelicList>& byTier) {
 }
 
 bool IsOpenTo(const KM_SO_RelicData& relic, const std::string& commanderID, const RelicList& unlocked) {
-    const bool mayOwn = relic.Card_Ownership() == CardOwnership::UNIVERSAL ||
-                        (relic.Card_Ownership() == CardOwnership::COMM_SPECIFIC &&
-                         relic.OwnerCommanderID() == commanderID);
+    const bool mayOwn =
+        relic.Card_Ownership() == CardOwnership::UNIVERSAL ||
+        (relic.Card_Ownership() == CardOwnership::COMM_SPECIFIC && relic.OwnerCommanderID() == commanderID);
     const bool isUnlocked = relic.Pool_Type() == PoolTypes::UNLOCKABLE && std::ranges::count(unlocked, &relic) > 0;
     return mayOwn && (relic.Pool_Type() == PoolTypes::BASE || isUnlocked);
 }

@@ -90,7 +90,8 @@ void KM_SpellManager::ShowUntargetableMark(bool visible) {
     }
     m_UntargetableImage->SetActive(visible);
     if (visible) {
-        const Vec2 pointer = m_UntargetableImage->Parent()->GetComponent<UiRect>()->ScreenToLocal(Input::PointerPosition());
+        const Vec2 pointer =
+            m_UntargetableImage->Parent()->GetComponent<UiRect>()->ScreenToLocal(Input::PointerPosition());
         m_UntargetableImage->SetLocalPosition(Vec3(pointer, 0));
     }
 }

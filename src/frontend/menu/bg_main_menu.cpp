@@ -6,7 +6,8 @@
 class KM_BGMainMenu final : public Component {
 public:
     void Describe(Fields& fields) override {
-        fields.Required("commanderAnimationImage", commanderAnimationImage).Required("m_AnimationViewer", m_AnimationViewer);
+        fields.Required("commanderAnimationImage", commanderAnimationImage)
+            .Required("m_AnimationViewer", m_AnimationViewer);
         fields("skeletonDataAsset", skeletonDataAsset);
     }
 

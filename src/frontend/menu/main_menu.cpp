@@ -98,7 +98,8 @@ void KM_MainMenu::InitUI() {
 }
 
 void KM_MainMenu::Init() {
-    if (!std::exchange(m_Shared->imageDatabase->isInitialized, true)) m_Shared->imageDatabase->ResetStaticImageDatabase();
+    if (!std::exchange(m_Shared->imageDatabase->isInitialized, true))
+        m_Shared->imageDatabase->ResetStaticImageDatabase();
     m_Shared->mapNodeConfigurationDatabase->ResetMapNodeConfigPool();
     m_Shared->mapNodeConfigurationDatabase->AddPresetMapNodeConfigsToConfigList();
     if (!KM_SaveDataContainer::Instance()->IsGlobalDataLoaded()) LoadGlobalGameData();
@@ -154,7 +155,8 @@ void KM_MainMenu::RefreshButtons() {
 
 void KM_MainMenu::LoadGlobalGameData() {
     auto profile = KM_SaveDataManager::LoadGlobalData(false, Application::Options().version);
-    if (!profile) profile = KM_SaveDataManager::CreateNewGlobalData(m_Shared->commanderDatabase, m_Shared->commanderSkinDatabase);
+    if (!profile)
+        profile = KM_SaveDataManager::CreateNewGlobalData(m_Shared->commanderDatabase, m_Shared->commanderSkinDatabase);
     KM_SaveDataContainer::Instance()->AssignGlobalData(profile);
 }
 
@@ -168,7 +170,9 @@ void KM_MainMenu::ResetPersistents() {
 }
 
 void KM_MainMenu::ShowModulePicker() {
-    if (!m_ModulePicker) m_ModulePicker = KM_WindowsManager::Instance()->CloneWindow<KM_ModulePickerUI>("ModulePickerUI", mainMenuUI->Object());
+    if (!m_ModulePicker)
+        m_ModulePicker =
+            KM_WindowsManager::Instance()->CloneWindow<KM_ModulePickerUI>("ModulePickerUI", mainMenuUI->Object());
     if (!m_ModulePicker) return;
     const auto rowsOf = [](const std::vector<KM_SO_Module*>& modules) {
         std::vector<KM_ModulePickerUI::ModuleData> rows;
@@ -184,9 +188,12 @@ void KM_MainMenu::ShowModulePicker() {
 }
 
 void KM_MainMenu::ExitGame() {
-    KM_WindowsManager::ConfirmationUI()->Show(KM_Localizer::GetTranslation_Term("GeneralUI/confirmationtext"), [](bool yes) {
-        if (yes) Application::Quit();
-    }, true);
+    KM_WindowsManager::ConfirmationUI()->Show(
+        KM_Localizer::GetTranslation_Term("GeneralUI/confirmationtext"),
+        [](bool yes) {
+            if (yes) Application::Quit();
+        },
+        true);
 }
 
 Routine KM_MainMenu::DelayedFunction(Action action) {

@@ -41,7 +41,8 @@ void KM_MainMenuButtons::InitButton() {
         MenuActions::Report(StatisticsTrackerType::TapStore);
     });
     GMButton->onClick.Add(this, [menu] {
-        if (const auto panel = KM_WindowsManager::Instance()->CloneWindowPrefab(KM_WindowType::MainMenuPrefab::GMUI, menu->Object()))
+        if (const auto panel =
+                KM_WindowsManager::Instance()->CloneWindowPrefab(KM_WindowType::MainMenuPrefab::GMUI, menu->Object()))
             KM_UiManager::SetEdge(panel);
     });
 }

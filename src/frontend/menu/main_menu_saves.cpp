@@ -92,7 +92,8 @@ void KM_MainMenu::OfferToDeleteUnplayableRun(const std::string& saveDataName) {
         ResetPersistents();
         RefreshButtons();
     };
-    KM_WindowsManager::ConfirmationUI()->Show(KM_Localizer::GetTranslation_Term("MainMenu/scenario_missing"), this, answered, true);
+    KM_WindowsManager::ConfirmationUI()->Show(KM_Localizer::GetTranslation_Term("MainMenu/scenario_missing"), this,
+                                              answered, true);
 }
 
 void KM_MainMenu::LoadGameByGamedata(std::shared_ptr<KM_GameData> gameData) {

@@ -56,7 +56,8 @@ void KM_SaveSlotButton::ShowRun(const KM_GameData& run) {
     m_ScenarioNameText->SetText(title ? title->GetContent(KM_Localizer::CurrentLanguage().LangCode()) : "");
     m_GameModeText->SetText(ModeName(run.gameMode));
     m_SectorNumText->SetText(fmt::format("{} : #{}", term("GeneralUI/sector"), run.currentSectorNum));
-    m_CommanderImage->sprite = m_CommanderSkinDatabase->GetStaticSpriteForSkin(run.commanderID, run.GetCommanderSkinID());
+    m_CommanderImage->sprite =
+        m_CommanderSkinDatabase->GetStaticSpriteForSkin(run.commanderID, run.GetCommanderSkinID());
     m_CommanderImage->SetEnabled(m_CommanderImage->sprite != nullptr);
     m_DeleteButton->SetActive(true);
 }
@@ -88,7 +89,8 @@ void KM_SaveSlotUI::OnFirstFrame() {
 
 void KM_SaveSlotUI::AssignGameDataList(const std::vector<Run>& runs) {
     for (int i = 0; i < Count(runs); ++i) {
-        if (i == Count(saveSlotButtonList)) saveSlotButtonList.push_back(Instantiate(saveSlotPrefab, saveSlotTransform));
+        if (i == Count(saveSlotButtonList))
+            saveSlotButtonList.push_back(Instantiate(saveSlotPrefab, saveSlotTransform));
         saveSlotButtonList[i]->saveDataIndex = i;
         saveSlotButtonList[i]->AssignGameData(runs[i]);
     }

@@ -61,7 +61,8 @@ void KM_CreditUI::OnFrame() {
     for (const Ref<UiRect>& panel : m_CreditPanelList) {
         PlaceAt(*panel, panel->AnchoredPosition().y + m_ScrollSpeed * Time::RealDelta());
         if (panel->AnchoredPosition().y <= kOutOfSight * m_PanelHeight) continue;
-        const Ref<UiRect> other = panel == m_CreditPanelList.front() ? m_CreditPanelList.back() : m_CreditPanelList.front();
+        const Ref<UiRect> other =
+            panel == m_CreditPanelList.front() ? m_CreditPanelList.back() : m_CreditPanelList.front();
         panel->Object()->SetAsLastSibling();
         PlaceAt(*panel, other->AnchoredPosition().y - kRejoinGap * m_PanelHeight);
     }
@@ -85,7 +86,8 @@ void KM_CreditUI::_CloseCredit() {
 
 Routine KM_CreditUI::PreparePanels() {
     for (int i = 0; i < Count(m_CreditDataList); ++i) {
-        if (i == Count(m_NameGroupList)) m_NameGroupList.push_back(Instantiate(m_CreditContentUIPrefab, m_ContentContainer->Object()));
+        if (i == Count(m_NameGroupList))
+            m_NameGroupList.push_back(Instantiate(m_CreditContentUIPrefab, m_ContentContainer->Object()));
         m_NameGroupList[i]->SetData(m_CreditDataList[i].CreditTitle(), m_CreditDataList[i].m_PersonNames);
     }
     co_await WaitFrame();

@@ -144,7 +144,8 @@ void KM_SettingsUI::OnEscape() {
 
 void KM_SettingsUI::Back() {
     SetSettingCanvas(false, 0);
-    if (Scenes::ActiveName() == KM_SceneNames::MAINMENU) KM_GameStateManager::Enter(KM_GameStateManager::State::MAIN_MENU);
+    if (Scenes::ActiveName() == KM_SceneNames::MAINMENU)
+        KM_GameStateManager::Enter(KM_GameStateManager::State::MAIN_MENU);
     if (const Action close = std::exchange(_OnSettingsClose, {})) close();
     Hide();
 }
@@ -177,7 +178,8 @@ void KM_SettingsUI::OnSurrenderButtonClick() {
 }
 
 void KM_SettingsUI::DisableNavigationButtons() {
-    for (const Ref<Button>& button : {m_SurrenderButton, m_MainMenuButton, m_BackButton}) button->SetInteractable(false);
+    for (const Ref<Button>& button : {m_SurrenderButton, m_MainMenuButton, m_BackButton})
+        button->SetInteractable(false);
 }
 
 void KM_SettingsUI::SetSettingCanvas(bool isOverrideSorting, int layer) {
@@ -208,8 +210,11 @@ void KM_SettingsUI::ShowInventory() {
 }
 
 std::string KM_SettingsUI::GetQualityNameTranslation(const std::string& name) {
-    static constexpr std::pair<std::string_view, const char*> kTerms[] = {
-        {"Fastest", "verylow"}, {"Simple", "low"}, {"Good", "medium"}, {"Beautiful", "high"}, {"Fantastic", "veryhigh"}};
+    static constexpr std::pair<std::string_view, const char*> kTerms[] = {{"Fastest", "verylow"},
+                                                                          {"Simple", "low"},
+                                                                          {"Good", "medium"},
+                                                                          {"Beautiful", "high"},
+                                                                          {"Fantastic", "veryhigh"}};
     for (const auto& [quality, term] : kTerms) {
         if (quality == name) return GeneralTerm(term);
     }
@@ -243,14 +248,16 @@ void KM_SettingsUI::_SwitchLanguage(int indexDirection) {
 void KM_SettingsUI::_SwitchResolution(int indexDirection) {
     KM_SO_Settings& settings = SO_Settings();
     if (!Step(settings.m_CurrentResolutionIndex, indexDirection, settings.m_ResolutionList)) return;
-    if (m_ScreenResolutionSC) m_ScreenResolutionSC->m_ValueText->SetText(settings.m_ResolutionList[settings.m_CurrentResolutionIndex]);
+    if (m_ScreenResolutionSC)
+        m_ScreenResolutionSC->m_ValueText->SetText(settings.m_ResolutionList[settings.m_CurrentResolutionIndex]);
     settings.UpdateScreenResolution();
 }
 
 void KM_SettingsUI::_SwitchFullscreenMode(int indexDirection) {
     KM_SO_Settings& settings = SO_Settings();
     if (!Step(settings.m_CurrentFullscreenIndex, indexDirection, settings.m_FullscreenList)) return;
-    if (m_FullscreenSC) m_FullscreenSC->ShowValue(GeneralTerm(settings.m_FullscreenList[settings.m_CurrentFullscreenIndex]));
+    if (m_FullscreenSC)
+        m_FullscreenSC->ShowValue(GeneralTerm(settings.m_FullscreenList[settings.m_CurrentFullscreenIndex]));
     settings.UpdateScreenResolution();
 }
 

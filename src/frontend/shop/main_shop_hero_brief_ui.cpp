@@ -51,7 +51,8 @@ void KM_MainShopHeroBriefUI::PlayPortraitAnimation(SkeletonData* skeletonDataAss
     _heroBriefIcon->renderTexture = nullptr;
     if (!skeletonDataAsset) return;
     if (!m_AnimationViewer)
-        m_AnimationViewer = KM_WindowsManager::Instance()->CloneWindow<KM_SkeletalModelViewer>(KM_WindowType::CommderPrefab::SkeletalModelViewer);
+        m_AnimationViewer = KM_WindowsManager::Instance()->CloneWindow<KM_SkeletalModelViewer>(
+            KM_WindowType::CommderPrefab::SkeletalModelViewer);
     if (!m_AnimationViewer) return;
     m_AnimationViewer->ChangeSkeletonDataAsset(skeletonDataAsset, -1);
     m_AnimationViewer->ShowIn(*_heroBriefIcon);

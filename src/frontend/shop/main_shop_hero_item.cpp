@@ -21,13 +21,15 @@ void KM_MainShopHeroItem::Offer(KM_SO_CommanderData* commander, const KM_Command
     _commanderSkin = skin;
     Object()->SetName(skin ? skin->skinTranslationID : commander->commanderID);
     _resourceCount->SetText(DisplayName());
-    if (const KM_CommanderVisual* look = Look(); look && look->commanderCardIcon) _productIcon->sprite = look->commanderCardIcon;
+    if (const KM_CommanderVisual* look = Look(); look && look->commanderCardIcon)
+        _productIcon->sprite = look->commanderCardIcon;
 }
 
 void KM_MainShopHeroItem::RefreshHeroItemData() {
     SetBuyButtonState(!IsOwned());
     _price->SetText(std::to_string(Price()));
-    m_BundleNote->SetText(FillIn(KM_Localizer::GetTranslation_Term("MainShop/includes"), {KM_Localizer::GetCommanderName(_description->commanderID)}));
+    m_BundleNote->SetText(FillIn(KM_Localizer::GetTranslation_Term("MainShop/includes"),
+                                 {KM_Localizer::GetCommanderName(_description->commanderID)}));
     m_BundleNote->SetActive(IncludesCommander());
 }
 
@@ -41,7 +43,8 @@ void KM_MainShopHeroItem::SetBuyButtonState(bool isShow) {
 const KM_CommanderVisual* KM_MainShopHeroItem::Look() const {
     if (_commanderSkin) return _commanderSkin;
     const std::string& id = _description->commanderID;
-    return KM_SaveDataContainer::Instance()->commanderSkinDatabase->GetCommanderVisualData(id, id + "_" + KM_CommanderVisual::DEFAULT_SKIN);
+    return KM_SaveDataContainer::Instance()->commanderSkinDatabase->GetCommanderVisualData(
+        id, id + "_" + KM_CommanderVisual::DEFAULT_SKIN);
 }
 
 std::string KM_MainShopHeroItem::DisplayName() const {

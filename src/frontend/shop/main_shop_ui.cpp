@@ -27,7 +27,9 @@ const Color kClosedTab{152 / 255.f, 151 / 255.f, 151 / 255.f, 1};
 }  // namespace
 
 void KM_MainShopUI::Describe(Fields& fields) {
-    fields.Required("_closeButton", _closeButton).Required("_heroButton", _heroButton).Required("_skinButton", _skinButton);
+    fields.Required("_closeButton", _closeButton)
+        .Required("_heroButton", _heroButton)
+        .Required("_skinButton", _skinButton);
     fields.Required("_shopHeroItem", _shopHeroItem).Required("_mainShopRect", _mainShopRect);
     fields.Required("_shopHeroGrid", _shopHeroGrid).Required("_shopSkinGrid", _shopSkinGrid);
     fields.Required("_shopHeroBriefUI", _shopHeroBriefUI);
@@ -110,13 +112,15 @@ void KM_MainShopUI::ShopHeroBriefOptionSelected(Item item, bool selected) {
 
 void KM_MainShopUI::BuyShopHeroItem(Item item) {
     StatisticsTracker::Instance()->SendStatisticsEvent(
-        item->CommanderSkin() ? StatisticsTrackerType::TapSkin : StatisticsTrackerType::TapCommander, item->DisplayName());
+        item->CommanderSkin() ? StatisticsTrackerType::TapSkin : StatisticsTrackerType::TapCommander,
+        item->DisplayName());
     if (GameData::Resources::Diamond() < item->Price()) {
         _shopHeroBriefUI->HideHeroBrief();
         return;
     }
-    KM_WindowsManager::ConfirmationUI()->Show(KM_Localizer::GetTranslation_Term("MainShop/Congratulations"), this,
-                                              [this, item](bool) { CompletePurchase(item); }, false);
+    KM_WindowsManager::ConfirmationUI()->Show(
+        KM_Localizer::GetTranslation_Term("MainShop/Congratulations"), this,
+        [this, item](bool) { CompletePurchase(item); }, false);
 }
 
 void KM_MainShopUI::CompletePurchase(Item item) {
@@ -126,7 +130,8 @@ void KM_MainShopUI::CompletePurchase(Item item) {
     KM_SaveDataContainer& saves = *KM_SaveDataContainer::Instance();
     const std::string& commanderID = item->Description()->commanderID;
     saves.SetCharacters(commanderID);
-    if (const KM_CommanderVisual* skin = item->CommanderSkin()) saves.SetSkinCharacters(commanderID, skin->skinTranslationID);
+    if (const KM_CommanderVisual* skin = item->CommanderSkin())
+        saves.SetSkinCharacters(commanderID, skin->skinTranslationID);
     KM_SaveDataManager::SaveGlobalData(saves.globalData);
 
     RefreshHeroData();

@@ -127,7 +127,8 @@ TEST_F(UnitTest, TheOldestBuffMakesRoomAndAnUnstackableOneIsOnlyRenewed) {
     auto* buff = Define<KM_SO_BuffData>(R"({ "type": "KM_SO_BuffData", "m_BuffID": "Plate", "m_BuffDuration": 1,
         "m_BuffEffects": [ { "type": "KM_SO_BE_ModifyStats", "m_StatsType": "ARMOR", "m_CalculationType": "INCREASE",
                              "m_Value": 1 } ] })");
-    auto* renewal = Define<KM_SO_BuffData>(R"({ "type": "KM_SO_BuffData", "m_BuffID": "Plate", "m_IsStackable": false })");
+    auto* renewal =
+        Define<KM_SO_BuffData>(R"({ "type": "KM_SO_BuffData", "m_BuffID": "Plate", "m_IsStackable": false })");
     const Ref<KM_Unit> unit = Spawn();
     for (int i = 0; i < 7; ++i) unit->AddBuff(buff);
     EXPECT_EQ(unit->GetArmor(), 15);
