@@ -1,0 +1,106 @@
+#include "campaign/stops/world_map_enemy_info_ui.h"
+#include "campaign/stops/world_map_unit_ui.h"
+#include "cards/data/squad_data.h"
+#include "core/save/game_data.h"
+#include "core/save/save_data_container.h"
+#include "core/save/stored_values.h"
+#include "core/shell/window_type.h"
+#include "core/shell/windows_manager.h"
+#include "drive/run_steps.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/ui.h"
+#include "frontend/details/inventory_squad_detail_ui.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Scouting : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Player player = Hands();
+        BeginRun(player, "commander_knight", 7);
+    }
+    Ref<KM_WorldMapEnemyInfoUI> Open() {
+        const auto window = KM_WindowsManager::Instance()->CloneWindow<KM_WorldMapEnemyInfoUI>(
+            KM_WindowType::WorldMapPrefab::WorldMapEnemyInfoUI);
+        window->Show();
+        StepSeconds(0.6f);
+        return window;
+    }
+    static Ref<KM_WorldMapUnitUI> StripOf(Ref<KM_WorldMapEnemyInfoUI> window) {
+        return window->Object()->GetComponentInChildren<KM_WorldMapUnitUI>();
+    }
+    void Hover(Vec2 point) {
+        Input::Post(InputEvents::MouseMove{point});
+        Hands().Step(2);
+    }
+    static std::string LevelOf(const KM_WorldMapUnitButtonUI& slot) {
+        return slot.Object()->Find("Level")->GetComponent<Label>()->Text();
+    }
+};
+
+TEST_F(Scouting, TheStripShowsTheRunsSquadsAndLightsUpOnlyThoseOfOneKind) {
+    const std::vector<KM_SquadSaveData>& deck = KM_SaveDataContainer::Run().GetAllOwnedSquadSaveData();
+    const auto strip = StripOf(Open());
+    const auto& slots = strip->Buttons();
+    ASSERT_EQ(Count(slots), Count(deck));
+    ASSERT_GT(Count(slots), 1);
+    for (int i = 0; i < Count(slots); ++i) {
+        EXPECT_EQ(slots[i]->AssignedSquadData()->CardID(), deck[i].m_CardID);
+        EXPECT_EQ(LevelOf(*slots[i]), "Lv. " + std::to_string(slots[i]->AssignedSquadData()->CardLevel()));
+    }
+
+    KM_SO_UnitArchetype* kind = slots.back()->GetAssignedSquadDataArchetype();
+    ASSERT_TRUE(kind);
+    slots.front()->ClearData();
+    strip->StartHighlightUnit(kind);
+    int lit = 0;
+    for (const auto& slot : slots) {
+        EXPECT_EQ(slot->IsHighlighted(), slot->AssignedSquadData() && slot->GetAssignedSquadDataArchetype() == kind);
+        lit += slot->IsHighlighted();
+    }
+    EXPECT_GE(lit, 1);
+    EXPECT_LT(lit, Count(slots));
+    strip->StopHighlightUnit();
+    for (const auto& slot : slots) EXPECT_FALSE(slot->IsHighlighted());
+
+    EXPECT_EQ(LevelOf(*slots.front()), "EMPTY");
+    EXPECT_FALSE(slots.front()->GetAssignedSquadDataArchetype());
+    strip->CreateButtonSlot(1);
+    EXPECT_EQ(Count(strip->Buttons()), Count(deck));
+}
+
+TEST_F(Scouting, AHoveredSlotShowsItsSquadJustAboveItAndAnEmptyOneShowsNothing) {
+    const auto window = Open();
+    const auto& slots = StripOf(window)->Buttons();
+    const Ref<SceneObject> detail =
+        window->Object()->GetComponentInChildren<KM_Inventory_SquadDetailUI>(true)->Object();
+    const auto centre = [](const SceneObject& object) { return Vec2(object.Position()); };
+
+    Hover(centre(*slots[1]->Object()));
+    ASSERT_TRUE(detail->IsActive());
+    const float gap = detail->Position().y - UiRect::Of(*detail).Height() / 2 * detail->WorldScale().y -
+                      (slots[1]->Object()->Position().y +
+                       UiRect::Of(*slots[1]->Object()).Height() / 2 * slots[1]->Object()->WorldScale().y);
+    EXPECT_NEAR(gap, 10 * detail->WorldScale().y, 1);
+    EXPECT_NEAR(detail->Position().x, slots[1]->Object()->Position().x, 1);
+
+    Hover({Screen::Width() / 2.0f, Screen::Height() * 0.6f});
+    EXPECT_FALSE(detail->IsActive());
+    slots[1]->ClearData();
+    Hover(centre(*slots[1]->Object()));
+    EXPECT_FALSE(detail->IsActive());
+}
+
+TEST_F(Scouting, EscapeClosesTheWindowEvenWhileTheTutorialHidesBack) {
+    GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_RUNNING);
+    const auto window = Open();
+    EXPECT_FALSE(window->Object()->Find("Back")->IsActive());
+    Hands().PressKey(Key::Escape);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(window);
+}
+
+}  // namespace
