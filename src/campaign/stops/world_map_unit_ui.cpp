@@ -121,7 +121,10 @@ void KM_WorldMapUnitUI::CreateButtonSlot(int slotAmount) {
 }
 
 void KM_WorldMapUnitUI::ShowRunSquads() {
-    const std::vector<KM_SquadSaveData>& squads = KM_SaveDataContainer::Run().GetAllOwnedSquadSaveData();
+    // Outside a run (a developer's preview of the window) the strip stays empty.
+    std::vector<KM_SquadSaveData> squads;
+    if (const Ref<KM_SaveDataContainer> saves = KM_SaveDataContainer::Instance(); saves && saves->IsGameDataAssigned())
+        squads = saves->gameData->GetAllOwnedSquadSaveData();
     CreateButtonSlot(std::max(Count(squads), 1));
     for (int i = 0; i < Count(worldMapUnitButtonUIList); ++i) {
         KM_WorldMapUnitButtonUI& button = *worldMapUnitButtonUIList[i];
