@@ -1,6 +1,13 @@
+#include "battle/flow/battle_data.h"
+#include "battle/flow/enemy_army_data.h"
+#include "battle_ui/widgets/card_components.h"
+#include "battle_ui/widgets/card_inventory_buttons.h"
+#include "battle_ui/widgets/relic_icon_script.h"
 #include "campaign/stops/world_map_enemy_info_ui.h"
 #include "campaign/stops/world_map_unit_ui.h"
 #include "cards/data/squad_data.h"
+#include "cards/relics/relic_database.h"
+#include "core/data_holders.h"
 #include "core/save/game_data.h"
 #include "core/save/save_data_container.h"
 #include "core/save/stored_values.h"
@@ -92,6 +99,35 @@ TEST_F(Scouting, AHoveredSlotShowsItsSquadJustAboveItAndAnEmptyOneShowsNothing) 
     slots[1]->ClearData();
     Hover(centre(*slots[1]->Object()));
     EXPECT_FALSE(detail->IsActive());
+}
+
+TEST_F(Scouting, TheStartButtonLeadsUpToTheRelicsOrElseToTheFirstSquad) {
+    const KM_SenceScripableDataSaver& data = *KM_SenceScripableDataSaver::Instance();
+    const std::vector<KM_SO_SquadData*> army = data.battleDatabase->DataList().at(0)->GetRandomArmyData(0)->SquadList();
+    const RelicList& relics = data.relicDatabase->enemyRelicListDatabase;
+    for (const bool withRelics : {true, false}) {
+        const auto window = KM_WindowsManager::Instance()->CloneWindow<KM_WorldMapEnemyInfoUI>(
+            KM_WindowType::WorldMapPrefab::WorldMapEnemyInfoUI);
+        window->AssignEnemySquad(army);
+        window->AssignEnemyRelic(withRelics ? RelicList{relics.at(0), relics.at(1), relics.at(0)} : RelicList{});
+        window->Show();
+        StepSeconds(0.1f);
+
+        const Ref<Selectable> start = window->Object()->Find("Content/Start")->GetComponent<Button>();
+        const auto cards = window->Object()->GetComponentsInChildren<KM_SquadInventoryButton>();
+        const auto icons = window->Object()->GetComponentsInChildren<KM_RelicIconScript>();
+        ASSERT_EQ(Count(cards), Count(army));
+        ASSERT_EQ(Count(icons), withRelics ? 2 : 0);
+        const Ref<Selectable> firstCard = cards.front()->CardComponents()->SelectableComp();
+        const Ref<Selectable> below = withRelics ? Ref<Selectable>(icons.front()->relicButton) : start;
+        EXPECT_EQ(start->navigation.up, withRelics ? below : firstCard);
+        EXPECT_EQ(firstCard->navigation.down, below);
+        if (withRelics) {
+            EXPECT_EQ(icons.back()->relicButton->navigation.up, firstCard);
+        }
+        window->Hide();
+        StepSeconds(0.1f);
+    }
 }
 
 TEST_F(Scouting, EscapeClosesTheWindowEvenWhileTheTutorialHidesBack) {
