@@ -88,11 +88,11 @@ TEST_F(Scouting, AHoveredSlotShowsItsSquadJustAboveItAndAnEmptyOneShowsNothing) 
 
     Hover(centre(*slots[1]->Object()));
     ASSERT_TRUE(detail->IsActive());
-    const float gap = detail->Position().y - UiRect::Of(*detail).Height() / 2 * detail->WorldScale().y -
-                      (slots[1]->Object()->Position().y +
-                       UiRect::Of(*slots[1]->Object()).Height() / 2 * slots[1]->Object()->WorldScale().y);
-    EXPECT_NEAR(gap, 10 * detail->WorldScale().y, 1);
-    EXPECT_NEAR(detail->Position().x, slots[1]->Object()->Position().x, 1);
+    // Bottom left, top left, top right, bottom right.
+    const auto panel = UiRect::Of(*detail).WorldCorners();
+    const auto slot = UiRect::Of(*slots[1]->Object()).WorldCorners();
+    EXPECT_NEAR(panel[0].y - slot[1].y, 10 * detail->WorldScale().y, 1);
+    EXPECT_NEAR(panel[0].x + panel[3].x, slot[0].x + slot[3].x, 2);
 
     Hover({Screen::Width() / 2.0f, Screen::Height() * 0.6f});
     EXPECT_FALSE(detail->IsActive());

@@ -143,7 +143,7 @@ void KM_WorldMapUnitUI::ShowDetailCardInfo(int index, KM_SO_SquadData* squadData
     cardDetailInfo->SetActive(true);
     const Vec2 panel = UiRect::Of(*cardDetailInfo->Object()).Size();
     const float buttonHeight = UiRect::Of(*button.Object()).Height();
-    const float scale = mainCanvas ? mainCanvas->Object()->LocalScale().y : 1;
+    const float scale = mainCanvas ? mainCanvas->ScaleFactor() : 1;
     const Vec3 at = button.Object()->Position();
     // A slot near the edge would push the figures off the screen.
     const float halfWidth = panel.x / 2 * scale;
