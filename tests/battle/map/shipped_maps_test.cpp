@@ -2,6 +2,7 @@
 
 #include "battle/map/map_database.h"
 #include "battle/map/terrain_surface.h"
+#include "engine/physics/physics.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -61,6 +62,54 @@ public:
         return routes;
     }
 
+    /// Neighbours, both walkable, that can be stepped between somewhere along their border, such as beside the foot of
+    /// a ramp.
+    bool CanSqueeze(int from, int to) const {
+        const Vec2 way = Centre(to) - Centre(from);
+        if (glm::length(way) != m_Map.m_GridSize) return false;
+        if (!m_Map.m_GridDataList[from].m_IsWalkable || !m_Map.m_GridDataList[to].m_IsWalkable) return false;
+        for (float aside = -0.45f; aside <= 0.45f; aside += 0.15f) {
+            const Vec2 border = Centre(from) + way / 2.f + Vec2(way.y, way.x) * aside;
+            const float step = m_Surface.HeightAt(border - way * 0.01f) - m_Surface.HeightAt(border + way * 0.01f);
+            if (std::abs(step) < Physics::kStepHeight) return true;
+        }
+        return false;
+    }
+
+    /// The cells that one can walk to from the lanes without crossing a base or scenery.
+    std::set<int> OpenGround(const std::vector<int>& bases) const {
+        std::set<int> closed(bases.begin(), bases.end());
+        for (const auto& prop : m_Map.m_PlacedProps)
+            closed.insert(prop.m_PlacedGridIndex.begin(), prop.m_PlacedGridIndex.end());
+        std::set<int> reached;
+        std::ranges::set_difference(walked, closed, std::inserter(reached, reached.end()));
+        std::vector<int> open(reached.begin(), reached.end());
+        while (!open.empty()) {
+            const int cell = open.back();
+            open.pop_back();
+            for (const int next : Neighbours(cell))
+                if (!closed.contains(next) && CanSqueeze(cell, next) && reached.insert(next).second)
+                    open.push_back(next);
+        }
+        return reached;
+    }
+
+    bool IsCovered(int cell) const {
+        return std::ranges::any_of(m_Map.m_PlacedProps, [&](const auto& prop) {
+            return std::ranges::count(prop.m_PlacedGridIndex, cell) > 0;
+        });
+    }
+
+    std::vector<int> Neighbours(int cell) const {
+        const int width = m_Map.m_MapWidthX, x = cell % width;
+        std::vector<int> cells;
+        if (x > 0) cells.push_back(cell - 1);
+        if (x < width - 1) cells.push_back(cell + 1);
+        if (cell >= width) cells.push_back(cell - width);
+        if (cell + width < Count(m_Map.m_GridDataList)) cells.push_back(cell + width);
+        return cells;
+    }
+
     Vec2 Centre(int cell) const {
         return (Vec2(cell % m_Map.m_MapWidthX, cell / m_Map.m_MapWidthX) + 0.5f) * static_cast<float>(m_Map.m_GridSize);
     }
@@ -92,6 +141,13 @@ void ExpectPlayable(const KM_MapData& map) {
         for (const auto& lane : signpost.m_DirectionDataList)
             EXPECT_TRUE(ways.insert(lane.m_ID).second) << "two lanes set off " << lane.m_ID;
     }
+    // Squads leave a base by whichever side is nearest, and none may lead into a corner walled off from the lanes.
+    const std::set<int> ground = survey.OpenGround({home[0], enemy[0]});
+    for (const int base : {home[0], enemy[0]}) {
+        for (const int cell : survey.Neighbours(base))
+            EXPECT_TRUE(!survey.CanSqueeze(base, cell) || survey.IsCovered(cell) || ground.contains(cell))
+                << "cell " << cell << " beside a base";
+    }
     EXPECT_FALSE(villages.empty());
     for (const int village : villages) {
         EXPECT_TRUE(std::ranges::any_of(survey.walked, [&](int cell) { return survey.CanStep(cell, village); }))
@@ -103,7 +159,7 @@ void ExpectPlayable(const KM_MapData& map) {
 
 using ShippedMapsTest = EngineTest;
 
-TEST_F(ShippedMapsTest, EveryLaneIsWalkableFromBaseToBaseAndEveryVillageIsBesideOne) {
+TEST_F(ShippedMapsTest, LanesJoinTheBasesAndPassEveryVillageAndNoBaseOpensOntoAWalledCorner) {
     const auto& maps = Assets::Get<KM_SO_MapDatabase>("MapDatabase").MapDataList();
     EXPECT_EQ(Count(maps), 305);
     for (KM_SO_MapData* map : maps) {
