@@ -25,7 +25,7 @@ constexpr int kRimSearchNodes = 8;
 /// A point this near the height of a node stands on it; a terrace is higher than this.
 constexpr float kStandingHeight = 1;
 /// In nodes: how far away the ground under a point is looked for before any open node will do.
-constexpr float kStandingReach = 1.5f;
+constexpr float kStandingReach = 6;
 
 int CostOf(int direction) {
     return direction < kStraights ? kStraightCost : kDiagonalCost;

@@ -188,6 +188,13 @@ TEST_F(Battlefield, WhatStandsAgainstACliffIsOnItsOwnSide) {
     EXPECT_EQ(grid.PathLength(below, mesa), NavGrid::kUnreachable);
     EXPECT_NEAR(grid.PathLength(above, mesa), 3.1f, 0.5f);
     EXPECT_EQ(grid.PathLength(above, west), NavGrid::kUnreachable);
+
+    // Wedged between a crate and the wall, on closed ground, it is still nearer its own ground than the mesa's top.
+    Box({23.1f, 6, 10}, {3.5f, 2, 20});
+    Scan();
+    const Vec3 wedged(24.9f, 5, 10);
+    EXPECT_NEAR(grid.PathLength(wedged, {18, 5, 10}), 6.9f, 1);
+    EXPECT_EQ(grid.PathLength(wedged, mesa), NavGrid::kUnreachable);
 }
 
 TEST_F(Battlefield, TwoHundredUnitsPassEachOtherTheSameWayEveryTime) {
