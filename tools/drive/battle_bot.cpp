@@ -10,6 +10,7 @@
 #include "battle/lanes/waypoint_controller.h"
 #include "battle/map/isometric_camera.h"
 #include "battle/units/unit.h"
+#include "battle/units/unit_data.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "battle_ui/hand/battle_card_ui.h"
 #include "cards/data/spell_data.h"
@@ -93,11 +94,19 @@ int LanesToGo(const Lane& first, const Points& goals) {
     return kUnreachable;
 }
 
-/// Whether another lane is a shorter way to a village, or else to the enemy's base.
+Points BossesAfoot() {
+    Points places;
+    for (const Ref<KM_Unit>& unit : Sets().enemyUnitRuntimeSets->Entities())
+        if (!unit->IsDead() && unit->UnitData()->IsBoss()) places.push_back(unit->Position());
+    return places;
+}
+
+/// Whether another lane is a shorter way to a boss that is out, or else to a village, or else to the enemy's base.
 bool PointsAstray(const KM_WaypointController& fork) {
     if (fork.PlayerDirectionWaypointList().size() < 2) return false;
-    for (const KM_BuildingType type : {KM_BuildingType::VILLAGE, KM_BuildingType::ENEMY_BASE}) {
-        const Points goals = BuildingsToTake(type);
+    for (const auto& goalsOf : {BossesAfoot, +[] { return BuildingsToTake(KM_BuildingType::VILLAGE); },
+                                +[] { return BuildingsToTake(KM_BuildingType::ENEMY_BASE); }}) {
+        const Points goals = goalsOf();
         int best = kUnreachable;
         for (const Lane& lane : fork.PlayerDirectionWaypointList()) best = std::min(best, LanesToGo(lane, goals));
         if (best < kUnreachable) return LanesToGo(fork.CurrentWaypointGroup(), goals) > best;
