@@ -86,6 +86,7 @@ private:
 
     const KM_GridManager& Grid() const;
     std::vector<int> CellUnder(const Vec3& point) const;
+    bool IsOnGrid(const std::vector<int>& cells) const;
     Vec3 HighestMidPos(const std::vector<int>& cells) const;
     void RecordSnapshot();
 
@@ -105,6 +106,8 @@ private:
     Ref<Button> m_EditSignPostButton;
     /// Holds the tool buttons.
     Ref<SceneObject> m_ToolPanel;
+    /// A line on how to use each tool, in the order place, delete, edit.
+    std::vector<Ref<SceneObject>> m_ToolHints;
     KM_ObjectPoolerManager m_PoolerManager;
     LayerMask m_GridLayerMask = 0;
     Ref<Camera> m_MainCamera;
