@@ -10,6 +10,7 @@ class Camera;
 class Label;
 class Material;
 class MapBuilder;
+class MapScenery;
 class KM_SO_ModelData;
 class KM_SO_ThemeData;
 
@@ -181,9 +182,14 @@ private:
     const MapBuilder& Builder() const;
     void RefreshShader();
     /// Everything an edit of heights or paint needs afterwards, then one snapshot.
-    void FinishTerrainEdit(const std::vector<int>& affectedCells, bool reseatObjects);
+    void FinishTerrainEdit(const std::vector<int>& affectedCells);
     void RecordSnapshot();
+    /// Points the camera at a map of a new size and keeps it over the map.
+    void FrameCamera();
+    void DressScenery();
     // grid_brushes.cpp
+    /// The middle of the cell under the point, which a point past the map's far edges still belongs to.
+    Vec3 CellCentreUnder(const Vec3& point) const;
     void SelectForHeightBrush(const Vec3& point, bool slope);
     void SelectForFlatten(const Vec3& point);
     void SelectForPaint(const Vec3& point);
@@ -196,10 +202,8 @@ private:
     void InitViewers();
     /// Moves the placed objects to where the map's records now seat them.
     void SyncPlacedObjects();
-    void ReseatObjectsNear(const std::vector<int>& cells);
+    /// Marks the cells of every placed object, and frees the rest.
     void RecomputeCellFlags();
-    template <class Placed>
-    void MatchThemeOf(std::vector<Ref<Placed>>& placed, const KM_SO_ThemeData& theme, bool props);
 
     Ref<SceneObject> m_MeshFilter;
     int m_GridSize = 60;
@@ -251,6 +255,8 @@ private:
     Ref<KM_ModelViewerManager> m_AddEntityViewerManager;
     bool m_IsAddEnityRotated = false;
     Ref<Camera> m_MainCamera;
+    /// The country around the map, dressed for its theme.
+    Ref<MapScenery> m_Scenery;
     /// Shows the tile a paint stroke would lay; it takes the theme's atlas.
     Material* m_PaintPreviewMaterial = nullptr;
     KM_SO_ThemeDatabase* m_ThemeDatabase = nullptr;

@@ -6,6 +6,7 @@
 
 class Button;
 class Label;
+struct KM_PlacedSignpostData;
 
 namespace Kesh::Qyv::LevelEditor {
 
@@ -85,6 +86,9 @@ private:
     Ref<KM_MapNotificationUI> m_MapNotificationUI;
     Ref<Button> m_GridEditorButton;
     Ref<Button> m_AIEditorButton;
+    /// Shown on the button of the editor in use.
+    Ref<SceneObject> m_GridEditorMark;
+    Ref<SceneObject> m_AIEditorMark;
     Ref<Label> m_MapNameText;
     bool m_IsEditorControllerEnabled = true;
     std::string m_LastMapName;
