@@ -1,7 +1,9 @@
 #pragma once
 
+#include "battle/map/map_data.h"
 #include "editors/level/grid_manager.h"
 #include "editors/level/level_editor_manager.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "support/game_test.h"
 
@@ -42,3 +44,6 @@ protected:
         return heights;
     }
 };
+
+/// Picks a model of a palette of the scene ("PropPalette", "EntityPalette") by its id.
+void PickModel(const std::string& palette, const std::string& id);
