@@ -13,6 +13,13 @@ protected:
     LevelEditorTest() { options.scene = "KM_LevelEditor"; }
     void SetUp() override {
         GameTest::SetUp();
+        NewMap(10, 10);
+    }
+    /// Through the New Map window, as the author does.
+    void NewMap(int width, int height) {
+        Hands().Fill("NewMapWindow/Panel/Width/Value", std::to_string(width));
+        Hands().Fill("NewMapWindow/Panel/Height/Value", std::to_string(height));
+        Hands().Tap("NewMapWindow/Panel/Buttons/Create");
         Hands().Step(2);
     }
 
