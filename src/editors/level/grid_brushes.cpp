@@ -103,7 +103,7 @@ void KM_GridManager::ReadBrushKeys() {
         switch (m_BrushMode) {
             case KM_BrushMode::PLACE_ADD_ENTITIES: RotateAddEntityToPlace(step); break;
             case KM_BrushMode::PLACE_PROPS: RotatePropToPlace(step); break;
-            case KM_BrushMode::PAINT: RotatePaint(-step); break;
+            case KM_BrushMode::PAINT: RotatePaint(step); break;
             default: break;
         }
     }

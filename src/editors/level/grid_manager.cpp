@@ -18,6 +18,8 @@
 namespace Kesh::Qyv::LevelEditor {
 namespace {
 
+constexpr const char* kMeshName = "Level Mesh";
+
 struct EmptyMap {
     KM_MapData map;
 };
@@ -71,6 +73,9 @@ void KM_GridManager::Init() {
     if (m_IsInitialised) return;
     m_IsInitialised = true;
     m_MainCamera = Camera::Main();
+    m_Mesh = std::make_unique<Mesh>();
+    m_Mesh->SetName(kMeshName);
+    m_MeshFilter->GetComponent<MeshRenderer>()->mesh = m_Mesh.get();
     m_Material = &m_MeshFilter->GetComponent<MeshRenderer>()->OwnMaterial();
     m_MeshFilter->GetOrAddComponent<MeshCollider>();
     m_VertexMarkerPooler.PoolObject(m_VertexMarkerPrefab, m_VertexMakerHolder, m_MapWidthX * m_MapWidthZ);
@@ -145,9 +150,9 @@ bool KM_GridManager::RegenerateGrid(int mapWidthX, int mapWidthZ) {
 }
 
 void KM_GridManager::UpdateGridMesh() {
-    if (!m_Builder) return;
+    if (!m_Builder || !m_Mesh) return;
     const KM_MapData& map = m_Builder->Map();
-    m_MeshFilter->GetComponent<MeshRenderer>()->SetMeshData(TerrainSurface(map).BuildMesh());
+    m_Mesh->SetData(TerrainSurface(map).BuildMesh());
     m_MeshFilter->GetComponent<MeshCollider>()->SetMesh(map.m_Vertices, map.m_Triangles);
     RefreshShader();
 }

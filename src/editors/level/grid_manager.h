@@ -9,6 +9,7 @@
 class Camera;
 class Label;
 class Material;
+class Mesh;
 class MapBuilder;
 class MapScenery;
 class KM_SO_ModelData;
@@ -211,6 +212,8 @@ private:
     int m_MapWidthZ = 10;
     LayerMask m_GridLayerMask = kAllLayers;
     Ref<KM_BlendShader> m_BlendShaderScript;
+    /// The editor's own mesh, "Level Mesh", shown by the terrain's renderer.
+    std::unique_ptr<Mesh> m_Mesh;
     Material* m_Material = nullptr;
     /// Cells, vertices, triangles, UVs, blend data and the placed objects' records.
     std::unique_ptr<MapBuilder> m_Builder;

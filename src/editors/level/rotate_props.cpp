@@ -7,7 +7,7 @@ void KM_RotateProps::Describe(Fields& fields) {
 }
 
 void KM_RotateProps::OnFrame() {
-    Object()->SetRotation(AngleAxis(m_RotationSpeed * Time::Delta(), kUp) * Object()->Rotation());
+    m_Transform->SetRotation(AngleAxis(m_RotationSpeed * Time::Delta(), kUp) * m_Transform->Rotation());
 }
 
 REGISTER_TYPE(KM_RotateProps);

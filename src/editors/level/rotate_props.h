@@ -8,9 +8,11 @@ namespace Kesh::Qyv::LevelEditor {
 class KM_RotateProps final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreated() override { m_Transform = Object(); }
     void OnFrame() override;
 
 private:
+    Ref<SceneObject> m_Transform;
     /// Degrees a second.
     float m_RotationSpeed = 1;
 };

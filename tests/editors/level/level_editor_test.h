@@ -1,7 +1,9 @@
 #pragma once
 
+#include "battle/map/map_data.h"
 #include "editors/level/grid_manager.h"
 #include "editors/level/level_editor_manager.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "support/game_test.h"
 
@@ -11,6 +13,13 @@ protected:
     LevelEditorTest() { options.scene = "KM_LevelEditor"; }
     void SetUp() override {
         GameTest::SetUp();
+        NewMap(10, 10);
+    }
+    /// Through the New Map window, as the author does.
+    void NewMap(int width, int height) {
+        Hands().Fill("NewMapWindow/Panel/Width/Value", std::to_string(width));
+        Hands().Fill("NewMapWindow/Panel/Height/Value", std::to_string(height));
+        Hands().Tap("NewMapWindow/Panel/Buttons/Create");
         Hands().Step(2);
     }
 
@@ -42,3 +51,6 @@ protected:
         return heights;
     }
 };
+
+/// Picks a model of a palette of the scene ("PropPalette", "EntityPalette") by its id.
+void PickModel(const std::string& palette, const std::string& id);

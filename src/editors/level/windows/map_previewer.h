@@ -19,9 +19,9 @@ public:
     void OnFirstFrame() override;
     void OnDestroyed() override;
 
-    /// Null outside a test, and on the way back to the editor until the editor takes it.
-    const std::shared_ptr<KM_MapData>& MapToTest() const { return m_MapToTest; }
-    void SetMapToTest(std::shared_ptr<KM_MapData> map) { m_MapToTest = std::move(map); }
+    /// The map to test travels in the battle's test slot: the map loader builds from it, the editor empties it when it
+    /// takes the map back, and the previewer empties it when the player leaves for any other scene.
+    static std::shared_ptr<const KM_MapData>& MapToTest();
     /// The map that a battle opened now would be fought on: only while a test battle runs.
     static std::shared_ptr<const KM_MapData> MapUnderTest();
     bool IsTesting() const { return m_IsTesting; }
@@ -41,7 +41,6 @@ private:
     std::string m_LevelEditorSceneName;
     Ref<Button> m_TestMapButton;
     Ref<Button> m_QuitPreviewButton;
-    std::shared_ptr<KM_MapData> m_MapToTest;
     bool m_IsTesting = false;
     /// The run that was in memory before the stand-in run of the test replaced it.
     std::shared_ptr<KM_GameData> m_PlayersRun;
