@@ -111,13 +111,19 @@ void KM_AIEditorManager::UpdateDefault() {
 }
 
 void KM_AIEditorManager::EditSignposts(const Ray& ray) {
+    const auto centre = Cast(ray, m_SignpostCenterLayerMask);
+    const auto arm = Cast(ray, m_SignpostDirectionLayerMask);
+    const bool linking = centre && Input::Pressed(Key::MouseRight);
+    const bool choosing = arm && Input::Pressed(Key::MouseLeft);
+    // A click meant for a signpost is not also one on the ground behind it: choosing another arm would add a stray
+    // waypoint to the lane in hand, and linking could lift one of its waypoints.
     if (const auto hit = Cast(ray, m_GridLayerMask);
         hit && m_CurrentSignpost && m_CurrentSignpost->CurrentSignpostDirection()) {
-        SelectGridToPlaceWaypoints(hit->point);
-        SelectGridToDeleteWaypoints(hit->point);
+        if (!choosing) SelectGridToPlaceWaypoints(hit->point);
+        if (!linking) SelectGridToDeleteWaypoints(hit->point);
     }
-    if (const auto hit = Cast(ray, m_SignpostCenterLayerMask); hit && Input::Pressed(Key::MouseRight)) {
-        const Ref<KM_PlacedSignpost> target = SignpostOf(*hit);
+    if (linking) {
+        const Ref<KM_PlacedSignpost> target = SignpostOf(*centre);
         if (target && target != m_CurrentSignpost && m_CurrentSignpost &&
             m_CurrentSignpost->CurrentSignpostDirection()) {
             const Ref<KM_PlacedSignpostDirection> lane = m_CurrentSignpost->CurrentSignpostDirection();
@@ -129,12 +135,12 @@ void KM_AIEditorManager::EditSignposts(const Ray& ray) {
         }
         RecordSnapshot();
     }
-    if (const auto hit = Cast(ray, m_SignpostDirectionLayerMask); hit && Input::Pressed(Key::MouseLeft)) {
-        const Ref<KM_PlacedSignpost> found = SignpostOf(*hit);
+    if (choosing) {
+        const Ref<KM_PlacedSignpost> found = SignpostOf(*arm);
         if (m_CurrentSignpost) m_CurrentSignpost->SetSelected(false, nullptr);
         m_CurrentSignpost = nullptr;
         if (found) {
-            found->SetSelected(true, hit->collider->GetComponentInParent<KM_PlacedSignpostDirection>());
+            found->SetSelected(true, arm->collider->GetComponentInParent<KM_PlacedSignpostDirection>());
             m_CurrentSignpost = found;
         }
         RecordSnapshot();

@@ -121,8 +121,10 @@ TEST_F(LaneEditor, AnArmsLaneTakesCellsInOrderGivesOneBackAndEndsAtAnotherSignpo
     EXPECT_TRUE(record.m_DirectionDataList[0].m_WaypointList.empty());
     EXPECT_EQ(record.m_DirectionDataList[1].m_WaypointList.size(), 2u);
     EXPECT_EQ(record.m_DirectionDataList[1].m_NextSignpostGridIndexes, std::vector{10});
-    // Another lane may not take a cell that one already has.
+    // Choosing another arm adds nothing to the lane in hand, and that lane may not take a cell that one already has.
     ClickArm(fork->GetDirectionByID("Left"));
+    EXPECT_EQ(fork->CurrentSignpostDirection(), fork->GetDirectionByID("Left"));
+    EXPECT_EQ(LaneCells(right), (std::vector{8, 15}));
     ClickCell(8);
     EXPECT_TRUE(fork->GetDirectionByID("Left")->WaypointList().empty());
 }
