@@ -3,6 +3,7 @@
 #include "core/save/save_data_container.h"
 #include "core/shell/change_screen.h"
 #include "core/shell/scene_names.h"
+#include "editors/level/lanes/ai_editor_manager.h"
 #include "editors/level/level_editor_test.h"
 #include "editors/level/map_save_load.h"
 #include "editors/level/windows/map_previewer.h"
@@ -46,6 +47,25 @@ TEST_F(MapFilesWindow, SaveOnAnUnnamedMapAsksForANameAndWritesNothing) {
     EXPECT_TRUE(KM_MapSaveLoad::GetAllSavedMapNames().empty());
     EXPECT_EQ(Manager()->LastMapName(), "");
     Log::TakeWarnings();
+}
+
+TEST_F(MapFilesWindow, ANewMapHasItsSizeNoNameAndNoLanes) {
+    Hands().Tap("Modes/Lanes");
+    ClickOn(22);
+    ASSERT_EQ(Count(Manager()->AIEditorManager()->SignpostList()), 1);
+    Manager()->SetLastMapName("Old");
+
+    Hands().Tap("MapFiles/Bar/NewMap");
+    EXPECT_EQ(Player::Find("NewMapWindow/Panel/Width/Value")->GetComponent<TextField>()->Text(), "");
+    NewMap(4, 6);
+    EXPECT_FALSE(Shown("NewMapWindow"));
+    EXPECT_EQ(Grid()->MapWidthX(), 4);
+    EXPECT_EQ(Grid()->MapWidthZ(), 6);
+    EXPECT_EQ(Count(Grid()->GridDataList()), 24);
+    EXPECT_EQ(Manager()->LastMapName(), "");
+    EXPECT_TRUE(Manager()->AIEditorManager()->SignpostList().empty());
+    EXPECT_TRUE(Manager()->GetLatestMapData()->m_PlacedSignPostDataList.empty());
+    EXPECT_TRUE(Manager()->IsEditorControllerEnabled());
 }
 
 TEST_F(MapFilesWindow, TheLoadListGrowsPastItsPoolAndShowsEachMapOnce) {
