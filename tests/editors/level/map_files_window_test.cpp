@@ -136,6 +136,20 @@ TEST_F(MapFilesWindow, TestPlayNeedsBothBasesAndLeavesThePlayersRunAlone) {
     EXPECT_EQ(Count(KM_MapPreviewer::MapUnderTest()->m_PlacedAddEntities), 2);
     EXPECT_NE(KM_SaveDataContainer::Instance()->gameData, run);
 
+    // Quit Preview brings the editor back on the tested map, and the player's run once the battle has gone.
+    Hands().Tap("QuitPreview");
+    Hands().AwaitScene("KM_LevelEditor");
+    Step(2);
+    EXPECT_EQ(KM_SaveDataContainer::Instance()->gameData, run);
+    EXPECT_FALSE(KM_MapLoader::MapToTest());
+    EXPECT_EQ(Count(Manager()->GetLatestMapData()->m_PlacedAddEntities), 2);
+    EXPECT_TRUE(Shown("TestMap"));
+    EXPECT_FALSE(Shown("QuitPreview"));
+
+    Hands().Tap("TestMap");
+    Hands().AwaitScene(KM_SceneNames::BATTLESCENE);
+    ASSERT_TRUE(KM_MapPreviewer::MapUnderTest());
+
     // Leaving for the title ends the test: the map is dropped and the player's run comes back.
     KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::TITLE);
     Hands().AwaitScene(KM_SceneNames::TITLE);

@@ -98,10 +98,9 @@ void KM_MapPreviewer::TestMap() {
 }
 
 void KM_MapPreviewer::QuitPreview() {
-    if (!m_IsTesting) return;
+    if (!m_IsTesting || KM_ChangeScreen::Instance()->IsChanging()) return;
     SetTestSceneUI(false);
-    RestorePlayersRun();
-    m_IsTesting = false;
+    // The test ends, and the player's run comes back, once the battle has gone: it reads its run to the end.
     KM_ChangeScreen::Instance()->ChangeScreen(m_LevelEditorSceneName);
 }
 
@@ -111,7 +110,11 @@ void KM_MapPreviewer::SetTestSceneUI(bool status) {
 }
 
 void KM_MapPreviewer::OnSceneLoaded(const std::string& sceneName) {
-    if (sceneName != m_LevelEditorSceneName && sceneName != KM_SceneNames::BATTLESCENE) Destroy(Object());
+    if (sceneName == KM_SceneNames::BATTLESCENE) return;
+    if (sceneName != m_LevelEditorSceneName) return Destroy(Object());
+    if (!std::exchange(m_IsTesting, false)) return;
+    RestorePlayersRun();
+    SetTestSceneUI(false);
 }
 
 void KM_MapPreviewer::RestorePlayersRun() {
