@@ -83,9 +83,13 @@ void KM_MapPreviewer::TestMap() {
     const Ref<KM_LevelEditorManager> editor = KM_LevelEditorManager::Instance();
     std::shared_ptr<KM_MapData> map = editor ? editor->GetLatestMapData() : nullptr;
     if (!map) return;
-    if (const std::string missing = FindMissingBase(*map); !missing.empty()) {
+    if (map->m_GridDataList.empty()) return;
+    const std::string fault = map->FindFault();
+    const std::string problem =
+        fault.empty() ? FindMissingBase(*map) : fmt::format("This map cannot be played: {}.", fault);
+    if (!problem.empty()) {
         KM_WindowsManager::ConfirmationUI()->Show(
-            missing, this, [](bool) { KM_GameStateManager::Return(); }, false);
+            problem, this, [](bool) { KM_GameStateManager::Return(); }, false);
         return;
     }
     m_PlayersRun = KM_SaveDataContainer::Instance()->gameData;
