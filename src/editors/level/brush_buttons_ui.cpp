@@ -1,6 +1,7 @@
 #include "editors/level/brush_buttons_ui.h"
 
 #include "editors/level/grid_manager.h"
+#include "editors/level/windows/map_window_ui.h"
 #include "engine/ui/selectable.h"
 
 namespace Kesh::Qyv::LevelEditor {
@@ -16,6 +17,8 @@ void KM_BrushButtonsUI::Init() {
         const KM_BrushMode mode = m_BrushModes[index];
         m_BrushButtons[index]->onClick.Add(this, [this, mode] { m_GridManager->ChangeBrushMode(mode); });
     }
+    // A map window locks them while it is open.
+    KM_MapWindowUI::RegisterButtons(m_BrushButtons);
     Show();
 }
 

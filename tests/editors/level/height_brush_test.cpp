@@ -107,3 +107,25 @@ TEST_F(HeightBrushTest, AHitOnTheFarWallBelongsToTheLastColumnAndRow) {
     grid->GetNearbyVertexIndexes(Vec3(0.5f * g, g, 4.5f * g), 2);
     EXPECT_EQ(grid->HighlightedGridIndex(), (std::vector<int>{30, 40}));
 }
+
+TEST_F(HeightBrushTest, AMapWindowLocksTheBrushesAndTheRandomRangeKeepsItsEndsInOrder) {
+    Hands().Tap("Bar/NewMap");
+    EXPECT_TRUE(Player::Find("Brushes/Extrude") &&
+                !World::Find("Hud/Brushes/Extrude")->GetComponent<Button>()->Interactable());
+    Hands().PressKey(Key::Digit2);
+    EXPECT_EQ(Grid()->BrushMode(), KM_BrushMode::SLOPE);
+    Hands().Tap("NewMapWindow/Panel/Buttons/Cancel");
+    Hands().Tap("Brushes/Extrude");
+    EXPECT_EQ(Grid()->BrushMode(), KM_BrushMode::EXTRUDE);
+
+    World::Find("Hud/Intensity/Random")->GetComponent<Toggle>()->SetIsOn(true);
+    Hands().Step();
+    EXPECT_EQ(Player::TextOf(World::Find("Hud/Intensity/Range/Min/Value")), "0.1");
+    EXPECT_EQ(Player::TextOf(World::Find("Hud/Intensity/Range/Max/Value")), "0.3");
+    const Ref<KM_RandomSlider> range = World::Find("Hud/Intensity")->GetComponent<KM_RandomSlider>();
+    range->MinSlider()->SetValue(4);
+    EXPECT_EQ(range->MinSlider()->Value(), 3);
+    range->MaxSlider()->SetValue(0);
+    EXPECT_EQ(range->MaxSlider()->Value(), 3);
+    EXPECT_FLOAT_EQ(range->GetRandomValue(), 0.3f);
+}
