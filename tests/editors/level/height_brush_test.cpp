@@ -129,3 +129,22 @@ TEST_F(HeightBrushTest, AMapWindowLocksTheBrushesAndTheRandomRangeKeepsItsEndsIn
     EXPECT_EQ(range->MaxSlider()->Value(), 3);
     EXPECT_FLOAT_EQ(range->GetRandomValue(), 0.3f);
 }
+
+TEST_F(HeightBrushTest, TheSlopeRingHoldsTheCellsAroundTheBlock) {
+    const Ref<KM_GridManager> grid = Grid();
+    const float g = CellSize();
+    std::vector<int> ring;
+    grid->GetNearbyVertexIndexes(PointOn(44), 1);
+    grid->GetVertexIndexesForSlopeBrush(ring);
+    std::ranges::sort(ring);
+    EXPECT_EQ(ring, (std::vector<int>{33, 34, 35, 43, 44, 45, 53, 54, 55}));
+
+    Hands().PressKey(Key::Period);
+    HoverOn(44, Vec2(0.2f));  // a block of two by two: 33, 34, 43, 44
+    grid->GetVertexIndexesForSlopeBrush(ring);
+    EXPECT_EQ(Count(ring), 16);
+    ClickOn(44, Vec2(0.2f));
+    EXPECT_EQ(CornersOf(44), std::vector<float>(4, 1.2f * g));
+    EXPECT_EQ(CornersOf(22), (std::vector<float>{g, g, 1.2f * g, g}));
+    EXPECT_EQ(CornersOf(55), (std::vector<float>{1.2f * g, g, g, g}));
+}
