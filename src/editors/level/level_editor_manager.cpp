@@ -102,10 +102,10 @@ void KM_LevelEditorManager::EnableEditorController(bool status) {
 }
 
 void KM_LevelEditorManager::SaveMapChanges() {
-    RecordSnapshot(nullptr);
+    RecordSnapshot();
 }
 
-void KM_LevelEditorManager::RecordSnapshot(const std::vector<KM_PlacedSignpostData>* signposts) {
+void KM_LevelEditorManager::RecordSnapshot() {
     Log::Info("Save Map Changes");
     // Undone states give way to the new one.
     if (m_CurrentMapChangesIndex < Count(m_MapChangesList) - 1) {
@@ -122,11 +122,7 @@ void KM_LevelEditorManager::RecordSnapshot(const std::vector<KM_PlacedSignpostDa
     auto snapshot = std::make_shared<KM_MapData>();
     snapshot->historyNumb = m_HistoryNumb;
     m_GridManager->SaveGridData(*snapshot);
-    if (signposts) {
-        snapshot->SaveAIEditorData(*signposts);
-    } else {
-        LevelEditorParts::SaveLanes(*this, *snapshot);
-    }
+    LevelEditorParts::SaveLanes(*this, *snapshot);
     m_MapChangesList.push_back(snapshot);
     m_CurrentMapChangesIndex = Count(m_MapChangesList) - 1;
     KM_GridHelper::SetCurrentMapData(snapshot);
@@ -163,8 +159,8 @@ void KM_LevelEditorManager::LoadMap(std::shared_ptr<KM_MapData> mapData) {
     if (!mapData) return;
     m_LastMapName = mapData->m_MapName;
     ApplySnapshot(*mapData);
-    // The lane editor rebuilds its objects over a few frames; the record's own lanes go into the snapshot now.
-    RecordSnapshot(&mapData->m_PlacedSignPostDataList);
+    // Recorded once: the lane editor finishes its rebuild for the snapshot, so the loaded lanes are in it.
+    RecordSnapshot();
 }
 
 REGISTER_TYPE(KM_LevelEditorManager);

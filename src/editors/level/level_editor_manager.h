@@ -6,7 +6,6 @@
 
 class Button;
 class Label;
-struct KM_PlacedSignpostData;
 
 namespace Kesh::Qyv::LevelEditor {
 
@@ -71,8 +70,7 @@ private:
     friend struct LevelEditorParts;
 
     void FindMissingParts();
-    /// Takes `signposts` in place of the lane editor's when given.
-    void RecordSnapshot(const std::vector<KM_PlacedSignpostData>* signposts);
+    void RecordSnapshot();
     void ApplySnapshot(const KM_MapData& snapshot);
     void StartFromTestedMap();
     void UpdateTitle();

@@ -2,6 +2,7 @@
 
 #include "battle/map/map_data.h"
 #include "editors/level/grid_manager.h"
+#include "editors/level/lanes/ai_editor_manager.h"
 #include "editors/level/level_editor_manager.h"
 #include "editors/level/windows/map_window_ui.h"
 #include "engine/data/numbers.h"
@@ -50,6 +51,7 @@ void KM_NewMapUI::CreateNewMap() {
     }
     const Ref<KM_LevelEditorManager> editor = KM_LevelEditorManager::Instance();
     editor->SetLastMapName("");
+    if (const Ref<KM_AIEditorManager> lanes = editor->AIEditorManager()) lanes->ClearLastPlacement();
     if (!editor->GridManager()->RegenerateGrid(*ParseInt(m_MapWidth->Text()), *ParseInt(m_MapHeight->Text()))) return;
     CloseWindow();
 }
