@@ -207,7 +207,8 @@ Ref<SceneObject> KM_AIEditorManager::GetPooledObject(Ref<SceneObject> prefab, Re
 }
 
 void KM_AIEditorManager::SelectGridToDeleteSignpost(const Vec3& hitpoint) {
-    if (Input::Pressed(Key::MouseLeft)) DeleteSignpostOnSelectedGrids(CellUnder(hitpoint));
+    const std::vector<int> cells = CellUnder(hitpoint);
+    if (!cells.empty() && Input::Pressed(Key::MouseLeft)) DeleteSignpostOnSelectedGrids(cells);
 }
 
 void KM_AIEditorManager::DeleteSignpostOnSelectedGrids(const std::vector<int>& selectedGridIndexes) {
@@ -226,9 +227,9 @@ void KM_AIEditorManager::DeleteSignpostOnSelectedGrids(const std::vector<int>& s
 }
 
 void KM_AIEditorManager::SelectGridToPlaceWaypoints(const Vec3& hitpoint) {
-    if (!Input::Pressed(Key::MouseLeft)) return;
     const std::vector<int> cells = CellUnder(hitpoint);
-    if (!cells.empty() && !GetWaypointInGridIndexes(cells) && !GetSignpostAtGridIndexes(cells)) {
+    if (cells.empty() || !Input::Pressed(Key::MouseLeft)) return;
+    if (!GetWaypointInGridIndexes(cells) && !GetSignpostAtGridIndexes(cells)) {
         PlaceWaypoint(m_WaypointsPrefab, cells, HighestMidPos(cells), m_CurrentSignpost,
                       m_CurrentSignpost->CurrentSignpostDirection(), true);
     }
@@ -249,8 +250,9 @@ void KM_AIEditorManager::PlaceWaypoint(Ref<SceneObject> prefab, const std::vecto
 }
 
 void KM_AIEditorManager::SelectGridToDeleteWaypoints(const Vec3& hitpoint) {
-    if (!Input::Pressed(Key::MouseRight)) return;
-    const Ref<KM_PlacedWaypoint> found = GetWaypointInGridIndexes(CellUnder(hitpoint));
+    const std::vector<int> cells = CellUnder(hitpoint);
+    if (cells.empty() || !Input::Pressed(Key::MouseRight)) return;
+    const Ref<KM_PlacedWaypoint> found = GetWaypointInGridIndexes(cells);
     const auto& lane = m_CurrentSignpost->CurrentSignpostDirection()->WaypointList();
     if (found && std::ranges::find(lane, found) != lane.end()) {
         found->SetActive(false);
