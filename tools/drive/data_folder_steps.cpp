@@ -1,4 +1,5 @@
-// A step that reads one value of a JSON file in the data folder, such as what an editor wrote.
+// Steps on the files of the data folder, as a modder meets them: one value of a JSON file that an editor wrote,
+// and a file dropped in by hand.
 
 #include "drive/script.h"
 #include "engine/data/json.h"
@@ -23,6 +24,15 @@ void ExpectJson(Script& script, const Script::Words& words) {
     if (found != words[2]) throw Stall(fmt::format("{} holds {} at {}, not {}", words[0], found, words[1], words[2]));
 }
 
+/// `copy SOURCE PATH`: a file of the project, such as a picture, put into the data folder.
+void CopyIn(Script& script, const Script::Words& words) {
+    const std::optional<std::string> bytes = Files::Read(words[0]);
+    if (!bytes) throw std::invalid_argument("there is no file " + words[0]);
+    if (!Files::Write(script.Game().options.dataFolder + "/" + words[1], *bytes))
+        throw Stall("cannot write " + words[1]);
+}
+
 }  // namespace
 
 REGISTER_SCRIPT_STEP("json", ExpectJson);
+REGISTER_SCRIPT_STEP("copy", CopyIn);
