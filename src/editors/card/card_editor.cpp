@@ -35,9 +35,7 @@ void KM_CardEditor::BrowseContent() {
 void KM_CardEditor::ChangeState(State state) {
     prevState = std::exchange(currState, state);
     switch (state) {
-        case State::PICKING_MODULE:
-            ShowModulePicker();
-            break;
+        case State::PICKING_MODULE: ShowModulePicker(); break;
         case State::BROWSING_CARD:
             ShowTopBar(true, false);
             browserUI->HideBrowser();

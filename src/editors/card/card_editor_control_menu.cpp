@@ -54,8 +54,7 @@ void KM_CardEditor_CardEditorControlMenu::OnCreated() {
     squadToggle->onValueChanged.Add(this, &Self::OnSquadToggleValueChanged);
 }
 
-void KM_CardEditor_CardEditorControlMenu::Init(std::function<void(KM_SO_CardData*)> OnEditCardClick,
-                                               Action onClose) {
+void KM_CardEditor_CardEditorControlMenu::Init(std::function<void(KM_SO_CardData*)> OnEditCardClick, Action onClose) {
     _OnEditCardClick = std::move(OnEditCardClick);
     _OnClose = std::move(onClose);
 }
@@ -238,7 +237,8 @@ void KM_CardEditor_CardEditorControlMenu::ChangeCardID() {
     if (record) {
         DatabaseOf(type).DeleteCardFromDatabaseByCardData(card);
         const Json written = CardFiles::Group(edit, type, playerSide)[newID];
-        if (KM_SO_CardData* renamed = CardFiles::Reload(*jsonManager, DatabaseOf(type), type, newID, written, playerSide))
+        if (KM_SO_CardData* renamed =
+                CardFiles::Reload(*jsonManager, DatabaseOf(type), type, newID, written, playerSide))
             originalCardData = renamed;
     }
     Close();
@@ -247,8 +247,10 @@ void KM_CardEditor_CardEditorControlMenu::ChangeCardID() {
     titleEditorUI->titleInputField->SetText(newID);
 }
 
-std::vector<std::string> KM_CardEditor_CardEditorControlMenu::ChangeAllEvolutionTargetID(
-    ModuleEdit& edit, KM_CardType type, const std::string& oldCardID, const std::string& newCardID) {
+std::vector<std::string> KM_CardEditor_CardEditorControlMenu::ChangeAllEvolutionTargetID(ModuleEdit& edit,
+                                                                                         KM_CardType type,
+                                                                                         const std::string& oldCardID,
+                                                                                         const std::string& newCardID) {
     std::vector<std::string> changed;
     const auto process = [&](Json& group) {
         for (auto& [id, node] : group.Members()) {
@@ -269,8 +271,7 @@ std::vector<std::string> KM_CardEditor_CardEditorControlMenu::ChangeAllEvolution
 }
 
 void KM_CardEditor_CardEditorControlMenu::ProcessCardNodeEvolutionTargetID(const std::string& oldCardID,
-                                                                           const std::string& newCardID,
-                                                                           Json& cardNode,
+                                                                           const std::string& newCardID, Json& cardNode,
                                                                            std::vector<std::string>& changed) {
     Json* upgrades = cardNode.IsObject() ? cardNode.Find("upgrade_to") : nullptr;
     if (!upgrades || !upgrades->IsArray()) return;

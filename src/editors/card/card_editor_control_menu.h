@@ -49,8 +49,8 @@ private:
     /// Gives the ids of the records that were changed.
     std::vector<std::string> ChangeAllEvolutionTargetID(ModuleEdit& edit, KM_CardType type,
                                                         const std::string& oldCardID, const std::string& newCardID);
-    void ProcessCardNodeEvolutionTargetID(const std::string& oldCardID, const std::string& newCardID,
-                                          Json& cardNode, std::vector<std::string>& changed);
+    void ProcessCardNodeEvolutionTargetID(const std::string& oldCardID, const std::string& newCardID, Json& cardNode,
+                                          std::vector<std::string>& changed);
     /// The same change on the cards in memory, once the files hold it.
     void ChangeEvolutionTargetsInMemory(KM_CardType type, const std::vector<std::string>& changed,
                                         const std::string& oldCardID, const std::string& newCardID);

@@ -15,9 +15,9 @@
 #include "content/editor_widgets/editor_forms.h"
 #include "content/editor_widgets/image_ui_group.h"
 #include "content/editor_widgets/ui_group.h"
+#include "content/loading/json_manager.h"
 #include "content/widgets/dropdown_ui.h"
 #include "core/shell/localizer.h"
-#include "content/loading/json_manager.h"
 #include "editors/card/card_files.h"
 #include "editors/card/card_search_widgets.h"
 #include "editors/card/spell_editor_ui.h"
@@ -109,7 +109,8 @@ std::string KM_CardEditor_UIGroup_CardStatContent::CheckIfInputValuesAreCorrect(
     std::string problems;
     for (const auto& [field, name] : {std::pair{manaCostInputField, "MANA COST"}, {shopCostInputField, "SHOP COST"}}) {
         if (field->Text().empty()) field->SetText("0");
-        if (!EditorForms::ReadInteger(field)) problems += fmt::format("{} \" {}\" IS NOT A WHOLE NUMBER!\n", name, field->Text());
+        if (!EditorForms::ReadInteger(field))
+            problems += fmt::format("{} \" {}\" IS NOT A WHOLE NUMBER!\n", name, field->Text());
     }
     return problems;
 }
@@ -270,9 +271,10 @@ void KM_CardEditorUI::ChangeCardName() {
 
 void KM_CardEditorUI::ChangeCardDesc() {
     const KM_CardEditor_UIGroup_CardStatContent& stats = *cardStatContentUI;
-    const KM_SO_DiscardBehavior* discard = stats.exhaustDiscardBehavior->IsOn()   ? cardEffectsDatabase->cardDiscardBehavior_Exhaust
-                                           : stats.destroyDiscardBehavior->IsOn() ? cardEffectsDatabase->cardDiscardBehavior_Destroy
-                                                                                  : nullptr;
+    const KM_SO_DiscardBehavior* discard =
+        stats.exhaustDiscardBehavior->IsOn()   ? cardEffectsDatabase->cardDiscardBehavior_Exhaust
+        : stats.destroyDiscardBehavior->IsOn() ? cardEffectsDatabase->cardDiscardBehavior_Destroy
+                                               : nullptr;
     const std::string localization = discard ? discard->LocalizationID() : "";
     const std::string desc = descEditorUI->GetEditorTextContent();
     for (const Ref<KM_CardInventoryButton> preview :
@@ -308,8 +310,10 @@ void KM_CardEditorUI::ChangeCardManaCost(const std::string& manaCostString) {
 }
 
 void KM_CardEditorUI::ChangeCardPreviewIcon() {
-    if (CardType() == KM_CardType::UTILITY) utilityPreviewCard->UpdateButtonIconImage(iconContentEditorUI->GetImageSprite());
-    if (CardType() == KM_CardType::SPELL) spellPreviewCard->UpdateButtonIconImage(iconContentEditorUI->GetImageSprite());
+    if (CardType() == KM_CardType::UTILITY)
+        utilityPreviewCard->UpdateButtonIconImage(iconContentEditorUI->GetImageSprite());
+    if (CardType() == KM_CardType::SPELL)
+        spellPreviewCard->UpdateButtonIconImage(iconContentEditorUI->GetImageSprite());
 }
 
 void KM_CardEditorUI::StartEditCardIcon() {
@@ -360,7 +364,8 @@ void KM_CardEditorUI::Hide() {
 
 bool KM_CardEditorUI::CheckIfAllFieldIsAllowed() {
     std::string messages = cardStatContentUI->CheckIfInputValuesAreCorrect();
-    const bool isNameLongEnough = static_cast<int>(DecodeUtf8(nameEditorUI->GetEditorTextContent()).size()) >= kShortestName;
+    const bool isNameLongEnough =
+        static_cast<int>(DecodeUtf8(nameEditorUI->GetEditorTextContent()).size()) >= kShortestName;
     nameEditorUI->SetTextContentEditorState(isNameLongEnough);
     if (!isNameLongEnough) messages += "Card Name must have at least 3 characters\n";
     messages += cardEffectUI->CheckIfInputValuesAreCorrect();
@@ -414,8 +419,8 @@ void KM_CardEditorUI::Save() {
     const Json written = record;
     if (!edit.Commit()) return consoleText->SetText(edit.Problem());
 
-    if (KM_SO_CardData* saved = CardFiles::Reload(*jsonManager, Database(), type, card.CardID(), written,
-                                                  CardFiles::IsPlayerSide(card))) {
+    if (KM_SO_CardData* saved =
+            CardFiles::Reload(*jsonManager, Database(), type, card.CardID(), written, CardFiles::IsPlayerSide(card))) {
         originalCardData = saved;
     }
     Revert();

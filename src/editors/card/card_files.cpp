@@ -49,9 +49,8 @@ Json& Group(ModuleEdit& edit, KM_CardType type, bool playerSide) {
 
 Json* Record(ModuleEdit& edit, const KM_SO_CardData& card) {
     Json& data = edit.Data(DataFile(card.CardType()));
-    Json* group = card.CardType() != KM_CardType::SQUAD
-                      ? &data
-                      : data.Find(IsPlayerSide(card) ? "player_squad" : "enemy_squad");
+    Json* group =
+        card.CardType() != KM_CardType::SQUAD ? &data : data.Find(IsPlayerSide(card) ? "player_squad" : "enemy_squad");
     return group ? group->Find(card.CardID()) : nullptr;
 }
 

@@ -59,7 +59,8 @@ std::vector<T*> CardSearchList<T>::Objects() const {
 template <class T>
 std::string CardSearchList<T>::CheckIfInputValuesAreCorrect() {
     std::string messages;
-    for (const std::string& unknown : rows->FlagUnknownValues()) messages += CardSearch::NotFound(MessageHead(), unknown);
+    for (const std::string& unknown : rows->FlagUnknownValues())
+        messages += CardSearch::NotFound(MessageHead(), unknown);
     return messages;
 }
 

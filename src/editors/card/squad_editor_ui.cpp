@@ -8,10 +8,10 @@
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
 #include "content/editor_widgets/editor_forms.h"
+#include "content/loading/json_manager.h"
 #include "content/loading/module_entry.h"
 #include "content/widgets/dropdown_ui.h"
 #include "content/widgets/event_editor_search_bar.h"
-#include "content/loading/json_manager.h"
 #include "editors/card/card_files.h"
 #include "editors/card/card_search_widgets.h"
 #include "editors/card/squad_sprite.h"
@@ -178,7 +178,7 @@ void KM_CardEditor_SquadEditorUI_Attack::Init(const KM_SO_SquadData& squad) {
         const auto area = std::ranges::find(areas, attack.AttackEffectRanges().front()->Name());
         if (area != areas.end()) attackAreaDropdown->dropdown->SetValue(static_cast<int>(area - areas.begin()));
     }
-    (attack.TargetTo() == Targets::ALL         ? targeting_All_Toggle
+    (attack.TargetTo() == Targets::ALL          ? targeting_All_Toggle
      : attack.TargetTo() == Targets::FRIENDLIES ? targeting_Friendlies_Toggle
                                                 : targeting_Hostiles_Toggle)
         ->SetIsOn(true);
@@ -213,9 +213,9 @@ std::vector<NumberField> AttackFields(const std::vector<Ref<TextField>>& f) {
 }  // namespace
 
 std::string KM_CardEditor_SquadEditorUI_Attack::CheckIfInputValuesAreCorrect() {
-    std::string problems = CheckFields(AttackFields(
-        {damageMinInput, damageMaxInput, criticalRateInput, criticalMultiplierInput, hitsPerAttackInput, hitsDelayInput,
-         attackCountBeforeRestInput, restTimeInput, attackRangeInput, attackSpeedInput}));
+    std::string problems = CheckFields(
+        AttackFields({damageMinInput, damageMaxInput, criticalRateInput, criticalMultiplierInput, hitsPerAttackInput,
+                      hitsDelayInput, attackCountBeforeRestInput, restTimeInput, attackRangeInput, attackSpeedInput}));
     if (!attackType_Ranged_Toggle->IsOn()) return problems;
     projectileSearchBar->CheckIfValueIsAllowed();
     if (!projectileSearchBar->isInputValid)

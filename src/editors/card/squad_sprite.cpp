@@ -132,8 +132,10 @@ void KM_CardEditor_SquadEditorUI_SquadSprite::Init(const Json& entry) {
         m_UnitModelViewer = KM_UnitModelViewerManager::Instance()->GetFreeModelViewer();
     ChangePartAndFacing(true);
     for (const Ref<KM_CardEditor_SquadEditorUI_PartItemUI> picker :
-         {Ref<KM_CardEditor_SquadEditorUI_PartItemUI>(headPartUI), Ref<KM_CardEditor_SquadEditorUI_PartItemUI>(leftArmUI),
-          Ref<KM_CardEditor_SquadEditorUI_PartItemUI>(rightArmUI), Ref<KM_CardEditor_SquadEditorUI_PartItemUI>(bodyPartUI),
+         {Ref<KM_CardEditor_SquadEditorUI_PartItemUI>(headPartUI),
+          Ref<KM_CardEditor_SquadEditorUI_PartItemUI>(leftArmUI),
+          Ref<KM_CardEditor_SquadEditorUI_PartItemUI>(rightArmUI),
+          Ref<KM_CardEditor_SquadEditorUI_PartItemUI>(bodyPartUI),
           Ref<KM_CardEditor_SquadEditorUI_PartItemUI>(attackAnimPartUI)})
         picker->ShowArrows(false);
     WaitForUIResize();
