@@ -16,6 +16,7 @@
 #include "content/editor_widgets/image_ui_group.h"
 #include "content/editor_widgets/ui_group.h"
 #include "content/loading/json_manager.h"
+#include "content/loading/module_entry.h"
 #include "content/widgets/dropdown_ui.h"
 #include "core/shell/localizer.h"
 #include "editors/card/card_files.h"
@@ -245,6 +246,17 @@ void KM_CardEditorUI::InitEffectContent() {
     cardEffectUI->InitEffectList(originalCardData->CardEffects());
     perkDataUI->InitPerk(originalCardData->PerkData());
     inHandBehaviorUI->InitInHandBehavior(originalCardData->InHandBehavior());
+    // The loader leaves out what it does not know; the modder must see it, or the next save would drop it.
+    ModuleEdit reading;
+    const Json* record = CardFiles::Record(reading, *originalCardData);
+    if (!record) return;
+    const KM_SO_CardEffectsDatabase& effects = *cardEffectsDatabase;
+    cardEffectUI->FillIds(ModuleEntry(*record).Texts("card_effect"),
+                          [&](const std::string& id) { return effects.GetCardEffectByID(id); });
+    perkDataUI->FillId((*record)["perk_data"].AsString(),
+                       [&](const std::string& id) { return effects.GetPerkDataById(id); });
+    inHandBehaviorUI->FillId((*record)["in_hand_behavior"].AsString(),
+                             [&](const std::string& id) { return effects.GetInHandBehaviorById(id); });
 }
 
 void KM_CardEditorUI::InitEvolutionContent() {

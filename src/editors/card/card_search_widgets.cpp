@@ -38,6 +38,17 @@ void CardSearchList<T>::Fill(const std::vector<T*>& objects) {
 }
 
 template <class T>
+void CardSearchList<T>::FillIds(const std::vector<std::string>& ids,
+                                const std::function<T*(const std::string&)>& byID) {
+    std::vector<std::string> texts;
+    for (const std::string& id : ids) {
+        const T* object = byID(id);
+        texts.push_back(object ? LabelOf(*object) : id);
+    }
+    rows->Show(Labels(), texts);
+}
+
+template <class T>
 void CardSearchList<T>::AddRow() {
     rows->AddRow("");
 }
@@ -166,6 +177,15 @@ void CardOptionalChoice<T>::Fill(T* object) {
     enabledToggle->SetIsOnWithoutNotify(object != nullptr);
     searchBar->SetInputValue(object ? LabelOf(*object) : "", object != nullptr);
     OnEnabledToggled(enabledToggle->IsOn());
+}
+
+template <class T>
+void CardOptionalChoice<T>::FillId(const std::string& id, const std::function<T*(const std::string&)>& byID) {
+    T* object = id.empty() ? nullptr : byID(id);
+    if (object || id.empty()) return Fill(object);
+    enabledToggle->SetIsOnWithoutNotify(true);
+    searchBar->SetInputValue(id, true);
+    OnEnabledToggled(true);
 }
 
 template <class T>

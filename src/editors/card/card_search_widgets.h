@@ -36,6 +36,8 @@ public:
     /// The messages of the rows whose text names nothing; those rows turn red.
     std::string CheckIfInputValuesAreCorrect();
     int RowCount() const;
+    /// From the ids of a file: an id that names nothing is shown as it stands, in red, so that it is not lost unseen.
+    void FillIds(const std::vector<std::string>& ids, const std::function<T*(const std::string&)>& byID);
 
 protected:
     void Fill(const std::vector<T*>& objects);
@@ -134,6 +136,8 @@ public:
     void OnCreated() override;
 
     void Fill(T* object);
+    /// As `Fill`, from an id of a file; one that names nothing is shown as it stands, in red.
+    void FillId(const std::string& id, const std::function<T*(const std::string&)>& byID);
     void OnEnabledToggled(bool enabled);
     /// None while switched off, or when the text names nothing.
     T* Chosen() const;

@@ -5,6 +5,7 @@
 #include "cards/data/spell_data.h"
 #include "cards/spells/spell_effect.h"
 #include "content/loading/json_manager.h"
+#include "content/loading/module_entry.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "editors/card/card_files.h"
 #include "editors/card/card_search_widgets.h"
@@ -39,6 +40,16 @@ void KM_CardEditor_SpellEditorUI::InitSpell(KM_SO_SpellData* spellData) {
     spellEffectUI->InitEffectList(spell.SpellEffects());
     visualEffectSearchBar->SetInputValue(spell.VisualEffectPrefab() ? spell.VisualEffectPrefab()->Name() : "", true);
     sfxSearchBar->InitSFX(spell.SpellSfx());
+    // What the file names and the loader did not know is shown as it stands, in red.
+    ModuleEdit reading;
+    if (const Json* record = CardFiles::Record(reading, spell)) {
+        const KM_SO_CardEffectsDatabase& effects = *cardEffectsDatabase;
+        spellEffectUI->FillIds(ModuleEntry(*record).Texts("spell_effect"),
+                               [&](const std::string& id) { return effects.GetSpellEffectByID(id); });
+        sfxSearchBar->FillId((*record)["sfx"].AsString(),
+                             [&](const std::string& id) { return effects.GetSfxByID(id); });
+        visualEffectSearchBar->SetInputValue((*record)["visual_effect"].AsString(), true);
+    }
     consoleText->SetText("");
 }
 

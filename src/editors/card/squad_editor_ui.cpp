@@ -5,6 +5,7 @@
 #include "battle/units/ability.h"
 #include "battle/units/unit_data.h"
 #include "battle_ui/previews/unit_model_viewer.h"
+#include "cards/data/card_effects_database.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
 #include "content/editor_widgets/editor_forms.h"
@@ -77,6 +78,7 @@ void KM_CardEditor_SquadEditorUI_Stat::Describe(Fields& fields) {
     fields.Required("viewDistanceInput", viewDistanceInput).Required("moveSpeedInput", moveSpeedInput);
     fields.Required("isBoss", isBoss).Required("isTower", isTower);
     fields.Required("spawnSfxSearchBar", spawnSfxSearchBar).Required("abilityUI", abilityUI);
+    fields.Required("squadDatabase", squadDatabase).Required("cardEffectsDatabase", cardEffectsDatabase);
 }
 
 void KM_CardEditor_SquadEditorUI_Stat::OnCreated() {
@@ -114,6 +116,13 @@ std::string KM_CardEditor_SquadEditorUI_Stat::CheckIfInputValuesAreCorrect() {
         CheckFields(StatFields(squadCountInput, healthInput, armorInput, viewDistanceInput, moveSpeedInput));
     problems += spawnSfxSearchBar->CheckIfInputValuesAreCorrect();
     return problems + abilityUI->CheckIfInputValuesAreCorrect();
+}
+
+void KM_CardEditor_SquadEditorUI_Stat::ShowFileIds(const Json& entry) {
+    abilityUI->FillIds(ModuleEntry(entry).Texts("ability"),
+                       [this](const std::string& id) { return squadDatabase->GetAbilityByID(id); });
+    spawnSfxSearchBar->FillId(entry["sfx"].AsString(),
+                              [this](const std::string& id) { return cardEffectsDatabase->GetSfxByID(id); });
 }
 
 void KM_CardEditor_SquadEditorUI_Stat::WriteTo(Json& entry) const {
@@ -229,6 +238,11 @@ std::string KM_CardEditor_SquadEditorUI_Attack::CheckIfInputValuesAreCorrect() {
     return problems;
 }
 
+void KM_CardEditor_SquadEditorUI_Attack::ShowFileIds(const Json& entry) {
+    if (entry["attack_type"].AsString() == "RANGED")
+        projectileSearchBar->SetInputValue(entry["projectile_prefab"].AsString(), true);
+}
+
 void KM_CardEditor_SquadEditorUI_Attack::WriteTo(Json& entry) const {
     if (attackType_Melee_Toggle->IsOn()) {
         entry.Set("attack_type", "MELEE");
@@ -279,6 +293,8 @@ void KM_CardEditor_SquadEditorUI::InitSquadStats(KM_SO_SquadData* squadData) {
     ModuleEdit reading;
     const Json* entry = CardFiles::Record(reading, *squadData);
     squadSpriteEditorUI->Init(entry ? *entry : Json::Object());
+    if (entry) squadStatEditorUI->ShowFileIds(*entry);
+    if (entry) squadAttackEditorUI->ShowFileIds(*entry);
 }
 
 bool KM_CardEditor_SquadEditorUI::CheckIfAllFieldIsAllowed() {

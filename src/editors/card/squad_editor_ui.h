@@ -12,6 +12,7 @@ class KM_EventEditor_SearchBar;
 class KM_JSONManager;
 class KM_SO_CardData;
 class KM_SO_Factions;
+class KM_SO_CardEffectsDatabase;
 class KM_SO_SquadData;
 class KM_SO_SquadDatabase;
 class Label;
@@ -38,9 +39,13 @@ public:
     void Init(const KM_SO_SquadData& squad);
     /// Empty numbers become "0"; gives a line for each field that the module could not hold.
     std::string CheckIfInputValuesAreCorrect();
+    /// Ids of the file that the loader did not know are shown as they stand, in red.
+    void ShowFileIds(const Json& entry);
     void WriteTo(Json& entry) const;
 
 private:
+    KM_SO_SquadDatabase* squadDatabase = nullptr;
+    KM_SO_CardEffectsDatabase* cardEffectsDatabase = nullptr;
     Ref<KM_DropdownUI> unitSizeDropdown;
     Ref<TextField> squadCountInput;
     Ref<TextField> healthInput;
@@ -62,6 +67,7 @@ public:
     void Init(const KM_SO_SquadData& squad);
     std::string CheckIfInputValuesAreCorrect();
     void OnAttackTypeRangedValueChanged(bool enabled);
+    void ShowFileIds(const Json& entry);
     void WriteTo(Json& entry) const;
 
 private:

@@ -159,4 +159,21 @@ TEST_F(CardEditor, UnreadableNumbersStopTheSquadsSaveBeforeAnythingChanges) {
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
 }
 
+TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMended) {
+    MakeCard("Knight", Kind::SPELL);
+    const std::string path = PathOf("spell_data.json");
+    Files::Write(path, ReplaceAll(Files::Read(path).value(), "\"card_effect\": [\n\t\t\t\t\n\t\t\t]",
+                                  "\"card_effect\": [\"CE_Draw1\", \"CE_Nowhere\"]"));
+    const std::string written = Files::Read(path).value();
+    ASSERT_TRUE(Contains(written, "CE_Nowhere"));
+
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    EXPECT_EQ(TextAt("CardEffects/Rows"),
+              "Type three letters to search\nDraw 1 card\nType three letters to search\nCE_Nowhere");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n");
+    EXPECT_EQ(Files::Read(path).value(), written);
+}
+
 }  // namespace
