@@ -11,6 +11,8 @@
 #include "engine/data/templates.h"
 #include "engine/platform/files.h"
 #include "engine/ui/ui.h"
+#include "progression/commanders/commander_data.h"
+#include "progression/commanders/commander_database.h"
 #include "support/game_test.h"
 
 namespace {
@@ -174,6 +176,19 @@ TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMend
     Hands().Tap("Detail/Save");
     EXPECT_EQ(TextAt("Detail/Console"), "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n");
     EXPECT_EQ(Files::Read(path).value(), written);
+}
+
+TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
+    MakeCard("Lamp", Kind::UTILITY);
+    const KM_SO_CommanderData& first =
+        *Assets::Get<KM_SO_CommanderDatabase>("CommanderDatabase").GetAllCommanderData()[0];
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("Owner/Value");
+    Hands().Tap("=" + first.commanderName);
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["target_commanders"].AsString(), first.commanderID);
+    EXPECT_EQ(TextAt("Owner"), "Commander\n" + first.commanderName);
 }
 
 }  // namespace
