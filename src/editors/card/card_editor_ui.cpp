@@ -406,33 +406,45 @@ void KM_CardEditorUI::SaveCardEvolutionContent(Json& record) const {
     record.Set("upgrade_to", upgrades);
 }
 
+void KM_CardEditorUI::SaveTextContent(ModuleEdit& edit, Json& record, const std::string& savetarget,
+                                      const std::string& content) const {
+    const bool isTitle = savetarget == "title";
+    const KM_SO_CardData& card = *originalCardData;
+    const KM_TextContentIdentifier& text = isTitle ? card.cardNameTextContent_Mod : card.cardDescTextContent_Mod;
+    std::string key = text.m_TranslationKey;
+    if (key.empty())
+        key = isTitle ? CardFiles::NameKey(CardType(), card.CardID()) : CardFiles::DescKey(CardType(), card.CardID());
+    // In the language shown now, whichever the card was opened in.
+    edit.SetText(key, content, KM_Localizer::CurrentLanguage().LangCode());
+    record.Set(isTitle ? "name" : "desc", key);
+}
+
+void KM_CardEditorUI::SaveCardIconContent(Json& record, const std::string& cardImageID) const {
+    record.Set("image_id", cardImageID);
+}
+
+void KM_CardEditorUI::SaveCardStats(Json& record) const {
+    cardStatContentUI->WriteTo(record);
+}
+
 void KM_CardEditorUI::Save() {
     if (!CheckIfAllFieldIsAllowed()) return;
-    KM_SO_CardData& card = *originalCardData;
-    const KM_CardType type = CardType();
-    const std::string language = KM_Localizer::CurrentLanguage().LangCode();
-    const std::string& nameKey = card.cardNameTextContent_Mod.m_TranslationKey.empty()
-                                     ? CardFiles::NameKey(type, card.CardID())
-                                     : card.cardNameTextContent_Mod.m_TranslationKey;
-    const std::string& descKey = card.cardDescTextContent_Mod.m_TranslationKey.empty()
-                                     ? CardFiles::DescKey(type, card.CardID())
-                                     : card.cardDescTextContent_Mod.m_TranslationKey;
+    const KM_SO_CardData& card = *originalCardData;
     ModuleEdit edit;
-    edit.SetText(descKey, descEditorUI->GetEditorTextContent(), language);
-    edit.SetText(nameKey, nameEditorUI->GetEditorTextContent(), language);
     Json* found = CardFiles::Record(edit, card);
     if (!found) return consoleText->SetText("NOT SAVED: the module's file holds no entry for this card.");
     Json& record = *found;
-    record.Set("desc", descKey).Set("name", nameKey);
-    if (type != KM_CardType::SQUAD) record.Set("image_id", iconContentEditorUI->GetImageID());
-    cardStatContentUI->WriteTo(record);
+    SaveTextContent(edit, record, "desc", descEditorUI->GetEditorTextContent());
+    SaveTextContent(edit, record, "title", nameEditorUI->GetEditorTextContent());
+    if (CardType() != KM_CardType::SQUAD) SaveCardIconContent(record, iconContentEditorUI->GetImageID());
+    SaveCardStats(record);
     SaveCardEffects(record);
     SaveCardEvolutionContent(record);
     const Json written = record;
     if (!edit.Commit()) return consoleText->SetText(edit.Problem());
 
-    if (KM_SO_CardData* saved =
-            CardFiles::Reload(*jsonManager, Database(), type, card.CardID(), written, CardFiles::IsPlayerSide(card))) {
+    if (KM_SO_CardData* saved = CardFiles::Reload(*jsonManager, Database(), CardType(), card.CardID(), written,
+                                                  CardFiles::IsPlayerSide(card))) {
         originalCardData = saved;
     }
     Revert();

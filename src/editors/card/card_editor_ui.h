@@ -25,6 +25,7 @@ class KM_SquadInventoryButton;
 class KM_UtilityInventoryButton;
 class Json;
 class Label;
+class ModuleEdit;
 class TextField;
 class Toggle;
 enum class KM_CardType;
@@ -101,6 +102,11 @@ private:
     void TakeSavedCard(KM_SO_CardData* saved);
 
     bool CheckIfAllFieldIsAllowed();
+    /// Each of these sets its keys of the card's record; the texts go to the module's text file.
+    void SaveTextContent(ModuleEdit& edit, Json& record, const std::string& savetarget,
+                         const std::string& content) const;
+    void SaveCardIconContent(Json& record, const std::string& cardImageID) const;
+    void SaveCardStats(Json& record) const;
     void SaveCardEffects(Json& record) const;
     void SaveCardEvolutionContent(Json& record) const;
     KM_SO_CardDatabase& Database() const;
