@@ -1,4 +1,5 @@
 #include "editors/card/card_editor_control_menu.h"
+#include "battle/units/factions.h"
 
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
@@ -27,6 +28,8 @@ void KM_CardEditor_CardEditorControlMenu::Describe(Fields& fields) {
     fields.Required("spellToggle", spellToggle).Required("utilityToggle", utilityToggle);
     fields.Required("allianceToggleGroupObject", allianceToggleGroupObject);
     fields.Required("ashenDominionToggle", ashenDominionToggle).Required("lanternAccordToggle", lanternAccordToggle);
+    fields.Required("ashenDominionFaction", ashenDominionFaction)
+        .Required("lanternAccordFaction", lanternAccordFaction);
     fields("defaultCardIconImageID", defaultCardIconImageID)("defaultSpellSFX", defaultSpellSFX);
     fields("defaultMagicCircle", defaultMagicCircle)("defaultVisualEffect", defaultVisualEffect);
     fields("defaultTargeting", defaultTargeting)("defaultUnitCount", defaultUnitCount);
@@ -179,11 +182,11 @@ void KM_CardEditor_CardEditorControlMenu::CloneCard() {
         return Close();
     }
     ModuleEdit edit;
-    const Json* found = CardFiles::Record(edit, source);
+    const Json* found = CardFiles::Record(edit, source, ashenDominionFaction);
     if (!found) return Close();
 
     Json record = *found;
-    const bool playerSide = CardFiles::IsPlayerSide(source);
+    const bool playerSide = CardFiles::IsPlayerSide(source, ashenDominionFaction);
     const std::string nameKey = CardFiles::NameKey(type, newID);
     const std::string descKey = CardFiles::DescKey(type, newID);
     edit.CopyText(record["name"].AsString(), nameKey);
@@ -199,7 +202,7 @@ void KM_CardEditor_CardEditorControlMenu::DeleteCard() {
     KM_SO_CardData* card = originalCardData;
     const KM_CardType type = card->CardType();
     ModuleEdit edit;
-    CardFiles::Group(edit, type, CardFiles::IsPlayerSide(*card)).Remove(card->CardID());
+    CardFiles::Group(edit, type, CardFiles::IsPlayerSide(*card, ashenDominionFaction)).Remove(card->CardID());
     const std::vector<std::string> changed = ChangeAllEvolutionTargetID(edit, type, card->CardID(), "");
     if (!edit.Commit()) return (void)titleEditorUI->titleWarningText->SetText(edit.Problem());
 
@@ -214,10 +217,10 @@ void KM_CardEditor_CardEditorControlMenu::ChangeCardID() {
     const KM_CardType type = card->CardType();
     const std::string oldID = card->CardID();
     const std::string newID = titleEditorUI->TypedTitle();
-    const bool playerSide = CardFiles::IsPlayerSide(*card);
+    const bool playerSide = CardFiles::IsPlayerSide(*card, ashenDominionFaction);
 
     ModuleEdit edit;
-    Json* found = oldID != newID ? CardFiles::Record(edit, *card) : nullptr;
+    Json* found = oldID != newID ? CardFiles::Record(edit, *card, ashenDominionFaction) : nullptr;
     std::optional<Json> record;
     if (found) {
         record = *found;

@@ -5,6 +5,7 @@
 class KM_JSONManager;
 class KM_SO_CardData;
 class KM_SO_CardDatabase;
+class KM_SO_Factions;
 class KM_SO_SpellDatabase;
 class KM_SO_SquadDatabase;
 class KM_SO_UtilityCardDatabase;
@@ -72,6 +73,8 @@ private:
     Ref<SceneObject> allianceToggleGroupObject;
     Ref<Toggle> ashenDominionToggle;
     Ref<Toggle> lanternAccordToggle;
+    KM_SO_Factions* ashenDominionFaction = nullptr;
+    KM_SO_Factions* lanternAccordFaction = nullptr;
 
     std::string defaultCardIconImageID = "icon_SpellArmorUp";
     std::string defaultSpellSFX = "SFX_MeteorStrike";

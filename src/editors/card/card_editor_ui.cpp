@@ -1,4 +1,5 @@
 #include "editors/card/card_editor_ui.h"
+#include "battle/units/factions.h"
 
 #include "battle_ui/previews/unit_model_viewer.h"
 #include "battle_ui/tooltips/tooltip_manager.h"
@@ -151,6 +152,8 @@ void KM_CardEditorUI::Describe(Fields& fields) {
     fields.Required("showSquadEditorButton", showSquadEditorButton);
     fields.Required("utilityPreviewCard", utilityPreviewCard).Required("spellPreviewCard", spellPreviewCard);
     fields.Required("squadPreviewCard", squadPreviewCard).Required("consoleText", consoleText);
+    fields.Required("ashenDominionFaction", ashenDominionFaction)
+        .Required("lanternAccordFaction", lanternAccordFaction);
 }
 
 void KM_CardEditorUI::OnCreated() {
@@ -248,7 +251,7 @@ void KM_CardEditorUI::InitEffectContent() {
     inHandBehaviorUI->InitInHandBehavior(originalCardData->InHandBehavior());
     // The loader leaves out what it does not know; the modder must see it, or the next save would drop it.
     ModuleEdit reading;
-    const Json* record = CardFiles::Record(reading, *originalCardData);
+    const Json* record = CardFiles::Record(reading, *originalCardData, ashenDominionFaction);
     if (!record) return;
     const KM_SO_CardEffectsDatabase& effects = *cardEffectsDatabase;
     cardEffectUI->FillIds(ModuleEntry(*record).Texts("card_effect"),
@@ -431,7 +434,7 @@ void KM_CardEditorUI::Save() {
     if (!CheckIfAllFieldIsAllowed()) return;
     const KM_SO_CardData& card = *originalCardData;
     ModuleEdit edit;
-    Json* found = CardFiles::Record(edit, card);
+    Json* found = CardFiles::Record(edit, card, ashenDominionFaction);
     if (!found) return consoleText->SetText("NOT SAVED: the module's file holds no entry for this card.");
     Json& record = *found;
     SaveTextContent(edit, record, "desc", descEditorUI->GetEditorTextContent());
@@ -444,7 +447,7 @@ void KM_CardEditorUI::Save() {
     if (!edit.Commit()) return consoleText->SetText(edit.Problem());
 
     if (KM_SO_CardData* saved = CardFiles::Reload(*jsonManager, Database(), CardType(), card.CardID(), written,
-                                                  CardFiles::IsPlayerSide(card))) {
+                                                  CardFiles::IsPlayerSide(card, ashenDominionFaction))) {
         originalCardData = saved;
     }
     Revert();

@@ -17,6 +17,7 @@ class KM_SO_CardData;
 class KM_SO_CardDatabase;
 class KM_SO_CardEffectsDatabase;
 class KM_SO_CommanderDatabase;
+class KM_SO_Factions;
 class KM_SO_SpellDatabase;
 class KM_SO_SquadDatabase;
 class KM_SO_UtilityCardDatabase;
@@ -136,4 +137,6 @@ private:
     Ref<KM_SpellInventoryButton> spellPreviewCard;
     Ref<KM_SquadInventoryButton> squadPreviewCard;
     Ref<Label> consoleText;
+    KM_SO_Factions* ashenDominionFaction = nullptr;  ///< Its squads lie under "player_squad".
+    KM_SO_Factions* lanternAccordFaction = nullptr;
 };

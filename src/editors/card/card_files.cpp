@@ -8,10 +8,6 @@
 #include "engine/data/numbers.h"
 
 namespace CardFiles {
-namespace {
-constexpr const char* kPlayerFaction = "AD";
-}
-
 ModuleEdit::File DataFile(KM_CardType type) {
     switch (type) {
         case KM_CardType::SQUAD: return &KM_SO_Module::squad_data_Asset;
@@ -36,9 +32,9 @@ std::string DescKey(KM_CardType type, const std::string& id) {
     return Prefix(type) + id + "_desc";
 }
 
-bool IsPlayerSide(const KM_SO_CardData& card) {
+bool IsPlayerSide(const KM_SO_CardData& card, const KM_SO_Factions* playerFaction) {
     const auto* squad = dynamic_cast<const KM_SO_SquadData*>(&card);
-    return !squad || (squad->Faction() && squad->Faction() == Assets::Find<KM_SO_Factions>(kPlayerFaction));
+    return !squad || (squad->Faction() && squad->Faction() == playerFaction);
 }
 
 Json& Group(ModuleEdit& edit, KM_CardType type, bool playerSide) {
@@ -47,10 +43,11 @@ Json& Group(ModuleEdit& edit, KM_CardType type, bool playerSide) {
     return data.At(playerSide ? "player_squad" : "enemy_squad");
 }
 
-Json* Record(ModuleEdit& edit, const KM_SO_CardData& card) {
+Json* Record(ModuleEdit& edit, const KM_SO_CardData& card, const KM_SO_Factions* playerFaction) {
     Json& data = edit.Data(DataFile(card.CardType()));
-    Json* group =
-        card.CardType() != KM_CardType::SQUAD ? &data : data.Find(IsPlayerSide(card) ? "player_squad" : "enemy_squad");
+    Json* group = card.CardType() != KM_CardType::SQUAD
+                      ? &data
+                      : data.Find(IsPlayerSide(card, playerFaction) ? "player_squad" : "enemy_squad");
     return group ? group->Find(card.CardID()) : nullptr;
 }
 

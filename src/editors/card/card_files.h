@@ -5,6 +5,7 @@
 class KM_JSONManager;
 class KM_SO_CardData;
 class KM_SO_CardDatabase;
+class KM_SO_Factions;
 enum class KM_CardType;
 
 /// Where the card editor finds a card in the files of the edited module.
@@ -17,12 +18,12 @@ std::string Prefix(KM_CardType type);
 std::string NameKey(KM_CardType type, const std::string& id);
 std::string DescKey(KM_CardType type, const std::string& id);
 
-/// A squad of the player's side lies under "player_squad", any other squad under "enemy_squad".
-bool IsPlayerSide(const KM_SO_CardData& card);
+/// A squad of the player's faction lies under "player_squad", any other squad under "enemy_squad".
+bool IsPlayerSide(const KM_SO_CardData& card, const KM_SO_Factions* playerFaction);
 /// The object that holds the records of such cards: "data", or one of its two squad groups.
 Json& Group(ModuleEdit& edit, KM_CardType type, bool playerSide);
-/// The card's record; null when the file has none.
-Json* Record(ModuleEdit& edit, const KM_SO_CardData& card);
+/// The card's record; null when the file has none. Only squads need the faction.
+Json* Record(ModuleEdit& edit, const KM_SO_CardData& card, const KM_SO_Factions* playerFaction = nullptr);
 
 /// Builds the card again from its record as the file now holds it, and puts it in place of the card of that
 /// id in its database, so that what is in memory is always what was written. Null when the record is unusable.

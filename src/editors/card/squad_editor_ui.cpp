@@ -1,4 +1,5 @@
 #include "editors/card/squad_editor_ui.h"
+#include "battle/units/factions.h"
 
 #include "battle/combat/attack.h"
 #include "battle/combat/attack_effect.h"
@@ -276,6 +277,8 @@ void KM_CardEditor_SquadEditorUI::Describe(Fields& fields) {
     fields.Required("squadStatEditorUI", squadStatEditorUI).Required("squadSpriteEditorUI", squadSpriteEditorUI);
     fields.Required("saveButton", saveButton).Required("revertButton", revertButton);
     fields.Required("exitButton", exitButton).Required("consoleText", consoleText);
+    fields.Required("ashenDominionFaction", ashenDominionFaction)
+        .Required("lanternAccordFaction", lanternAccordFaction);
 }
 
 void KM_CardEditor_SquadEditorUI::OnCreated() {
@@ -291,7 +294,7 @@ void KM_CardEditor_SquadEditorUI::InitSquadStats(KM_SO_SquadData* squadData) {
     squadAttackEditorUI->Init(*squadData);
     squadStatEditorUI->Init(*squadData);
     ModuleEdit reading;
-    const Json* entry = CardFiles::Record(reading, *squadData);
+    const Json* entry = CardFiles::Record(reading, *squadData, ashenDominionFaction);
     squadSpriteEditorUI->Init(entry ? *entry : Json::Object());
     if (entry) squadStatEditorUI->ShowFileIds(*entry);
     if (entry) squadAttackEditorUI->ShowFileIds(*entry);
@@ -307,7 +310,7 @@ bool KM_CardEditor_SquadEditorUI::CheckIfAllFieldIsAllowed() {
 void KM_CardEditor_SquadEditorUI::Save() {
     if (!originalSquadData || !FirstUnit(*originalSquadData) || !CheckIfAllFieldIsAllowed()) return;
     const KM_SO_SquadData& squad = *originalSquadData;
-    const bool playerSide = CardFiles::IsPlayerSide(squad);
+    const bool playerSide = CardFiles::IsPlayerSide(squad, ashenDominionFaction);
     ModuleEdit edit;
     Json& entry = CardFiles::Group(edit, KM_CardType::SQUAD, playerSide).At(squad.CardID());
     squadStatEditorUI->WriteTo(entry);

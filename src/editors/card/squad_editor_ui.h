@@ -124,4 +124,6 @@ private:
     Ref<Button> revertButton;
     Ref<Button> exitButton;
     Ref<Label> consoleText;
+    KM_SO_Factions* ashenDominionFaction = nullptr;  ///< Its squads lie under "player_squad".
+    KM_SO_Factions* lanternAccordFaction = nullptr;
 };
