@@ -1,6 +1,6 @@
 #include "editors/card/card_editor_control_menu.h"
-#include "battle/units/factions.h"
 
+#include "battle/units/factions.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
 #include "content/editor_widgets/editor_forms.h"

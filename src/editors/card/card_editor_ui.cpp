@@ -1,6 +1,6 @@
 #include "editors/card/card_editor_ui.h"
-#include "battle/units/factions.h"
 
+#include "battle/units/factions.h"
 #include "battle_ui/previews/unit_model_viewer.h"
 #include "battle_ui/tooltips/tooltip_manager.h"
 #include "battle_ui/widgets/card_inventory_buttons.h"

@@ -1,9 +1,9 @@
 #include "editors/card/squad_editor_ui.h"
-#include "battle/units/factions.h"
 
 #include "battle/combat/attack.h"
 #include "battle/combat/attack_effect.h"
 #include "battle/units/ability.h"
+#include "battle/units/factions.h"
 #include "battle/units/unit_data.h"
 #include "battle_ui/previews/unit_model_viewer.h"
 #include "cards/data/card_effects_database.h"
