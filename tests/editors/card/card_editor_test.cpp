@@ -1,10 +1,13 @@
 #include "battle/combat/attack.h"
+#include "battle/flow/practice_battle.h"
 #include "battle/units/unit_data.h"
+#include "campaign/events/event_tag_manager.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
 #include "content/modules/modules_database.h"
+#include "core/data_holders.h"
 #include "core/shell/localizer.h"
 #include "engine/data/json.h"
 #include "engine/data/strings.h"
@@ -121,6 +124,10 @@ TEST_F(CardEditor, ASquadWrittenByTheEditorIsWhatTheGameLoads) {
     ASSERT_TRUE(attack);
     EXPECT_FLOAT_EQ(attack->CriticalRate(), 0.25f);
     EXPECT_FLOAT_EQ(attack->Speed(), 12);
+    // An event of the module hands it out by its id.
+    PracticeBattle{}.Prepare();
+    EXPECT_EQ(ScripableDataSaver::Instance()->eventTagManager->GetCommandCardResult("GETFORCED_Squad_Preset_Knight", 0),
+              squad);
 }
 
 TEST_F(CardEditor, AFailedWriteIsReportedAndLeavesEveryFileAsItWas) {
