@@ -161,8 +161,8 @@ void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::OnChanceInputValueChanged
 void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::ChangeChanceResult(int totalChance) {
     if (totalChance == 0 || !currentTargetEvent) return chanceResult->SetText("0%");
     const float share = static_cast<float>(currentTargetEvent->chance) / static_cast<float>(totalChance) * kPercent;
-    chanceResult->SetText(fmt::format("{} / {} = {}%", currentTargetEvent->chance, totalChance,
-                                      static_cast<int64_t>(std::floor(share))));
+    chanceResult->SetText(
+        fmt::format("{} / {} = {}%", currentTargetEvent->chance, totalChance, static_cast<int64_t>(std::floor(share))));
 }
 
 void KM_EventEditor_ChoiceEditor_TargetEventsManager::Describe(Fields& fields) {
@@ -194,8 +194,9 @@ void KM_EventEditor_ChoiceEditor_TargetEventsManager::Changed() {
     if (_OnInputValueChangedAction) _OnInputValueChangedAction();
 }
 
-Ref<KM_EventEditor_ChoiceEditor_TargetEventsEditorUI> KM_EventEditor_ChoiceEditor_TargetEventsManager::
-    AssignTargetEventsToEditor(int buttonIndex, KM_Event::TargetEvent* targetEvent) {
+Ref<KM_EventEditor_ChoiceEditor_TargetEventsEditorUI>
+KM_EventEditor_ChoiceEditor_TargetEventsManager::AssignTargetEventsToEditor(int buttonIndex,
+                                                                            KM_Event::TargetEvent* targetEvent) {
     const bool isNew = buttonIndex >= Count(targetEventEditorUIList);
     const auto row = ShowPooledWidget(targetEventEditorUIList, buttonIndex, targetEventsPrefab, targetEventsHolder);
     if (isNew) {
@@ -294,9 +295,9 @@ void KM_EventEditor_ChoiceEditor::ShowEditor(std::shared_ptr<KM_Event> targetEve
     const std::string content = ChoiceText(tempEventChoice);
     choiceTextContentEditor->InitEditorContent(content);
     choiceTextContentEditor->AssignOnToggleValueChanged([this] { ChangeChoiceTextByTextContent(); });
-    const std::string plain = ReplaceAll(ReplaceAll(content, KM_EventEditor_ChoiceEditor_TextContentEditor::REQUIRE_MARK,
-                                                    ""),
-                                         KM_EventEditor_ChoiceEditor_TextContentEditor::COMMAND_MARK, "");
+    const std::string plain =
+        ReplaceAll(ReplaceAll(content, KM_EventEditor_ChoiceEditor_TextContentEditor::REQUIRE_MARK, ""),
+                   KM_EventEditor_ChoiceEditor_TextContentEditor::COMMAND_MARK, "");
     SetActive(true);
     ShowRequirementList(tempEventChoice.requirementTags);
     targetEventsManager->Init(&tempEventChoice, [this] {
@@ -384,12 +385,13 @@ void KM_EventEditor_UIGroup_Choice::OnCreated() {
 void KM_EventEditor_UIGroup_Choice::Init(std::shared_ptr<KM_Event> newEvent, Action onSaveChoiceAction) {
     currentEvent = std::move(newEvent);
     AddCurrentEventChoicesToEditor(currentEvent->eventChoices, currentEvent->battle, currentEvent->shop);
-    choiceEditor->Init(std::move(onSaveChoiceAction), [this](Ref<KM_EventChoiceButton> button) { DeleteChoice(button); });
+    choiceEditor->Init(std::move(onSaveChoiceAction),
+                       [this](Ref<KM_EventChoiceButton> button) { DeleteChoice(button); });
 }
 
-void KM_EventEditor_UIGroup_Choice::AddCurrentEventChoicesToEditor(const std::vector<KM_Event::EventChoice>& eventChoices,
-                                                                   const std::optional<KM_Event::Battle>& eventBattle,
-                                                                   const std::optional<KM_Event::Shop>& eventShop) {
+void KM_EventEditor_UIGroup_Choice::AddCurrentEventChoicesToEditor(
+    const std::vector<KM_Event::EventChoice>& eventChoices, const std::optional<KM_Event::Battle>& eventBattle,
+    const std::optional<KM_Event::Shop>& eventShop) {
     currentEventChoiceList.clear();
     for (const KM_Event::EventChoice& choice : eventChoices) {
         auto copy = std::make_shared<KM_Event::EventChoice>(choice);
@@ -416,16 +418,18 @@ std::string KM_EventEditor_UIGroup_Choice::ChoiceIdAt(int index) const {
 }
 
 void KM_EventEditor_UIGroup_Choice::ShowChoiceOn(KM_EventChoiceButton& button,
-                                                  const KM_Event::EventChoice& choice) const {
+                                                 const KM_Event::EventChoice& choice) const {
     button.buttonText->SetText(Rendered(ChoiceText(choice), choice));
 }
 
 Ref<KM_EventChoiceButton> KM_EventEditor_UIGroup_Choice::AssignChoiceToButton(int buttonIndex,
-                                                                               ChoicePointer eventChoice) {
+                                                                              ChoicePointer eventChoice) {
     const auto button =
         ShowPooledWidget(eventChoiceButtonList, buttonIndex, eventChoiceButtonPrefab, eventChoiceButtonHolder);
     if (eventChoice->choiceID.empty()) eventChoice->choiceID = ChoiceIdAt(buttonIndex);
-    button->_mouseClickAction = [this, button, eventChoice] { choiceEditor->ShowEditor(currentEvent, eventChoice, button); };
+    button->_mouseClickAction = [this, button, eventChoice] {
+        choiceEditor->ShowEditor(currentEvent, eventChoice, button);
+    };
     button->eventChoice = *eventChoice;
     ShowChoiceOn(*button, *eventChoice);
     return button;

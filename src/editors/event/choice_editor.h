@@ -72,8 +72,8 @@ public:
     void Init(KM_Event::EventChoice* eventChoice, Action OnInputValueChangedAction);
     void AddTargetEvent();
     void DeleteTargetEvent(Ref<KM_EventEditor_ChoiceEditor_TargetEventsEditorUI> row);
-    Ref<KM_EventEditor_ChoiceEditor_TargetEventsEditorUI> AssignTargetEventsToEditor(int buttonIndex,
-                                                                                     KM_Event::TargetEvent* targetEvent);
+    Ref<KM_EventEditor_ChoiceEditor_TargetEventsEditorUI> AssignTargetEventsToEditor(
+        int buttonIndex, KM_Event::TargetEvent* targetEvent);
     void CountAllEventChances();
     bool IsAllTargetEventsInputValid() const;
     void ShowTargetEventEditorUIByIndex(int index);
@@ -104,7 +104,8 @@ public:
     void SaveChoice();
     void DeleteChoice();
     void ShowRequirementList(const std::vector<std::string>& requirementTags);
-    Ref<KM_EventEditor_RequirementListElement> AssignRequirements(int buttonIndex, const std::string& requirementString);
+    Ref<KM_EventEditor_RequirementListElement> AssignRequirements(int buttonIndex,
+                                                                  const std::string& requirementString);
     void ShowRequirementListElementByIndex(int index);
     void HideRequirementListElementByIndex(int index);
     void ChangeChoiceTextByTextContent();

@@ -22,10 +22,18 @@ constexpr const char* kThrowAwayCommander = "commander_knight";
 constexpr const char* kThrowAwayScenario = "scenario_01";
 constexpr const char* kHiddenPassage = "new_event";
 
-constexpr const char* kEventTypeNames[] = {"STORY",          "BATTLE",          "SHOP",
-                                           "RANDOM",         "BOSS",            "CAMPFIRE_REST",
-                                           "CAMPFIRE_TRAIN", "CAMPFIRE_STUDY",  "CAMPFIRE_GATHER",
-                                           "CAMPFIRE_SCAVENGE", "ALL",          "NONE"};
+constexpr const char* kEventTypeNames[] = {"STORY",
+                                           "BATTLE",
+                                           "SHOP",
+                                           "RANDOM",
+                                           "BOSS",
+                                           "CAMPFIRE_REST",
+                                           "CAMPFIRE_TRAIN",
+                                           "CAMPFIRE_STUDY",
+                                           "CAMPFIRE_GATHER",
+                                           "CAMPFIRE_SCAVENGE",
+                                           "ALL",
+                                           "NONE"};
 
 }  // namespace
 
@@ -95,8 +103,8 @@ void KM_EventEditor::ChangeState(State state) {
             return;
         case State::BROWSING_EVENT_TITLE:
             ShowTopBar(false, true);
-            browserUI->ShowBrowser("Add Title",
-                                   [this] { eventTitleEditorUI->ShowTitleEditor_Create([this] { ListTitlesAgain(); }); });
+            browserUI->ShowBrowser(
+                "Add Title", [this] { eventTitleEditorUI->ShowTitleEditor_Create([this] { ListTitlesAgain(); }); });
             browserUI->addNewButton->SetActive(true);
             eventPreviewUI->SetActive(false);
             return;

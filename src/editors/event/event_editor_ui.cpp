@@ -77,7 +77,8 @@ void KM_EventEditorUI::OnEnabled() {
 }
 
 void KM_EventEditorUI::OnDisabled() {
-    ScripableDataSaver::Instance()->Settings->m_ChangeLanguageCallback.Remove(this, &KM_EventEditorUI::OnLanguageChange);
+    ScripableDataSaver::Instance()->Settings->m_ChangeLanguageCallback.Remove(this,
+                                                                              &KM_EventEditorUI::OnLanguageChange);
 }
 
 std::shared_ptr<KM_Event> KM_EventEditorUI::Passage() const {

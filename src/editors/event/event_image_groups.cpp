@@ -122,7 +122,8 @@ void KM_EventEditor_UIGroup_PortraitContent::Describe(Fields& fields) {
 
 void KM_EventEditor_UIGroup_PortraitContent::OnCreated() {
     KM_Editor_UIGroup::OnCreated();
-    imageTypeToggle_Anim->onValueChanged.Add(this, &KM_EventEditor_UIGroup_PortraitContent::OnImageTypeAnimToggleButtonClicked);
+    imageTypeToggle_Anim->onValueChanged.Add(
+        this, &KM_EventEditor_UIGroup_PortraitContent::OnImageTypeAnimToggleButtonClicked);
     imagePickerButtonSetEmpty->InitImageID("");
     imagePickerButtonSetEmpty->mouseEnterAction = [this](const std::string&) { PreviewEmptyImage(); };
     imagePickerButtonSetEmpty->mouseExitAction = [this] { ShowCurrentPreviewImage(); };
@@ -214,8 +215,8 @@ void KM_EventEditor_UIGroup_PortraitContent::SpawnImageButtons(const std::string
         const auto& animations = imageDatabase->skeletonDataList;
         for (int i = 0; i < Count(animations); ++i) {
             const bool isNew = i >= Count(imagePickerAnimButtonList);
-            const auto button = ShowPooledWidget(imagePickerAnimButtonList, i, imagePickerAnimButtonPrefab,
-                                                 imagePickerButtonsHolder);
+            const auto button =
+                ShowPooledWidget(imagePickerAnimButtonList, i, imagePickerAnimButtonPrefab, imagePickerButtonsHolder);
             if (isNew) {
                 button->mouseEnterAction = [this](const std::string& id) { PreviewAnimationByIDOnButtonHover(id); };
                 button->mouseExitAction = [this] { ShowCurrentPreviewImage(); };

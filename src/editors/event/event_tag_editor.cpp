@@ -362,8 +362,7 @@ void KM_EventEditor_EventTagEditor::ShowCommandEditor(std::shared_ptr<KM_Event> 
 }
 
 void KM_EventEditor_EventTagEditor::ShowRequirementEditor(std::shared_ptr<KM_Event> targetEvent,
-                                                          KM_Event::EventChoice* targetEventChoice,
-                                                          Action backAction) {
+                                                          KM_Event::EventChoice* targetEventChoice, Action backAction) {
     currentEventChoice = targetEventChoice;
     Open(State::REQUIRE, std::move(targetEvent), targetEventChoice->requirementTags, std::move(backAction));
 }
@@ -515,7 +514,8 @@ void KM_EventEditor_EventTagEditor::Save() {
     } else if (Json* node = passages.Find(id); node && (*node)["choice"].IsArray()) {
         for (Json& choice : node->At("choice").Items()) {
             if (choice["choice_id"].AsString() != currentEventChoice->choiceID) continue;
-            tags.empty() ? static_cast<void>(choice.Remove("require")) : static_cast<void>(choice.Set("require", array));
+            tags.empty() ? static_cast<void>(choice.Remove("require"))
+                         : static_cast<void>(choice.Set("require", array));
             break;
         }
     }

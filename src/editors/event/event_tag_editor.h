@@ -99,8 +99,8 @@ public:
     void OnEventTagToggleClicked(Ref<KM_EventEditor_EventTagEditor_Toggle> toggle,
                                  Ref<KM_EventEditor_EventTagEditor_ToggleGroup> group,
                                  const std::vector<std::string>& eventTagsList);
-    static std::vector<std::string> GetNextEventTagsByStringStartWith(const std::string& startWith,
-                                                                      const std::vector<std::string>& eventTagStringList);
+    static std::vector<std::string> GetNextEventTagsByStringStartWith(
+        const std::string& startWith, const std::vector<std::string>& eventTagStringList);
     void ApplyCommand(const std::string& commandString) { Apply(commandRows, commandString); }
     void ApplyRequirements(const std::string& requirementString) { Apply(requirementRows, requirementString); }
     void ToggleCommandGroupVisibility(bool visible);

@@ -222,10 +222,10 @@ void KM_EventEditor_EventTitleEditor::ChangeTitleAndTag(const std::string& id) {
     }
     for (const std::shared_ptr<KM_Event>& passage : pool.allEventPassages) {
         passage->ChangeTargetEventID(oldId, id);
-        for (std::string* follow : {passage->battle ? &passage->battle->_winID : nullptr,
-                                    passage->battle ? &passage->battle->_loseID : nullptr,
-                                    passage->shop ? &passage->shop->_buyID : nullptr,
-                                    passage->shop ? &passage->shop->_noBuyID : nullptr}) {
+        for (std::string* follow :
+             {passage->battle ? &passage->battle->_winID : nullptr,
+              passage->battle ? &passage->battle->_loseID : nullptr, passage->shop ? &passage->shop->_buyID : nullptr,
+              passage->shop ? &passage->shop->_noBuyID : nullptr}) {
             if (follow && *follow == oldId) *follow = id;
         }
     }
@@ -259,10 +259,12 @@ std::vector<KM_EventType> KM_EventEditor_EventTitleEditor::AddAndRemoveEventIDFr
 }
 
 // A battle starter is filed under the passage's biomes, as the loader will file it.
-void KM_EventEditor_EventTitleEditor::RefileInPool(const std::string& id, const std::vector<KM_EventType>& kinds) const {
+void KM_EventEditor_EventTitleEditor::RefileInPool(const std::string& id,
+                                                   const std::vector<KM_EventType>& kinds) const {
     EventPool& pool = KM_EventEditor::Pool();
     for (const KM_EventType kind : originalEventTypeList) pool.RemoveEventIDFromEventTypeList(originalEventTitle, kind);
-    const std::shared_ptr<KM_Event> passage = pool.GetEventWithIDFromPool_All(originalEventTitle.empty() ? id : originalEventTitle);
+    const std::shared_ptr<KM_Event> passage =
+        pool.GetEventWithIDFromPool_All(originalEventTitle.empty() ? id : originalEventTitle);
     for (const KM_EventType kind : kinds) {
         pool.AddEventIDToEventType(id, kind, passage ? passage->biome : std::vector<KM_Biome::Biome>());
     }
@@ -306,7 +308,8 @@ void KM_EventEditor_EventTitleEditor::CloneEvent() {
     }
     if (!edit.Commit()) return;
     if (isInFile && pool.CheckIfEventWithSameIDExist(oldId)) {
-        if (std::shared_ptr<KM_Event> clone = Reread(cloneId, passages[cloneId])) pool.AddEventPassage(std::move(clone));
+        if (std::shared_ptr<KM_Event> clone = Reread(cloneId, passages[cloneId]))
+            pool.AddEventPassage(std::move(clone));
     }
     if (OnClose) OnClose();
 }
