@@ -1,5 +1,8 @@
 #include "editors/event/event_editor.h"
 #include "campaign/events/even_data_manager.h"
+#include "campaign/events/event_tag_manager.h"
+#include "cards/data/card_data.h"
+#include "core/data_holders.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "core/shell/localizer.h"
 #include "editors/event/event_tag_editor.h"
@@ -93,6 +96,11 @@ TEST_F(EventEditor, APresetOffersTheModulesOwnCardByNameAndStoresItsId) {
     Hands().Tap("TagEditor/Save");
     EXPECT_EQ(Passages()["fair_left"]["command"].Size(), 2);
     EXPECT_EQ(Passages()["fair_left"]["command"][1].AsString(), "GET_Utility_Preset_encore");
+    // What a run grants for the tag.
+    const KM_SO_CardData* granted =
+        ScripableDataSaver::Instance()->eventTagManager->GetCommandCardResult("GET_Utility_Preset_encore", 0);
+    ASSERT_TRUE(granted);
+    EXPECT_EQ(granted->CardID(), "encore");
 }
 
 TEST_F(EventEditor, ARenameCarriesTextsChoicesAndEveryReferenceToTheNewId) {
