@@ -146,18 +146,21 @@ void KM_EventEditor_UIGroup_PortraitContent::OnDestroyed() {
 // The preview's rectangle has its size only once the frame has been laid out.
 Routine KM_EventEditor_UIGroup_PortraitContent::InitPortraitAnimationViewer() {
     co_await WaitEndOfFrame();
+    SetUpAnimationViewer();
+}
+
+void KM_EventEditor_UIGroup_PortraitContent::SetUpAnimationViewer() {
     if (!m_AnimationViewer) {
         m_AnimationViewer = KM_WindowsManager::Instance()->CloneWindow<KM_SkeletalModelViewer>(
             KM_WindowType::CommderPrefab::CommanderPortraitSkeletalModelViewer);
     }
-    if (!m_AnimationViewer) co_return;
     const IVec2 size(editorPreviewAnimationRenderTexture->GetRect().Size());
-    m_RenderTexture = std::make_shared<RenderTexture>(std::max(size.x, 1), std::max(size.y, 1));
+    if (!m_AnimationViewer || size.x <= 0 || size.y <= 0) return;
+    m_RenderTexture = std::make_shared<RenderTexture>(size.x, size.y);
     editorPreviewAnimationRenderTexture->renderTexture = m_RenderTexture;
     m_AnimationViewer->Camera()->target = m_RenderTexture;
     m_AnimationViewer->Enable();
     animationViewerIsInitialized = true;
-    if (chosenAnimationData) ShowCurrentPreviewImage();
 }
 
 void KM_EventEditor_UIGroup_PortraitContent::InitEditorContent(const std::string& portraitTypeTag,
@@ -198,6 +201,7 @@ void KM_EventEditor_UIGroup_PortraitContent::ShowStill(Sprite* sprite) {
 void KM_EventEditor_UIGroup_PortraitContent::ShowAnimation(SkeletonData* data) {
     editorPreviewImage->SetActive(false);
     editorPreviewAnimationRenderTexture->SetActive(true);
+    if (data && !animationViewerIsInitialized) SetUpAnimationViewer();
     editorPreviewAnimationRenderTexture->color = data && animationViewerIsInitialized ? kShown : kClear;
     if (data && m_AnimationViewer) m_AnimationViewer->ChangeSkeletonDataAsset(data, kCentredOnFigure);
 }

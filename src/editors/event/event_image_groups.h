@@ -68,6 +68,7 @@ public:
     std::string chosenImageType;
 
 private:
+    void SetUpAnimationViewer();
     void ShowStill(Sprite* sprite);
     void ShowAnimation(SkeletonData* data);
     void Choose(const std::string& ID, const std::string& kind);
