@@ -251,8 +251,8 @@ void KM_EventEditor_ChoiceEditor_TargetEventsManager::HideTargetEventEditorUIByI
 }
 
 void KM_EventEditor_ChoiceEditor::Describe(Fields& fields) {
-    fields.Required("requirementEditor", requirementEditor)
-        .Required("choiceTextContentEditor", choiceTextContentEditor);
+    // Set by the scene, which holds the tag editor.
+    fields("requirementEditor", requirementEditor).Required("choiceTextContentEditor", choiceTextContentEditor);
     fields.Required("targetEventsManager", targetEventsManager).Required("deleteChoiceButton", deleteChoiceButton);
     fields.Required("saveChoiceButton", saveChoiceButton).Required("backButton", backButton);
     fields.Required("previewText", previewText).Required("requirementListElementPrefab", requirementListElementPrefab);
@@ -364,7 +364,7 @@ void KM_EventEditor_ChoiceEditor::ChangeChoiceTextByEventTag(Ref<Label> targetTe
 
 void KM_EventEditor_UIGroup_Choice::Describe(Fields& fields) {
     KM_Editor_UIGroup::Describe(fields);
-    fields.Required("choiceEditor", choiceEditor).Required("eventChoiceButtonPrefab", eventChoiceButtonPrefab);
+    fields("choiceEditor", choiceEditor).Required("eventChoiceButtonPrefab", eventChoiceButtonPrefab);
     fields.Required("eventChoiceButtonHolder", eventChoiceButtonHolder);
     fields.Required("eventChoice_ControlsButtonHolder", eventChoice_ControlsButtonHolder);
     fields.Required("addChoiceButton", addChoiceButton).Required("addBattleButton", addBattleButton);

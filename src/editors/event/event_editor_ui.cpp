@@ -42,14 +42,15 @@ bool IsEditFace(Mode mode) {
 }  // namespace
 
 void KM_EventEditorUI::Describe(Fields& fields) {
-    fields.Required("editorControlsUI", editorControlsUI).Required("eventPreviewUI", eventPreviewUI);
+    // The scene sets the top bar, the event view and the tag editor, which lie outside the panel.
+    fields("editorControlsUI", editorControlsUI)("eventPreviewUI", eventPreviewUI)("commandEditor", commandEditor);
     fields.Required("fieldsPanel", fieldsPanel).Required("saveButton", saveButton);
     fields.Required("editEventButton", editEventButton).Required("revertButton", revertButton);
     fields.Required("previewButton", previewButton).Required("editCommandButton", editCommandButton);
     fields.Required("backButton", backButton).Required("exitSceneButton", exitSceneButton);
     fields.Required("titleEditorUI", titleEditorUI).Required("dialogEditorUI", dialogEditorUI);
     fields.Required("portraitEditorUI", portraitEditorUI).Required("eventImgEditorUI", eventImgEditorUI);
-    fields.Required("choiceButtonEditorUI", choiceButtonEditorUI).Required("commandEditor", commandEditor);
+    fields.Required("choiceButtonEditorUI", choiceButtonEditorUI);
 }
 
 void KM_EventEditorUI::OnFirstFrame() {
