@@ -194,3 +194,38 @@ TEST_F(EventEditor, TheBiomeSelectorGivesTicksInItsOwnOrderAndHasNoNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventEditor, AChoiceOpensWithItsStoredTextAndSharesItsWeights) {
+    Select("fair");
+    Hands().Tap("TitleWindow/Edit");
+    Hands().Tap("Detail/Controls/Edit");
+    Hands().Tap("ChoiceField/Label/Edit");
+    Hands().Tap("ChoiceField/List/Choice[0]");
+    const auto text = Player::Find("ChoiceEditor/ChoiceText/Input")->GetComponent<TextField>();
+    EXPECT_EQ(text->Text(), "Hire them.  ");
+    EXPECT_TRUE(Player::Find("ChoiceEditor/Marks/Needs")->GetComponent<Toggle>()->IsOn());
+    EXPECT_TRUE(Player::Find("ChoiceEditor/Marks/Rewards")->GetComponent<Toggle>()->IsOn());
+    EXPECT_EQ(Player::FindAll("ChoiceEditor/Requirements/Requirement").size(), 1u);
+
+    Hands().Tap("ChoiceEditor/AddOutcome");
+    Hands().Fill("ChoiceEditor/Outcome[1]/Chance", "2");
+    EXPECT_EQ(Player::TextOf(Player::Find("ChoiceEditor/Outcome[0]/Share")), "1 / 3 = 33%");
+    EXPECT_EQ(Player::TextOf(Player::Find("ChoiceEditor/Outcome[1]/Share")), "2 / 3 = 66%");
+    Hands().Fill("ChoiceEditor/Outcome[1]/Chance", "");
+    EXPECT_EQ(Player::TextOf(Player::Find("ChoiceEditor/Outcome[1]/Share")), "0 / 1 = 0%");
+    Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "0");
+    EXPECT_EQ(Player::TextOf(Player::Find("ChoiceEditor/Outcome[0]/Share")), "0%");
+
+    Hands().Tap("ChoiceEditor/Save");
+    const Json choice = Passages()["fair"]["choice"][0];
+    EXPECT_EQ(choice["target_events"].Size(), 2);
+    EXPECT_EQ(choice["target_events"][1]["target_event_id"].AsString(), "new_event");
+    EXPECT_EQ(choice["require"][0].AsString(), "HAVE_Souls_More_20");
+    // A saved choice keeps its text under its own id.
+    EXPECT_EQ(Texts()["hire"]["en"].AsString(), "[REQUIRE] Hire them.  [COMMAND]");
+    EXPECT_EQ(choice["dialog"]["key"].AsString(), "hire");
+}
+
+}  // namespace
