@@ -167,7 +167,7 @@ void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::ChangeChanceResult(int to
 
 void KM_EventEditor_ChoiceEditor_TargetEventsManager::Describe(Fields& fields) {
     fields.Required("targetEventsPrefab", targetEventsPrefab).Required("targetEventsHolder", targetEventsHolder);
-    fields.Required("addTargetEventsButton", addTargetEventsButton);
+    fields.Required("addTargetEventsButton", addTargetEventsButton)("defaultTargetEventId", defaultTargetEventId);
 }
 
 void KM_EventEditor_ChoiceEditor_TargetEventsManager::OnCreated() {
@@ -209,7 +209,7 @@ KM_EventEditor_ChoiceEditor_TargetEventsManager::AssignTargetEventsToEditor(int 
 }
 
 void KM_EventEditor_ChoiceEditor_TargetEventsManager::AddTargetEvent() {
-    currentEventChoice->AddTargetEvent({DEFAULT_TARGET, 1});
+    currentEventChoice->AddTargetEvent({defaultTargetEventId, 1});
     Reassign();
     Changed();
 }
@@ -370,6 +370,7 @@ void KM_EventEditor_UIGroup_Choice::Describe(Fields& fields) {
     fields.Required("addChoiceButton", addChoiceButton).Required("addBattleButton", addBattleButton);
     fields.Required("addShopButton", addShopButton).Required("eventShopButton", eventShopButton);
     fields.Required("eventBattleButton", eventBattleButton);
+    fields("defaultTargetEventId", defaultTargetEventId)("defaultChoiceText", defaultChoiceText);
 }
 
 void KM_EventEditor_UIGroup_Choice::OnCreated() {
@@ -442,8 +443,8 @@ void KM_EventEditor_UIGroup_Choice::HideChoiceButtonByIndex(int index) {
 void KM_EventEditor_UIGroup_Choice::AddNewBlankChoice() {
     auto choice = std::make_shared<KM_Event::EventChoice>();
     choice->choiceID = ChoiceIdAt(Count(currentEventChoiceList));
-    choice->AddTargetEvent({KM_EventEditor_ChoiceEditor_TargetEventsManager::DEFAULT_TARGET, 1});
-    choice->tempChoiceDialogContent.AddContent({"en", DEFAULT_CHOICE_TEXT});
+    choice->AddTargetEvent({defaultTargetEventId, 1});
+    choice->tempChoiceDialogContent.AddContent({"en", defaultChoiceText});
     choice->choiceDialog = {KM_TextContentIdentifier::MOD, choice->choiceID};
     AssignChoiceToButton(Count(currentEventChoiceList), choice);
     currentEventChoiceList.push_back(std::move(choice));

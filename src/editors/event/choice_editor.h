@@ -64,8 +64,6 @@ private:
 /// The outcomes of the choice being edited.
 class KM_EventEditor_ChoiceEditor_TargetEventsManager final : public Component {
 public:
-    static constexpr const char* DEFAULT_TARGET = "new_event";
-
     void Describe(Fields& fields) override;
     void OnCreated() override;
 
@@ -88,6 +86,7 @@ private:
     Ref<Button> addTargetEventsButton;
     std::vector<Ref<KM_EventEditor_ChoiceEditor_TargetEventsEditorUI>> targetEventEditorUIList;
     KM_Event::EventChoice* currentEventChoice = nullptr;
+    std::string defaultTargetEventId = "new_event";
     Action _OnInputValueChangedAction;
 };
 
@@ -138,8 +137,6 @@ private:
 /// The choices of the passage being edited, with its battle and its shop.
 class KM_EventEditor_UIGroup_Choice final : public KM_Editor_UIGroup {
 public:
-    static constexpr const char* DEFAULT_CHOICE_TEXT = "This is a new choice";
-
     void Describe(Fields& fields) override;
     void OnCreated() override;
 
@@ -185,6 +182,8 @@ private:
     Ref<Button> addShopButton;
     Ref<Button> eventShopButton;
     Ref<Button> eventBattleButton;
+    std::string defaultTargetEventId = "new_event";
+    std::string defaultChoiceText = "This is a new choice";
 };
 
 /// The text of a choice in the current language, or in English; empty when there is none.

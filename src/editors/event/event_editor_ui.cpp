@@ -309,8 +309,8 @@ void KM_EventEditorUI::ChangeState(EditMode editMode) {
             ToggleEditorPreviewVisibility(true);
             ToggleEditorButtonVisibility(true);
             break;
-        case Mode::EDIT_TITLE: StartEditText(titleEditorUI); break;
-        case Mode::EDIT_DIALOG: StartEditText(dialogEditorUI); break;
+        case Mode::EDIT_TITLE: StartEditTitle(); break;
+        case Mode::EDIT_DIALOG: StartEditDialog(); break;
         case Mode::EDIT_PORTRAIT: StartEditPortrait(); break;
         case Mode::EDIT_EVENTIMAGE: StartEditEventImage(); break;
         case Mode::EDIT_CHOICES: StartEditChoices(); break;

@@ -72,6 +72,8 @@ private:
     void ToggleEditorSpecialConfigurationVisibility(bool visible);
     void ToggleEventPreviewUIFields(bool visible);
     void ShowButtons(EditMode editMode);
+    void StartEditTitle() { StartEditText(titleEditorUI); }
+    void StartEditDialog() { StartEditText(dialogEditorUI); }
     void StartEditText(Ref<KM_Editor_UIGroup_TextContent> group);
     void StartEditPortrait();
     void StartEditEventImage();

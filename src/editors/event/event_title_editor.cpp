@@ -70,9 +70,10 @@ void RekeyPassageNode(Json& node, const std::string& newId, ModuleEdit& edit, bo
     }
 }
 
-void RetargetPassageReferences(Json& passages, const std::string& oldId, const std::string& newId) {
+void ChangeAllChoiceTargetEventID(Json& passages, const std::string& oldEventID, const std::string& newEventID) {
     const auto retarget = [&](Json& holder, const char* key) {
-        if (holder.IsObject() && holder[key].IsString() && holder[key].AsString() == oldId) holder.Set(key, newId);
+        if (holder.IsObject() && holder[key].IsString() && holder[key].AsString() == oldEventID)
+            holder.Set(key, newEventID);
     };
     for (Json::Member& passage : passages.Members()) {
         if (Json* choices = passage.value.Find("choice"); choices && choices->IsArray()) {
@@ -210,7 +211,7 @@ void KM_EventEditor_EventTitleEditor::ChangeTitleAndTag(const std::string& id) {
         passages.Remove(oldId);
         passages.Set(id, std::move(node));
     }
-    if (id != oldId) RetargetPassageReferences(passages, oldId, id);
+    if (id != oldId) ChangeAllChoiceTargetEventID(passages, oldId, id);
     if (!edit.Commit()) return;
 
     EventPool& pool = KM_EventEditor::Pool();

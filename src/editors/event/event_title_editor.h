@@ -74,4 +74,4 @@ private:
 /// `move` moves the texts, else they are copied.
 void RekeyPassageNode(Json& node, const std::string& newId, ModuleEdit& edit, bool move);
 /// Every reference to a passage id, from choices, battles and shops, is made to the new one.
-void RetargetPassageReferences(Json& passages, const std::string& oldId, const std::string& newId);
+void ChangeAllChoiceTargetEventID(Json& passages, const std::string& oldEventID, const std::string& newEventID);
