@@ -229,3 +229,32 @@ TEST_F(EventEditor, AChoiceOpensWithItsStoredTextAndSharesItsWeights) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventEditor, AChoicesNeedsAreEditedAsRequirementsAndWrittenAtOnce) {
+    Select("fair");
+    Hands().Tap("TitleWindow/Edit");
+    Hands().Tap("Detail/Controls/Edit");
+    Hands().Tap("ChoiceField/Label/Edit");
+    Hands().Tap("ChoiceField/List/Choice[0]");
+    Hands().Tap("ChoiceEditor/EditRequirements");
+    EXPECT_TRUE(Player::Find("TagEditor/RequirementRows"));
+    EXPECT_FALSE(Player::Find("TagEditor/CommandRows"));
+    EXPECT_EQ(Tags()->ListedTags(), std::vector<std::string>{"HAVE_Souls_More_20"});
+
+    Hands().Fill("RequirementRows/Values/X/Value", "50");
+    Hands().Tap("RequirementRows/Option/Less");
+    EXPECT_EQ(Tags()->ListedTags(), std::vector<std::string>{"HAVE_Souls_Less_50"});
+    Hands().Tap("TagEditor/Save");
+    EXPECT_EQ(Passages()["fair"]["choice"][0]["require"][0].AsString(), "HAVE_Souls_Less_50");
+
+    Hands().Tap("TagEditor/Tags/Tag[0]");
+    Hands().Tap("TagEditor/Delete");
+    Hands().Tap("TagEditor/Save");
+    EXPECT_FALSE(Passages()["fair"]["choice"][0].Has("require"));
+    Hands().Tap("TagEditor/Close");
+    EXPECT_EQ(Player::FindAll("ChoiceEditor/Requirements/Requirement").size(), 0u);
+}
+
+}  // namespace
