@@ -258,3 +258,20 @@ TEST_F(EventEditor, AChoicesNeedsAreEditedAsRequirementsAndWrittenAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventEditor, AStoredPresetOfNothingShowsItsIdInRedAndAShortTagIsLeftAlone) {
+    Edit("json/event_content.json", R"("command": ["GET_Utility_Preset_encore"])",
+         R"("command": ["GET_Relic_Preset_no_such_relic", "GET_Spell"])");
+    Restart();
+    OpenModule();
+    OpenCommands("fair_left");
+    const auto preset = Player::Find("TagEditor/CommandRows/Values/Preset")->GetComponent<KM_EventEditor_SearchBar>();
+    EXPECT_EQ(preset->GetSearchBarValue(), "no_such_relic");
+    EXPECT_FALSE(preset->isInputValid);
+    Hands().Tap("TagEditor/Tags/Tag[1]");
+    EXPECT_EQ(Tags()->ListedTags(), (std::vector<std::string>{"GET_Relic_Preset_no_such_relic", "GET_Spell"}));
+}
+
+}  // namespace
