@@ -110,6 +110,7 @@ void KM_EventEditor_UIGroup_PortraitContent::Describe(Fields& fields) {
     fields.Required("imageDatabase", imageDatabase).Required("editorPreviewImage", editorPreviewImage);
     fields.Required("editorPreviewAnimationRenderTexture", editorPreviewAnimationRenderTexture);
     fields("m_RenderTextureDepth", m_RenderTextureDepth).Required("imagePickerObject", imagePickerObject);
+    fields.Required("imageTypeToggleGroup", imageTypeToggleGroup);
     fields.Required("imageTypeToggle_Anim", imageTypeToggle_Anim)
         .Required("imageTypeToggle_Static", imageTypeToggle_Static);
     fields.Required("imagePickerButtonsHolder", imagePickerButtonsHolder);

@@ -6,6 +6,7 @@ class KM_ImagePicker_Anim_Button;
 class KM_SkeletalModelViewer;
 class RenderTexture;
 class SkeletonData;
+class ToggleGroup;
 
 /// Chooses the background picture of a passage among the event pictures.
 class KM_EventEditor_UIGroup_EventImgContent final : public KM_ImageEditor_UIGroup {
@@ -81,6 +82,7 @@ private:
     std::shared_ptr<RenderTexture> m_RenderTexture;
     bool animationViewerIsInitialized = false;
     Ref<SceneObject> imagePickerObject;
+    Ref<ToggleGroup> imageTypeToggleGroup;
     Ref<Toggle> imageTypeToggle_Anim;
     Ref<Toggle> imageTypeToggle_Static;
     Ref<SceneObject> imagePickerButtonsHolder;
