@@ -43,6 +43,7 @@ void KM_AIEditorManager::Describe(Fields& fields) {
     fields.Required("m_DeleteSignPostButton", m_DeleteSignPostButton);
     fields.Required("m_EditSignPostButton", m_EditSignPostButton)("m_ToolPanel", m_ToolPanel);
     fields("m_ToolHints", m_ToolHints)("m_GridLayerMask", m_GridLayerMask);
+    fields("m_ValidCellColor", m_ValidCellColor)("m_InvalidCellColor", m_InvalidCellColor);
 }
 
 void KM_AIEditorManager::OnCreated() {
@@ -63,6 +64,7 @@ void KM_AIEditorManager::ChangeAIEditorMode(KM_AIEditorMode aIEditorMode) {
     m_Reselect.reset();
     if (m_SignpostToPlace) m_SignpostToPlace->SetActive(false);
     m_SignpostViewerManager->HideUI();
+    ClearFootprint();
     if (m_CurrentSignpost) m_CurrentSignpost->SetSelected(false, nullptr);
     m_CurrentSignpost = nullptr;
     if (aIEditorMode == KM_AIEditorMode::PLACE_SIGNPOST) {
@@ -155,8 +157,15 @@ void KM_AIEditorManager::SelectGridToPlaceSignpost(const Vec3& hitpoint) {
     const KM_GridManager& grid = Grid();
     const std::vector<int> cells =
         KM_GridHelper::GetNearbyGridIndex(grid.MapWidthX(), grid.MapWidthZ(), grid.GridSize(), hitpoint, sizeX, sizeZ);
-    if (cells.empty() || GetSignpostAtGridIndexes(cells)) return;
+    if (cells.empty()) return;
     const bool isFree = KM_GridHelper::IsGridsAvailable(grid.GridDataList(), cells);
+    const bool isWhole = Count(cells) == model->SizeX() * model->SizeZ();
+    const bool isTaken = static_cast<bool>(GetSignpostAtGridIndexes(cells));
+    // The grid editor's cell markers tell, as they do for props, whether a click would place it.
+    const Ref<KM_GridManager> editor = KM_LevelEditorManager::Instance()->GridManager();
+    editor->ShowGridMarker(cells);
+    editor->ChangeActiveGridMarkerColor(isFree && isWhole && !isTaken ? m_ValidCellColor : m_InvalidCellColor);
+    if (isTaken) return;
     const Vec3 position = HighestMidPos(cells);
 
     if (!m_SignpostToPlace) {
@@ -171,7 +180,7 @@ void KM_AIEditorManager::SelectGridToPlaceSignpost(const Vec3& hitpoint) {
     }
     m_SignpostToPlace->SetPosition(position);
 
-    if (isFree && Count(cells) == model->SizeX() * model->SizeZ() && Input::Pressed(Key::MouseLeft)) {
+    if (isFree && isWhole && Input::Pressed(Key::MouseLeft)) {
         PlaceSignpost(model->Prefab(), model->ID(), cells, m_SignpostToPlace->Position(),
                       m_SignpostToPlace->Rotation());
         RecordSnapshot();
@@ -207,7 +216,8 @@ Ref<SceneObject> KM_AIEditorManager::GetPooledObject(Ref<SceneObject> prefab, Re
 }
 
 void KM_AIEditorManager::SelectGridToDeleteSignpost(const Vec3& hitpoint) {
-    if (Input::Pressed(Key::MouseLeft)) DeleteSignpostOnSelectedGrids(CellUnder(hitpoint));
+    const std::vector<int> cells = CellUnder(hitpoint);
+    if (!cells.empty() && Input::Pressed(Key::MouseLeft)) DeleteSignpostOnSelectedGrids(cells);
 }
 
 void KM_AIEditorManager::DeleteSignpostOnSelectedGrids(const std::vector<int>& selectedGridIndexes) {
@@ -226,9 +236,9 @@ void KM_AIEditorManager::DeleteSignpostOnSelectedGrids(const std::vector<int>& s
 }
 
 void KM_AIEditorManager::SelectGridToPlaceWaypoints(const Vec3& hitpoint) {
-    if (!Input::Pressed(Key::MouseLeft)) return;
     const std::vector<int> cells = CellUnder(hitpoint);
-    if (!cells.empty() && !GetWaypointInGridIndexes(cells) && !GetSignpostAtGridIndexes(cells)) {
+    if (cells.empty() || !Input::Pressed(Key::MouseLeft)) return;
+    if (!GetWaypointInGridIndexes(cells) && !GetSignpostAtGridIndexes(cells)) {
         PlaceWaypoint(m_WaypointsPrefab, cells, HighestMidPos(cells), m_CurrentSignpost,
                       m_CurrentSignpost->CurrentSignpostDirection(), true);
     }
@@ -249,8 +259,9 @@ void KM_AIEditorManager::PlaceWaypoint(Ref<SceneObject> prefab, const std::vecto
 }
 
 void KM_AIEditorManager::SelectGridToDeleteWaypoints(const Vec3& hitpoint) {
-    if (!Input::Pressed(Key::MouseRight)) return;
-    const Ref<KM_PlacedWaypoint> found = GetWaypointInGridIndexes(CellUnder(hitpoint));
+    const std::vector<int> cells = CellUnder(hitpoint);
+    if (cells.empty() || !Input::Pressed(Key::MouseRight)) return;
+    const Ref<KM_PlacedWaypoint> found = GetWaypointInGridIndexes(cells);
     const auto& lane = m_CurrentSignpost->CurrentSignpostDirection()->WaypointList();
     if (found && std::ranges::find(lane, found) != lane.end()) {
         found->SetActive(false);
@@ -279,10 +290,12 @@ Ref<KM_PlacedWaypoint> KM_AIEditorManager::GetWaypointInGridIndexes(const std::v
 }
 
 void KM_AIEditorManager::SetAIEditorUI(bool show) {
-    if (show)
+    if (show) {
         m_SignpostViewerManager->ShowUI();
-    else
+    } else {
         m_SignpostViewerManager->HideUI();
+        ClearFootprint();
+    }
     for (const Ref<Button>& button : {m_PlaceSignpostButton, m_DeleteSignPostButton, m_EditSignPostButton})
         button->SetActive(show);
     if (m_ToolPanel) m_ToolPanel->SetActive(show);
@@ -422,6 +435,11 @@ void KM_AIEditorManager::RebuildLinks() {
             m_Reselect.reset();
         }
     }
+}
+
+void KM_AIEditorManager::ClearFootprint() {
+    if (const Ref<KM_LevelEditorManager> editor = KM_LevelEditorManager::Existing())
+        editor->GridManager()->ClearGridMarker();
 }
 
 const KM_GridManager& KM_AIEditorManager::Grid() const {

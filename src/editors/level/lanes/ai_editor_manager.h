@@ -89,6 +89,7 @@ private:
     bool IsOnGrid(const std::vector<int>& cells) const;
     Vec3 HighestMidPos(const std::vector<int>& cells) const;
     void RecordSnapshot();
+    void ClearFootprint();
 
     KM_AIEditorMode m_AiEditorMode = KM_AIEditorMode::NONE;
     Ref<SceneObject> m_SignpostHolder;
@@ -111,6 +112,9 @@ private:
     KM_ObjectPoolerManager m_PoolerManager;
     LayerMask m_GridLayerMask = 0;
     Ref<Camera> m_MainCamera;
+    /// The cells under the signpost in hand, when a click would place it there and when it would not.
+    Color m_ValidCellColor{0.44f, 0.81f, 0.48f, 0.45f};
+    Color m_InvalidCellColor{0.88f, 0.32f, 0.3f, 0.55f};
 
     /// What is being rebuilt: the records, and which placed signpost stands for each (none for a skipped one).
     std::vector<KM_PlacedSignpostData> m_RebuildData;
