@@ -205,6 +205,8 @@ private:
     void InitViewers();
     /// Moves the placed objects to where the map's records now seat them.
     void SyncPlacedObjects();
+    /// Forgets the preview when its pool hands it out to be placed.
+    void ReleasePreview(const Ref<SceneObject>& object);
     /// Marks the cells of every placed object, and frees the rest.
     void RecomputeCellFlags();
 

@@ -116,3 +116,21 @@ TEST_F(PlacingTest, AMapNamingAModelTheEditorLacksLoadsWithoutIt) {
     EXPECT_FALSE(Grid()->GridDataList()[46].m_IsAvailable);
     EXPECT_EQ(Count(Manager()->GetLatestMapData()->m_PlacedProps), 1);
 }
+
+TEST_F(PlacingTest, APutAwayPreviewThatIsPlacedByUndoStaysWhereItWasPlaced) {
+    Hands().PressKey(Key::Digit5);
+    PickModel("PropPalette", "plains_oaks");
+    ClickOn(44);
+    Hands().PressKey(Key::Digit1);  // the preview is put away, free in its pool
+    Hands().PressKey(Key::Z);
+    Hands().PressKey(Key::Y);
+    ASSERT_EQ(Count(Grid()->PlacedPropList()), 1);
+    const Ref<SceneObject> placed = Grid()->PlacedPropList()[0]->Object();
+    const Vec3 where = placed->Position();
+    Hands().PressKey(Key::Digit5);
+    HoverOn(11);
+    EXPECT_EQ(placed->Position(), where);
+    EXPECT_TRUE(placed->IsActive());
+    ASSERT_TRUE(Grid()->PropToPlace());
+    EXPECT_NE(Grid()->PropToPlace(), placed);
+}
