@@ -101,6 +101,8 @@ void KM_InGameRelicEditorUI::InitTextContent() {
     };
     show(nameEditorUI, originalRelicData->relicNameTextContent_Mod);
     show(descEditorUI, originalRelicData->relicDescTextContent_Mod);
+    // The page opens with no field being typed into, which would also scroll it before it is laid out.
+    for (const auto& group : {nameEditorUI, descEditorUI}) group->editorInputField->EndEditing();
 }
 
 void KM_InGameRelicEditorUI::InitImageContent() {

@@ -52,6 +52,8 @@ void KM_ScenarioEditor_ScenarioEditorUI::InitTextContent() {
     };
     show(titleEditorUI, currentScenario->title);
     show(descEditorUI, currentScenario->desc);
+    // The page opens with no field being typed into, which would also scroll it before it is laid out.
+    for (const auto& group : {titleEditorUI, descEditorUI}) group->editorInputField->EndEditing();
 }
 
 void KM_ScenarioEditor_ScenarioEditorUI::InitGameModeContent() {

@@ -161,6 +161,22 @@ TEST_F(RelicEditor, HiddenRowsOfAnEarlierRelicAreNeitherShownNorSaved) {
     EXPECT_EQ(Relics()["Few"]["require"], Json::Array({"RC_ManaBelow_15", "RC_InBattle"}));
 }
 
+TEST_F(RelicEditor, WritesTheRelicFileThatTheDescriptorNames) {
+    const std::string folder = options.dataFolder + "/Mods/Trial/";
+    Json descriptor = *Json::Parse(*Files::Read(folder + "mod_data.json"));
+    descriptor.At("data").At("mandatory_files").Set("relic_data", Json::Array({"my_relics"}));
+    Files::Write(folder + "mod_data.json", descriptor.Dump());
+    Files::Write(folder + "json/my_relics.json", R"({"data":{}})");
+    Restart();
+    Hands().Tap("Browser/=Trial");
+    Hands().Tap("ModuleWindow/Edit");
+    Hands().AwaitObject("Inventory");
+
+    Create("Lantern");
+    EXPECT_TRUE(File("my_relics.json").Has("Lantern"));
+    EXPECT_FALSE(Relics().Has("Lantern"));
+}
+
 using RelicPools = GameTest;
 
 TEST_F(RelicPools, ACommanderSpecificModuleRelicIsOpenToItsOwnerOnly) {
