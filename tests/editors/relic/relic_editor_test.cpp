@@ -2,6 +2,7 @@
 #include "cards/relics/relic_database.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
+#include "core/shell/localizer.h"
 #include "engine/data/json.h"
 #include "engine/data/templates.h"
 #include "engine/platform/files.h"
@@ -175,6 +176,20 @@ TEST_F(RelicEditor, WritesTheRelicFileThatTheDescriptorNames) {
     Create("Lantern");
     EXPECT_TRUE(File("my_relics.json").Has("Lantern"));
     EXPECT_FALSE(Relics().Has("Lantern"));
+}
+
+TEST_F(RelicEditor, WritesTheTextsOfTheLanguageChosenInTheTopBarOnly) {
+    CreateAndOpen("Lantern");
+    for (int i = 0; i < 9 && KM_Localizer::CurrentLanguage().LangCode() != "fr"; ++i) Hands().Tap("TopBar/Next");
+    ASSERT_EQ(KM_Localizer::CurrentLanguage().LangCode(), "fr");
+    // A relic without a French text shows its English one.
+    EXPECT_EQ(Player::Find("Detail/Name/Input")->GetComponent<TextField>()->Text(), "default_name");
+    Hands().Fill("Detail/Name/Input", "Lanterne");
+    Hands().Tap("Detail/Save");
+
+    EXPECT_EQ(Texts()["relic_Lantern_title"]["fr"].AsString(), "Lanterne");
+    EXPECT_EQ(Texts()["relic_Lantern_title"]["en"].AsString(), "default_name");
+    EXPECT_EQ(Texts()["relic_Lantern_desc"]["fr"].AsString(), "default_desc");
 }
 
 using RelicPools = GameTest;

@@ -1,5 +1,6 @@
 #include "campaign/scenarios/scenario_data_manager.h"
 #include "content/widgets/event_editor_search_bar.h"
+#include "core/shell/localizer.h"
 #include "engine/data/json.h"
 #include "engine/data/strings.h"
 #include "engine/input/input.h"
@@ -117,6 +118,21 @@ TEST_F(ScenarioEditor, SavesTextsModeAndEnemyRelicsInTheOrderShown) {
     EXPECT_EQ(alpha["enemy_relic"][1]["relic_data"][0]["relicID"].AsString(), "RelicID_ENEMY_001");
     EXPECT_EQ(alpha["enemy_relic"][1]["relic_data"][0]["amount"].AsString(), "0");
     EXPECT_EQ(KeysOf(alpha["enemy_relic"][1]["relic_data"][0]), (std::vector<std::string>{"amount", "relicID"}));
+}
+
+TEST_F(ScenarioEditor, SavesUnderTheLanguageOfTheTopBarAndRevertsToWhatWasSaved) {
+    Create("alpha");
+    Hands().Tap("Menu/Edit");
+    for (int i = 0; i < 9 && KM_Localizer::CurrentLanguage().LangCode() != "de"; ++i) Hands().Tap("TopBar/Next");
+    ASSERT_EQ(KM_Localizer::CurrentLanguage().LangCode(), "de");
+    Hands().Fill("Detail/Title/Input", "Der kurze Marsch");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Texts()["alpha_title"]["de"].AsString(), "Der kurze Marsch");
+    EXPECT_EQ(Texts()["alpha_title"]["en"].AsString(), "default_scenario_title");
+
+    Hands().Fill("Detail/Title/Input", "Unsaved");
+    Hands().Tap("Detail/Revert");
+    EXPECT_EQ(FieldText("Detail/Title/Input"), "Der kurze Marsch");
 }
 
 TEST_F(ScenarioEditor, RefusesToSaveFaultyRelicRowsOrNoSectorAndWritesNothing) {
