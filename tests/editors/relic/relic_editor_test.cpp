@@ -133,6 +133,22 @@ TEST_F(RelicEditor, RefusesToSaveWhatTheGameCouldNotReadAndWritesNothing) {
     EXPECT_EQ(Relics(), before);
 }
 
+TEST_F(RelicEditor, SaysSoWhenTheModuleCannotBeWrittenAndKeepsItsFilesWhole) {
+    CreateAndOpen("Lantern");
+    const Json texts = Texts();
+    const Json relics = Relics();
+    // A folder where the text file's temporary copy would go: its writing fails.
+    Files::Write(options.dataFolder + "/Mods/Trial/json/text_content.json.tmp/in_the_way", "");
+    Hands().Fill("Detail/Name/Input", "Ossric's Lantern");
+    Hands().Fill("ShopCost/Value", "40");
+    Hands().Tap("Detail/Save");
+
+    EXPECT_EQ(Console(), "NOT SAVED: text_content.json could not be written.");
+    EXPECT_TRUE(Player::Find("Confirmation"));
+    EXPECT_EQ(Texts(), texts);
+    EXPECT_EQ(Relics(), relics);
+}
+
 TEST_F(RelicEditor, ShowsAnIdThatNamesNothingInRedInsteadOfDroppingIt) {
     CreateAndOpen("Lantern");
     Pick("Effects", "Own units learn Stitches");
