@@ -117,20 +117,22 @@ void KM_InGameRelicEditorUI::InitRequirementAndEffectContent() {
     // The file is the truth: an id that names nothing known is shown in red rather than silently dropped.
     ModuleEdit reading;
     const Json& entry = reading.Data(kRelicFile)[originalRelicData->RelicID()];
-    const auto isSceneRequirement = [this](const std::string& id) {
-        const auto named = [&](const KM_SO_RelicCondition* scene) { return scene && scene->relicConditionID == id; };
-        return named(relicDatabase->isOnSceneBattle) || named(relicDatabase->isOnSceneWorldMap);
-    };
+    // The save decides the scene requirements anew, so they are never shown.
+    const std::vector<KM_SO_RelicCondition*> scenes = {relicDatabase->isOnSceneBattle,
+                                                       relicDatabase->isOnSceneWorldMap};
     if (entry.IsObject()) {
         relicEffectListUI->InitIDList(IDsIn(entry["relic_effect"]));
         std::vector<std::string> requirements = IDsIn(entry["require"]);
-        std::erase_if(requirements, isSceneRequirement);
+        for (const KM_SO_RelicCondition* scene : scenes) {
+            const auto found = std::ranges::find(requirements, scene->relicConditionID);
+            if (found != requirements.end()) requirements.erase(found);
+        }
         relicConditionListUI->InitIDList(requirements);
         return;
     }
     relicEffectListUI->InitEffectList(originalRelicData->RelicEffects());
     std::vector<KM_SO_RelicCondition*> requirements = originalRelicData->RequirementList();
-    for (KM_SO_RelicCondition* scene : {relicDatabase->isOnSceneBattle, relicDatabase->isOnSceneWorldMap}) {
+    for (KM_SO_RelicCondition* scene : scenes) {
         if (const auto found = std::ranges::find(requirements, scene); found != requirements.end())
             requirements.erase(found);
     }

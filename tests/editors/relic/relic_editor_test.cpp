@@ -115,6 +115,29 @@ TEST_F(RelicEditor, SavesTheOwnerByIdAndAddsTheSceneRequirementThatTheEffectsCal
     EXPECT_EQ(Player::FindAll("Requirements/Row").size(), 0u);
 }
 
+TEST_F(RelicEditor, AddsASceneRequirementOnlyForRelicsOfOneKindOfScene) {
+    struct Case {
+        std::vector<std::string> effects, requirements;
+        Json require;
+    };
+    const std::vector<Case> cases = {
+        {{"Own units learn Stitches"}, {}, Json::Array({"RC_InBattle"})},
+        {{"Base maximum health +300"}, {}, Json::Array({"RC_OnWorldMap"})},
+        {{"Base maximum health +300"}, {"Mana at least 60"}, Json::Array({"RC_ManaAtLeast_60"})},
+        {{"Souls for each upgrade +30"}, {}, Json::Array()},
+        {{}, {}, Json::Array()},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string id = "Relic" + std::to_string(i);
+        CreateAndOpen(id);
+        for (const std::string& label : cases[i].effects) Pick("Effects", label);
+        for (const std::string& label : cases[i].requirements) Pick("Requirements", label);
+        Hands().Tap("Detail/Save");
+        EXPECT_EQ(Relics()[id]["require"], cases[i].require) << i;
+        Hands().Tap("Detail/Exit");
+    }
+}
+
 TEST_F(RelicEditor, RefusesToSaveWhatTheGameCouldNotReadAndWritesNothing) {
     CreateAndOpen("Lantern");
     const Json before = Relics();
