@@ -134,8 +134,7 @@ Action KM_RelicEditor_RelicRequirementAndEffectUI::RemoverOf(Ref<Row> row) {
 }
 
 int KM_RelicEditor_RelicRequirementAndEffectUI::GetCurrentRelicRequirementOrEffectCount() const {
-    return static_cast<int>(std::ranges::count_if(relicRequirementOrEffectSearchBarList,
-                                                  [](const Ref<Row>& row) { return row->IsActiveSelf(); }));
+    return CountShownWidgets(relicRequirementOrEffectSearchBarList);
 }
 
 void KM_RelicEditor_RelicRequirementAndEffectUI::HideRelicRequirementOrEffectByIndex(int index) {
@@ -143,10 +142,7 @@ void KM_RelicEditor_RelicRequirementAndEffectUI::HideRelicRequirementOrEffectByI
 }
 
 void KM_RelicEditor_RelicRequirementAndEffectUI::DeleteRelicEffectOrRequirement(Ref<Row> row) {
-    std::erase(relicRequirementOrEffectSearchBarList, row);
-    // The row's own click is still running: it goes at the end of the frame, and out of sight now.
-    row->SetActive(false);
-    Destroy(row->Object());
+    RemovePooledWidget(relicRequirementOrEffectSearchBarList, row);
 }
 
 std::string KM_RelicEditor_RelicRequirementAndEffectUI::CheckIfInputValuesAreCorrect() {

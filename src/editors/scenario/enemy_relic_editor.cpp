@@ -13,24 +13,6 @@ REGISTER_TYPE(KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI);
 REGISTER_TYPE(KM_ScenarioEditor_RelicDataEditorUI_RelicPerSectorDataUI);
 REGISTER_TYPE(KM_ScenarioEditor_RelicDataEditorUI);
 
-namespace {
-
-template <class Widget>
-int CountShown(const std::vector<Ref<Widget>>& widgets) {
-    return static_cast<int>(
-        std::ranges::count_if(widgets, [](const Ref<Widget>& widget) { return widget->IsActiveSelf(); }));
-}
-
-/// Takes a widget out of its list. Its own button may still be running: it goes at the end of the frame.
-template <class Widget>
-void Remove(std::vector<Ref<Widget>>& widgets, Ref<Widget> widget) {
-    std::erase(widgets, widget);
-    widget->SetActive(false);
-    Destroy(widget->Object());
-}
-
-}  // namespace
-
 void KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::Describe(Fields& fields) {
     fields.Required("relicSearchBar", relicSearchBar).Required("relicAmountInputField", relicAmountInputField);
     fields.Required("removeRelicButton", removeRelicButton).Required("relicDatabase", relicDatabase);
@@ -111,7 +93,7 @@ void KM_ScenarioEditor_RelicDataEditorUI_RelicPerSectorDataUI::HideRelicDataElem
 }
 
 int KM_ScenarioEditor_RelicDataEditorUI_RelicPerSectorDataUI::GetCurrentRelicDataCount() const {
-    return CountShown(relicDataElementUIList);
+    return CountShownWidgets(relicDataElementUIList);
 }
 
 void KM_ScenarioEditor_RelicDataEditorUI_RelicPerSectorDataUI::AddNewRelic() {
@@ -119,7 +101,7 @@ void KM_ScenarioEditor_RelicDataEditorUI_RelicPerSectorDataUI::AddNewRelic() {
 }
 
 void KM_ScenarioEditor_RelicDataEditorUI_RelicPerSectorDataUI::DeleteRelic(Ref<Row> row) {
-    Remove(relicDataElementUIList, row);
+    RemovePooledWidget(relicDataElementUIList, row);
 }
 
 KM_Scenario::KM_SectorEnemyRelic KM_ScenarioEditor_RelicDataEditorUI_RelicPerSectorDataUI::GetSectorEnemyRelicData()
@@ -179,7 +161,7 @@ void KM_ScenarioEditor_RelicDataEditorUI::HideRelicSectorDataByIndex(int index) 
 }
 
 int KM_ScenarioEditor_RelicDataEditorUI::GetCurrentRelicSectorDataCount() const {
-    return CountShown(relicPerSectorDataUIList);
+    return CountShownWidgets(relicPerSectorDataUIList);
 }
 
 void KM_ScenarioEditor_RelicDataEditorUI::AddRelicSectorData() {
@@ -187,7 +169,7 @@ void KM_ScenarioEditor_RelicDataEditorUI::AddRelicSectorData() {
 }
 
 void KM_ScenarioEditor_RelicDataEditorUI::DeleteRelicSectorData(Ref<Block> block) {
-    Remove(relicPerSectorDataUIList, block);
+    RemovePooledWidget(relicPerSectorDataUIList, block);
 }
 
 std::vector<KM_Scenario::KM_SectorEnemyRelic> KM_ScenarioEditor_RelicDataEditorUI::GetSectorEnemyRelicList() const {

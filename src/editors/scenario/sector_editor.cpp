@@ -28,20 +28,6 @@ EventPool& Passages() {
 }
 
 template <class Widget>
-int CountShown(const std::vector<Ref<Widget>>& widgets) {
-    return static_cast<int>(
-        std::ranges::count_if(widgets, [](const Ref<Widget>& widget) { return widget->IsActiveSelf(); }));
-}
-
-/// Takes a row out of its list. Its own button may still be running: it goes at the end of the frame.
-template <class Widget>
-void Remove(std::vector<Ref<Widget>>& widgets, Ref<Widget> widget) {
-    std::erase(widgets, widget);
-    widget->SetActive(false);
-    Destroy(widget->Object());
-}
-
-template <class Widget>
 void SortByPlace(std::vector<Ref<Widget>>& widgets) {
     std::ranges::stable_sort(widgets, {}, [](const Ref<Widget>& widget) { return widget->Object()->SiblingIndex(); });
 }
@@ -133,7 +119,7 @@ void KM_ScenarioEditor_SectorDataEditorUI_SectorDataList::AddNewSector() {
 }
 
 int KM_ScenarioEditor_SectorDataEditorUI_SectorDataList::GetCurrentSectorDataCount() const {
-    return CountShown(sectorDataButtonList);
+    return CountShownWidgets(sectorDataButtonList);
 }
 
 void KM_ScenarioEditor_SectorDataEditorUI_SectorDataList::SortSectorDataOrder() {
@@ -313,11 +299,11 @@ void KM_ScenarioEditor_SectorDataEditorUI::AddNewEliteEvent() {
 }
 
 int KM_ScenarioEditor_SectorDataEditorUI::GetCurrentEliteEventCount() const {
-    return CountShown(eliteEventElementButtonList);
+    return CountShownWidgets(eliteEventElementButtonList);
 }
 
 void KM_ScenarioEditor_SectorDataEditorUI::DeleteEliteEvent(Ref<EliteRow> row) {
-    Remove(eliteEventElementButtonList, row);
+    RemovePooledWidget(eliteEventElementButtonList, row);
 }
 
 std::vector<std::string> KM_ScenarioEditor_SectorDataEditorUI::GetEliteEventIDs() const {
@@ -351,11 +337,11 @@ void KM_ScenarioEditor_SectorDataEditorUI::AddNewCustomEvent() {
 }
 
 int KM_ScenarioEditor_SectorDataEditorUI::GetCurrentCustomEventCount() const {
-    return CountShown(customEventButtonList);
+    return CountShownWidgets(customEventButtonList);
 }
 
 void KM_ScenarioEditor_SectorDataEditorUI::DeleteCustomEvent(Ref<CustomRow> row) {
-    Remove(customEventButtonList, row);
+    RemovePooledWidget(customEventButtonList, row);
 }
 
 std::vector<KM_Scenario::KM_CustomScenarioEvent> KM_ScenarioEditor_SectorDataEditorUI::GetCustomScenarios() const {
