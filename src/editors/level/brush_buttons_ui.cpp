@@ -1,20 +1,24 @@
 #include "editors/level/brush_buttons_ui.h"
 
 #include "editors/level/grid_manager.h"
+#include "editors/level/windows/map_window_ui.h"
 #include "engine/ui/selectable.h"
 
 namespace Kesh::Qyv::LevelEditor {
 
 void KM_BrushButtonsUI::Describe(Fields& fields) {
-    fields.Required("m_GridManager", m_GridManager)("m_BrushButtons", m_BrushButtons)("m_BrushModes", m_BrushModes);
+    fields("m_GridManager", m_GridManager)("m_BrushButtons", m_BrushButtons)("m_BrushModes", m_BrushModes);
     fields("m_BrushMarks", m_BrushMarks);
 }
 
 void KM_BrushButtonsUI::Init() {
+    if (!m_GridManager) m_GridManager = World::FindComponent<KM_GridManager>();
     for (int index = 0; index < Count(m_BrushButtons) && index < Count(m_BrushModes); ++index) {
         const KM_BrushMode mode = m_BrushModes[index];
         m_BrushButtons[index]->onClick.Add(this, [this, mode] { m_GridManager->ChangeBrushMode(mode); });
     }
+    // A map window locks them while it is open.
+    KM_MapWindowUI::RegisterButtons(m_BrushButtons);
     Show();
 }
 

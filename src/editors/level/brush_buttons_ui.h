@@ -23,6 +23,7 @@ public:
     const std::vector<Ref<Button>>& BrushButtons() const { return m_BrushButtons; }
 
 private:
+    /// The scene's grid editor unless set.
     Ref<KM_GridManager> m_GridManager;
     std::vector<Ref<Button>> m_BrushButtons;
     std::vector<KM_BrushMode> m_BrushModes;

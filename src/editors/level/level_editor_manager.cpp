@@ -44,7 +44,6 @@ void KM_LevelEditorManager::FindMissingParts() {
 }
 
 void KM_LevelEditorManager::OnFirstFrame() {
-    // The left button paints and shapes here; the camera moves by keys and the wheel.
     if (m_IsometricCameraController) m_IsometricCameraController->SetMouseControl(false);
     if (KM_MapLoader::MapToTest()) {
         StartFromTestedMap();
@@ -98,7 +97,10 @@ void KM_LevelEditorManager::ChangeLevelEditorMode(KM_LevelEditorMode newMode) {
 
 void KM_LevelEditorManager::EnableEditorController(bool status) {
     m_IsEditorControllerEnabled = status;
-    if (m_IsometricCameraController) m_IsometricCameraController->SetCameraControl(status);
+    if (!m_IsometricCameraController) return;
+    m_IsometricCameraController->SetCameraControl(status);
+    // The left button paints and shapes here; the camera moves by keys and the wheel.
+    m_IsometricCameraController->SetMouseControl(false);
 }
 
 void KM_LevelEditorManager::SaveMapChanges() {

@@ -28,8 +28,9 @@ void KM_RandomSlider::Init(float minValue, float maxValue) {
     }
     m_MinSlider->onValueChanged.Add(this, &KM_RandomSlider::OnMinSliderChange);
     m_MaxSlider->onValueChanged.Add(this, &KM_RandomSlider::OnMaxSliderChange);
-    OnMinSliderChange(minValue);
-    OnMaxSliderChange(maxValue);
+    // The labels tell the values the sliders hold, which the scene sets.
+    OnMinSliderChange(m_MinSlider->Value());
+    OnMaxSliderChange(m_MaxSlider->Value());
 }
 
 void KM_RandomSlider::Show(bool value) {

@@ -24,10 +24,11 @@ void KM_ThemeSelectButton::Init(const std::string& themeName, std::function<void
 void KM_ThemeSelectorUI::Describe(Fields& fields) {
     fields.Required("m_ThemeButtonSelectPrefab", m_ThemeButtonSelectPrefab);
     fields.Required("m_ThemeButtonsHolder", m_ThemeButtonsHolder).Required("m_ThemeDatabase", m_ThemeDatabase);
-    fields.Required("m_GridManager", m_GridManager);
+    fields("m_GridManager", m_GridManager);
 }
 
 void KM_ThemeSelectorUI::OnFirstFrame() {
+    if (!m_GridManager) m_GridManager = World::FindComponent<KM_GridManager>();
     for (KM_SO_ThemeData* theme : m_ThemeDatabase->DataList()) {
         const Ref<KM_ThemeSelectButton> button =
             Instantiate(m_ThemeButtonSelectPrefab, m_ThemeButtonsHolder)->GetComponent<KM_ThemeSelectButton>();

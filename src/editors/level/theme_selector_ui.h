@@ -36,6 +36,7 @@ private:
     Ref<SceneObject> m_ThemeButtonsHolder;
     std::vector<Ref<KM_ThemeSelectButton>> m_SpawnedThemeButtons;
     KM_SO_ThemeDatabase* m_ThemeDatabase = nullptr;
+    /// The scene's grid editor unless set.
     Ref<KM_GridManager> m_GridManager;
 };
 

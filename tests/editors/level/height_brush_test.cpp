@@ -107,3 +107,44 @@ TEST_F(HeightBrushTest, AHitOnTheFarWallBelongsToTheLastColumnAndRow) {
     grid->GetNearbyVertexIndexes(Vec3(0.5f * g, g, 4.5f * g), 2);
     EXPECT_EQ(grid->HighlightedGridIndex(), (std::vector<int>{30, 40}));
 }
+
+TEST_F(HeightBrushTest, AMapWindowLocksTheBrushesAndTheRandomRangeKeepsItsEndsInOrder) {
+    Hands().Tap("Bar/NewMap");
+    EXPECT_TRUE(Player::Find("Brushes/Extrude") &&
+                !World::Find("Hud/Brushes/Extrude")->GetComponent<Button>()->Interactable());
+    Hands().PressKey(Key::Digit2);
+    EXPECT_EQ(Grid()->BrushMode(), KM_BrushMode::SLOPE);
+    Hands().Tap("NewMapWindow/Panel/Buttons/Cancel");
+    Hands().Tap("Brushes/Extrude");
+    EXPECT_EQ(Grid()->BrushMode(), KM_BrushMode::EXTRUDE);
+
+    World::Find("Hud/Intensity/Random")->GetComponent<Toggle>()->SetIsOn(true);
+    Hands().Step();
+    EXPECT_EQ(Player::TextOf(World::Find("Hud/Intensity/Range/Min/Value")), "0.1");
+    EXPECT_EQ(Player::TextOf(World::Find("Hud/Intensity/Range/Max/Value")), "0.3");
+    const Ref<KM_RandomSlider> range = World::Find("Hud/Intensity")->GetComponent<KM_RandomSlider>();
+    range->MinSlider()->SetValue(4);
+    EXPECT_EQ(range->MinSlider()->Value(), 3);
+    range->MaxSlider()->SetValue(0);
+    EXPECT_EQ(range->MaxSlider()->Value(), 3);
+    EXPECT_FLOAT_EQ(range->GetRandomValue(), 0.3f);
+}
+
+TEST_F(HeightBrushTest, TheSlopeRingHoldsTheCellsAroundTheBlock) {
+    const Ref<KM_GridManager> grid = Grid();
+    const float g = CellSize();
+    std::vector<int> ring;
+    grid->GetNearbyVertexIndexes(PointOn(44), 1);
+    grid->GetVertexIndexesForSlopeBrush(ring);
+    std::ranges::sort(ring);
+    EXPECT_EQ(ring, (std::vector<int>{33, 34, 35, 43, 44, 45, 53, 54, 55}));
+
+    Hands().PressKey(Key::Period);
+    HoverOn(44, Vec2(0.2f));  // a block of two by two: 33, 34, 43, 44
+    grid->GetVertexIndexesForSlopeBrush(ring);
+    EXPECT_EQ(Count(ring), 16);
+    ClickOn(44, Vec2(0.2f));
+    EXPECT_EQ(CornersOf(44), std::vector<float>(4, 1.2f * g));
+    EXPECT_EQ(CornersOf(22), (std::vector<float>{g, g, 1.2f * g, g}));
+    EXPECT_EQ(CornersOf(55), (std::vector<float>{1.2f * g, g, g, g}));
+}

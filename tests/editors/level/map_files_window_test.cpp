@@ -3,6 +3,7 @@
 #include "core/save/save_data_container.h"
 #include "core/shell/change_screen.h"
 #include "core/shell/scene_names.h"
+#include "editors/level/lanes/ai_editor_manager.h"
 #include "editors/level/level_editor_test.h"
 #include "editors/level/map_save_load.h"
 #include "editors/level/windows/map_previewer.h"
@@ -46,6 +47,25 @@ TEST_F(MapFilesWindow, SaveOnAnUnnamedMapAsksForANameAndWritesNothing) {
     EXPECT_TRUE(KM_MapSaveLoad::GetAllSavedMapNames().empty());
     EXPECT_EQ(Manager()->LastMapName(), "");
     Log::TakeWarnings();
+}
+
+TEST_F(MapFilesWindow, ANewMapHasItsSizeNoNameAndNoLanes) {
+    Hands().Tap("Modes/Lanes");
+    ClickOn(22);
+    ASSERT_EQ(Count(Manager()->AIEditorManager()->SignpostList()), 1);
+    Manager()->SetLastMapName("Old");
+
+    Hands().Tap("MapFiles/Bar/NewMap");
+    EXPECT_EQ(Player::Find("NewMapWindow/Panel/Width/Value")->GetComponent<TextField>()->Text(), "");
+    NewMap(4, 6);
+    EXPECT_FALSE(Shown("NewMapWindow"));
+    EXPECT_EQ(Grid()->MapWidthX(), 4);
+    EXPECT_EQ(Grid()->MapWidthZ(), 6);
+    EXPECT_EQ(Count(Grid()->GridDataList()), 24);
+    EXPECT_EQ(Manager()->LastMapName(), "");
+    EXPECT_TRUE(Manager()->AIEditorManager()->SignpostList().empty());
+    EXPECT_TRUE(Manager()->GetLatestMapData()->m_PlacedSignPostDataList.empty());
+    EXPECT_TRUE(Manager()->IsEditorControllerEnabled());
 }
 
 TEST_F(MapFilesWindow, TheLoadListGrowsPastItsPoolAndShowsEachMapOnce) {
@@ -115,6 +135,20 @@ TEST_F(MapFilesWindow, TestPlayNeedsBothBasesAndLeavesThePlayersRunAlone) {
     ASSERT_TRUE(KM_MapPreviewer::MapUnderTest());
     EXPECT_EQ(Count(KM_MapPreviewer::MapUnderTest()->m_PlacedAddEntities), 2);
     EXPECT_NE(KM_SaveDataContainer::Instance()->gameData, run);
+
+    // Quit Preview brings the editor back on the tested map, and the player's run once the battle has gone.
+    Hands().Tap("QuitPreview");
+    Hands().AwaitScene("KM_LevelEditor");
+    Step(2);
+    EXPECT_EQ(KM_SaveDataContainer::Instance()->gameData, run);
+    EXPECT_FALSE(KM_MapLoader::MapToTest());
+    EXPECT_EQ(Count(Manager()->GetLatestMapData()->m_PlacedAddEntities), 2);
+    EXPECT_TRUE(Shown("TestMap"));
+    EXPECT_FALSE(Shown("QuitPreview"));
+
+    Hands().Tap("TestMap");
+    Hands().AwaitScene(KM_SceneNames::BATTLESCENE);
+    ASSERT_TRUE(KM_MapPreviewer::MapUnderTest());
 
     // Leaving for the title ends the test: the map is dropped and the player's run comes back.
     KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::TITLE);

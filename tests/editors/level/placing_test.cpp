@@ -101,3 +101,18 @@ TEST_F(PlacingTest, UndoTakesPlacedObjectsAwayAndRedoBringsThemBack) {
     ASSERT_EQ(Count(Grid()->PlacedPropList()), 2);
     EXPECT_FALSE(Grid()->GridDataList()[46].m_IsAvailable);
 }
+
+TEST_F(PlacingTest, AMapNamingAModelTheEditorLacksLoadsWithoutIt) {
+    Hands().PressKey(Key::Digit5);
+    PickModel("PropPalette", "plains_oaks");
+    ClickOn(44);
+    ClickOn(46);
+    auto map = std::make_shared<KM_MapData>(*Manager()->GetLatestMapData());
+    map->m_PlacedProps[0].m_ID = "no_such_prop";
+    Manager()->LoadMap(map);
+    ASSERT_EQ(Count(Grid()->PlacedPropList()), 1);
+    EXPECT_EQ(Grid()->PlacedPropList()[0]->Data().m_PlacedGridIndex, std::vector<int>{46});
+    EXPECT_TRUE(Grid()->GridDataList()[44].m_IsAvailable);
+    EXPECT_FALSE(Grid()->GridDataList()[46].m_IsAvailable);
+    EXPECT_EQ(Count(Manager()->GetLatestMapData()->m_PlacedProps), 1);
+}

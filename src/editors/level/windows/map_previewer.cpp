@@ -83,9 +83,13 @@ void KM_MapPreviewer::TestMap() {
     const Ref<KM_LevelEditorManager> editor = KM_LevelEditorManager::Instance();
     std::shared_ptr<KM_MapData> map = editor ? editor->GetLatestMapData() : nullptr;
     if (!map) return;
-    if (const std::string missing = FindMissingBase(*map); !missing.empty()) {
+    if (map->m_GridDataList.empty()) return;
+    const std::string fault = map->FindFault();
+    const std::string problem =
+        fault.empty() ? FindMissingBase(*map) : fmt::format("This map cannot be played: {}.", fault);
+    if (!problem.empty()) {
         KM_WindowsManager::ConfirmationUI()->Show(
-            missing, this, [](bool) { KM_GameStateManager::Return(); }, false);
+            problem, this, [](bool) { KM_GameStateManager::Return(); }, false);
         return;
     }
     m_PlayersRun = KM_SaveDataContainer::Instance()->gameData;
@@ -98,10 +102,9 @@ void KM_MapPreviewer::TestMap() {
 }
 
 void KM_MapPreviewer::QuitPreview() {
-    if (!m_IsTesting) return;
+    if (!m_IsTesting || KM_ChangeScreen::Instance()->IsChanging()) return;
     SetTestSceneUI(false);
-    RestorePlayersRun();
-    m_IsTesting = false;
+    // The test ends, and the player's run comes back, once the battle has gone: it reads its run to the end.
     KM_ChangeScreen::Instance()->ChangeScreen(m_LevelEditorSceneName);
 }
 
@@ -111,7 +114,11 @@ void KM_MapPreviewer::SetTestSceneUI(bool status) {
 }
 
 void KM_MapPreviewer::OnSceneLoaded(const std::string& sceneName) {
-    if (sceneName != m_LevelEditorSceneName && sceneName != KM_SceneNames::BATTLESCENE) Destroy(Object());
+    if (sceneName == KM_SceneNames::BATTLESCENE) return;
+    if (sceneName != m_LevelEditorSceneName) return Destroy(Object());
+    if (!std::exchange(m_IsTesting, false)) return;
+    RestorePlayersRun();
+    SetTestSceneUI(false);
 }
 
 void KM_MapPreviewer::RestorePlayersRun() {

@@ -72,7 +72,8 @@ void KM_MapSaveLoadUI::UpdateDefault() {
 
 bool KM_MapSaveLoadUI::Save(const std::string& mapName) {
     const std::shared_ptr<KM_MapData> map = Editor()->GetLatestMapData();
-    if (!map) return false;
+    // A record from before the first grid holds no map, and no loader would take it back.
+    if (!map || map->m_GridDataList.empty()) return false;
     const bool saved = KM_MapSaveLoad::SaveMap(*map, mapName);
     if (m_SaveWarningText) m_SaveWarningText->SetText(saved ? "" : KM_MapSaveLoad::LastProblem());
     return saved;
