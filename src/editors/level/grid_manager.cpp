@@ -87,6 +87,7 @@ void KM_GridManager::Init() {
     m_TopGridPaints->Init();
     m_SideGridPaints->Init();
     if (KM_SO_ThemeData* theme = m_ThemeDatabase->GetDataByName(m_CurrentMapThemeID)) ChangeMapTheme(theme, false);
+    FrameCamera();
 }
 
 MapBuilder& KM_GridManager::Builder() {
@@ -209,17 +210,24 @@ void KM_GridManager::ApplyMapChanges(const KM_MapData& mapData) {
     }
 }
 
+KM_MapData KM_GridManager::Outline() const {
+    KM_MapData outline;
+    outline.SaveMapSettingData(m_GridSize, m_MapWidthX, m_MapWidthZ);
+    return outline;
+}
+
 void KM_GridManager::FrameCamera() {
     const Ref<KM_IsometricCamera> camera = KM_IsometricCamera::Instance();
-    if (!camera || !HasGrid()) return;
-    const Vec2 size = Map().WorldSize();
+    if (!camera) return;
+    const Vec2 size = (HasGrid() ? Map() : Outline()).WorldSize();
     camera->SetCameraPosLimiter(0, 0, size.x, size.y);
     camera->LookAt({size.x / 2, static_cast<float>(m_GridSize), size.y / 2});
 }
 
 void KM_GridManager::DressScenery() {
     const KM_SO_ThemeData* theme = m_ThemeDatabase->GetDataByName(m_CurrentMapThemeID);
-    if (m_Scenery && theme && HasGrid()) m_Scenery->Dress(Map(), theme->Scenery());
+    // Before the first map the country is dressed round where it will lie.
+    if (m_Scenery && theme) m_Scenery->Dress(HasGrid() ? Map() : Outline(), theme->Scenery());
 }
 
 int KM_GridManager::GetGridIndexFromPoint(const Vec3& point) const {

@@ -188,6 +188,8 @@ private:
     /// Points the camera at a map of a new size and keeps it over the map.
     void FrameCamera();
     void DressScenery();
+    /// A record of the map's size alone, for what is shown before the first map.
+    KM_MapData Outline() const;
     // grid_brushes.cpp
     /// The middle of the cell under the point, which a point past the map's far edges still belongs to.
     Vec3 CellCentreUnder(const Vec3& point) const;
@@ -203,6 +205,8 @@ private:
     void InitViewers();
     /// Moves the placed objects to where the map's records now seat them.
     void SyncPlacedObjects();
+    /// Forgets the preview when its pool hands it out to be placed.
+    void ReleasePreview(const Ref<SceneObject>& object);
     /// Marks the cells of every placed object, and frees the rest.
     void RecomputeCellFlags();
 

@@ -6,6 +6,7 @@
 #include "core/shell/windows_manager.h"
 #include "editors/level/grid_manager.h"
 #include "editors/level/grid_paint_texture_selector.h"
+#include "editors/level/level_editor_manager.h"
 #include "editors/level/models/model_viewer_manager.h"
 #include "editors/level/models/placed_objects.h"
 #include "engine/render/material.h"
@@ -58,10 +59,14 @@ void KM_GridManager::ChangeMapTheme(KM_SO_ThemeData* themeData, bool updateProps
     DressScenery();
     if (!updateProps) return;
 
+    // No key edits the map while the question is open, so the answer applies to the map it was asked about.
+    const Ref<KM_LevelEditorManager> editor = KM_LevelEditorManager::Instance();
+    if (editor) editor->EnableEditorController(false);
     const Ref<KM_GridManager> self(this);
     KM_WindowsManager::ConfirmationUI()->Show(
         kReplaceObjectsQuestion, this,
-        [self, themeData](bool yes) {
+        [self, editor, themeData](bool yes) {
+            if (editor) editor->EnableEditorController(true);
             if (!self) return;
             if (yes && self->HasGrid()) {
                 self->UpdatePropsToMatchTheme(*themeData);

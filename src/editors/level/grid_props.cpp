@@ -80,9 +80,16 @@ Ref<SceneObject> KM_GridManager::GetPropPrefab(Ref<SceneObject> prefab, Ref<Scen
     return m_PlacedPropsPooler.GetPooledObject(prefab);
 }
 
+void KM_GridManager::ReleasePreview(const Ref<SceneObject>& object) {
+    // A preview put away by a brush change is free in its pool; once placed, the next hover takes a new one.
+    if (object == m_PropToPlace) m_PropToPlace = nullptr;
+    if (object == m_AddEntityToPlace) m_AddEntityToPlace = m_AddEnityToPlaceTransform = nullptr;
+}
+
 void KM_GridManager::PlaceProp(Ref<SceneObject> prefab, const std::string& ID, const std::vector<int>& placedGridIndex,
                                const Vec3& position, const Quat& rotation) {
     const Ref<SceneObject> object = GetPropPrefab(prefab, m_PlacedPropsHolder, 1);
+    ReleasePreview(object);
     object->SetPosition(position);
     object->SetRotation(rotation);
     object->SetActive(true);
@@ -96,6 +103,7 @@ void KM_GridManager::PlaceAddEntity(Ref<SceneObject> prefab, const std::string& 
                                     const std::vector<int>& placedGridIndex, const Vec3& position,
                                     const Quat& rotation) {
     const Ref<SceneObject> object = GetPropPrefab(prefab, m_AddEntityHolder, 1);
+    ReleasePreview(object);
     object->SetPosition(position);
     object->SetRotation(rotation);
     object->SetActive(true);

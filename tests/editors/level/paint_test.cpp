@@ -83,6 +83,9 @@ TEST_F(PaintTest, ANewThemeSwapsTexturesAndOnYesTheProps) {
     EXPECT_EQ(Count(Manager()->MapChangesList()), recorded + 1);
 
     ThemeButton("snow")->GetButton()->onClick.Invoke();
+    const int shown = Manager()->CurrentMapChangesIndex();
+    Hands().PressKey(Key::Z);  // the question holds the editor
+    EXPECT_EQ(Manager()->CurrentMapChangesIndex(), shown);
     KM_WindowsManager::ConfirmationUI()->YesButtonOnClick();
     ASSERT_EQ(Count(Grid()->PlacedPropList()), 1);
     const KM_PlacedPropsData& swapped = Grid()->PlacedPropList()[0]->Data();

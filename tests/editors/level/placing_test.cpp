@@ -101,3 +101,36 @@ TEST_F(PlacingTest, UndoTakesPlacedObjectsAwayAndRedoBringsThemBack) {
     ASSERT_EQ(Count(Grid()->PlacedPropList()), 2);
     EXPECT_FALSE(Grid()->GridDataList()[46].m_IsAvailable);
 }
+
+TEST_F(PlacingTest, AMapNamingAModelTheEditorLacksLoadsWithoutIt) {
+    Hands().PressKey(Key::Digit5);
+    PickModel("PropPalette", "plains_oaks");
+    ClickOn(44);
+    ClickOn(46);
+    auto map = std::make_shared<KM_MapData>(*Manager()->GetLatestMapData());
+    map->m_PlacedProps[0].m_ID = "no_such_prop";
+    Manager()->LoadMap(map);
+    ASSERT_EQ(Count(Grid()->PlacedPropList()), 1);
+    EXPECT_EQ(Grid()->PlacedPropList()[0]->Data().m_PlacedGridIndex, std::vector<int>{46});
+    EXPECT_TRUE(Grid()->GridDataList()[44].m_IsAvailable);
+    EXPECT_FALSE(Grid()->GridDataList()[46].m_IsAvailable);
+    EXPECT_EQ(Count(Manager()->GetLatestMapData()->m_PlacedProps), 1);
+}
+
+TEST_F(PlacingTest, APutAwayPreviewThatIsPlacedByUndoStaysWhereItWasPlaced) {
+    Hands().PressKey(Key::Digit5);
+    PickModel("PropPalette", "plains_oaks");
+    ClickOn(44);
+    Hands().PressKey(Key::Digit1);  // the preview is put away, free in its pool
+    Hands().PressKey(Key::Z);
+    Hands().PressKey(Key::Y);
+    ASSERT_EQ(Count(Grid()->PlacedPropList()), 1);
+    const Ref<SceneObject> placed = Grid()->PlacedPropList()[0]->Object();
+    const Vec3 where = placed->Position();
+    Hands().PressKey(Key::Digit5);
+    HoverOn(11);
+    EXPECT_EQ(placed->Position(), where);
+    EXPECT_TRUE(placed->IsActive());
+    ASSERT_TRUE(Grid()->PropToPlace());
+    EXPECT_NE(Grid()->PropToPlace(), placed);
+}

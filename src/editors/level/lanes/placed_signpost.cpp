@@ -10,7 +10,7 @@ namespace Kesh::Qyv::LevelEditor {
 REGISTER_TYPE(KM_PlacedSignpost);
 
 void KM_PlacedSignpost::Describe(Fields& fields) {
-    fields.Required("m_SignPostDirectionList", m_SignPostDirectionList).Required("m_CenterRenderer", m_CenterRenderer);
+    fields("m_SignPostDirectionList", m_SignPostDirectionList).Required("m_CenterRenderer", m_CenterRenderer);
     fields.Required("m_DefMaterial", m_DefMaterial).Required("m_SelectedMaterial", m_SelectedMaterial);
     fields.Required("m_AsNextSignpostMaterial", m_AsNextSignpostMaterial).Required("m_LineRenderer", m_LineRenderer);
 }

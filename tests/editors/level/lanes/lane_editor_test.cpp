@@ -188,6 +188,22 @@ TEST_F(LaneEditor, UndoAndRedoShowEachSnapshotsLanesAndRecordNothing) {
     EXPECT_EQ(lanes->CurrentSignpost()->PlacedGridIndexes(), std::vector{7});
 }
 
+TEST_F(LaneEditor, SignpostsAndWaypointsStandOnTheGroundAsTheTerrainEditorLeftIt) {
+    const auto signpost = Place(7);
+    Tool("Edit");
+    ClickArm(signpost->GetDirectionByID("Front"));
+    ClickCell(13);
+    const auto waypoint = signpost->GetDirectionByID("Front")->WaypointList().at(0);
+    Hands().Tap("Modes/Terrain");
+    Hands().PressKey(Key::Digit2);
+    for (int cell : {7, 13, 13}) ClickOn(cell);
+    Hands().Tap("Modes/Lanes");
+    EXPECT_FLOAT_EQ(signpost->Position().y, PointOn(7).y);
+    EXPECT_FLOAT_EQ(waypoint->Position().y, PointOn(13).y);
+    EXPECT_GT(waypoint->Position().y, signpost->Position().y);
+    EXPECT_GT(signpost->Position().y, CellSize());
+}
+
 TEST_F(LaneEditor, ARebuildLeavesOutWhatItCannotPlaceAndSaysSo) {
     KM_MapData map = *editor->GetLatestMapData();
     KM_DirectionData lane{"Left", {{{8}}, {{999}}}, {10}};
