@@ -103,7 +103,13 @@ void KM_AIEditorManager::UpdateDefault() {
             break;
         case KM_AIEditorMode::DELETE_SIGNPOST:
             if (overInterface) break;
-            if (const auto hit = Cast(ray, m_GridLayerMask)) SelectGridToDeleteSignpost(hit->point);
+            // A signpost stands taller than its cell: a click on it takes it away, not what lies behind it.
+            if (const auto post = Cast(ray, m_SignpostCenterLayerMask | m_SignpostDirectionLayerMask);
+                post && Input::Pressed(Key::MouseLeft) && SignpostOf(*post)) {
+                DeleteSignpostOnSelectedGrids(SignpostOf(*post)->PlacedGridIndexes());
+            } else if (const auto hit = Cast(ray, m_GridLayerMask)) {
+                SelectGridToDeleteSignpost(hit->point);
+            }
             break;
         case KM_AIEditorMode::EDIT_SIGNPOST:
             if (!overInterface) EditSignposts(ray);

@@ -137,7 +137,7 @@ TEST_F(LaneEditor, RemovingASignpostUnlinksTheLanesThatLedToIt) {
     ClickCell(13);
     ClickCentre(to, Key::MouseRight);
     Tool("Delete");
-    ClickCell(10);
+    ClickCentre(to, Key::MouseLeft);
     EXPECT_EQ(lanes->SignpostList(), std::vector{from});
     EXPECT_FALSE(from->GetDirectionByID("Front")->NextSignpost());
     EXPECT_TRUE(editor->GetLatestMapData()
@@ -149,6 +149,10 @@ TEST_F(LaneEditor, RemovingASignpostUnlinksTheLanesThatLedToIt) {
     const auto next = Place(20);
     EXPECT_EQ(next, to);
     EXPECT_FALSE(from->GetDirectionByID("Front")->NextSignpost());
+    // A click on its cell takes it away too.
+    Tool("Delete");
+    ClickCell(20);
+    EXPECT_EQ(lanes->SignpostList(), std::vector{from});
 }
 
 TEST_F(LaneEditor, UndoAndRedoShowEachSnapshotsLanesAndRecordNothing) {
