@@ -202,6 +202,8 @@ Ref<KM_PlacedSignpost> KM_AIEditorManager::PlaceSignpost(Ref<SceneObject> prefab
                                                          const std::vector<int>& placedGridIndexes, const Vec3& pos,
                                                          const Quat& rot) {
     const Ref<SceneObject> copy = GetPooledObject(prefab, m_SignpostHolder, 1);
+    // A hidden ghost is a free copy of its pool; once placed it is a signpost, and the next ghost is another copy.
+    if (copy == m_SignpostToPlace) m_SignpostToPlace = nullptr;
     copy->SetPosition(pos);
     copy->SetRotation(rot);
     copy->SetActive(true);

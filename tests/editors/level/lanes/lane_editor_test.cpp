@@ -208,6 +208,23 @@ TEST_F(LaneEditor, SignpostsAndWaypointsStandOnTheGroundAsTheTerrainEditorLeftIt
     EXPECT_GT(signpost->Position().y, CellSize());
 }
 
+TEST_F(LaneEditor, AGhostPutAwayIsNeverAPlacedSignpostThatFollowsThePointer) {
+    HoverOn(14);
+    ASSERT_TRUE(lanes->SignpostToPlace());
+    Tool("Edit");
+    KM_MapData map = *editor->GetLatestMapData();
+    map.m_PlacedSignPostDataList = {{"signpost_single", {7}, {}, Vec3(0)}};
+    lanes->ApplyMapChanges(map);
+    Step(4);
+    const auto rebuilt = lanes->GetSignpostAtGridIndexes({7});
+    ASSERT_TRUE(rebuilt);
+    const Vec3 at = rebuilt->Position();
+    Tool("Place");
+    HoverOn(20);
+    EXPECT_EQ(rebuilt->Position(), at);
+    EXPECT_NE(lanes->SignpostToPlace(), rebuilt->Object());
+}
+
 TEST_F(LaneEditor, ARebuildLeavesOutWhatItCannotPlaceAndSaysSo) {
     KM_MapData map = *editor->GetLatestMapData();
     KM_DirectionData lane{"Left", {{{8}}, {{999}}}, {10}};
