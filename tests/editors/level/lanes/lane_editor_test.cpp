@@ -225,6 +225,36 @@ TEST_F(LaneEditor, AGhostPutAwayIsNeverAPlacedSignpostThatFollowsThePointer) {
     EXPECT_NE(lanes->SignpostToPlace(), rebuilt->Object());
 }
 
+TEST_F(LaneEditor, ALoadedMapIsRecordedOnceWithItsLanesAndUndoLeavesRedoPossible) {
+    const auto from = Place(7);
+    Place(10);
+    Tool("Edit");
+    ClickArm(from->GetDirectionByID("Front"));
+    ClickCell(13);
+    ClickCentre(lanes->GetSignpostAtGridIndexes({10}), Key::MouseRight);
+    const std::string drawn = Recorded();
+    auto loaded = std::make_shared<KM_MapData>(*editor->GetLatestMapData());
+    loaded->m_MapName = "forks";
+    Tool("Delete");
+    ClickCell(7);
+    ClickCell(10);
+    ASSERT_TRUE(lanes->SignpostList().empty());
+
+    const int before = Count(editor->MapChangesList());
+    editor->LoadMap(loaded);
+    EXPECT_EQ(Count(editor->MapChangesList()), before + 1);
+    EXPECT_EQ(Recorded(), drawn);
+    Step(4);
+    EXPECT_EQ(Shown(), drawn);
+    Hands().PressKey(Key::Z);
+    Step(4);
+    EXPECT_TRUE(lanes->SignpostList().empty());
+    Hands().PressKey(Key::Y);
+    Step(4);
+    EXPECT_EQ(Shown(), drawn);
+    EXPECT_EQ(Count(editor->MapChangesList()), before + 1);
+}
+
 TEST_F(LaneEditor, ARebuildLeavesOutWhatItCannotPlaceAndSaysSo) {
     KM_MapData map = *editor->GetLatestMapData();
     KM_DirectionData lane{"Left", {{{8}}, {{999}}}, {10}};
