@@ -81,6 +81,12 @@ TEST_F(MapFilesWindow, TheLoadListGrowsPastItsPoolAndShowsEachMapOnce) {
         EXPECT_EQ(labels, KM_MapSaveLoad::GetAllSavedMapNames());
         Hands().Tap("LoadWindow/Panel/Close");
     }
+
+    // Save As stays within reach of an open list, and takes its place.
+    Hands().Tap("MapFiles/Bar/Load");
+    Hands().Tap("MapFiles/Bar/SaveAs");
+    EXPECT_FALSE(Shown("LoadWindow"));
+    EXPECT_TRUE(Shown("SaveWindow"));
 }
 
 TEST_F(MapFilesWindow, ALoadThatFailsKeepsTheMapAndTheWindow) {
