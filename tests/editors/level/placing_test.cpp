@@ -134,3 +134,17 @@ TEST_F(PlacingTest, APutAwayPreviewThatIsPlacedByUndoStaysWhereItWasPlaced) {
     ASSERT_TRUE(Grid()->PropToPlace());
     EXPECT_NE(Grid()->PropToPlace(), placed);
 }
+
+TEST_F(PlacingTest, OverAPanelNoBrushActsAndOnlyTheVertexMarkersGo) {
+    HoverOn(44);
+    ASSERT_FALSE(Grid()->ActiveVertexMarker().empty());
+    ASSERT_EQ(Count(Grid()->ActiveGridMarker()), 1);
+    const Vec2 panel = Player::ReachablePoint(World::Find("Hud/Intensity")).value();
+    Hands().TapAt(panel);
+    EXPECT_TRUE(Grid()->ActiveVertexMarker().empty());
+    EXPECT_EQ(Count(Grid()->ActiveGridMarker()), 1);
+    EXPECT_EQ(Count(Manager()->MapChangesList()), 1);
+    // A new brush keeps the cell markers until the pointer is over the ground again.
+    Hands().PressKey(Key::Digit4);
+    EXPECT_EQ(Count(Grid()->ActiveGridMarker()), 1);
+}
