@@ -73,7 +73,9 @@ TEST_F(PlacingTest, DeletingAPropLeavesTheCellsOfABuildingThatStillStandsTaken) 
     PickModel("EntityPalette", "BuildingID_001");
     ClickOn(44);
     ASSERT_EQ(Count(Grid()->PlacedAddEntityList()), 1);
+    // Squads walk through their own base's cells, but nothing else is put there.
     EXPECT_FALSE(Grid()->GridDataList()[44].m_IsAvailable);
+    EXPECT_TRUE(Grid()->GridDataList()[44].m_IsWalkable);
     Hands().PressKey(Key::Digit5);
     PickModel("PropPalette", "plains_oaks");
     ClickOn(45);
