@@ -103,7 +103,13 @@ void KM_AIEditorManager::UpdateDefault() {
             break;
         case KM_AIEditorMode::DELETE_SIGNPOST:
             if (overInterface) break;
-            if (const auto hit = Cast(ray, m_GridLayerMask)) SelectGridToDeleteSignpost(hit->point);
+            // A signpost stands taller than its cell: a click on it takes it away, not what lies behind it.
+            if (const auto post = Cast(ray, m_SignpostCenterLayerMask | m_SignpostDirectionLayerMask);
+                post && Input::Pressed(Key::MouseLeft) && SignpostOf(*post)) {
+                DeleteSignpostOnSelectedGrids(SignpostOf(*post)->PlacedGridIndexes());
+            } else if (const auto hit = Cast(ray, m_GridLayerMask)) {
+                SelectGridToDeleteSignpost(hit->point);
+            }
             break;
         case KM_AIEditorMode::EDIT_SIGNPOST:
             if (!overInterface) EditSignposts(ray);
@@ -196,6 +202,8 @@ Ref<KM_PlacedSignpost> KM_AIEditorManager::PlaceSignpost(Ref<SceneObject> prefab
                                                          const std::vector<int>& placedGridIndexes, const Vec3& pos,
                                                          const Quat& rot) {
     const Ref<SceneObject> copy = GetPooledObject(prefab, m_SignpostHolder, 1);
+    // A hidden ghost is a free copy of its pool; once placed it is a signpost, and the next ghost is another copy.
+    if (copy == m_SignpostToPlace) m_SignpostToPlace = nullptr;
     copy->SetPosition(pos);
     copy->SetRotation(rot);
     copy->SetActive(true);

@@ -49,6 +49,16 @@ void KM_MapPreviewer::OnFirstFrame() {
     SetTestSceneUI(false);
 }
 
+void KM_MapPreviewer::OnFrame() {
+    // Once the battle is over its own window leads out; two ways at once would only puzzle.
+    const Ref<KM_GameStateManager> states = KM_GameStateManager::Instance();
+    if (!states) return;
+    const KM_GameStateManager::State now = states->currentState;
+    const bool ended = now == KM_GameStateManager::State::BATTLE_END && m_LastState != now;
+    if (m_IsTesting && ended) m_QuitPreviewButton->Object()->SetActive(false);
+    m_LastState = now;
+}
+
 void KM_MapPreviewer::OnDestroyed() {
     if (Existing() != this) return;
     if (m_IsTesting) RestorePlayersRun();

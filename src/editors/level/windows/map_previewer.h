@@ -2,6 +2,7 @@
 
 #include "battle/map/map_fwd.h"
 #include "core/framework/singleton.h"
+#include "core/shell/game_state_manager.h"
 
 class Button;
 class KM_GameData;
@@ -17,6 +18,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
     /// The map to test travels in the battle's test slot: the map loader builds from it, the editor empties it when it
@@ -42,6 +44,8 @@ private:
     Ref<Button> m_TestMapButton;
     Ref<Button> m_QuitPreviewButton;
     bool m_IsTesting = false;
+    /// The interface state of the last frame: a battle may open on the end state that the previous one left.
+    KM_GameStateManager::State m_LastState = KM_GameStateManager::State::NEGATIVE;
     /// The run that was in memory before the stand-in run of the test replaced it.
     std::shared_ptr<KM_GameData> m_PlayersRun;
 };

@@ -137,7 +137,7 @@ TEST_F(LaneEditor, RemovingASignpostUnlinksTheLanesThatLedToIt) {
     ClickCell(13);
     ClickCentre(to, Key::MouseRight);
     Tool("Delete");
-    ClickCell(10);
+    ClickCentre(to, Key::MouseLeft);
     EXPECT_EQ(lanes->SignpostList(), std::vector{from});
     EXPECT_FALSE(from->GetDirectionByID("Front")->NextSignpost());
     EXPECT_TRUE(editor->GetLatestMapData()
@@ -149,6 +149,10 @@ TEST_F(LaneEditor, RemovingASignpostUnlinksTheLanesThatLedToIt) {
     const auto next = Place(20);
     EXPECT_EQ(next, to);
     EXPECT_FALSE(from->GetDirectionByID("Front")->NextSignpost());
+    // A click on its cell takes it away too.
+    Tool("Delete");
+    ClickCell(20);
+    EXPECT_EQ(lanes->SignpostList(), std::vector{from});
 }
 
 TEST_F(LaneEditor, UndoAndRedoShowEachSnapshotsLanesAndRecordNothing) {
@@ -202,6 +206,53 @@ TEST_F(LaneEditor, SignpostsAndWaypointsStandOnTheGroundAsTheTerrainEditorLeftIt
     EXPECT_FLOAT_EQ(waypoint->Position().y, PointOn(13).y);
     EXPECT_GT(waypoint->Position().y, signpost->Position().y);
     EXPECT_GT(signpost->Position().y, CellSize());
+}
+
+TEST_F(LaneEditor, AGhostPutAwayIsNeverAPlacedSignpostThatFollowsThePointer) {
+    HoverOn(14);
+    ASSERT_TRUE(lanes->SignpostToPlace());
+    Tool("Edit");
+    KM_MapData map = *editor->GetLatestMapData();
+    map.m_PlacedSignPostDataList = {{"signpost_single", {7}, {}, Vec3(0)}};
+    lanes->ApplyMapChanges(map);
+    Step(4);
+    const auto rebuilt = lanes->GetSignpostAtGridIndexes({7});
+    ASSERT_TRUE(rebuilt);
+    const Vec3 at = rebuilt->Position();
+    Tool("Place");
+    HoverOn(20);
+    EXPECT_EQ(rebuilt->Position(), at);
+    EXPECT_NE(lanes->SignpostToPlace(), rebuilt->Object());
+}
+
+TEST_F(LaneEditor, ALoadedMapIsRecordedOnceWithItsLanesAndUndoLeavesRedoPossible) {
+    const auto from = Place(7);
+    Place(10);
+    Tool("Edit");
+    ClickArm(from->GetDirectionByID("Front"));
+    ClickCell(13);
+    ClickCentre(lanes->GetSignpostAtGridIndexes({10}), Key::MouseRight);
+    const std::string drawn = Recorded();
+    auto loaded = std::make_shared<KM_MapData>(*editor->GetLatestMapData());
+    loaded->m_MapName = "forks";
+    Tool("Delete");
+    ClickCell(7);
+    ClickCell(10);
+    ASSERT_TRUE(lanes->SignpostList().empty());
+
+    const int before = Count(editor->MapChangesList());
+    editor->LoadMap(loaded);
+    EXPECT_EQ(Count(editor->MapChangesList()), before + 1);
+    EXPECT_EQ(Recorded(), drawn);
+    Step(4);
+    EXPECT_EQ(Shown(), drawn);
+    Hands().PressKey(Key::Z);
+    Step(4);
+    EXPECT_TRUE(lanes->SignpostList().empty());
+    Hands().PressKey(Key::Y);
+    Step(4);
+    EXPECT_EQ(Shown(), drawn);
+    EXPECT_EQ(Count(editor->MapChangesList()), before + 1);
 }
 
 TEST_F(LaneEditor, ARebuildLeavesOutWhatItCannotPlaceAndSaysSo) {
