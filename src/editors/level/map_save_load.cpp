@@ -122,7 +122,7 @@ std::optional<std::string> KM_MapSaveLoad::UnwrapText(const std::string& bytes, 
     int32_t rootId = 0, headerId = 0, major = 0, minor = 0, objectId = 0;
     if (!reader.Byte(type) || type != kSerializedStreamHeader || !reader.Int(rootId) || !reader.Int(headerId) ||
         !reader.Int(major) || !reader.Int(minor)) {
-        problem = "it does not start with a stream header";
+        problem = "it is not a saved map";
         return std::nullopt;
     }
     if (major != kMajorVersion || minor != kMinorVersion) {
@@ -130,7 +130,7 @@ std::optional<std::string> KM_MapSaveLoad::UnwrapText(const std::string& bytes, 
         return std::nullopt;
     }
     if (!reader.Byte(type) || type != kBinaryObjectString || !reader.Int(objectId)) {
-        problem = "its root object is not a string";
+        problem = "it holds no map";
         return std::nullopt;
     }
     if (objectId != rootId) {
@@ -157,14 +157,14 @@ const std::string& KM_MapSaveLoad::LastProblem() {
 bool KM_MapSaveLoad::SaveMap(KM_MapData& mapData, const std::string& mapName) {
     Service<LastMapProblem>().text.clear();
     if (const std::string fault = FindNameFault(mapName); !fault.empty()) {
-        Refuse(fmt::format("The map \"{}\" was not saved: {}", mapName, fault));
+        Refuse(fmt::format("The map \"{}\" was not saved: {}.", mapName, fault));
         return false;
     }
     std::string previousName = std::exchange(mapData.m_MapName, mapName);
     const std::string path = MapFolder() + "/" + mapName + m_MapFileType;
     if (!Files::Write(path, WrapText(ToJson(mapData).Dump(kIndent)))) {
         mapData.m_MapName = std::move(previousName);
-        Refuse(fmt::format("The map \"{}\" could not be written", mapName));
+        Refuse(fmt::format("The map \"{}\" could not be written.", mapName));
         return false;
     }
     return true;
@@ -173,7 +173,7 @@ bool KM_MapSaveLoad::SaveMap(KM_MapData& mapData, const std::string& mapName) {
 std::shared_ptr<KM_MapData> KM_MapSaveLoad::LoadMap(const std::string& mapName) {
     Service<LastMapProblem>().text.clear();
     if (const std::string fault = FindNameFault(mapName); !fault.empty()) {
-        Refuse(fmt::format("The map \"{}\" was not loaded: {}", mapName, fault));
+        Refuse(fmt::format("The map \"{}\" was not loaded: {}.", mapName, fault));
         return nullptr;
     }
     const std::string path = MapFolder() + "/" + mapName;
@@ -198,7 +198,7 @@ std::shared_ptr<KM_MapData> KM_MapSaveLoad::LoadMap(const std::string& mapName) 
         }
     }
     if (!problem.empty()) {
-        Refuse(fmt::format("The map file \"{}\" is damaged: {}", mapName, problem));
+        Refuse(fmt::format("The map file \"{}\" is damaged: {}.", mapName, problem));
         return nullptr;
     }
     return map;

@@ -1,4 +1,5 @@
 #include "battle/map/map_data.h"
+#include "editors/level/grid_paint_texture_selector.h"
 #include "editors/level/level_editor_test.h"
 
 using GridGenerationTest = LevelEditorTest;
@@ -54,4 +55,21 @@ TEST_F(GridGenerationTest, ASnapshotAppliedBackChangesNothing) {
     EXPECT_EQ(again.m_UVList, saved.m_UVList);
     EXPECT_EQ(again.m_GridMaskBlendArray, saved.m_GridMaskBlendArray);
     EXPECT_EQ(again.m_GridTopUVForShader, saved.m_GridTopUVForShader);
+}
+
+TEST_F(GridGenerationTest, WallsStretchTheirTileOverTheirHeightAndAnUnknownThemeKeepsTheCurrentOne) {
+    const Ref<KM_GridManager> grid = Grid();
+    const float g = CellSize();
+    Hands().PressKey(Key::Digit2);
+    for (int click = 0; click < 5; ++click) ClickOn(44);
+    const KM_GridData& cell = grid->GridDataList()[44];
+    ASSERT_EQ(HeightOf(cell.m_FrontFaceVertexIndexes[1]), 2 * g);
+    const Rect tile = grid->SideGridPaints()->Palette().tiles.front();
+    EXPECT_FLOAT_EQ(grid->Map().m_UVList[cell.m_FrontFaceVertexIndexes[1]].y, tile.y + 2 * tile.height);
+    EXPECT_FLOAT_EQ(grid->Map().m_UVList[cell.m_FrontFaceVertexIndexes[0]].y, tile.y);
+
+    KM_MapData snapshot = *Manager()->GetLatestMapData();
+    snapshot.m_TextureDataID = "moon";
+    grid->ApplyMapChanges(snapshot);
+    EXPECT_EQ(grid->CurrentMapThemeID(), "plains");
 }

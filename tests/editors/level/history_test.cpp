@@ -105,3 +105,14 @@ TEST_F(HistoryTest, LoadingAMapMakesItCurrentAndRecordsItOnce) {
     EXPECT_EQ(Manager()->LastMapName(), "Ridge");
     EXPECT_EQ(Count(Manager()->MapChangesList()), before);
 }
+
+TEST_F(HistoryTest, ANewMapJoinsTheHistorySoUndoReturnsToThePreviousMap) {
+    ClickOn(44);
+    const std::vector<float> raised = CornersOf(44);
+    NewMap(4, 6);
+    EXPECT_EQ(Count(Grid()->GridDataList()), 24);
+    EXPECT_EQ(Manager()->LastMapName(), "");
+    Hands().PressKey(Key::Z);
+    EXPECT_EQ(Count(Grid()->GridDataList()), 100);
+    EXPECT_EQ(CornersOf(44), raised);
+}

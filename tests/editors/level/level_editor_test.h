@@ -17,6 +17,7 @@ protected:
     }
     /// Through the New Map window, as the author does.
     void NewMap(int width, int height) {
+        if (!Player::Find("NewMapWindow/Panel/Width/Value")) Hands().Tap("Bar/NewMap");
         Hands().Fill("NewMapWindow/Panel/Width/Value", std::to_string(width));
         Hands().Fill("NewMapWindow/Panel/Height/Value", std::to_string(height));
         Hands().Tap("NewMapWindow/Panel/Buttons/Create");

@@ -1,9 +1,16 @@
 #include "battle/map/grid_marker.h"
+#include "battle/map/model_data.h"
 #include "editors/level/level_editor_test.h"
+#include "editors/level/models/model_ui.h"
+#include "editors/level/models/model_viewer_manager.h"
 #include "editors/level/models/placed_objects.h"
 #include "engine/render/mesh_renderer.h"
 
-using PlacingTest = LevelEditorTest;
+class PlacingTest : public LevelEditorTest {
+protected:
+    /// Outlives the scene, which may still point at it while it closes.
+    KM_SO_ModelData wall;
+};
 
 namespace {
 
@@ -66,7 +73,9 @@ TEST_F(PlacingTest, DeletingAPropLeavesTheCellsOfABuildingThatStillStandsTaken) 
     PickModel("EntityPalette", "BuildingID_001");
     ClickOn(44);
     ASSERT_EQ(Count(Grid()->PlacedAddEntityList()), 1);
+    // Squads walk through their own base's cells, but nothing else is put there.
     EXPECT_FALSE(Grid()->GridDataList()[44].m_IsAvailable);
+    EXPECT_TRUE(Grid()->GridDataList()[44].m_IsWalkable);
     Hands().PressKey(Key::Digit5);
     PickModel("PropPalette", "plains_oaks");
     ClickOn(45);
@@ -133,4 +142,52 @@ TEST_F(PlacingTest, APutAwayPreviewThatIsPlacedByUndoStaysWhereItWasPlaced) {
     EXPECT_TRUE(placed->IsActive());
     ASSERT_TRUE(Grid()->PropToPlace());
     EXPECT_NE(Grid()->PropToPlace(), placed);
+}
+
+TEST_F(PlacingTest, OverAPanelNoBrushActsAndOnlyTheVertexMarkersGo) {
+    HoverOn(44);
+    ASSERT_FALSE(Grid()->ActiveVertexMarker().empty());
+    ASSERT_EQ(Count(Grid()->ActiveGridMarker()), 1);
+    const Vec2 panel = Player::ReachablePoint(World::Find("Hud/Intensity")).value();
+    Hands().TapAt(panel);
+    EXPECT_TRUE(Grid()->ActiveVertexMarker().empty());
+    EXPECT_EQ(Count(Grid()->ActiveGridMarker()), 1);
+    EXPECT_EQ(Count(Manager()->MapChangesList()), 1);
+    // A new brush keeps the cell markers until the pointer is over the ground again.
+    Hands().PressKey(Key::Digit4);
+    EXPECT_EQ(Count(Grid()->ActiveGridMarker()), 1);
+}
+
+TEST_F(PlacingTest, AQuarterTurnSwapsAFootprintThatMustFitOnTheMapAndDeletingOneCellTakesAllOfIt) {
+    // A wall two cells long, offered in the palette in place of its first model.
+    const Ref<KM_ModelViewerManager> palette = World::Find("PropPalette")->GetComponent<KM_ModelViewerManager>();
+    const Ref<KM_ModelUI> entry = palette->SpawnedModelUI().at(0);
+    wall.InitializeData("plains_wall", entry->Data()->Prefab(), 2, 1);
+    entry->Init(
+        &wall, [] {}, nullptr);
+    palette->PickObject(entry);
+    ASSERT_EQ(palette->SelectedData(), &wall);
+
+    Hands().PressKey(Key::Digit5);
+    HoverOn(44);
+    EXPECT_EQ(Grid()->HighlightedGridIndex(), (std::vector<int>{43, 44}));
+    Hands().PressKey(Key::Space);
+    HoverOn(44);
+    EXPECT_EQ(Grid()->HighlightedGridIndex(), (std::vector<int>{34, 44}));
+    ClickOn(44);
+    ASSERT_EQ(Count(Grid()->PlacedPropList()), 1);
+    EXPECT_FALSE(Grid()->GridDataList()[34].m_IsAvailable);
+
+    // At the map's edge the footprint is cut short, and nothing is placed.
+    Hands().PressKey(Key::Space);
+    HoverOn(40);
+    EXPECT_EQ(Grid()->HighlightedGridIndex(), std::vector<int>{40});
+    EXPECT_EQ(MarkerColour(), Color::Hex(0xe0524d, 0.55f));
+    ClickOn(40);
+    EXPECT_EQ(Count(Grid()->PlacedPropList()), 1);
+
+    Hands().PressKey(Key::Digit6);
+    ClickOn(34);
+    EXPECT_TRUE(Grid()->PlacedPropList().empty());
+    EXPECT_TRUE(Grid()->GridDataList()[44].m_IsAvailable);
 }
