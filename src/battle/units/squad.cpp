@@ -76,7 +76,8 @@ void KM_Squad::SpawnUnit(KM_SO_UnitData* unitData, int index, int unitCount, con
     m_UnitList.push_back(unit);
     if (muster.spawner)
         unit->InitSpawnerCollisions(muster.spawner->BuildingCollider(), muster.spawner->SpawnerTriggerCollider());
-    AssignSquadLeader(m_UnitList.front());
+    // The first in spawn order, unless it has fallen or changed sides meanwhile.
+    AssignSquadLeader(GetNewLeader());
 }
 
 Ref<KM_Unit> KM_Squad::GetNewLeader() const {

@@ -238,10 +238,15 @@ TEST_F(UnitTest, ASquadReplacesItsLeaderRetiresAndIsReusedAsNew) {
 
 TEST_F(UnitTest, ASquadNeitherFollowsNorIsLedByAUnitThatChangedSides) {
     SummonSquad(4);
-    Step(6);
-    const std::vector<Ref<KM_Unit>> units = players->Entities();
-    units[0]->Convert(enemies);
     Step(2);
+    players->Entities().front()->Convert(enemies);
+    const Ref<KM_Squad> squad = Assets::Get<KM_SO_SquadRuntimeSets>("Squads").GetObject(0);
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        EXPECT_FALSE(squad->CurrentLeader()->IsConverted()) << "while spawning, frame " << frame;
+    }
+    const std::vector<Ref<KM_Unit>> units = squad->UnitList();
+    ASSERT_EQ(units.size(), 4u);
     EXPECT_TRUE(units[1]->IsLeader());
     EXPECT_EQ(units[3]->GetLeader(), units[1]);
 
