@@ -1,5 +1,6 @@
 #include "cards/card_battle_test.h"
 #include "cards/perks/perk_persistent.h"
+#include "core/game_parameters.h"
 #include "core/save/persistents.h"
 #include "engine/world/scenes.h"
 
@@ -101,6 +102,24 @@ TEST_F(CardPlayTest, AQueuedDiscardSkipsACardThatHasAlreadyLeft) {
     Await(Cards().DoDiscardCards(twice, true));
     EXPECT_EQ(std::ranges::count(Cards().DiscardPile(), card), 1);
     EXPECT_FALSE(Cards().IsInHand(card));
+}
+
+TEST_F(CardPlayTest, AnOverdrawnHandKeepsItsSlotsAndLosesCardsPastTheMaximum) {
+    const int size = Cards().GetHandSize();
+    const int maximum = Assets::Get<KM_SO_GameParameters>("GameParameters").m_CardHandSizeMax;
+    while (Cards().GetInHandCardsCount() < size) Give(Card("SquadID_AD_T1_002_1_0"));
+    while (Cards().GetInHandCardsCount() <= maximum) Give(Card("SquadID_AD_T1_002_1_0"));
+    EXPECT_TRUE(Cards().IsOnOverdrawnState());
+    Give(Card("SquadID_AD_T1_002_1_0"));
+    EXPECT_EQ(Cards().GetInHandCardsCount(), maximum + 1);
+
+    const BattleCardPtr inside = Cards().InHand()[1];
+    const BattleCardPtr overdrawn = Cards().InHand().back();
+    Await(Cards().DoDiscardCards({inside, overdrawn}, true));
+    EXPECT_EQ(std::ssize(Cards().InHand()), maximum);
+    EXPECT_EQ(Cards().InHand()[1], nullptr);
+    const BattleCardPtr next = Give(Card("SpellID_004_1_0"));
+    EXPECT_EQ(Cards().InHand()[1], next);
 }
 
 }  // namespace
