@@ -122,4 +122,17 @@ TEST_F(CardPlayTest, AnOverdrawnHandKeepsItsSlotsAndLosesCardsPastTheMaximum) {
     EXPECT_EQ(Cards().InHand()[1], next);
 }
 
+TEST_F(CardPlayTest, ADestroyedDeckCardIsListedOnceAndAnExhaustedOneSitsOutTheBattle) {
+    const size_t deck = CardCount();
+    const BattleCardPtr destroyed = Cards().InHand()[0];
+    const BattleCardPtr exhausted = Cards().InHand()[1];
+    Await(Cards().DestroyCard(destroyed, true));
+    Await(Cards().ExhaustCard(exhausted, true));
+    Await(Cards().DestroyCard(destroyed, true));
+    EXPECT_EQ(PersistentsDataManager::Instance()->battlePersistents.m_DestroyedCardList,
+              std::vector{destroyed->CardData()->CardID()});
+    EXPECT_EQ(Cards().ExhaustedPile(), BattleCards{exhausted});
+    EXPECT_EQ(CardCount(), deck - 2);
+}
+
 }  // namespace
