@@ -181,6 +181,8 @@ TEST_F(Title, TheFirstLaunchSpeaksTheSystemsLanguage) {
         ASSERT_TRUE(newGame) << system.code;
         EXPECT_TRUE(Shows("MainMenuUI/NewGame/=" + *newGame)) << system.code;
     }
+    // Once the player has chosen, the system no longer decides.
+    ReturnWith(0);
     Hands().Tap("MainMenuUI/Settings");
     Hands().Tap("Language/Next");
     setenv("LANG", "ko_KR.UTF-8", 1);
