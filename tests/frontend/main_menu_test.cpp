@@ -192,6 +192,19 @@ TEST_F(Title, TheFirstLaunchSpeaksTheSystemsLanguage) {
     unsetenv("LANG");
 }
 
+TEST_F(Title, TheAnonymousDataSwitchIsStoredAndShownAgain) {
+    ReturnWith(0);
+    Hands().Tap("MainMenuUI/Settings");
+    Hands().Tap("AnonymousData/Switch");
+    EXPECT_EQ(GameData::Settings::GameAnalytics(), 0);
+    Restart();
+    Hands().AwaitObject("MainMenuUI");
+    Hands().Tap("MainMenuUI/Settings");
+    EXPECT_FALSE(Player::Find("AnonymousData/Switch")->GetComponent<Toggle>()->IsOn());
+    Hands().Tap("AnonymousData/Switch");
+    EXPECT_EQ(GameData::Settings::GameAnalytics(), 1);
+}
+
 TEST_F(Title, SaveSlotsAreReusedAndReportTheirPosition) {
     ReturnWith(0);
     const auto slots = Instantiate(Templates::Find("menu/save_slots"), KM_MainMenu::Instance()->mainMenuUI->Object())

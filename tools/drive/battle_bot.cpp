@@ -13,6 +13,7 @@
 #include "battle/units/unit_runtime_sets.h"
 #include "battle_ui/hand/battle_card_ui.h"
 #include "cards/data/spell_data.h"
+#include "cards/play/mulligan_button.h"
 #include "cards/spells/spell_effect.h"
 #include "core/save/persistents.h"
 #include "core/save/stored_values.h"
@@ -29,6 +30,8 @@ constexpr float kSmallestSpellRadius = 2;
 /// A lane that passes this near a building leads to it.
 constexpr float kLaneReach = 8;
 constexpr int kUnreachable = 1000;
+/// With no more cards than this, and none of them playable, the hand is redrawn.
+constexpr int kFewestCardsKept = 1;
 
 using Lane = KM_WaypointController::Lane;
 using Points = std::vector<Vec3>;
@@ -137,6 +140,16 @@ void BattleBot::PlayACard() {
         const std::optional<Vec2> to = card ? AimFor(*card) : std::nullopt;
         const std::optional<Vec2> from = to && card ? Player::ReachablePoint(card->Object()) : std::nullopt;
         if (from) return m_Player.Drag(*from, *to);
+    }
+    RedrawAnEmptyHand(Count(World::FindComponents<KM_BattleCardUI>()));
+}
+
+void BattleBot::RedrawAnEmptyHand(int cardsInHand) {
+    if (cardsInHand > kFewestCardsKept) return;
+    for (const Ref<KM_MulliganButton>& redraw : World::FindComponents<KM_MulliganButton>()) {
+        if (redraw->IsOnCooldown()) continue;
+        if (const std::optional<Vec2> point = Player::ReachablePoint(redraw->Object())) m_Player.TapAt(*point);
+        return;
     }
 }
 

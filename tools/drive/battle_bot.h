@@ -17,6 +17,8 @@ public:
 
 private:
     void PlayACard();
+    /// Redraws a hand that has run dry, when the redraw is not cooling down.
+    void RedrawAnEmptyHand(int cardsInHand);
     std::optional<Vec2> AimFor(const KM_BattleCardUI& card);
     void TurnASignpost();
     Vec2 LookAt(const Vec3& point);

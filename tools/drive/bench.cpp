@@ -21,6 +21,7 @@
 #include "core/shell/scene_names.h"
 #include "drive/battle_bot.h"
 #include "drive/command.h"
+#include "drive/run_steps.h"
 #include "engine/render/renderer.h"
 #include "engine/world/scenes.h"
 
@@ -88,7 +89,8 @@ private:
         const std::string id = fmt::format("SquadID_{}_T1_00{}_1_0", faction, m_Chance.Range(1, 4));
         const Vec2 offset = m_Chance.InsideUnitCircle() * 2.f;
         const Vec3 place = m_Places.at(m_Chance.Range(0, Count(m_Places))) + Vec3(offset.x, 0, offset.y);
-        KM_SquadManager::Instance()->SpawnSummonedSquad_Free(&Assets::Get<KM_SO_SquadData>(id), place, isPlayers);
+        KM_SquadManager::Instance()->SpawnSummonedSquad_Immediately(&Assets::Get<KM_SO_SquadData>(id), place,
+                                                                    isPlayers);
     }
 
     int m_UnitsPerSide;
@@ -98,6 +100,8 @@ private:
 
 /// Starts the battle and gives the time of the frames that load it.
 double OpenBattle(Player& player, const std::string& id, int seed) {
+    // A new player's first battle is the guided one, which holds the field still until a card is played.
+    StoreSettledProfile();
     const int loads = Scenes::LoadCount();
     PracticeBattle{id, {}, seed}.Start();
     player.Await("the scene change", Scenes::IsLoading);

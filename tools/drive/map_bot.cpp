@@ -100,7 +100,13 @@ bool MapBot::Draft() {
 bool MapBot::Shop() {
     if (OneIn(6) && TapAny("ShopUI/Remove")) return true;
     if (OneIn(8) && TapAny("ShopUI/Reroll")) return true;
-    return TapAny("Shelves/Buy", true) || TapAny("ShopUI/Leave");
+    // The shop refuses a relic that the run already owns; a player would give up and leave.
+    const bool wasRefused = std::exchange(m_SoulsBeforeBuying, -1) == KM_SaveDataContainer::Run().souls;
+    if (!wasRefused && TapAny("Shelves/Buy", true)) {
+        m_SoulsBeforeBuying = KM_SaveDataContainer::Run().souls;
+        return true;
+    }
+    return TapAny("ShopUI/Leave");
 }
 
 bool MapBot::Camp() {

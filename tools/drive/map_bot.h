@@ -28,4 +28,6 @@ private:
     Player* m_Player = nullptr;
     RandomGenerator m_Chance;
     bool m_IsSurrendering = false;
+    /// The souls before the last tap on a shelf: a purchase that the shop refuses costs nothing.
+    int m_SoulsBeforeBuying = -1;
 };

@@ -50,6 +50,12 @@ void KM_SquadManager::SpawnSummonedSquad_Free(KM_SO_SquadData* squadData, const 
     Summon(squadData, spawnPosition, nullptr, isPlayerSquad);
 }
 
+void KM_SquadManager::SpawnSummonedSquad_Immediately(KM_SO_SquadData* squadData, const Vec3& spawnPosition,
+                                                     bool isPlayerSquad) {
+    KM_ObjectPooler* pool = isPlayerSquad ? &m_PlayerSquadPooler : &m_EnemySquadPooler;
+    Guarded(this, [&] { Spawn({squadData, pool, "Summoned", spawnPosition, nullptr, {}, {}, true}); });
+}
+
 void KM_SquadManager::SpawnSummonedSquad_Building(KM_SO_SquadData* squadData, Ref<KM_Building> building,
                                                   bool isPlayerSquad) {
     Summon(squadData, building->Position(), building, isPlayerSquad);

@@ -19,6 +19,8 @@ public:
                     StatList increaseStatsMod = {}, StatList multiplyStatsMod = {});
     void SpawnSummonedSquad_Free(KM_SO_SquadData* squadData, const Vec3& spawnPosition, bool isPlayerSquad);
     void SpawnSummonedSquad_Building(KM_SO_SquadData* squadData, Ref<KM_Building> building, bool isPlayerSquad);
+    /// Skips the queue, for filling a field with a crowd of a given size when measuring.
+    void SpawnSummonedSquad_Immediately(KM_SO_SquadData* squadData, const Vec3& spawnPosition, bool isPlayerSquad);
 
     void CountDeath(KM_Allegiance side);
     int PlayerUnit_DeadCounter() const { return m_PlayerUnit_DeadCounter; }

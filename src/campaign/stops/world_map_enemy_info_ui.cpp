@@ -7,6 +7,7 @@
 #include "battle_ui/widgets/card_inventory_buttons.h"
 #include "battle_ui/widgets/objective_list_item.h"
 #include "battle_ui/widgets/relic_icon_script.h"
+#include "campaign/stops/world_map_unit_ui.h"
 #include "cards/data/squad_data.h"
 #include "cards/relics/relic_data.h"
 #include "content/images/image_database.h"
@@ -53,20 +54,27 @@ void KM_WorldMapEnemyInfoUI::OnFirstFrame() {
     KM_InputManager::EscapeButtonPressed().Add(this, &KM_WorldMapEnemyInfoUI::OnEscape);
 }
 
+/// Also while the tutorial hides the back button.
 void KM_WorldMapEnemyInfoUI::OnEscape() {
-    if (backButton->IsActive() && !KM_WindowsManager::ConfirmationUI()->IsActive()) backButton->onClick.Invoke();
+    if (!KM_WindowsManager::ConfirmationUI()->IsActive()) backButton->onClick.Invoke();
 }
 
 void KM_WorldMapEnemyInfoUI::AssignEnemySquad(const std::vector<KM_SO_SquadData*>& squadDataList) {
+    // The run's own squads of the same kind light up beside the enemy's.
+    const Ref<KM_WorldMapUnitUI> ownSquads = Object()->GetComponentInChildren<KM_WorldMapUnitUI>();
     for (int i = 0; i < Count(squadDataList); ++i) {
         const auto card = ShowPooledWidget(m_EnemySquadCardList, i, m_EnemySquadcardPrefab, m_EnemySquadGroup);
         card->Init(squadDataList[i], {}, KM_UnitModelViewerManager::Instance()->GetFreeModelViewer(), true);
         card->UpdateButtonWithAssignedData(0);
         card->SetIndex(i);
-        card->_mouseEnterAction = [](int, KM_SO_SquadData* squad) {
+        card->_mouseEnterAction = [ownSquads](int, KM_SO_SquadData* squad) {
             Tooltips().ShowTooltipSquad(squad, true, false, true);
+            if (ownSquads) ownSquads->StartHighlightUnit(squad->Archetype());
         };
-        card->_mouseExitAction = [] { Tooltips().HideTooltips(); };
+        card->_mouseExitAction = [ownSquads] {
+            Tooltips().HideTooltips();
+            if (ownSquads) ownSquads->StopHighlightUnit();
+        };
     }
     HidePooledWidgetsFrom(m_EnemySquadCardList, Count(squadDataList));
 }

@@ -23,7 +23,17 @@ void ShowPicture(Ref<Image> image, Sprite* sprite) {
 
 void KM_Inventory_CardDetailUI::Describe(Fields& fields) {
     fields.Required("m_FlavorText", m_FlavorText).Required("m_ManaCostText", m_ManaCostText);
-    fields.Required("m_RarityText", m_RarityText).Required("m_Image", m_Image);
+    fields.Required("m_RarityText", m_RarityText);
+}
+
+void KM_Inventory_SpellDetailUI::Describe(Fields& fields) {
+    KM_Inventory_CardDetailUI::Describe(fields);
+    fields.Required("m_SpellImage", m_Image);
+}
+
+void KM_Inventory_UtilityDetailUI::Describe(Fields& fields) {
+    KM_Inventory_CardDetailUI::Describe(fields);
+    fields.Required("m_UtilityImage", m_Image);
 }
 
 void KM_Inventory_CardDetailUI::AssignStats(const KM_SO_CardData& card) {

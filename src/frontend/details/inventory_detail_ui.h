@@ -14,15 +14,24 @@ public:
 
     void AssignStats(const KM_SO_CardData& card);
 
+protected:
+    Ref<Image> m_Image;  ///< Each kind names its picture itself.
+
 private:
     Ref<Label> m_FlavorText;
     Ref<Label> m_ManaCostText;
     Ref<Label> m_RarityText;
-    Ref<Image> m_Image;
 };
 
-class KM_Inventory_SpellDetailUI final : public KM_Inventory_CardDetailUI {};
-class KM_Inventory_UtilityDetailUI final : public KM_Inventory_CardDetailUI {};
+class KM_Inventory_SpellDetailUI final : public KM_Inventory_CardDetailUI {
+public:
+    void Describe(Fields& fields) override;
+};
+
+class KM_Inventory_UtilityDetailUI final : public KM_Inventory_CardDetailUI {
+public:
+    void Describe(Fields& fields) override;
+};
 
 /// The picture, name and rule text of a relic.
 class KM_Inventory_RelicDetailUI final : public Component {

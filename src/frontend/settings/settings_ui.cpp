@@ -67,6 +67,7 @@ void KM_SettingsUI::Describe(Fields& fields) {
     fields.Required("leaderboardButton", leaderboardButton).Required("signlogButton", signlogButton);
     fields.Required("m_GraphicQualitySC", m_GraphicQualitySC).Required("m_MusicSC", m_MusicSC);
     fields.Required("m_SfxSC", m_SfxSC).Required("m_LanguageSC", m_LanguageSC).Required("m_BlurSC", m_BlurSC);
+    fields.Required("m_SendAnonymousDataToggle", m_SendAnonymousDataToggle);
     fields.Required("m_SeedFooterText", m_SeedFooterText).Required("m_SettingCanvas", m_SettingCanvas);
     fields("m_ScreenResolutionSC", m_ScreenResolutionSC)("m_FullscreenSC", m_FullscreenSC);
 }
@@ -112,6 +113,7 @@ void KM_SettingsUI::BindRows() {
     m_MusicSC->m_Slider->onValueChanged.Add(this, &KM_SettingsUI::_AdjustMusicVolume);
     m_SfxSC->m_Slider->onValueChanged.Add(this, &KM_SettingsUI::_AdjustSfxVolume);
     m_SfxSC->m_Slider->onEndDrag.Add(this, [] { KM_AudioManager::Instance()->PlaySFXVolumeChangeSfx(); });
+    m_SendAnonymousDataToggle->onValueChanged.Add(this, [this](bool on) { SO_Settings().UpdateEnableAnalytics(on); });
 }
 
 void KM_SettingsUI::OnEnabled() {
@@ -134,6 +136,7 @@ void KM_SettingsUI::ShowValues() {
     m_BlurSC->ShowValue(GeneralTerm(settings.m_BlurList.at(settings.m_CurrentBlurIndex)));
     m_MusicSC->ShowVolume(settings.m_CurrentMusicVolume);
     m_SfxSC->ShowVolume(settings.m_CurrentSfxVolume);
+    m_SendAnonymousDataToggle->SetIsOnWithoutNotify(settings.m_EnableAnalytics);
     if (const auto run = KM_SaveDataContainer::Instance()->gameData; run && !IsInMenu())
         m_SeedFooterText->SetText(fmt::format("{} : {}", GeneralTerm("seed"), run->randomSeed));
 }

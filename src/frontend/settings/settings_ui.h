@@ -7,6 +7,7 @@ class Canvas;
 class KM_SO_Settings;
 class KM_SettingsUIItem;
 class Label;
+class Toggle;
 
 /// The settings window of the menu, the world map and the battle; the scene decides which buttons it shows.
 class KM_SettingsUI final : public Component {
@@ -71,6 +72,7 @@ private:
     Ref<KM_SettingsUIItem> m_MusicSC;
     Ref<KM_SettingsUIItem> m_SfxSC;
     Ref<KM_SettingsUIItem> m_LanguageSC;
+    Ref<Toggle> m_SendAnonymousDataToggle;
     Ref<KM_SettingsUIItem> m_BlurSC;
     Ref<Label> m_SeedFooterText;
     Ref<Canvas> m_SettingCanvas;

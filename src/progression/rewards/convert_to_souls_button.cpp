@@ -9,7 +9,8 @@ REGISTER_TYPE(KM_ConvertToSoulsButton);
 
 void KM_ConvertToSoulsButton::Describe(Fields& fields) {
     fields.Required("button", button).Required("buttonText", buttonText);
-    fields("m_Colors", m_Colors)("controllerIconParent", controllerIconParent);
+    fields("m_DefColor", m_Colors.unchanged)("m_BetterColor", m_Colors.better)("m_WorstColor", m_Colors.worse);
+    fields("controllerIconParent", controllerIconParent);
 }
 
 void KM_ConvertToSoulsButton::OnFirstFrame() {

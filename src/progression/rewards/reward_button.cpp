@@ -12,7 +12,10 @@ REGISTER_TYPE(KM_RewardButton);
 void KM_RewardButton::Describe(Fields& fields) {
     fields.Required("rewardButton", rewardButton).Required("rewardText", rewardText).Required("rewardIcon", rewardIcon);
     fields.Required("potentialSoulRewardText", potentialSoulRewardText);
-    fields.Required("controllerIconParent", controllerIconParent)("m_Colors", m_Colors);
+    fields.Required("controllerIconParent", controllerIconParent);
+    fields("m_DefPotentialSoulRewardTextColor", m_Colors.unchanged);
+    fields("m_BetterPotentialSoulRewardTextColor", m_Colors.better);
+    fields("m_WorstPotentialSoulRewardTextColor", m_Colors.worse);
 }
 
 void KM_RewardButton::OnEnabled() {

@@ -6,6 +6,5 @@
 struct SoulPreviewColors {
     Color unchanged, better, worse;
 
-    void Describe(Fields& fields) { fields("unchanged", unchanged)("better", better)("worse", worse); }
     Color For(int shown, int base) const { return shown > base ? better : shown < base ? worse : unchanged; }
 };
