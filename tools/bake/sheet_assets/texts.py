@@ -3,6 +3,7 @@
 import sheets
 
 NAME_ORDER = "{word} {kind}"
+RULES_JOINED = "{first} {next}"  # Languages that write no spaces between sentences drop it.
 
 
 class SquadTexts:
@@ -55,4 +56,7 @@ class SquadTexts:
         role = self._roster.kind(unit)["role"]
         if role and len(rules) < 2:
             rules.insert(0, role)
-        return " ".join(self._say(rule) for rule in rules)
+        text = self._say(rules[0]) if rules else ""
+        for rule in rules[1:]:
+            text = self._say(RULES_JOINED).format(first=text, next=self._say(rule))
+        return text
