@@ -227,6 +227,16 @@ void Player::PressKey(Key key) {
     Deliver(InputEvents::KeyChange{key, false});
 }
 
+void Player::HoldKey(Key key, bool down) {
+    Deliver(InputEvents::KeyChange{key, down});
+}
+
+void Player::RightTapAt(Vec2 point) {
+    Deliver(InputEvents::MouseMove{point});
+    Deliver(InputEvents::KeyChange{Key::MouseRight, true});
+    Deliver(InputEvents::KeyChange{Key::MouseRight, false});
+}
+
 void Player::Type(const std::string& text) {
     Deliver(InputEvents::Text{text});
 }
