@@ -85,6 +85,8 @@ REGISTER_SCRIPT_STEP("start", Start);
 REGISTER_SCRIPT_STEP("restart", Start);
 REGISTER_SCRIPT_STEP("bare", StartBare);
 REGISTER_SCRIPT_STEP("cheats", [](Script& s, const Words&) { s.Game().options.cheats = true; });
+// For scripts that type the English names of cards: the next start speaks English whatever the system's language.
+REGISTER_SCRIPT_STEP("english", [](Script& s, const Words&) { s.Game().options.locale = "en"; });
 REGISTER_SCRIPT_STEP("open", Open);
 REGISTER_SCRIPT_STEP("tap", [](Script& s, const Words& w) { s.Hands().TapAt(s.PointFor(w[0])); });
 REGISTER_SCRIPT_STEP("press", [](Script& s, const Words& w) { s.Hands().Press(s.PointFor(w[0])); });
