@@ -103,6 +103,14 @@ TEST_F(Commanders, ABoughtBuffOutlastsARestart) {
     EXPECT_TRUE(GameData::BuffBonus::HasBuffBonusShow());
 }
 
+TEST_F(Commanders, AnOfferAlreadyDealtWithLeavesNoWindowBehind) {
+    GameData::BuffBonus::SetHasBuffBonusShow(true);
+    const auto window = KM_WindowsManager::Instance()->CloneWindow<KM_BuffBonusUI>("BuffBonusUI");
+    window->ShowBuffBonusUI();
+    Step();
+    EXPECT_FALSE(window);
+}
+
 TEST_F(Commanders, QuittingAfterAVictoryKeepsItsExperienceAndAscension) {
     RunWorth(8).isCampaignWin = true;
     EndRun();
