@@ -1,0 +1,201 @@
+#include "battle/combat/attack.h"
+#include "battle/flow/practice_battle.h"
+#include "battle/units/unit_data.h"
+#include "campaign/events/event_tag_manager.h"
+#include "cards/data/squad_data.h"
+#include "cards/data/squad_database.h"
+#include "content/loading/event_mod_manager.h"
+#include "content/loading/json_manager.h"
+#include "content/modules/modules_database.h"
+#include "core/data_holders.h"
+#include "core/shell/localizer.h"
+#include "engine/data/json.h"
+#include "engine/data/strings.h"
+#include "engine/data/templates.h"
+#include "engine/platform/files.h"
+#include "engine/ui/ui.h"
+#include "progression/commanders/commander_data.h"
+#include "progression/commanders/commander_database.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// The card editor, worked by touches, on the module "Trial".
+class CardEditor : public GameTest {
+protected:
+    CardEditor() { options.scene = "KM_CardEditor"; }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        Hands().Tap("Browser/Add");
+        Hands().Fill("ModuleWindow/Input", "Trial");
+        Hands().Tap("ModuleWindow/Create");
+        AwaitGone("ModuleWindow");
+        AwaitGone("Loading");
+    }
+
+    void AwaitGone(const std::string& path) {
+        Hands().Await(path + " gone", [&] { return !Player::Find(path); });
+    }
+
+    enum class Kind { SQUAD, SPELL, UTILITY };
+    enum class Side { DOMINION, ACCORD };
+    /// Says what the window answered: empty when the card was made.
+    std::string MakeCard(const std::string& id, Kind kind = Kind::SQUAD, Side side = Side::DOMINION) {
+        Hands().Tap("Inventory/Add");
+        if (kind != Kind::SQUAD) Hands().Tap(kind == Kind::SPELL ? "CardMenu/Spell" : "CardMenu/Utility");
+        if (kind == Kind::SQUAD) Hands().Tap(side == Side::DOMINION ? "CardMenu/Dominion" : "CardMenu/Accord");
+        Hands().Fill("CardMenu/Input", id);
+        Hands().Tap("CardMenu/Create");
+        const std::string warning = TextAt("CardMenu/Warning");
+        Hands().Tap("CardMenu/Confirm");
+        AwaitGone("CardMenu");
+        return warning;
+    }
+
+    /// What the labels in or below the object say; nothing while it is hidden.
+    static std::string TextAt(const std::string& path) {
+        const Ref<SceneObject> object = Player::Find(path);
+        return object ? Player::TextOf(object) : "";
+    }
+
+    std::string PathOf(const std::string& file) const { return options.dataFolder + "/Mods/Trial/json/" + file; }
+    Json File(const std::string& file) const {
+        return Json::Parse(Files::Read(PathOf(file)).value_or("")).value_or(Json());
+    }
+};
+
+TEST_F(CardEditor, NewCardsAreFiledByKindAndSideWithTheirTextsAndRefuseTakenIds) {
+    EXPECT_EQ(MakeCard("Knight"), "");
+    EXPECT_EQ(MakeCard("Raider", Kind::SQUAD, Side::ACCORD), "");
+    EXPECT_EQ(MakeCard("Knight"), "That title already exist!");
+    EXPECT_EQ(MakeCard("Knight", Kind::SPELL), "");
+
+    const Json squads = File("squad_data.json");
+    EXPECT_EQ(squads["data"]["player_squad"]["Knight"]["name"].AsString(), "squad_Knight_title");
+    EXPECT_EQ(squads["data"]["player_squad"]["Knight"]["attack_targeting"].AsString(), "HOSTILES");
+    EXPECT_EQ(squads["data"]["player_squad"]["Knight"].Members().size(), 45u);
+    EXPECT_TRUE(squads["data"]["enemy_squad"].Has("Raider"));
+    EXPECT_FALSE(squads["data"]["player_squad"].Has("Raider"));
+    EXPECT_EQ(File("spell_data.json")["data"]["Knight"]["spell_targeting"].AsString(), "ANYWHERE");
+    EXPECT_EQ(File("spell_data.json")["data"]["Knight"].Members().size(), 20u);
+    EXPECT_EQ(File("text_content.json")["data"]["squad_Knight_title"]["en"].AsString(), "default_name");
+    EXPECT_EQ(MakeCard("Lamp", Kind::UTILITY), "");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"].Members().size(), 15u);
+}
+
+TEST_F(CardEditor, ASquadWrittenByTheEditorIsWhatTheGameLoads) {
+    MakeCard("Knight");
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("CardName/Input", "Bone Archers");
+    Hands().Tap("Detail/Save");
+    Hands().Tap("SquadButton");
+    Hands().Tap("Ranged");
+    Hands().Fill("Projectile/Input", "stone");
+    Hands().Tap("Projectile/Suggestion");
+    Hands().Fill("ProjectileSpeed/Value", "12");
+    Hands().Tap("Parabolic");
+    Hands().Fill("CritRate/Value", "25");
+    Hands().Fill("Armor/Value", "2,5");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_EQ(File("squad_data.json")["data"]["player_squad"]["Knight"]["armor"].AsString(), "2,5");
+
+    // As a new game reads it.
+    const Ref<KM_EventModManager> loader = Instantiate(Templates::Get<KM_EventModManager>("content/module_loader"));
+    Log::TakeWarnings();
+    loader->ClearDatabases();
+    loader->jsonManager->ClearContentJsonNode();
+    loader->ImportModulesFromModsFolder();
+    loader->LoadModules_Base({loader->SO_ModulesDatabase->basegameModule}, true, true, true, false);
+    bool isDone = false;
+    loader->LoadModules_Mod(loader->SO_ModulesDatabase->modModuleList, true, true, true, false, [&] { isDone = true; });
+    ASSERT_TRUE(Hands().WaitUntil([&] { return isDone; }));
+    KM_Localizer::PopulateTextContentPool();
+    EXPECT_EQ(Join(Log::TakeWarnings(), "\n"), "");
+
+    const auto* squad = loader->SO_SquadDatabase->GetCardDataById<KM_SO_SquadData>("Knight");
+    ASSERT_TRUE(squad);
+    EXPECT_EQ(squad->GetCardName("en"), "Bone Archers");
+    const KM_SO_UnitData& unit = *squad->SquadMembers().front().m_UnitData;
+    EXPECT_FLOAT_EQ(unit.UnitStats().Armor(), 2.5f);
+    const auto* attack = dynamic_cast<const KM_SO_UnitAttackRanged*>(unit.NormalAttackBehavior());
+    ASSERT_TRUE(attack);
+    EXPECT_FLOAT_EQ(attack->CriticalRate(), 0.25f);
+    EXPECT_FLOAT_EQ(attack->Speed(), 12);
+    // An event of the module hands it out by its id.
+    PracticeBattle{}.Prepare();
+    EXPECT_EQ(ScripableDataSaver::Instance()->eventTagManager->GetCommandCardResult("GETFORCED_Squad_Preset_Knight", 0),
+              squad);
+}
+
+TEST_F(CardEditor, AFailedWriteIsReportedAndLeavesEveryFileAsItWas) {
+    MakeCard("Knight");
+    const std::string texts = Files::Read(PathOf("text_content.json")).value();
+    const std::string squads = Files::Read(PathOf("squad_data.json")).value();
+    // A folder where the new file would be written first makes the write fail, as a full disk would.
+    ASSERT_TRUE(Files::CreateFolder(PathOf("squad_data.json.tmp")));
+
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("CardName/Input", "Bone Archers");
+    Hands().Fill("ManaCost/Value", "25");
+    Hands().Tap("Detail/Save");
+    EXPECT_TRUE(Contains(TextAt("Detail/Console"), "NOT SAVED"));
+    EXPECT_EQ(Files::Read(PathOf("text_content.json")).value(), texts);
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
+    Log::TakeWarnings();
+}
+
+TEST_F(CardEditor, UnreadableNumbersStopTheSquadsSaveBeforeAnythingChanges) {
+    MakeCard("Knight");
+    const std::string squads = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("SquadButton");
+    Hands().Fill("Health/Value", "");
+    Hands().Fill("Armor/Value", "-1");
+    Hands().Tap("Ranged");
+    Hands().Fill("Projectile/Input", "stone");
+    Hands().Tap("Projectile/Suggestion");
+    Hands().Tap("Direct");
+    Hands().Tap("SquadPanel/Save");
+    const std::string console = TextAt("SquadPanel/Console");
+    EXPECT_TRUE(Contains(console, "ARMOR \" -1\"")) << console;
+    EXPECT_TRUE(Contains(console, "PROJECTILE SPEED")) << console;
+    EXPECT_FALSE(Contains(console, "HEALTH")) << console;
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
+}
+
+TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMended) {
+    MakeCard("Knight", Kind::SPELL);
+    const std::string path = PathOf("spell_data.json");
+    Files::Write(path, ReplaceAll(Files::Read(path).value(), "\"card_effect\": [\n\t\t\t\t\n\t\t\t]",
+                                  "\"card_effect\": [\"CE_Draw1\", \"CE_Nowhere\"]"));
+    const std::string written = Files::Read(path).value();
+    ASSERT_TRUE(Contains(written, "CE_Nowhere"));
+
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    EXPECT_EQ(TextAt("CardEffects/Rows"),
+              "Type three letters to search\nDraw 1 card\nType three letters to search\nCE_Nowhere");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n");
+    EXPECT_EQ(Files::Read(path).value(), written);
+}
+
+TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
+    MakeCard("Lamp", Kind::UTILITY);
+    const KM_SO_CommanderData& first =
+        *Assets::Get<KM_SO_CommanderDatabase>("CommanderDatabase").GetAllCommanderData()[0];
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("Owner/Value");
+    Hands().Tap("=" + first.commanderName);
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["target_commanders"].AsString(), first.commanderID);
+    EXPECT_EQ(TextAt("Owner"), "Commander\n" + first.commanderName);
+}
+
+}  // namespace
