@@ -22,10 +22,6 @@ constexpr int kNoRegion = -1;
 constexpr size_t kFieldBudget = 8'000'000;
 constexpr int kLookAheadNodes = 12;
 constexpr int kRimSearchNodes = 8;
-/// A point this near the height of a node stands on it; a terrace is higher than this.
-constexpr float kStandingHeight = 1;
-/// In nodes: how far away the ground under a point is looked for before any open node will do.
-constexpr float kStandingReach = 6;
 
 int CostOf(int direction) {
     return direction < kStraights ? kStraightCost : kDiagonalCost;
@@ -211,12 +207,12 @@ int NavGrid::NearestNode(const Vec3& point) const {
 }
 
 template <class Accept>
-int NavGrid::NearestWhere(const Vec3& point, Accept accept, float reach) const {
+int NavGrid::NearestWhere(const Vec3& point, Accept accept) const {
     const int center = NearestNode(point);
     if (center == kNoNode || accept(center)) return center;
     const int centerX = NodeX(center), centerZ = NodeZ(center);
     int best = kNoNode;
-    float bestDistance = reach;
+    float bestDistance = Physics::kUnbounded;
     for (int ring = 1; ring < std::max(m_Width, m_Depth) && (ring - 0.5f) * m_NodeSize < bestDistance; ++ring) {
         for (int z = std::max(0, centerZ - ring); z <= std::min(m_Depth - 1, centerZ + ring); ++z) {
             const int stride = std::abs(z - centerZ) == ring ? 1 : 2 * ring;
@@ -233,13 +229,6 @@ int NavGrid::NearestWhere(const Vec3& point, Accept accept, float reach) const {
 }
 
 int NavGrid::NearestWalkableNode(const Vec3& point) const {
-    // Whatever stands against a cliff is as often over the node of the terrace beside it as over its own, and
-    // would be taken for standing on the other side: look for the ground at its own height first.
-    const int underfoot = NearestWhere(
-        point,
-        [&](int node) { return m_Nodes[node].walkable && std::abs(m_Nodes[node].height - point.y) < kStandingHeight; },
-        kStandingReach * m_NodeSize);
-    if (underfoot != kNoNode) return underfoot;
     return NearestWhere(point, [this](int node) { return m_Nodes[node].walkable; });
 }
 

@@ -62,7 +62,7 @@ private:
     uint8_t LinksOf(int node) const;
     void Erode();
     template <class Accept>
-    int NearestWhere(const Vec3& point, Accept accept, float reach = std::numeric_limits<float>::infinity()) const;
+    int NearestWhere(const Vec3& point, Accept accept) const;
     const std::vector<uint16_t>& DistancesTo(int goal) const;
     bool IsLineClear(int from, int to) const;
     int FarthestVisible(int from, int goal) const;

@@ -179,24 +179,6 @@ TEST_F(Battlefield, PathsGoRoundCliffsAndUpRamps) {
     EXPECT_FALSE(grid.IsPathPossible(grid.NearestNode(west), grid.NearestNode(east)));
 }
 
-TEST_F(Battlefield, WhatStandsAgainstACliffIsOnItsOwnSide) {
-    const NavGrid& grid = NavGrid::Active();
-    const Vec3 west(20, 5, 10), mesa(27, 9, 10);
-    // Each lies over a node of the other side: pressed against the mesa's wall below, or at its brink above.
-    const Vec3 below(25.1f, 5, 10), above(30.1f, 9, 10);
-    EXPECT_NEAR(grid.PathLength(below, west), 5.1f, 0.5f);
-    EXPECT_EQ(grid.PathLength(below, mesa), NavGrid::kUnreachable);
-    EXPECT_NEAR(grid.PathLength(above, mesa), 3.1f, 0.5f);
-    EXPECT_EQ(grid.PathLength(above, west), NavGrid::kUnreachable);
-
-    // Wedged between a crate and the wall, on closed ground, it is still nearer its own ground than the mesa's top.
-    Box({23.1f, 6, 10}, {3.5f, 2, 20});
-    Scan();
-    const Vec3 wedged(24.9f, 5, 10);
-    EXPECT_NEAR(grid.PathLength(wedged, {18, 5, 10}), 6.9f, 1);
-    EXPECT_EQ(grid.PathLength(wedged, mesa), NavGrid::kUnreachable);
-}
-
 TEST_F(Battlefield, TwoHundredUnitsPassEachOtherTheSameWayEveryTime) {
     const auto march = [this] {
         std::vector<Ref<Body>> units;
