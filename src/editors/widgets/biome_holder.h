@@ -20,6 +20,7 @@ public:
 class KM_EditorTools_BiomeHolder final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void OnCreated() override { InitBiomeUI(); }
 
     /// Makes the toggles, unless they are there.
     void InitBiomeUI();
