@@ -21,6 +21,7 @@ struct DriveOptions {
     int runs = 1;
     int sample = 0;
     int frames = 10000;
+    int kills = 500;
     int ascension = 0;
     int sectors = 4;
     bool endless = false;
