@@ -239,8 +239,7 @@ private:
             faults.push_back("a file was written outside the data folder: " + stray);
         for (const std::string& stray : Strays(m_Sandbox)) Files::Remove(m_Sandbox + "/" + stray);
         for (const std::string& fault : faults) m_Faults.push_back(fmt::format("mutation {}: {}", index, fault));
-        Log::TakeWarnings();
-        return complaints;
+        return complaints + Count(Log::TakeWarnings());
     }
 
     const DriveOptions& m_Options;
