@@ -39,6 +39,8 @@ constexpr unsigned kCaseSeconds = 120;
 /// The data folder lies this deep in a folder of its own, so that a path that climbs out of it stays where it is seen.
 constexpr const char* kDataBelow = "a/b/c/d/e/f/g/h/data";
 constexpr const char* kModule = "Mods/fair/";
+/// Every job begins from the same run, so that a case repeats alone.
+constexpr int kRunSeed = 1;
 constexpr const char* kMapName = "map_snow_small_000";
 constexpr const char* kPictures[] = {"mod_cover.png",
                                      "images/cardIcon/ball.png",
@@ -112,7 +114,7 @@ private:
         Player& hands = m_Game->Start();
         hands.AwaitScene(KM_SceneNames::TITLE);
         StoreSettledProfile();
-        BeginRun(hands, KM_SaveDataManager::FIRST_COMMANDER_ID, m_Options.seed);
+        BeginRun(hands, KM_SaveDataManager::FIRST_COMMANDER_ID, kRunSeed);
         Preferences::Flush();
         m_Originals.preferences = Files::Read(m_Data + "/" + std::string("preferences.json")).value();
         m_Originals.map = ToJson(*Assets::Get<KM_SO_MapData>(kMapName).MapData()).Dump(1);
@@ -135,12 +137,13 @@ private:
     void Try(Kind kind, int seed) {
         Mutator mutator(seed, {"../outside", "../../../../../../../../../outside", m_Sandbox + "/outside"});
         try {
+            if (std::exchange(m_IsStoreDamaged, false)) RestorePreferences();
             switch (kind) {
                 case Kind::Module: return LoadModule(mutator, false);
                 case Kind::Picture: return LoadModule(mutator, true);
                 case Kind::Map: return BuildMap(mutator);
-                case Kind::Preferences: return Relaunch(mutator);
-                case Kind::Record: return ContinueRecord(mutator);
+                case Kind::Preferences: m_IsStoreDamaged = true; return Relaunch(mutator);
+                case Kind::Record: m_IsStoreDamaged = true; return ContinueRecord(mutator);
             }
         } catch (const Stall&) {
             throw;
@@ -209,6 +212,15 @@ private:
         Hands().Step(10);
     }
 
+    /// Each case starts from the preferences that the job began with.
+    void RestorePreferences() {
+        m_Game->Stop();
+        Files::Write(m_Data + "/preferences.json", m_Originals.preferences);
+        Files::Write(m_Data + "/preferences.previous.json", m_Originals.preferences);
+        Files::Remove(m_Data + "/preferences.damaged.json");
+        OpenTitle();
+    }
+
     /// A profile or a run that reads as the game's own, with damage inside, continued from the title.
     void ContinueRecord(Mutator& mutator) {
         const bool isRun = mutator.Range(0, 3) != 0;
@@ -248,6 +260,7 @@ private:
     std::optional<Playthrough> m_Game;
     Originals m_Originals;
     std::vector<std::string> m_Faults;
+    bool m_IsStoreDamaged = false;
 };
 
 Json RunMutations(const DriveOptions& options) {
