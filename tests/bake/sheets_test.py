@@ -47,6 +47,24 @@ class SheetsTest(unittest.TestCase):
         self.assertEqual(terms["Squad Names/SquadID_AD_T1_001_2_3"], "Ossolampo")
         self.assertEqual(terms["Squad Card Effect/SquadID_AD_T1_001_2_1"], "Cheap, quick and many. Salute.")
 
+    def test_first_words_agree_with_their_kind_and_rules_join_as_the_language_writes(self):
+        self.write("sheets/translations/xx.json", {
+            "{word} {kind}": "{kind} {word}", "{first} {next}": "{first}{next}",
+            "Tough": "duro", "Deadly": {"m": "letale", "f": "letala"}, "Skeleton": {"text": "Osso", "gender": "m"},
+            "Abomination": {"text": "Orrore", "gender": "f"}, "Cheap, quick and many.": "Molti.",
+            "More health.": "Salute."})
+        terms = self.bake("terms/xx/squads.json")
+        self.assertEqual(terms["Squad Names/SquadID_AD_T1_001_2_1"], "Osso duro")
+        self.assertEqual(terms["Squad Names/SquadID_AD_T2_007_2_3"], "Orrore letala")
+        self.assertEqual(terms["Squad Names/SquadID_AD_T2_007_1_0"], "Orrore")
+        self.assertEqual(terms["Squad Card Effect/SquadID_AD_T1_001_2_1"], "Molti.Salute.")
+
+    def test_a_first_word_without_the_form_for_its_kind_is_refused(self):
+        self.write("sheets/translations/xx.json", {
+            "Deadly": {"m": "letale"}, "Abomination": {"text": "Orrore", "gender": "f"}})
+        with self.assertRaisesRegex(Exception, 'no form for the gender "f"'):
+            self.bake("terms/xx/squads.json")
+
     def test_every_upgrade_says_what_it_changes(self):
         terms = self.bake("terms/en/squads.json")
         for key, rules in terms.items():

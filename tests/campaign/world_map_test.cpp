@@ -1,6 +1,7 @@
 #include "campaign/world_map/world_map.h"
 
 #include "campaign/nodes/map_node_manager.h"
+#include "campaign/nodes/node.h"
 #include "campaign/nodes/node_data.h"
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
@@ -82,6 +83,17 @@ TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
     Reload();
     Hands().Tap("EventUI/Continue");
     EXPECT_EQ(Record().currentSectorNum, 2);
+}
+
+TEST_F(WorldMap, AnEventsBattleWithoutAResultPassageIsReportedAndRewarded) {
+    const auto nodes = Map()->mapNodeManager->AllNodes();
+    const auto event = std::ranges::find_if(
+        nodes, [](const Ref<KM_Node>& node) { return node->nodeData->m_NodeType == KM_NodeData::NODETYPE::EVENT; });
+    ASSERT_NE(event, nodes.end());
+    Enter(*event);
+    ReturnAsWinner();
+    EXPECT_TRUE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+    EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>{"EndEvent  DoMoveToNode4"});
 }
 
 TEST_F(WorldMap, AMissingPassageOrBattleDoesNotStopTheRun) {

@@ -1,12 +1,14 @@
 #include "frontend/menu/main_menu.h"
 
 #include "campaign/scenarios/scenario_selection_ui.h"
+#include "core/save/preference_store.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/stored_values.h"
 #include "core/shell/localizer.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/templates.h"
+#include "engine/data/terms.h"
 #include "engine/platform/files.h"
 #include "engine/ui/ui.h"
 #include "frontend/menu/main_menu_ui.h"
@@ -143,6 +145,51 @@ TEST_F(Title, TheLanguageRowWrapsRoundAndIsStored) {
     Hands().Tap("Language/Previous");
     Restart();
     EXPECT_EQ(KM_Localizer::CurrentLanguage(), KM_Languages::availableLanguages.back());
+}
+
+TEST_F(Title, ChangingTheLanguageRewritesTheScreenAtOnce) {
+    ReturnWith(0);
+    const auto newGame = Player::Find("MainMenuUI/NewGame")->GetComponentInChildren<Label>();
+    EXPECT_EQ(newGame->Text(), "New Game");
+    Hands().Tap("MainMenuUI/Settings");
+    Hands().Tap("Language/Next");
+    Hands().Step();
+    EXPECT_EQ(KM_Localizer::CurrentLanguage().LangCode(), "zh-CN");
+    const std::string* chinese = Terms::Find("MainMenu/new_game", "zh-CN");
+    ASSERT_TRUE(chinese);
+    EXPECT_EQ(newGame->Text(), *chinese);
+    EXPECT_TRUE(Shows("SettingsUI/=" + *Terms::Find("Settings/title", "zh-CN")));
+}
+
+/// The system's language as the C library has it: LC_ALL over LC_MESSAGES over LANG, until the player chooses.
+TEST_F(Title, TheFirstLaunchSpeaksTheSystemsLanguage) {
+    struct Case {
+        const char* all;
+        const char* lang;
+        const char* code;
+    };
+    for (const Case& system : {Case{"", "de_DE.UTF-8", "de"}, Case{"ru_RU.UTF-8", "en_GB.UTF-8", "ru"},
+                               Case{"", "zh_TW.UTF-8", "zh-TW"}, Case{"C", "fr_FR.UTF-8", "en"}}) {
+        setenv("LC_ALL", system.all, 1);
+        setenv("LANG", system.lang, 1);
+        unsetenv("LC_MESSAGES");
+        options.locale = "";
+        PreferenceStore::DeleteAll();
+        Restart();
+        EXPECT_EQ(KM_Localizer::CurrentLanguage().LangCode(), system.code) << system.lang;
+        const std::string* newGame = Terms::Find("MainMenu/new_game", system.code);
+        ASSERT_TRUE(newGame) << system.code;
+        EXPECT_TRUE(Shows("MainMenuUI/NewGame/=" + *newGame)) << system.code;
+    }
+    // Once the player has chosen, the system no longer decides.
+    ReturnWith(0);
+    Hands().Tap("MainMenuUI/Settings");
+    Hands().Tap("Language/Next");
+    setenv("LANG", "ko_KR.UTF-8", 1);
+    Restart();
+    EXPECT_EQ(KM_Localizer::CurrentLanguage().LangCode(), "zh-CN");
+    unsetenv("LC_ALL");
+    unsetenv("LANG");
 }
 
 TEST_F(Title, TheAnonymousDataSwitchIsStoredAndShownAgain) {

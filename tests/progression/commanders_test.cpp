@@ -1,11 +1,13 @@
 #include "battle/flow/practice_battle.h"
 #include "cards/data/deck_data.h"
 #include "core/data_holders.h"
+#include "core/game_parameters.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/stored_values.h"
 #include "core/shell/change_screen.h"
 #include "core/shell/windows_manager.h"
+#include "engine/ui/ui.h"
 #include "progression/buffs/buff_bonus_control.h"
 #include "progression/buffs/buff_bonus_ui.h"
 #include "progression/commanders/commander_database.h"
@@ -110,6 +112,14 @@ TEST_F(Commanders, ABoughtBuffOutlastsARestart) {
     EXPECT_TRUE(GameData::BuffBonus::HasBuffBonusShow());
 }
 
+TEST_F(Commanders, AnOfferAlreadyDealtWithLeavesNoWindowBehind) {
+    GameData::BuffBonus::SetHasBuffBonusShow(true);
+    const auto window = KM_WindowsManager::Instance()->CloneWindow<KM_BuffBonusUI>("BuffBonusUI");
+    window->ShowBuffBonusUI();
+    Step();
+    EXPECT_FALSE(window);
+}
+
 TEST_F(Commanders, QuittingAfterAVictoryKeepsItsExperienceAndAscension) {
     RunWorth(8).isCampaignWin = true;
     EndRun();
@@ -134,6 +144,18 @@ TEST_F(Commanders, TheRestOfANearlyFinishedLevelCanBeBought) {
     EXPECT_EQ(Knight()._commmanderEXP, Curve().GetTotalExpNeededForLevel(1));
     EXPECT_EQ(Knight()._commanderAscensionLevel, 0);
     EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(Commanders, ACommanderAtTheTopShowsMaxFromTheStart) {
+    const int top = Curve().m_GameParameters->GetMaxCommanderLevel();
+    Knight()._commmanderEXP = Curve().GetTotalExpNeededForLevel(top);
+    RunWorth(4);
+    KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::GAMEOVER);
+    Hands().AwaitObject("GameOverUI/Experience");
+    EXPECT_EQ(Player::Find("Experience/Level")->GetComponent<Label>()->Text(), "Lv. MAX");
+    EXPECT_EQ(Player::Find("Experience/Bar/Label")->GetComponent<Label>()->Text(), "");
+    Hands().AwaitObject("GameOverUI/Back");
+    EXPECT_EQ(Knight()._commmanderEXP, Curve().GetTotalExpNeededForLevel(top));
 }
 
 }  // namespace

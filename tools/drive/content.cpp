@@ -43,11 +43,13 @@ Json CheckContent(const DriveOptions& options) {
     game.options.scene = "Empty";
     game.Start().AwaitScene("Empty");
 
-    Json figures = Json::Object(
-        {{"assets", Count(Assets::All<Asset>())}, {"templates", CheckTemplates()}, {"scenes", CheckScenes()}});
+    Json figures = Json::Object({{"assets", Count(Assets::All<Asset>())},
+                                 {"templates", CheckTemplates()},
+                                 {"scenes", CheckScenes()},
+                                 {"missing_terms", Json::Object({{Terms::kBaseLanguage, 0}})}});
     for (const ContentCheck check : Checks()) check(game.Hands(), figures);
     for (const std::string& term : Terms::Missing()) Log::Error("there is no term \"{}\"", term);
-    figures.Set("missing_terms", figures["missing_terms"].AsInt() + Count(Terms::Missing()));
+    figures.At("missing_terms").Set(Terms::kBaseLanguage, Count(Terms::Missing()));
     return figures;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/data/numbers.h"
 #include "engine/data/strings.h"
+#include "engine/data/terms.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -11,20 +12,38 @@
 
 namespace {
 
-bool Matches(const SceneObject& object, std::string_view pattern) {
-    if (pattern.starts_with('=')) {
-        const Ref<Label> label = object.GetComponent<Label>();
-        return label && label->Text() == pattern.substr(1);
+/// One step of a path. Scripts name a label by its English text; in another language that label shows the
+/// translation of the term, so every translation of a term with that English text matches too.
+struct PathStep {
+    explicit PathStep(std::string_view step) : pattern(step) {
+        if (!pattern.starts_with('=')) return;
+        const std::string english(pattern.substr(1));
+        texts.push_back(english);
+        const std::string& language = Terms::Language();
+        if (language == Terms::kBaseLanguage) return;
+        for (const std::string& key : Terms::Keys())
+            if (*Terms::Find(key, Terms::kBaseLanguage) == english)
+                if (const std::string* translated = Terms::Find(key, language)) texts.push_back(*translated);
     }
-    if (pattern.ends_with('*')) return object.Name().starts_with(pattern.substr(0, pattern.size() - 1));
-    return object.Name() == pattern;
-}
 
-void Gather(const std::vector<SceneObject*>& objects, std::string_view pattern, std::vector<SceneObject*>& found) {
+    bool Matches(const SceneObject& object) const {
+        if (pattern.starts_with('=')) {
+            const Ref<Label> label = object.GetComponent<Label>();
+            return label && std::ranges::count(texts, label->Text()) > 0;
+        }
+        if (pattern.ends_with('*')) return object.Name().starts_with(pattern.substr(0, pattern.size() - 1));
+        return object.Name() == pattern;
+    }
+
+    std::string_view pattern;
+    std::vector<std::string> texts;
+};
+
+void Gather(const std::vector<SceneObject*>& objects, const PathStep& step, std::vector<SceneObject*>& found) {
     for (SceneObject* object : objects) {
         if (!object->IsActive() || object->IsDoomed()) continue;
-        if (Matches(*object, pattern) && !std::ranges::count(found, object)) found.push_back(object);
-        Gather(object->ChildList(), pattern, found);
+        if (step.Matches(*object) && !std::ranges::count(found, object)) found.push_back(object);
+        Gather(object->ChildList(), step, found);
     }
 }
 
@@ -103,8 +122,9 @@ std::vector<Ref<SceneObject>> Player::FindAll(const std::string& path) {
             if (index) step.erase(open);
         }
         std::vector<SceneObject*> next;
-        if (std::exchange(isFirst, false)) Gather(World::Roots(), step, next);
-        for (const SceneObject* object : found) Gather(object->ChildList(), step, next);
+        const PathStep matcher(step);
+        if (std::exchange(isFirst, false)) Gather(World::Roots(), matcher, next);
+        for (const SceneObject* object : found) Gather(object->ChildList(), matcher, next);
         if (index) next = *index >= 0 && *index < Count(next) ? std::vector{next[*index]} : std::vector<SceneObject*>();
         found = std::move(next);
     }
@@ -205,6 +225,16 @@ void Player::Drag(Vec2 from, Vec2 to) {
 void Player::PressKey(Key key) {
     Deliver(InputEvents::KeyChange{key, true});
     Deliver(InputEvents::KeyChange{key, false});
+}
+
+void Player::HoldKey(Key key, bool down) {
+    Deliver(InputEvents::KeyChange{key, down});
+}
+
+void Player::RightTapAt(Vec2 point) {
+    Deliver(InputEvents::MouseMove{point});
+    Deliver(InputEvents::KeyChange{Key::MouseRight, true});
+    Deliver(InputEvents::KeyChange{Key::MouseRight, false});
 }
 
 void Player::Type(const std::string& text) {

@@ -48,6 +48,10 @@ public:
     void Release();
     void Drag(Vec2 from, Vec2 to);
     void PressKey(Key key);
+    /// Keeps a key down until it is let go, as Shift is held through a click.
+    void HoldKey(Key key, bool down);
+    /// A click of the right mouse button at the point.
+    void RightTapAt(Vec2 point);
     void Type(const std::string& text);
     /// Replaces a field's text.
     void Fill(const std::string& path, const std::string& text);

@@ -1,7 +1,11 @@
 // Script steps that stand in for hours of play.
 
 #include "battle/flow/practice_battle.h"
+#include "campaign/world_map/world_map.h"
+#include "cards/data/squad_data.h"
+#include "cards/data/squad_database.h"
 #include "core/data_holders.h"
+#include "core/game_parameters.h"
 #include "core/save/save_data_container.h"
 #include "core/shell/change_screen.h"
 #include "core/shell/windows_manager.h"
@@ -33,6 +37,14 @@ void OfferBuffs(Script&, const Script::Words&) {
         ->ShowBuffBonusUI();
 }
 
+/// Fills the run's deck to its limit with the basic soldier, so that the next card taken asks for a discard.
+void FillDeck(Script&, const Script::Words&) {
+    const Ref<KM_WorldMap> map = KM_WorldMap::Instance();
+    KM_GameData& run = KM_SaveDataContainer::Run();
+    const auto* squad = map->squadDatabase->GetCardDataById<KM_SO_SquadData>("SquadID_AD_T1_002_1_0");
+    while (run.GetDeckCardAmount() < map->gameParameters->STARTING_MAX_INVENTORY_DECK) run.AddSquad(squad, 0);
+}
+
 void FinishRun(Script&, const Script::Words& words) {
     KM_GameData& run = KM_SaveDataContainer::Run();
     run.isCampaignWin = words[0] == "won";
@@ -47,3 +59,4 @@ REGISTER_SCRIPT_STEP("veteran", MakeVeteran);
 REGISTER_SCRIPT_STEP("commanders", OpenSelection);
 REGISTER_SCRIPT_STEP("buffs", OfferBuffs);
 REGISTER_SCRIPT_STEP("finish-run", FinishRun);
+REGISTER_SCRIPT_STEP("full-deck", FillDeck);

@@ -1,6 +1,7 @@
 #include "drive/run_steps.h"
 
 #include "campaign/nodes/map_node_configuration_database.h"
+#include "campaign/nodes/map_node_manager.h"
 #include "campaign/scenarios/scenario_data_manager.h"
 #include "campaign/world_map/world_map.h"
 #include "core/data_holders.h"
@@ -90,6 +91,12 @@ REGISTER_SCRIPT_STEP("victory", [](Script&, const Script::Words&) {
     map->persistents->battlePersistents().haveDoneBattle = true;
     map->persistents->battlePersistents().lastBattleResult = KM_BattlePersistents::BattleResult::WIN;
     KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::WORLDMAP, false, false);
+});
+
+REGISTER_SCRIPT_STEP("boss", [](Script& script, const Script::Words&) {
+    const Ref<KM_WorldMap> map = KM_WorldMap::Instance();
+    map->MoveToNode(map->mapNodeManager->FinalNode(), false, false, false, true);
+    script.Hands().Step();
 });
 
 REGISTER_SCRIPT_STEP("next_sector", [](Script& script, const Script::Words&) {

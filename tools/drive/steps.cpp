@@ -85,6 +85,8 @@ REGISTER_SCRIPT_STEP("start", Start);
 REGISTER_SCRIPT_STEP("restart", Start);
 REGISTER_SCRIPT_STEP("bare", StartBare);
 REGISTER_SCRIPT_STEP("cheats", [](Script& s, const Words&) { s.Game().options.cheats = true; });
+// For scripts that type the English names of cards: the next start speaks English whatever the system's language.
+REGISTER_SCRIPT_STEP("english", [](Script& s, const Words&) { s.Game().options.locale = "en"; });
 REGISTER_SCRIPT_STEP("open", Open);
 REGISTER_SCRIPT_STEP("tap", [](Script& s, const Words& w) { s.Hands().TapAt(s.PointFor(w[0])); });
 REGISTER_SCRIPT_STEP("press", [](Script& s, const Words& w) { s.Hands().Press(s.PointFor(w[0])); });
@@ -93,6 +95,9 @@ REGISTER_SCRIPT_STEP("release", [](Script& s, const Words&) { s.Hands().Release(
 REGISTER_SCRIPT_STEP("drag", Drag);
 REGISTER_SCRIPT_STEP("hover", Hover);
 REGISTER_SCRIPT_STEP("key", [](Script& s, const Words& w) { s.Hands().PressKey(KeyNamed(w[0])); });
+REGISTER_SCRIPT_STEP("hold", [](Script& s, const Words& w) { s.Hands().HoldKey(KeyNamed(w[0]), true); });
+REGISTER_SCRIPT_STEP("let", [](Script& s, const Words& w) { s.Hands().HoldKey(KeyNamed(w[0]), false); });
+REGISTER_SCRIPT_STEP("rtap", [](Script& s, const Words& w) { s.Hands().RightTapAt(s.PointFor(w[0])); });
 REGISTER_SCRIPT_STEP("type", [](Script& s, const Words& w) { s.Hands().Type(w[0]); });
 REGISTER_SCRIPT_STEP("fill", [](Script& s, const Words& w) { s.Hands().Fill(w[0], w[1]); });
 REGISTER_SCRIPT_STEP("wait", [](Script& s, const Words& w) { s.Hands().Wait(w.Number(0)); });

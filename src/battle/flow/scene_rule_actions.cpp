@@ -13,12 +13,24 @@
 
 namespace {
 
+bool HasFallen(const KM_Unit& unit) {
+    return unit.IsDead();
+}
+
+bool HasFallen(const KM_Building&) {
+    return false;
+}
+
 /// Goes by index, because a member may leave its set as it changes state.
+///
+/// The fallen are left to their own graphs: pulled out of their dead state they would die again every frame,
+/// counted anew each time, and never decay.
 template <class Set>
 void ForceState(const std::vector<Set*>& sets, KM_SO_State* state, bool restart) {
     for (const Set* set : sets) {
         for (int i = 0; i < set->Count(); ++i) {
-            KM_StateController& member = *set->GetObject(i);
+            auto& member = *set->GetObject(i);
+            if (HasFallen(member)) continue;
             if (restart || member.CurrentState() != state) member.ChangeToState(state);
         }
     }

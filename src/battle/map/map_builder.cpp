@@ -19,7 +19,9 @@ std::array<const std::vector<int>*, 4> WallsOf(const KM_GridData& cell) {
 
 }  // namespace
 
-MapBuilder::MapBuilder(int widthX, int widthZ, int gridSize) {
+MapBuilder::MapBuilder(int widthX, int widthZ, int gridSize) : MapBuilder(widthX, widthZ, gridSize, Paints{}) {}
+
+MapBuilder::MapBuilder(int widthX, int widthZ, int gridSize, Paints paints) : m_Paints(std::move(paints)) {
     if (widthX <= 0 || widthZ <= 0 || int64_t{widthX} * widthZ > KM_MapData::MaxCells) {
         throw std::invalid_argument(fmt::format("A map cannot be {} by {} cells", widthX, widthZ));
     }
@@ -31,10 +33,13 @@ MapBuilder::MapBuilder(int widthX, int widthZ, int gridSize) {
     Refresh({});
 }
 
-MapBuilder::MapBuilder(KM_MapData map)
+MapBuilder::MapBuilder(KM_MapData map) : MapBuilder(std::move(map), Paints{}) {}
+
+MapBuilder::MapBuilder(KM_MapData map, Paints paints)
     : m_Map(std::move(map)),
       m_Blend{m_Map.m_GridMaskBlendArray, m_Map.m_GridBlendUVForShader, m_Map.m_GridSideUVForShader,
-              m_Map.m_GridTopUVForShader} {}
+              m_Map.m_GridTopUVForShader},
+      m_Paints(std::move(paints)) {}
 
 void MapBuilder::AddCell(int column, int row) {
     KM_GridData& cell = m_Map.m_GridDataList.emplace_back(Count(m_Map.m_GridDataList));
@@ -53,8 +58,13 @@ void MapBuilder::AddCell(int column, int row) {
             if (corner >= 4) cell.m_TopVertexIndexes.push_back(vertex);
         }
         m_Map.m_UVList.resize(m_Map.m_Vertices.size());
-        PaintFace(*faces[face], (face == 0 ? m_TopPaints : m_SidePaints).GetTextureUVCoords(0, 0));
+        const bool top = face == 0;
+        PaintFace(
+            *faces[face],
+            (top ? m_Paints.tops : m_Paints.sides).GetTextureUVCoords(top ? m_Paints.topTile : m_Paints.sideTile, 0));
     }
+    cell.m_TopPaintIndex = m_Paints.topTile;
+    cell.m_SidePaintIndex = m_Paints.sideTile;
 }
 
 std::vector<int> MapBuilder::AllCells() const {
@@ -115,13 +125,13 @@ void MapBuilder::PaintTop(int cell, int tile, int rotation) {
     KM_GridData& data = m_Map.m_GridDataList.at(cell);
     data.m_TopPaintIndex = tile;
     data.m_TopPaintRotation = rotation;
-    PaintFace(data.m_TopFaceVertexIndexes, m_TopPaints.GetTextureUVCoords(tile, rotation));
+    PaintFace(data.m_TopFaceVertexIndexes, m_Paints.tops.GetTextureUVCoords(tile, rotation));
 }
 
 void MapBuilder::PaintSides(int cell, int tile) {
     KM_GridData& data = m_Map.m_GridDataList.at(cell);
     data.m_SidePaintIndex = tile;
-    for (const auto* wall : WallsOf(data)) PaintFace(*wall, m_SidePaints.GetTextureUVCoords(tile, 0));
+    for (const auto* wall : WallsOf(data)) PaintFace(*wall, m_Paints.sides.GetTextureUVCoords(tile, 0));
 }
 
 Vec3 MapBuilder::SeatOn(const std::vector<int>& cells) const {
@@ -146,6 +156,20 @@ void MapBuilder::PlaceAddEntity(std::string id, const std::vector<int>& cells, c
     m_Map.m_PlacedAddEntities.push_back({std::move(id), cells, SeatOn(cells), rotation});
 }
 
+void MapBuilder::PlaceProp(KM_PlacedPropsData record) {
+    Occupy(record.m_PlacedGridIndex, false);
+    m_Map.m_PlacedProps.push_back(std::move(record));
+}
+
+void MapBuilder::PlaceAddEntity(KM_PlacedAddEntityData record, bool walkable) {
+    Occupy(record.m_PlacedGridIndex, walkable);
+    m_Map.m_PlacedAddEntities.push_back(std::move(record));
+}
+
+void MapBuilder::FreeAllCells() {
+    for (KM_GridData& cell : m_Map.m_GridDataList) cell.m_IsAvailable = cell.m_IsWalkable = true;
+}
+
 void MapBuilder::AdjustTris(int cell) {
     const KM_GridData& data = m_Map.m_GridDataList[cell];
     int entry = cell * kTriangleEntriesPerCell;
@@ -155,7 +179,7 @@ void MapBuilder::AdjustTris(int cell) {
 }
 
 void MapBuilder::AdjustSideGridUV(int cell) {
-    const Rect& tile = m_SidePaints.tiles.front();
+    const Rect& tile = m_Paints.sides.tiles.front();
     for (const auto* wall : WallsOf(m_Map.m_GridDataList[cell])) {
         for (const int vertex : *wall) {
             m_Map.m_UVList[vertex].y = tile.y + tile.height / m_Map.m_GridSize * m_Map.m_Vertices[vertex].y;
@@ -182,7 +206,7 @@ void MapBuilder::Refresh(const std::vector<int>& editedCells) {
                                             step % Count(cells));
         }
     }
-    m_Blend.FetchUVsForShader(cells, m_SidePaints, m_TopPaints);
+    m_Blend.FetchUVsForShader(cells, m_Paints.sides, m_Paints.tops);
     m_Map.SaveBlendShaderData(m_Blend.m_GridMaskBlendArray, m_Blend.m_GridMaskBlendUVForShader,
                               m_Blend.m_GridSideUVForShader, m_Blend.m_GridTopUVForShader);
 }

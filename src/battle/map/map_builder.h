@@ -7,10 +7,20 @@
 /// Cells and vertices are given by index. After a change of heights or paints, call `Refresh`.
 class MapBuilder {
 public:
+    /// The tiles a map is painted with, and those a new one starts with.
+    struct Paints {
+        PaintPalette sides = PaintPalette::Sides();
+        PaintPalette tops = PaintPalette::Tops();
+        int sideTile = 0;
+        int topTile = 0;
+    };
+
     /// A flat map, painted with the first tiles. Throws for more cells than a map can hold.
     MapBuilder(int widthX, int widthZ, int gridSize);
+    MapBuilder(int widthX, int widthZ, int gridSize, Paints paints);
     /// Carries on with a sound record.
     explicit MapBuilder(KM_MapData map);
+    MapBuilder(KM_MapData map, Paints paints);
 
     const KM_MapData& Map() const { return m_Map; }
     KM_MapData& Map() { return m_Map; }
@@ -32,7 +42,14 @@ public:
     /// Objects stand in the middle of their cells, on the lowest corner.
     void PlaceProp(std::string id, const std::vector<int>& cells, const Quat& rotation);
     void PlaceAddEntity(std::string id, const std::vector<int>& cells, const Quat& rotation, bool walkable);
+    /// The same, keeping the record's own position.
+    void PlaceProp(KM_PlacedPropsData record);
+    void PlaceAddEntity(KM_PlacedAddEntityData record, bool walkable);
     Vec3 SeatOn(const std::vector<int>& cells) const;
+    /// Marks the cells taken, and walkable or not.
+    void Occupy(const std::vector<int>& cells, bool walkable);
+    /// Every cell free and walkable again.
+    void FreeAllCells();
 
     /// Brings triangles, wall paints, objects' heights and the shader data up to date around the edited cells.
     void Refresh(const std::vector<int>& editedCells);
@@ -42,10 +59,8 @@ private:
     void AdjustTris(int cell);
     void AdjustSideGridUV(int cell);
     void PaintFace(const std::vector<int>& face, const std::array<Vec2, 4>& corners);
-    void Occupy(const std::vector<int>& cells, bool walkable);
 
     KM_MapData m_Map;
     Kesh::Qyv::LevelEditor::TerrainBlend m_Blend;
-    PaintPalette m_SidePaints = PaintPalette::Sides();
-    PaintPalette m_TopPaints = PaintPalette::Tops();
+    Paints m_Paints;
 };

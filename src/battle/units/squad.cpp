@@ -40,7 +40,8 @@ void KM_Squad::OnDisabled() {
 void KM_Squad::OnFrame() {
     if (IsAllUnitNotActive()) {
         SetActive(false);
-    } else if (m_CurrentLeader && m_CurrentLeader->IsDead()) {
+    } else if (m_CurrentLeader && (m_CurrentLeader->IsDead() || m_CurrentLeader->IsConverted())) {
+        // A leader who has gone over to the other side is as lost to the squad as a fallen one.
         if (const Ref<KM_Unit> heir = GetNewLeader()) AssignSquadLeader(heir);
     }
 }
@@ -75,11 +76,13 @@ void KM_Squad::SpawnUnit(KM_SO_UnitData* unitData, int index, int unitCount, con
     m_UnitList.push_back(unit);
     if (muster.spawner)
         unit->InitSpawnerCollisions(muster.spawner->BuildingCollider(), muster.spawner->SpawnerTriggerCollider());
-    AssignSquadLeader(m_UnitList.front());
+    // The first in spawn order, unless it has fallen or changed sides meanwhile.
+    AssignSquadLeader(GetNewLeader());
 }
 
 Ref<KM_Unit> KM_Squad::GetNewLeader() const {
-    const auto living = std::ranges::find_if(m_UnitList, [](const Ref<KM_Unit>& unit) { return !unit->IsDead(); });
+    const auto living = std::ranges::find_if(
+        m_UnitList, [](const Ref<KM_Unit>& unit) { return !unit->IsDead() && !unit->IsConverted(); });
     return living == m_UnitList.end() ? Ref<KM_Unit>() : *living;
 }
 
@@ -89,7 +92,8 @@ void KM_Squad::AssignSquadLeader(Ref<KM_Unit> leader) {
     leader->SetLeader(nullptr);
     leader->MyCollider()->material = m_LeaderPhysicMaterial;
     for (const Ref<KM_Unit>& unit : m_UnitList) {
-        if (unit == leader) continue;
+        // One that has changed sides follows nobody of its old squad.
+        if (unit == leader || unit->IsConverted()) continue;
         unit->SetLeader(leader);
         unit->MyRig()->mass *= kFollowerMassFactor;
         unit->MyCollider()->material = m_DefPhysicMaterial;

@@ -22,7 +22,7 @@ public:
     /// Spawns the members, one each frame. `spawner` may be empty.
     void Init(KM_SO_SquadData* squadData, int gridSpawnIndex, Ref<KM_Building> spawner, StatList increaseStatsMod,
               StatList multiplyStatsMod, bool isSummoned);
-    /// The first unit still alive.
+    /// The first unit still alive and on its side.
     Ref<KM_Unit> GetNewLeader() const;
     void AssignSquadLeader(Ref<KM_Unit> leader);
     bool IsUnitInSquad(Ref<KM_Unit> unit) const;

@@ -11,6 +11,7 @@
 #include "core/shell/audio_manager.h"
 #include "core/shell/change_screen.h"
 #include "core/shell/game_state_manager.h"
+#include "editors/level/windows/map_previewer.h"
 #include "engine/audio/audio.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/selectable.h"
@@ -64,6 +65,8 @@ void KM_BattleEndUI::GoTopMap() {
     m_RuntimeSetsDatabase->ResetAll();
     Tween::KillAll();
 
+    // A test of the level editor's map goes back to the editor and records nothing.
+    if (KM_MapPreviewer::MapUnderTest()) return KM_MapPreviewer::Existing()->QuitPreview();
     if (GameData::Lables::IsTutorialRunning()) return CloseTutorialRun();
     const std::string result = m_YouWinImage->IsActiveSelf() ? "1" : "2";
     StatisticsTracker::Instance()->SendStatisticsEvent("battle_reslut", result);

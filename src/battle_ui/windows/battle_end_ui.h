@@ -15,7 +15,8 @@ public:
 
     void Show(bool isPlayerWin);
     void SelectMapButton();
-    /// Leaves for the world map or, after the tutorial battle, for the title.
+    /// Leaves for the world map or, after the tutorial battle, for the title; a level editor test returns to the
+    /// editor.
     void GoTopMap();
 
     Ref<Button> MapButton() const { return m_MapButton; }

@@ -27,6 +27,7 @@ void KM_Node::OnCreated() {
     button->onClick.Add(this, [this] {
         button->SetInteractable(false);
         KM_WorldMap::Instance()->MoveToNode(this, false, false, false, true);
+        Log::Info("node clicked");
     });
 }
 

@@ -28,14 +28,21 @@ void KM_SO_TierConfiguration::Describe(Fields& fields) {
 int KM_SO_NodeTierManager::GetCurrentRandomNodeTierNumber(int tierAmount, int currentYIndex, int /*mapYSize*/) const {
     const KM_SO_TierConfiguration& tiers = *tierConfiguration;
     const int rowsPerTier = tierAmount == 0 ? 0 : (tiers.endYIndex - tiers.startingYIndex + 1) / tierAmount;
-    const int tier = rowsPerTier == 0 ? 1 : (currentYIndex - tiers.startingYIndex) / rowsPerTier + 1;
-    return std::max(1, std::min({tier, tierAmount, tiers.maxRandomBattleTierReward}));
+    const int row = rowsPerTier == 0 ? 1 : (currentYIndex - tiers.startingYIndex) / rowsPerTier + 1;
+    const int tier = std::max(1, std::min({row, tierAmount, tiers.maxRandomBattleTierReward}));
+    Log::Info("Current random node tier: {}", tier);
+    return tier;
 }
 
 int KM_SO_NodeTierManager::GetCurrentBossNodeTierNumber(int tierAmount, int currentRegionNum) const {
-    if (currentRegionNum > tierConfiguration->maxBossBattleTierReward)
-        return tierConfiguration->maxBossBattleTierReward;
-    return currentRegionNum > tierAmount ? tierAmount : 0;
+    int tier = 0;
+    if (currentRegionNum > tierConfiguration->maxBossBattleTierReward) {
+        tier = tierConfiguration->maxBossBattleTierReward;
+    } else if (currentRegionNum > tierAmount) {
+        tier = tierAmount;
+    }
+    Log::Info("Current boss node tier: {}", tier);
+    return tier;
 }
 
 int KM_SO_NodeTierManager::GetMaxRandomBattleTierNumber() const {

@@ -203,6 +203,7 @@ void KM_WorldMap::EndSector() {
         KM_AchievementManager::SetStat(KM_Ach_StatEnum::FINISH_SECTOR_NUM, run.currentSectorNum, true);
     const std::string passage = Scenario().GetSectorEndEventID(run.currentSectorDataIndex);
     if (passage.empty()) return ChangeSector();
+    Log::Info("{}", passage);
     persistents->eventPersistents().lastEventType = EventType::END_SECTOR_EVENT;
     ShowPassage(passage);
 }

@@ -241,7 +241,10 @@ void KM_WorldMapRewardUI::Close(int convertedSouls) {
 
 void KM_WorldMapRewardUI::SetRewardNavigation() {
     std::vector<Ref<Button>> buttons;
-    for (const Ref<KM_RewardButton>& line : rewardButtonList) buttons.push_back(line->rewardButton);
+    for (int i = 0; i < Count(rewardButtonList); ++i) {
+        buttons.push_back(rewardButtonList[i]->rewardButton);
+        if (rewardButtonList[i]->Object()->IsActiveSelf()) Log::Info("navigation set {}", i);
+    }
     buttons.insert(buttons.end(), {convertSoulButton->button, DoubleConvertSoulButton});
     ChainVertically(std::move(buttons));
 }

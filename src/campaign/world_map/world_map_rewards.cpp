@@ -94,6 +94,7 @@ Action KM_WorldMap::RelicDraft(Relics offers, bool forced, Action afterDraftReli
 }
 
 void KM_WorldMap::FinishDrafting() {
+    Log::Info("finish drafting");
     KM_DraftingUI& drafting = *worldMapUI->draftingUI;
     drafting.ExecuteAfterDraftingAction();
     drafting.HideDraftingUI();

@@ -139,7 +139,14 @@ void KM_WorldMap::ResolveBattle() {
     SetHealth();
 
     const std::string passage = won ? event.battleWinEventID : event.battleLoseEventID;
-    if (passage.empty() || currentNode == mapNodeManager->StartingNode()) return EndEvent();
+    if (currentNode == mapNodeManager->StartingNode()) return EndEvent();
+    if (passage.empty()) {
+        // A battle node may leave out its result passages; an event's battle or the boss's should have them.
+        const NodeType type = currentNode->nodeData->m_NodeType;
+        if (type == NodeType::EVENT) Log::Error("EndEvent  DoMoveToNode{}", won ? 4 : 3);
+        if (type == NodeType::BOSS) Log::Warning("The boss's battle has no passage for its {}", won ? "win" : "loss");
+        return EndEvent();
+    }
     ShowPassage(passage);
 }
 

@@ -37,6 +37,10 @@ void KM_SO_CardDatabase::OnLoaded() {
 }
 
 void KM_SO_CardDatabase::Init() {
+    InitCardList();
+}
+
+void KM_SO_CardDatabase::InitCardList() {
     allCardListByTier.clear();
     for (KM_SO_CardData* card : cardListDatabase) {
         FileByTier(card, allCardListByTier);

@@ -97,6 +97,8 @@ protected:
     virtual KM_CardType CardType() const = 0;
 
 private:
+    /// Files every base card by its tier.
+    void InitCardList();
     CardList SquadsOfFaction(const std::string& factionID) const;
     void AddCardToDraftablePool(KM_SO_CardData* card);
     void AddCardToShop(KM_SO_CardData* card);

@@ -136,6 +136,12 @@ private:
     KM_CardType NextCardBucketFor(const KM_BattleCard& card);
 
     KM_CardPlayActions BuildPlayActions(const BattleCardPtr& card);
+    // The five steps of a play, each bound to the card (the draw is not).
+    std::function<void()> AssignPayUsageCostAction(const BattleCardPtr& card);
+    std::function<void()> AssignDiscardCardActions(const BattleCardPtr& card);
+    std::function<void()> AssignDrawCardActions();
+    std::function<void(const Vec3&)> AssignCardActivationActions(const BattleCardPtr& card);
+    std::function<void()> AssignCardEffectsActions(const BattleCardPtr& card);
     bool CanStillPlay(const BattleCardPtr& card) const;
     void PayUsageCost(const KM_BattleCard& card);
     void DiscardPlayedCard(const BattleCardPtr& card);

@@ -32,12 +32,32 @@ KM_CardPlayActions KM_CardsManager::BuildPlayActions(const BattleCardPtr& card) 
     const Ref<KM_CardsManager> self(this);
     return {
         .canPlay = [self, card] { return self->CanStillPlay(card); },
-        .payUsageCost = [self, card] { self->PayUsageCost(*card); },
-        .discardCard = [self, card] { self->DiscardPlayedCard(card); },
-        .drawCard = [self] { self->DrawAfterPlay(); },
-        .activateCard = [self, card](const Vec3& point) { self->ActivateCard(card, point); },
-        .activateCardEffects = [self, card] { self->ActivateCardEffects(*card->CardData()); },
+        .payUsageCost = AssignPayUsageCostAction(card),
+        .discardCard = AssignDiscardCardActions(card),
+        .drawCard = AssignDrawCardActions(),
+        .activateCard = AssignCardActivationActions(card),
+        .activateCardEffects = AssignCardEffectsActions(card),
     };
+}
+
+std::function<void()> KM_CardsManager::AssignPayUsageCostAction(const BattleCardPtr& card) {
+    return [self = Ref(this), card] { self->PayUsageCost(*card); };
+}
+
+std::function<void()> KM_CardsManager::AssignDiscardCardActions(const BattleCardPtr& card) {
+    return [self = Ref(this), card] { self->DiscardPlayedCard(card); };
+}
+
+std::function<void()> KM_CardsManager::AssignDrawCardActions() {
+    return [self = Ref(this)] { self->DrawAfterPlay(); };
+}
+
+std::function<void(const Vec3&)> KM_CardsManager::AssignCardActivationActions(const BattleCardPtr& card) {
+    return [self = Ref(this), card](const Vec3& point) { self->ActivateCard(card, point); };
+}
+
+std::function<void()> KM_CardsManager::AssignCardEffectsActions(const BattleCardPtr& card) {
+    return [self = Ref(this), card] { self->ActivateCardEffects(*card->CardData()); };
 }
 
 bool KM_CardsManager::CanStillPlay(const BattleCardPtr& card) const {

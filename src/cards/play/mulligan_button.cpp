@@ -45,9 +45,15 @@ void KM_MulliganButton::OnEnabled() {
     for (KM_SO_GlobalStatsMod* hub : {m_PlayerGlobalStatsMod, m_EnemyGlobaStatsMod}) {
         hub->OnMulliganCooldownIncreaseChanged.Add(
             this, [this](const MulliganCooldownArgs& args) { ShiftCooldown(args.m_ValueDiff); });
-        hub->OnMulliganCooldownMultiplyChanged.Add(
-            this, [this](const MulliganCooldownArgs& args) { ShiftCooldown(m_CooldownCounter * args.m_ValueDiff); });
     }
+    m_PlayerGlobalStatsMod->OnMulliganCooldownMultiplyChanged.Add(
+        this, [this](const MulliganCooldownArgs& args) { ShiftCooldown(m_CooldownCounter * args.m_ValueDiff); });
+    // A change from the enemy hub also logs the length of the cooldown.
+    m_EnemyGlobaStatsMod->OnMulliganCooldownMultiplyChanged.Add(this, [this](const MulliganCooldownArgs& args) {
+        Log::Info("CooldownTime Before : {}", CurrentCooldown());
+        ShiftCooldown(m_CooldownCounter * args.m_ValueDiff);
+        Log::Info("CooldownTime after : {}", CurrentCooldown());
+    });
 }
 
 void KM_MulliganButton::OnDisabled() {

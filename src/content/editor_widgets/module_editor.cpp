@@ -30,10 +30,12 @@ std::string FolderFor(const std::string& name) {
     return fmt::format("{}/{}/{}", Files::DataFolder(), Layout::module_ModPath, name);
 }
 
-/// The events of a new module: only the passage that a new outcome leads to.
-Json TemplatePassages() {
-    return *Json::Parse(R"({"data":{"new_event":{"title":{"type":"mod","key":"new_event_title"},
-                                                 "dialog":{"type":"mod","key":"new_event_dialog"}}}})");
+/// A shipped template as a document; one that is missing or damaged is reported, and an empty one takes its place.
+Json ParsedTemplate(const std::string& text, const char* fallback, const char* name) {
+    if (std::optional<Json> document = Json::Parse(text); document && (*document)["data"].IsObject())
+        return std::move(*document);
+    Log::Error("The module template {} cannot be read", name);
+    return *Json::Parse(fallback);
 }
 
 }  // namespace
@@ -49,10 +51,13 @@ void KM_EventEditor_ModuleEditor::Describe(Fields& fields) {
     fields.Required("createModuleButton", createModuleButton)
         .Required("template_modCoverImage", template_modCoverImage);
     fields.Required("template_headFront", template_headFront).Required("template_headBack", template_headBack);
+    fields("uploadModuleButton", uploadModuleButton)("templateFolder", templateFolder);
 }
 
 void KM_EventEditor_ModuleEditor::OnCreated() {
     using Self = KM_EventEditor_ModuleEditor;
+    ReadTemplates();
+    if (uploadModuleButton) uploadModuleButton->SetActive(false);
     editModuleButton->onClick.Add(this, &Self::EditModule);
     changeModuleNameButton->onClick.Add(this, [this] { ToggleModuleNameEditor(true); });
     moduleChangeNameOKButton->onClick.Add(this, &Self::PrepareConfirmChangeTitleAndTag);
@@ -134,16 +139,47 @@ std::string KM_EventEditor_ModuleEditor::AddNewModule() {
     return {};
 }
 
+void KM_EventEditor_ModuleEditor::ReadTemplates() {
+    const std::string folder = fmt::format("{}/{}/", Files::AssetFolder(), templateFolder);
+    const auto read = [&](const std::string& path) { return Files::Read(folder + path).value_or(""); };
+    template_modData = read(Layout::json_ModDataPath);
+    const std::string json = Layout::json_folderPath + std::string("/");
+    template_event_content_Asset = read(json + Layout::json_ContentPath);
+    template_scenarioAsset = read(json + Layout::json_ScenarioPath);
+    template_event_title_Asset = read(json + Layout::json_TitlePath);
+    template_dialogAsset = read(json + Layout::json_DialogPath);
+    template_relicData_Asset = read(json + Layout::json_RelicDataPath);
+    template_utilityData_Asset = read(json + Layout::json_UtilityDataPath);
+    template_spellData_Asset = read(json + Layout::json_SpellDataPath);
+    template_squadData_Asset = read(json + Layout::json_SquadDataPath);
+}
+
+const std::string& KM_EventEditor_ModuleEditor::TemplateOf(std::string KM_SO_Module::*file) const {
+    using Self = KM_EventEditor_ModuleEditor;
+    static constexpr std::pair<std::string KM_SO_Module::*, std::string Self::*> kTemplates[] = {
+        {&KM_SO_Module::event_content_Asset, &Self::template_event_content_Asset},
+        {&KM_SO_Module::scenarioAsset, &Self::template_scenarioAsset},
+        {&KM_SO_Module::event_title_Asset, &Self::template_event_title_Asset},
+        {&KM_SO_Module::dialogAsset, &Self::template_dialogAsset},
+        {&KM_SO_Module::relic_data_Asset, &Self::template_relicData_Asset},
+        {&KM_SO_Module::utility_data_Asset, &Self::template_utilityData_Asset},
+        {&KM_SO_Module::spell_data_Asset, &Self::template_spellData_Asset},
+        {&KM_SO_Module::squad_data_Asset, &Self::template_squadData_Asset},
+    };
+    return this->*std::ranges::find(kTemplates, file,
+                                    &std::pair<std::string KM_SO_Module::*, std::string Self::*>::first)
+                      ->second;
+}
+
 bool KM_EventEditor_ModuleEditor::WriteTemplates(KM_SO_Module& module) const {
     const std::string folder = module.mod_folderPath + "/";
-    Json descriptor;
+    Json descriptor = ParsedTemplate(template_modData, R"({"data":{}})", Layout::json_ModDataPath);
     descriptor.At("data").Set("mod_name", module.modName);
     for (const ModuleFile& file : ModuleFile::All()) file.ListIn(descriptor);
     if (!ModuleFile::SaveDescriptor(module, descriptor)) return false;
 
     for (const ModuleFile& file : ModuleFile::All()) {
-        const bool holdsPassages = file.text == &KM_SO_Module::event_content_Asset;
-        if (!file.Save(module, holdsPassages ? TemplatePassages() : *Json::Parse(file.emptyText))) return false;
+        if (!file.Save(module, ParsedTemplate(TemplateOf(file.text), file.emptyText, file.standardName))) return false;
     }
     for (const auto& [pictures, hint] : kPictureFolders) {
         if (!Files::Write(folder + pictures + "/" + hint, "")) return false;

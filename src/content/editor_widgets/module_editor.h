@@ -31,6 +31,9 @@ private:
     std::string AddNewModule();
     std::string ChangeModuleTitle();
     bool WriteTemplates(KM_SO_Module& module) const;
+    void ReadTemplates();
+    /// The shipped text of a content file, such as `&KM_SO_Module::relic_data_Asset`, for a new module.
+    const std::string& TemplateOf(std::string KM_SO_Module::*file) const;
     void EditModule();
     void PrepareToDeleteModule();
     void DeleteModule();
@@ -52,7 +55,18 @@ private:
     Ref<Button> editModuleButton;
     Ref<Button> deleteModuleButton;
     Ref<Button> createModuleButton;
+    Ref<Button> uploadModuleButton;  ///< Hidden: modules are shared by copying their folder.
     Action _OnClose;
+    std::string templateFolder = "modules/template";  ///< Under the assets: what a new module starts from.
+    std::string template_scenarioAsset;
+    std::string template_event_content_Asset;
+    std::string template_event_title_Asset;
+    std::string template_dialogAsset;
+    std::string template_relicData_Asset;
+    std::string template_modData;
+    std::string template_utilityData_Asset;
+    std::string template_spellData_Asset;
+    std::string template_squadData_Asset;
     Sprite* template_modCoverImage = nullptr;
     Sprite* template_headFront = nullptr;
     Sprite* template_headBack = nullptr;

@@ -3,7 +3,9 @@
 #include "campaign/events/even_data_manager.h"
 #include "campaign/events/event_ui.h"
 #include "campaign/scenarios/game_mode.h"
+#include "cards/data/card_types.h"
 #include "content/editor_widgets/editor_controls_ui.h"
+#include "content/editor_widgets/player_inventory_ui_editor.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/widgets/browser_ui.h"
 #include "core/data_holders.h"
@@ -180,6 +182,18 @@ void KM_EventEditor::FinishEvent() {
 
 void KM_EventEditor::StartBattle(const KM_Event::Battle& /*battle*/) {
     FinishEvent();
+}
+
+void KM_EventEditor::ChangeInventoryCardLanguage() {
+    if (!playerInventoryUI_Editor) return;
+    switch (currState) {
+        case State::BROWSING_SQUAD_INVENTORY: return playerInventoryUI_Editor->ChangeCardLanguage(KM_CardType::SQUAD);
+        case State::BROWSING_SPELL_INVENTORY: return playerInventoryUI_Editor->ChangeCardLanguage(KM_CardType::SPELL);
+        case State::BROWSING_UTILITY_INVENTORY:
+            return playerInventoryUI_Editor->ChangeCardLanguage(KM_CardType::UTILITY);
+        case State::BROWSING_RELIC_INVENTORY: return playerInventoryUI_Editor->ChangeRelicLanguage();
+        default: return;
+    }
 }
 
 void KM_EventEditor::_Back() {

@@ -44,6 +44,8 @@ public:
     void ShowEvent(const KM_Event& eventData);
     void FinishEvent();
     void StartBattle(const KM_Event::Battle& battle);
+    /// Brings the texts of the card or relic grid being browsed into the language shown.
+    void ChangeInventoryCardLanguage();
     void _Back() override;
 
     /// The loader's reader, which also builds single passages.

@@ -1,5 +1,7 @@
 #include "engine/data/terms.h"
 
+#include <algorithm>
+
 #include "engine/platform/files.h"
 #include "engine/world/service.h"
 
@@ -55,6 +57,26 @@ const std::vector<std::string>& Terms::Keys(const std::string& language) {
 
 std::vector<std::string> Terms::Missing() {
     return {Service<TermState>().missing.begin(), Service<TermState>().missing.end()};
+}
+
+std::vector<std::string> Terms::Marks(std::string_view text) {
+    std::vector<std::string> marks;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char closing = text[at] == '{' ? '}' : text[at] == '<' ? '>' : text[at] == '[' ? ']' : '\0';
+        if (closing == '\0') continue;
+        const size_t end = text.find(closing, at + 1);
+        if (end == std::string_view::npos) break;
+        const std::string_view inside = text.substr(at + 1, end - at - 1);
+        // A bracket around ordinary words, as in "(see [page 2])", is no placeholder.
+        const bool isPlaceholder =
+            closing != ']' || std::ranges::all_of(inside, [](char c) {
+                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+            });
+        if (!inside.empty() && isPlaceholder) marks.emplace_back(text.substr(at, end - at + 1));
+        if (isPlaceholder) at = end;
+    }
+    std::ranges::sort(marks);
+    return marks;
 }
 
 const std::string& Terms::Language() {

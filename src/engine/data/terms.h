@@ -21,6 +21,9 @@ public:
     /// The unknown keys that Get was asked for.
     static std::vector<std::string> Missing();
 
+    /// The placeholders ("{0}", "[X]") and rich-text tags of a text, sorted: a translation must keep them all.
+    static std::vector<std::string> Marks(std::string_view text);
+
     static const std::string& Language();
     static void SetLanguage(const std::string& code);
     static Event<>& LanguageChanged();

@@ -5,7 +5,22 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace {
+
+/// The language of messages as the C library decides it: the first of these that is set wins, and "C" or "POSIX"
+/// there means English. Empty when none is set.
+std::string LocaleFromEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        std::string locale = value;
+        locale = locale.substr(0, locale.find_first_of(".@"));
+        return locale == "C" || locale == "POSIX" ? "en" : locale;
+    }
+    return "";
+}
 
 Window& TheWindow() {
     return Service<Window>();
@@ -136,6 +151,10 @@ void Screen::StopTextInput() {
 
 std::string Screen::Locale() {
     if (std::string chosen = Application::Options().locale; !chosen.empty()) {
+        std::ranges::replace(chosen, '_', '-');
+        return chosen;
+    }
+    if (std::string chosen = LocaleFromEnvironment(); !chosen.empty()) {
         std::ranges::replace(chosen, '_', '-');
         return chosen;
     }

@@ -56,7 +56,9 @@ void KM_BuffBonusUI::OnFirstFrame() {
 }
 
 void KM_BuffBonusUI::ShowBuffBonusUI() {
-    if (!GameData::BuffBonus::HasBuffBonusShow()) SetActive(true);
+    // The map asks after every reward window; once a run's offer is dealt with, a window left asleep would pile up.
+    if (GameData::BuffBonus::HasBuffBonusShow()) return KM_WindowsManager::Instance()->DestoryWindowPrefab(Object());
+    SetActive(true);
 }
 
 void KM_BuffBonusUI::HideBuffBonusUI() {

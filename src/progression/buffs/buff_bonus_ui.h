@@ -11,7 +11,7 @@ public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
 
-    /// The window stays hidden when the offer has already been made in this run.
+    /// Destroys the window instead when the offer has already been dealt with in this run.
     void ShowBuffBonusUI();
     /// Applies the chosen offer and destroys the window.
     void HideBuffBonusUI();

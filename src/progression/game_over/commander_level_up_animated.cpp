@@ -24,8 +24,12 @@ void KM_CommanderLevelUpAnimated::OnFrame() {
     Step();
 }
 
+bool KM_CommanderLevelUpAnimated::IsAtMaxLevel() const {
+    return m_CommanderLevelUp->IsMaxLevel(m_Level);
+}
+
 float KM_CommanderLevelUpAnimated::GetExperienceNormalized() const {
-    if (m_CommanderLevelUp->IsMaxLevel(m_Level)) return 1;
+    if (IsAtMaxLevel()) return 1;
     return static_cast<float>(m_Exp) / static_cast<float>(GetTotalExpForNextLevel());
 }
 
@@ -50,7 +54,7 @@ void KM_CommanderLevelUpAnimated::AddExp(int increment) {
         OnLevelChanged.Invoke();
     }
     OnExpChanged.Invoke();
-    if (m_CommanderLevelUp->IsMaxLevel(m_Level)) Finish(true);
+    if (IsAtMaxLevel()) Finish(true);
 }
 
 void KM_CommanderLevelUpAnimated::Finish(bool atMaxLevel) {

@@ -15,6 +15,7 @@ public:
     int GetCurrentExp() const { return m_Exp; }
     float GetExperienceNormalized() const;
     int GetTotalExpForNextLevel() const;
+    bool IsAtMaxLevel() const;
 
     Event<> OnExpChanged;
     Event<> OnLevelChanged;

@@ -39,8 +39,13 @@ void KM_CommanderLevelUpUI::OnFirstFrame() {
 
 void KM_CommanderLevelUpUI::Init(Ref<KM_CommanderLevelUpAnimated> animated) {
     m_CommanderLevelUpAnimated = animated;
-    SetLevelNumber(animated->GetLevel());
-    ShowExp();
+    // A commander who is already at the top has no next level to count towards.
+    if (animated->IsAtMaxLevel()) {
+        SetMaxLevelUI();
+    } else {
+        SetLevelNumber(animated->GetLevel());
+        ShowExp();
+    }
     animated->OnExpChanged.Add(this, &KM_CommanderLevelUpUI::ShowExp);
     animated->OnLevelChanged.Add(this, [this, animated] { SetLevelNumber(animated->GetLevel()); });
     animated->OnMaxLevelReached.Add(this, &KM_CommanderLevelUpUI::SetMaxLevelUI);

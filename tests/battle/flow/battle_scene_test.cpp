@@ -10,6 +10,9 @@
 #include "battle/map/map_database.h"
 #include "battle/map/map_loader.h"
 #include "battle/units/runtime_sets.h"
+#include "battle/units/squad_manager.h"
+#include "battle/units/unit.h"
+#include "battle/units/unit_runtime_sets.h"
 #include "cards/data/global_stats_mod.h"
 #include "core/save/persistents.h"
 #include "core/save/save_data_container.h"
@@ -168,6 +171,21 @@ TEST_F(BattleScene, ManaStaysWithinItsPoolAndTheTutorialSpendsItSilently) {
     EXPECT_EQ(mana.GetCurrentMana(), mana.GetMaxMana() - 10);
     EXPECT_EQ(notices, 3);
     mana.OnManaChanged.RemoveAll(&notices);
+}
+
+TEST_F(BattleScene, TheFallenDieOnceAndDecayWhileTheBattleEnds) {
+    StartBattle();
+    const auto& enemies = Assets::Get<KM_SO_UnitRuntimeSets>("EnemyUnits");
+    ASSERT_TRUE(StepUntil([&] { return enemies.Count() > 0; }));
+    Step(10);
+    const int fallen = enemies.Count();
+    for (const Ref<KM_Unit>& unit : std::vector(enemies.Entities()))
+        unit->TakeDamage(unit->GetMaxHealth(), KM_Allegiance::NEUTRAL, false, true);
+    Step(2);
+    Battle().InstantLose();
+    StepSeconds(8);
+    EXPECT_EQ(KM_SquadManager::Instance()->EnemyUnit_DeadCounter(), fallen);
+    EXPECT_EQ(enemies.Count(), 0) << "the corpses have decayed";
 }
 
 }  // namespace

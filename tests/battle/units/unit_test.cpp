@@ -236,6 +236,28 @@ TEST_F(UnitTest, ASquadReplacesItsLeaderRetiresAndIsReusedAsNew) {
     EXPECT_EQ(units[2]->MyRig()->mass, followerMass);
 }
 
+TEST_F(UnitTest, ASquadNeitherFollowsNorIsLedByAUnitThatChangedSides) {
+    SummonSquad(4);
+    Step(2);
+    players->Entities().front()->Convert(enemies);
+    const Ref<KM_Squad> squad = Assets::Get<KM_SO_SquadRuntimeSets>("Squads").GetObject(0);
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        EXPECT_FALSE(squad->CurrentLeader()->IsConverted()) << "while spawning, frame " << frame;
+    }
+    const std::vector<Ref<KM_Unit>> units = squad->UnitList();
+    ASSERT_EQ(units.size(), 4u);
+    EXPECT_TRUE(units[1]->IsLeader());
+    EXPECT_EQ(units[3]->GetLeader(), units[1]);
+
+    units[2]->Convert(enemies);
+    Hurt(units[1], 100);
+    Step(2);
+    EXPECT_TRUE(units[3]->IsLeader());
+    EXPECT_FALSE(units[2]->GetLeader());
+    EXPECT_FALSE(units[0]->GetLeader());
+}
+
 TEST_F(UnitTest, AMineTicksUntilItsTimeIsUp) {
     auto* mine = Define<KM_SO_LandMineData>(R"({ "type": "KM_SO_LandMineData", "m_Prefab": "battle/land_mine",
         "m_EffectRadius": 2, "m_UpdateTick": 1, "m_LifeTime": 3.5, "m_LandMineEffects": [

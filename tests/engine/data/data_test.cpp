@@ -118,6 +118,16 @@ TEST_F(DataTest, TermsFallBackToEnglishAndNoteWhatIsMissing) {
     EXPECT_EQ(Terms::Missing(), std::vector<std::string>{"rye"});
 }
 
+TEST(TermMarks, AreThePlaceholdersAndTagsWhateverTheirOrder) {
+    const auto marks = Terms::Marks;
+    EXPECT_EQ(marks("Gain {0} <b>[X]</b> souls"), marks("<b>[X]</b> Seelen: {0}"));
+    EXPECT_EQ(marks("<sprite name=\"Diamond\"> {0}"), (std::vector<std::string>{"<sprite name=\"Diamond\">", "{0}"}));
+    EXPECT_NE(marks("Reach level [LEVEL]"), marks("Erreiche Stufe [STUFE]"));
+    EXPECT_NE(marks("{0} and {0}"), marks("{0}"));
+    EXPECT_NE(marks("<b>bold</b>"), marks("<b>fett"));
+    EXPECT_TRUE(marks("Hold still (or else) [see below] {").empty());
+}
+
 TEST_F(DataTest, DamagedPreferencesGiveWayToThePreviousCopy) {
     Preferences::SetInt("gold", 1);
     Preferences::Flush();

@@ -3,11 +3,15 @@
 import sheets
 
 NAME_ORDER = "{word} {kind}"
+RULES_JOINED = "{first} {next}"  # Languages that write no spaces between sentences drop it.
 
 
 class SquadTexts:
     def __init__(self, assets, roster, translations):
-        """`translations` maps English phrases to those of one language; what it lacks stays English."""
+        """`translations` maps English phrases to those of one language; what it lacks stays English.
+
+        Where a language's adjectives agree with their noun, a kind is `{"text": ..., "gender": "f"}` and the first
+        word of a name `{"m": ..., "f": ..., "n": ...}`: each name takes the word's form for its kind's gender."""
         self.phrases = {}
         self._roster = roster
         self._translations = translations
@@ -25,15 +29,25 @@ class SquadTexts:
                 terms[f"Squad Flavor Text/{squad['id']}"] = self._say(flavor)
         return terms
 
-    def _say(self, phrase):
-        self.phrases[phrase] = self._translations.get(phrase, phrase)
-        return self.phrases[phrase]
+    def _say(self, phrase, gender=None):
+        translated = self._translations.get(phrase, phrase)
+        if isinstance(translated, dict):
+            form = gender or "text"
+            if form not in translated:
+                raise ValueError(f'"{phrase}" has no form for the gender "{form}"')
+            translated = translated[form]
+        self.phrases[phrase] = translated
+        return translated
+
+    def _gender(self, kind):
+        entry = self._translations.get(kind)
+        return entry.get("gender") if isinstance(entry, dict) else None
 
     def _name(self, name, level):
         if level == 1 or name in self._translations:
             return self._say(name)
         word, kind = name.split(" ", 1)
-        return self._say(NAME_ORDER).format(word=self._say(word), kind=self._say(kind))
+        return self._say(NAME_ORDER).format(word=self._say(word, self._gender(kind)), kind=self._say(kind))
 
     def _rules(self, unit):
         """What the upgrade changes, then the abilities. A card has room for the role only while it says little else."""
@@ -42,4 +56,7 @@ class SquadTexts:
         role = self._roster.kind(unit)["role"]
         if role and len(rules) < 2:
             rules.insert(0, role)
-        return " ".join(self._say(rule) for rule in rules)
+        text = self._say(rules[0]) if rules else ""
+        for rule in rules[1:]:
+            text = self._say(RULES_JOINED).format(first=text, next=self._say(rule))
+        return text

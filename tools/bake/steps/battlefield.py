@@ -55,6 +55,11 @@ class _Theme:
         self._oven.write_json(f"templates/props/{prop}.json", {"components": {"MeshRenderer": {"mesh": self._mesh(shape)}}})
         self._assets[f"prop_{prop}"] = {"type": "KM_SO_ModelData", "m_ID": prop, "m_Prefab": f"props/{prop}",
                                         "m_SizeX": 1, "m_SizeZ": 1}
+        # The level editor places the same model with a record of where it stands.
+        placed = f"editors/level/models/props/{prop}"
+        self._oven.write_json(f"templates/{placed}.json", {"extends": f"props/{prop}", "components": {"KM_PlacedProp": {}}})
+        self._assets[f"editor_prop_{prop}"] = {"type": "KM_SO_ModelData", "m_ID": prop, "m_Prefab": placed,
+                                               "m_SizeX": 1, "m_SizeZ": 1}
         return f"prop_{prop}"
 
     def _mesh(self, shape):

@@ -1,0 +1,251 @@
+#include "cards/relics/relic_data.h"
+#include "cards/relics/relic_database.h"
+#include "content/loading/event_mod_manager.h"
+#include "content/loading/json_manager.h"
+#include "core/shell/localizer.h"
+#include "engine/data/json.h"
+#include "engine/data/templates.h"
+#include "engine/platform/files.h"
+#include "engine/ui/ui.h"
+#include "support/game_test.h"
+
+namespace {
+
+class RelicEditor : public GameTest {
+protected:
+    RelicEditor() { options.scene = "KM_RelicEditor"; }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        Hands().Tap("Browser/Add");
+        Hands().Fill("ModuleWindow/Input", "Trial");
+        Hands().Tap("ModuleWindow/Create");
+        Hands().AwaitObject("Inventory");
+    }
+
+    Json File(const std::string& name) const {
+        return Json::Parse(*Files::Read(options.dataFolder + "/Mods/Trial/json/" + name)).value()["data"];
+    }
+    Json Relics() const { return File("relic_data.json"); }
+    Json Texts() const { return File("text_content.json"); }
+
+    static std::vector<std::string> KeysOf(const Json& object) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : object.Members()) keys.push_back(key);
+        return keys;
+    }
+
+    void Create(const std::string& id) {
+        Hands().Tap("Inventory/Add");
+        Hands().Fill("Menu/Input", id);
+        Hands().Tap("Menu/Create");
+    }
+    void Rename(const std::string& id) {
+        Hands().Tap("Menu/Rename");
+        Hands().Fill("Menu/Input", id);
+        Hands().Tap("Menu/Accept");
+    }
+    /// Creates the relic and opens it on the detail page.
+    void CreateAndOpen(const std::string& id) {
+        Create(id);
+        Hands().Tap("Menu/Edit");
+        Hands().AwaitObject("Detail");
+    }
+    void Pick(const std::string& list, const std::string& label) {
+        Hands().Tap(list + "/Add");
+        const auto rows = Player::FindAll(list + "/Row/Search/Input");
+        Hands().Fill(fmt::format("{}/Row[{}]/Search/Input", list, rows.size() - 1), label);
+    }
+    std::string Console() { return Player::TextOf(Player::Find("Detail/Console")); }
+};
+
+TEST_F(RelicEditor, CreatesRenamesCopiesAndDeletesRelicsInTheModuleFiles) {
+    Create("Lantern");
+    EXPECT_EQ(KeysOf(Relics()["Lantern"]),
+              (std::vector<std::string>{"name", "desc", "image_id", "tier", "shop_cost", "pool_type", "enemy_only",
+                                        "show_require", "appear_in_shop", "active_time", "require", "relic_effect",
+                                        "update_effect", "update_tick", "target_commanders"}));
+    EXPECT_EQ(Relics()["Lantern"]["image_id"].AsString(), "Book_2");
+    EXPECT_EQ(Texts()["relic_Lantern_title"]["en"].AsString(), "default_name");
+    EXPECT_EQ(Player::TextOf(Player::Find("Menu/Current")), "Current Relic ID : Lantern");
+
+    Hands().Tap("Menu/Confirm");
+    Create("Lantern");
+    EXPECT_EQ(Player::TextOf(Player::Find("Menu/Warning")), "That title already exist!");
+    Hands().Fill("Menu/Input", "Bell");
+    Hands().Tap("Menu/Create");
+
+    Rename("Lamp");
+    EXPECT_EQ(KeysOf(Relics()), (std::vector<std::string>{"Lantern", "Lamp"}));
+    EXPECT_EQ(Relics()["Lamp"]["name"].AsString(), "relic_Lamp_title");
+    EXPECT_FALSE(Texts().Has("relic_Bell_title"));
+    EXPECT_EQ(Texts()["relic_Lamp_desc"]["en"].AsString(), "default_desc");
+    EXPECT_EQ(Player::TextOf(Player::Find("Menu/Current")), "Current ID: Lamp");
+
+    Hands().Tap("Menu/Clone");
+    Hands().Tap("Menu/Clone");
+    EXPECT_EQ(KeysOf(Relics()), (std::vector<std::string>{"Lantern", "Lamp", "Lamp - copy"}));
+    EXPECT_EQ(Texts()["relic_Lamp - copy_title"]["en"].AsString(), "default_name");
+    EXPECT_EQ(Log::TakeWarnings(), (std::vector<std::string>{"relic  with same name already exist!"}));
+
+    Hands().Tap("Menu/Delete");
+    EXPECT_EQ(KeysOf(Relics()), (std::vector<std::string>{"Lantern", "Lamp - copy"}));
+    EXPECT_TRUE(Texts().Has("relic_Lamp_title"));
+    EXPECT_EQ(Player::FindAll("Inventory/Relics/default_name").size(), 2u);
+}
+
+TEST_F(RelicEditor, SavesTheOwnerByIdAndAddsTheSceneRequirementThatTheEffectsCallFor) {
+    CreateAndOpen("Lantern");
+    Hands().Tap("Owner/Value");
+    Hands().Tap("=Sir Ossric");
+    Hands().Tap("Tier/Value");
+    Hands().Tap("=EPIC");
+    Hands().Fill("ActiveTime/Value", "1,5");
+    Pick("Effects", "Own units learn Stitches");
+    Hands().Tap("Detail/Save");
+
+    EXPECT_EQ(Console(), "RELIC SAVED SUCCESSFULLY");
+    const Json relic = Relics()["Lantern"];
+    EXPECT_EQ(relic["target_commanders"].AsString(), "commander_knight");
+    EXPECT_EQ(relic["tier"].AsString(), "4");
+    EXPECT_EQ(relic["active_time"].AsString(), "1.5");
+    EXPECT_EQ(relic["relic_effect"], Json::Array({"RE_AbilityStitches"}));
+    EXPECT_EQ(relic["require"], Json::Array({"RC_InBattle"}));
+    // The scene requirement is decided anew on each save, so it is never shown.
+    EXPECT_EQ(Player::FindAll("Requirements/Row").size(), 0u);
+}
+
+TEST_F(RelicEditor, AddsASceneRequirementOnlyForRelicsOfOneKindOfScene) {
+    struct Case {
+        std::vector<std::string> effects, requirements;
+        Json require;
+    };
+    const std::vector<Case> cases = {
+        {{"Own units learn Stitches"}, {}, Json::Array({"RC_InBattle"})},
+        {{"Base maximum health +300"}, {}, Json::Array({"RC_OnWorldMap"})},
+        {{"Base maximum health +300"}, {"Mana at least 60"}, Json::Array({"RC_ManaAtLeast_60"})},
+        {{"Souls for each upgrade +30"}, {}, Json::Array()},
+        {{}, {}, Json::Array()},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string id = "Relic" + std::to_string(i);
+        CreateAndOpen(id);
+        for (const std::string& label : cases[i].effects) Pick("Effects", label);
+        for (const std::string& label : cases[i].requirements) Pick("Requirements", label);
+        Hands().Tap("Detail/Save");
+        EXPECT_EQ(Relics()[id]["require"], cases[i].require) << i;
+        Hands().Tap("Detail/Exit");
+    }
+}
+
+TEST_F(RelicEditor, RefusesToSaveWhatTheGameCouldNotReadAndWritesNothing) {
+    CreateAndOpen("Lantern");
+    const Json before = Relics();
+    for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
+             {"ShopCost/Value", ""}, {"ShopCost/Value", "99999999"}, {"ActiveTime/Value", ""}}) {
+        Hands().Fill(field, text);
+        Hands().Tap("Detail/Save");
+        EXPECT_EQ(Console(), "THE RED NUMBERS CANNOT BE READ!\n") << field << " " << text;
+        EXPECT_EQ(Relics(), before);
+        Hands().Tap("Detail/Revert");
+    }
+
+    Pick("Requirements", "Nobody knows this");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Console(), "RELICREQUIREMENT FOR \" Nobody knows this\" NOT FOUND!\n");
+    EXPECT_EQ(Relics(), before);
+}
+
+TEST_F(RelicEditor, SaysSoWhenTheModuleCannotBeWrittenAndKeepsItsFilesWhole) {
+    CreateAndOpen("Lantern");
+    const Json texts = Texts();
+    const Json relics = Relics();
+    // A folder where the text file's temporary copy would go: its writing fails.
+    Files::Write(options.dataFolder + "/Mods/Trial/json/text_content.json.tmp/in_the_way", "");
+    Hands().Fill("Detail/Name/Input", "Ossric's Lantern");
+    Hands().Fill("ShopCost/Value", "40");
+    Hands().Tap("Detail/Save");
+
+    EXPECT_EQ(Console(), "NOT SAVED: text_content.json could not be written.");
+    EXPECT_TRUE(Player::Find("Confirmation"));
+    EXPECT_EQ(Texts(), texts);
+    EXPECT_EQ(Relics(), relics);
+}
+
+TEST_F(RelicEditor, ShowsAnIdThatNamesNothingInRedInsteadOfDroppingIt) {
+    CreateAndOpen("Lantern");
+    Pick("Effects", "Own units learn Stitches");
+    Hands().Tap("Detail/Save");
+    const std::string path = options.dataFolder + "/Mods/Trial/json/relic_data.json";
+    const std::string text = *Files::Read(path);
+    Files::Write(path, text.substr(0, text.find("RE_AbilityStitches")) + "RE_Lost" +
+                           text.substr(text.find("RE_AbilityStitches") + std::string("RE_AbilityStitches").size()));
+
+    Hands().Tap("Detail/Revert");
+    EXPECT_EQ(Player::Find("Effects/Row/Search/Input")->GetComponent<TextField>()->Text(), "RE_Lost");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Console(), "RELICEFFECT FOR \" RE_Lost\" NOT FOUND!\n");
+    EXPECT_EQ(Relics()["Lantern"]["relic_effect"], Json::Array({"RE_Lost"}));
+}
+
+TEST_F(RelicEditor, HiddenRowsOfAnEarlierRelicAreNeitherShownNorSaved) {
+    CreateAndOpen("Many");
+    for (const char* label : {"Mana at least 60", "Mana below 15", "During a mulligan"}) Pick("Requirements", label);
+    Hands().Tap("Detail/Save");
+    Hands().Tap("Detail/Exit");
+    CreateAndOpen("Few");
+    Pick("Requirements", "Mana below 15");
+    Hands().Tap("Detail/Save");
+
+    EXPECT_EQ(Player::FindAll("Requirements/Row").size(), 1u);
+    EXPECT_EQ(Relics()["Few"]["require"], Json::Array({"RC_ManaBelow_15", "RC_InBattle"}));
+}
+
+TEST_F(RelicEditor, WritesTheRelicFileThatTheDescriptorNames) {
+    const std::string folder = options.dataFolder + "/Mods/Trial/";
+    Json descriptor = *Json::Parse(*Files::Read(folder + "mod_data.json"));
+    descriptor.At("data").At("mandatory_files").Set("relic_data", Json::Array({"my_relics"}));
+    Files::Write(folder + "mod_data.json", descriptor.Dump());
+    Files::Write(folder + "json/my_relics.json", R"({"data":{}})");
+    Restart();
+    Hands().Tap("Browser/=Trial");
+    Hands().Tap("ModuleWindow/Edit");
+    Hands().AwaitObject("Inventory");
+
+    Create("Lantern");
+    EXPECT_TRUE(File("my_relics.json").Has("Lantern"));
+    EXPECT_FALSE(Relics().Has("Lantern"));
+}
+
+TEST_F(RelicEditor, WritesTheTextsOfTheLanguageChosenInTheTopBarOnly) {
+    CreateAndOpen("Lantern");
+    for (int i = 0; i < 9 && KM_Localizer::CurrentLanguage().LangCode() != "fr"; ++i) Hands().Tap("TopBar/Next");
+    ASSERT_EQ(KM_Localizer::CurrentLanguage().LangCode(), "fr");
+    // A relic without a French text shows its English one.
+    EXPECT_EQ(Player::Find("Detail/Name/Input")->GetComponent<TextField>()->Text(), "default_name");
+    Hands().Fill("Detail/Name/Input", "Lanterne");
+    Hands().Tap("Detail/Save");
+
+    EXPECT_EQ(Texts()["relic_Lantern_title"]["fr"].AsString(), "Lanterne");
+    EXPECT_EQ(Texts()["relic_Lantern_title"]["en"].AsString(), "default_name");
+    EXPECT_EQ(Texts()["relic_Lantern_desc"]["fr"].AsString(), "default_desc");
+}
+
+using RelicPools = GameTest;
+
+TEST_F(RelicPools, ACommanderSpecificModuleRelicIsOpenToItsOwnerOnly) {
+    // What the editor writes for a relic of Sir Ossric's, read as a run reads it.
+    const auto loader = Instantiate(Templates::Get<KM_EventModManager>("content/module_loader"));
+    KM_SO_RelicDatabase& relics = *loader->SO_RelicDatabase;
+    loader->jsonManager->LoadRelicFile_Base(R"({"data":{"Lantern":{"name":"n","desc":"d","tier":"1",
+        "pool_type":"BASE","appear_in_shop":true,"target_commanders":"commander_knight"}}})");
+    KM_SO_RelicData* lantern = relics.GetRelicDataByID_Player("Lantern");
+    ASSERT_TRUE(lantern);
+    relics.InitInGamePool("commander_knight", {});
+    EXPECT_EQ(std::ranges::count(relics.currentDraftableRelicPoolAll, lantern), 1);
+    relics.InitInGamePool("commander_doll", {});
+    EXPECT_EQ(std::ranges::count(relics.currentDraftableRelicPoolAll, lantern), 0);
+    relics.ResetRelicDatabase_Mod();
+}
+
+}  // namespace
