@@ -19,6 +19,7 @@
 #include "drive/command.h"
 #include "drive/mutator.h"
 #include "drive/run_steps.h"
+#include "editors/level/map_save_load.h"
 #include "engine/data/serializer.h"
 #include "engine/data/strings.h"
 #include "engine/data/templates.h"
@@ -178,15 +179,14 @@ private:
         Hands().Step();
     }
 
-    /// A map file as the level editor writes them, read back and built on a field.
+    /// A map file as the level editor saves it, loaded as its windows load one, and built on a field.
     void BuildMap(Mutator& mutator) {
-        Files::Write(m_Data + "/" + std::string("Map/" + std::string(kMapName) + ".json"),
-                     mutator.Text(m_Originals.map));
-        const std::optional<Json> json =
-            Json::Parse(Files::Read(m_Data + "/" + std::string("Map/" + std::string(kMapName) + ".json")).value_or(""));
-        if (!json) return;
-        auto map = std::make_shared<KM_MapData>();
-        FromJson(*json, *map);
+        const std::string file = std::string(kMapName) + KM_MapSaveLoad::m_MapFileType;
+        std::string bytes = KM_MapSaveLoad::WrapText(mutator.Text(m_Originals.map));
+        if (mutator.Range(0, 4) == 0) bytes = mutator.Bytes(std::move(bytes));
+        Files::Write(KM_MapSaveLoad::MapFolder() + "/" + file, bytes);
+        const std::shared_ptr<KM_MapData> map = KM_MapSaveLoad::LoadMap(file);
+        if (!map) return;
         KM_MapLoader::MapToTest() = map;
         if (const Ref<KM_MapManager> last = KM_MapManager::Existing()) Destroy(last->Object());
         Hands().Step();
