@@ -140,6 +140,16 @@ TEST_F(Hand, ASilenceLandsInRealTimeAndTakesTheCardFromTheFinger) {
     EXPECT_EQ(Played(), 1);
 }
 
+TEST_F(Hand, ACardDrawnWhileTheHandIsHiddenCanBeSilenced) {
+    const Ref<SceneObject> hand = Card(0)->CardUI()->Object()->Parent();
+    hand->SetActive(false);
+    const BattleCardPtr card = Deal(MakeCard("Spark", 10));
+    card->SetCardSilence(true, false, Vec3(0));
+    hand->SetActive(true);
+    Hands().Wait(KM_SenceScripableDataSaver::Instance()->gameParameters->SilenceSeqDuration() + 0.1f);
+    EXPECT_EQ(card->CardUI()->CardComponents()->DisabledImage()->sprite, card->CardUI()->CardSprites()->Silence());
+}
+
 TEST_F(Hand, PilesAndFanStayRightThroughARestockAndAMulligan) {
     for (int play = 0; play < 7; ++play) {
         SetMana(Mana().GetMaxMana());

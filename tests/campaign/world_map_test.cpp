@@ -2,12 +2,14 @@
 
 #include "campaign/nodes/map_node_manager.h"
 #include "campaign/nodes/node.h"
+#include "campaign/nodes/node_data.h"
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/shell/change_screen.h"
 #include "drive/run_steps.h"
+#include "engine/data/strings.h"
 #include "engine/ui/ui.h"
 #include "support/game_test.h"
 
@@ -99,6 +101,36 @@ TEST_F(WorldMap, AMissingPassageOrBattleDoesNotStopTheRun) {
     Map()->ShowPassage("no_such_passage");
     Hands().Tap("EventUI/Continue");
     EXPECT_FALSE(Map()->worldMapUI->m_eventUI);
+}
+
+TEST_F(WorldMap, ADamagedStoredMapIsMadeAgainAndTheRunGoesOnWhereItWas) {
+    Enter(Map()->currentNode->m_NextNodes.at(0));
+    Map()->SaveGameAfterPassingNode();
+    const std::string whole = Map()->mapNodeManager->DebugCurrentNodeArray();
+    const Vec2 standing = Record().lastNodePosition;
+    const std::vector<void (*)(KM_GameData&)> damages{
+        [](KM_GameData& run) {
+            run.currentNodeDataList->at(0).nodeDataList.at(0)->m_NextNodesIndex.push_back({4, 99});
+        },
+        [](KM_GameData& run) {
+            run.currentNodeDataList->at(0).nodeDataList.at(0)->m_NextNodesIndex.push_back({0.5f, 1});
+        },
+        [](KM_GameData& run) {
+            run.currentNodeDataList->at(1).nodeDataList.at(0)->m_NodeType = KM_NodeData::NODETYPE(99);
+        },
+        [](KM_GameData& run) { run.mapWidth = 1 << 30; },
+        [](KM_GameData& run) {
+            for (auto& row : *run.currentNodeDataList) row.nodeDataList.clear();
+        },
+    };
+    for (const auto damage : damages) {
+        damage(Record());
+        Reload();
+        EXPECT_EQ(Map()->mapNodeManager->DebugCurrentNodeArray(), whole);
+        EXPECT_EQ(Record().lastNodePosition, standing);
+        EXPECT_EQ(Map()->currentNode, Map()->mapNodeManager->NodeAt(standing));
+        EXPECT_TRUE(Contains(Join(Log::TakeWarnings(), "\n"), "damaged"));
+    }
 }
 
 }  // namespace

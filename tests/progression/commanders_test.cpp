@@ -94,6 +94,13 @@ TEST_F(Commanders, TheSkinOfAnUnownedCommanderCostsWhatItShows) {
     EXPECT_TRUE(KM_SaveDataManager::LoadGlobalData(false, "")->FindCommander("commander_doll")->_unlock);
 }
 
+TEST_F(Commanders, TheSelectionsButtonsDoNothingWithoutTheMenu) {
+    OpenSelection();
+    Hands().Tap("CommanderSelectionUI/Back");
+    Hands().Tap("CommanderSelectionUI/Start");
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 TEST_F(Commanders, ABoughtBuffOutlastsARestart) {
     const auto offer = KM_BuffBonusControl::Instance()->BunffBonusItemData().front();
     GameData::Resources::Diamond().SetValue(offer.Price().Value());

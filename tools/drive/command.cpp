@@ -46,9 +46,13 @@ Playthrough::~Playthrough() {
     if (m_IsTemporary) Files::Remove(options.dataFolder);
 }
 
-Player& Playthrough::Start() {
+void Playthrough::Stop() {
     m_Player.reset();
     m_Application.reset();
+}
+
+Player& Playthrough::Start() {
+    Stop();
     m_Application = std::make_unique<Application>(options);
     m_Player.emplace(*m_Application).Step();
     return *m_Player;

@@ -21,6 +21,8 @@ struct DriveOptions {
     int runs = 1;
     int sample = 0;
     int frames = 10000;
+    int kills = 500;
+    int mutations = 10000;
     int ascension = 0;
     int sectors = 4;
     bool endless = false;
@@ -60,6 +62,8 @@ public:
     Player& Start();
     /// Starts the game if need be.
     Player& Hands();
+    /// Quits the game, which leaves the data folder as the game left it.
+    void Stop();
 
 private:
     bool m_IsTemporary;

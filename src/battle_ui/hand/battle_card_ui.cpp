@@ -181,7 +181,9 @@ void KM_BattleCardUI::SetSilence(bool isSilence, std::optional<Vec3> silenceSour
             ShowSilenced();
             if (onComplete) onComplete();
         });
-    sequence.SetTimeScale(sequence.Duration() / m_GameParameters->SilenceSeqDuration()).UseRealTime();
+    // A card drawn into a hidden hand is silenced before its OnCreated has run.
+    const float duration = KM_SenceScripableDataSaver::Instance()->gameParameters->SilenceSeqDuration();
+    sequence.SetTimeScale(sequence.Duration() / duration).UseRealTime();
     m_MovingSilenceVfxSeq = sequence;
 }
 

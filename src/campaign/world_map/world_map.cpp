@@ -112,6 +112,11 @@ void KM_WorldMap::SetUpMap() {
         currentNode = mapNodeManager->NodeAt(run.lastNodePosition);
     } else {
         mapNodeManager->GenerateNodeArrayInit(currentSeed);
+        // The seed makes the same map again, so a damaged stored one costs nothing.
+        if (!records && run.currentNodeDataList) {
+            Log::Warning("The stored map of sector {} is damaged; it is made again", run.currentSectorNum);
+            currentNode = mapNodeManager->NodeAt(run.lastNodePosition);
+        }
         run.SaveNodeData(mapNodeManager->nodeArray, run.currentSectorNum);
         SaveGame();
     }

@@ -19,8 +19,35 @@ std::vector<std::string> ModuleIdsInOrder(std::vector<KM_GameData::ModuleData> m
     return ids;
 }
 
+/// Wider than any map is made.
+constexpr int WIDEST_MAP = 64;
+constexpr int LAST_NODE_TYPE = static_cast<int>(KM_NodeData::NODETYPE::BOSS);
+
 bool IsInside(const KM_GameData::NodeGrid& grid, int column, int row) {
     return row >= 0 && row < std::ssize(grid) && column >= 0 && column < std::ssize(grid[row]);
+}
+
+bool IsNode(const KM_GameData::NodeGrid& grid, Vec2 cell) {
+    const bool isWhole = cell.x == std::floor(cell.x) && cell.y == std::floor(cell.y);
+    const bool inside = cell.y >= 0 && cell.y < std::ssize(grid) && cell.x >= 0 && cell.x < WIDEST_MAP;
+    return isWhole && inside && IsInside(grid, static_cast<int>(cell.x), static_cast<int>(cell.y)) &&
+           grid[static_cast<int>(cell.y)][static_cast<int>(cell.x)];
+}
+
+/// A map can be drawn when it has a node, and each of its nodes is of a known type and leads only to nodes.
+bool IsSound(const KM_GameData::NodeGrid& grid) {
+    bool hasNode = false;
+    for (const auto& row : grid) {
+        for (const auto& node : row) {
+            if (!node) continue;
+            hasNode = true;
+            const int type = static_cast<int>(node->m_NodeType);
+            if (type < 0 || type > LAST_NODE_TYPE) return false;
+            if (!std::ranges::all_of(node->m_NextNodesIndex, [&](Vec2 cell) { return IsNode(grid, cell); }))
+                return false;
+        }
+    }
+    return hasNode;
 }
 
 }  // namespace
@@ -182,11 +209,13 @@ void KM_GameData::SaveNodeData(const std::vector<std::vector<Ref<KM_Node>>>& nod
 
 std::optional<KM_GameData::NodeGrid> KM_GameData::GetNodeData() const {
     if (!currentNodeDataList) return std::nullopt;
+    if (mapWidth > WIDEST_MAP) return std::nullopt;
     NodeGrid grid(currentNodeDataList->size(), NodeGrid::value_type(std::max(mapWidth, 0)));
     for (const NodeDataColumn& storedRow : *currentNodeDataList)
         for (const auto& node : storedRow.nodeDataList)
             if (node && IsInside(grid, node->m_NodeXIndex, node->m_NodeYIndex))
                 grid[node->m_NodeYIndex][node->m_NodeXIndex] = node;
+    if (!grid.empty() && !IsSound(grid)) return std::nullopt;
     return grid;
 }
 

@@ -179,7 +179,7 @@ public:
     void SetLastNodePosition(int x, int y) { lastNodePosition = Vec2(x, y); }
     /// Shares the nodes' records, so later changes to them are saved too.
     void SaveNodeData(const std::vector<std::vector<Ref<KM_Node>>>& nodeArray, int nodeDataSectorNum);
-    /// Nothing before the first map was stored; no rows between sectors.
+    /// Nothing before the first map was stored, or when the stored one is damaged; no rows between sectors.
     std::optional<NodeGrid> GetNodeData() const;
     /// Null when the player stands on no node.
     std::shared_ptr<KM_NodeData> GetCurrentNodeData() const;

@@ -41,8 +41,11 @@ CameraView::CameraView(const Camera& camera, std::span<const Staged> stage)
     forward = axes[2];
     for (Drawable* drawable : VisibleInOrder(stage)) {
         m_DepthBias = drawable->depthBias;
+        m_Order = drawable->order;
         drawable->Submit(*this);
     }
+    // Solids are drawn nearest first, so that the depth test spares the shading of what they hide.
+    std::ranges::stable_sort(m_Solids, {}, &MeshRun::rank);
 }
 
 std::vector<Drawable*> CameraView::VisibleInOrder(std::span<const Staged> stage) const {
@@ -94,8 +97,11 @@ void CameraView::AddMesh(Mesh& mesh, Material& material, const Mat4& toWorld, co
     };
     MeshRun* run = nullptr;
     if (material.blend == BlendMode::Opaque && tint.a >= 1) {
+        const std::pair<int, float> rank(m_Order,
+                                         glm::dot(Vec3(toWorld * Vec4(mesh.LocalBounds().center, 1)) - eye, forward));
         const auto found = std::ranges::find_if(m_Solids, matches);
         run = found != m_Solids.end() ? &*found : &m_Solids.emplace_back(fresh);
+        run->rank = run->instances.empty() ? rank : std::min(run->rank, rank);
     } else {
         run = m_Blended.empty() ? nullptr : std::get_if<MeshRun>(&m_Blended.back());
         run = run && matches(*run) ? run : &std::get<MeshRun>(m_Blended.emplace_back(fresh));

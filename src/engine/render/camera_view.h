@@ -33,6 +33,8 @@ private:
         Material* material;
         bool mirrored;
         std::vector<MeshInstance> instances;
+        /// Of solids: the drawable's order, then the distance of the nearest instance's middle.
+        std::pair<int, float> rank{};
     };
 
     std::vector<Drawable*> VisibleInOrder(std::span<const Staged> stage) const;
@@ -42,6 +44,7 @@ private:
     const Camera& m_Camera;
     Mat4 m_ViewProjection;
     float m_DepthBias = 0;
+    int m_Order = 0;
     std::vector<MeshRun> m_Solids;
     std::vector<std::variant<QuadRun, MeshRun>> m_Blended;
     std::vector<Vertex3D> m_Biased;

@@ -36,6 +36,10 @@ public:
     /// Holds all that `Submit` adds.
     virtual Bounds WorldBounds() = 0;
     virtual void Submit(DrawList& list) = 0;
+
+private:
+    /// Where it stands in the stage's list while enabled.
+    size_t m_StagePlace = 0;
 };
 
 /// Makes the drawables on and below its object sort as one, at its position; their own `order` then counts only among

@@ -70,7 +70,7 @@ void LineRenderer::Submit(DrawList& list) {
         return;
     }
     const std::vector<Joint> joints = JointsOf(*this, path, flat ? Vec3(0, 1, 0) : -list.forward);
-    const SpriteRegion region = sprite ? sprite->Region() : SpriteRegion{};
+    const SpriteRegion region = sprite ? sprite->Region(AtlasGroup::World) : SpriteRegion{};
     const float length = joints.back().along;
     const float tile = tileLength > 0 ? std::max(tileLength, length / kMostTiles) : length;
     const float firstTile =

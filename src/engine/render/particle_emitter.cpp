@@ -204,7 +204,7 @@ void ParticleEmitter::Submit(DrawList& list) {
         return;
     }
     Sprite& picture = sprite ? *sprite : Service<SharedByEmitters>().softDot;
-    const SpriteRegion region = picture.Region();
+    const SpriteRegion region = picture.Region(AtlasGroup::World);
     const Mat4 toWorld = worldSpace ? Mat4(1) : Object()->WorldMatrix();
     const Vec2 proportions =
         Vec2(facing == ParticleFacing::Velocity ? stretch : 1, picture.Size().y / picture.Size().x) * ScaleOf(toWorld);

@@ -43,6 +43,9 @@ FrameUniforms Daylight() {
 std::vector<Staged> StageDrawables() {
     std::vector<Staged> stage;
     for (const Ref<Drawable>& drawable : Service<Stage>().drawables) {
+        if (!drawable) {
+            continue;
+        }
         stage.push_back({&*drawable, drawable->WorldBounds(), 1 << drawable->Object()->Layer()});
     }
     return stage;

@@ -28,7 +28,7 @@ void Sprite::SetSource(std::string pngFile, int width, int height, TextureFilter
     m_Height = height;
     m_Filter = filter;
     m_Pixels = {};
-    m_Region.reset();
+    m_Regions = {};
 }
 
 Sprite::~Sprite() = default;
@@ -37,7 +37,7 @@ Pixels Sprite::ReadPixels() const {
     return m_File.empty() ? m_Pixels : LoadBakedPicture(m_File, m_Width, m_Height);
 }
 
-SpriteRegion Sprite::Region() {
+SpriteRegion Sprite::Region(AtlasGroup group) {
     const bool drawable = m_Width > 0 && m_Height > 0 && Service<Window>().HasContext();
-    return drawable ? Service<SpriteAtlas>().RegionOf(*this) : SpriteRegion{};
+    return drawable ? Service<SpriteAtlas>().RegionOf(*this, group) : SpriteRegion{};
 }

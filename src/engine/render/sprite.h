@@ -17,6 +17,8 @@ struct SpriteRegion {
     std::array<Vertex3D, 4> Quad(const Vec3& corner, const Vec3& across, const Vec3& upwards, const Color& color) const;
 };
 
+enum class AtlasGroup { Interface, World };
+
 /// A picture with a pivot and a size in the world. Baked ones are assets; their files are read when first drawn.
 class Sprite final : public Asset {
 public:
@@ -43,8 +45,9 @@ public:
     /// A copy of the picture; a baked sprite reads its file for it.
     Pixels ReadPixels() const;
 
-    /// Only while drawing: packs the picture into an atlas if it is in none.
-    SpriteRegion Region();
+    /// Only while drawing: packs the picture into an atlas if it is in none. What is drawn in the world and what on the
+    /// interface keep to pages of their own, so that a crowd of sprites samples one texture.
+    SpriteRegion Region(AtlasGroup group = AtlasGroup::Interface);
 
 private:
     friend class SpriteAtlas;
@@ -54,5 +57,5 @@ private:
     TextureFilter m_Filter = TextureFilter::Linear;
     std::string m_File;
     Pixels m_Pixels;
-    std::weak_ptr<SpriteRegion> m_Region;
+    std::array<std::weak_ptr<SpriteRegion>, 2> m_Regions;
 };

@@ -33,9 +33,11 @@ Pixels Padded(const Pixels& picture) {
 class SpriteAtlas::Page final : public Texture {
 public:
     int framesUnseen = 0;
+    const AtlasGroup group;
 
-    Page(int width, int height, TextureFilter filter)
+    Page(int width, int height, TextureFilter filter, AtlasGroup group)
         : Texture(width, height, TextureFormat::Rgba, filter),
+          group(group),
           m_Texture(width, height, GL_RGBA8, filter, filter == TextureFilter::Linear ? kLevels : 1) {}
 
     GpuTexture& Gpu() override { return m_Texture; }
@@ -95,26 +97,30 @@ SpriteAtlas::SpriteAtlas() = default;
 
 SpriteAtlas::~SpriteAtlas() = default;
 
-SpriteRegion SpriteAtlas::RegionOf(Sprite& sprite) {
-    std::shared_ptr<SpriteRegion> region = sprite.m_Region.lock();
+SpriteRegion SpriteAtlas::RegionOf(Sprite& sprite, AtlasGroup group) {
+    std::weak_ptr<SpriteRegion>& cached = sprite.m_Regions[static_cast<size_t>(group)];
+    std::shared_ptr<SpriteRegion> region = cached.lock();
     if (!region) {
-        sprite.m_Region = region = Pack(sprite);
+        cached = region = Pack(sprite, group);
     }
     return *region;
 }
 
-std::shared_ptr<SpriteRegion> SpriteAtlas::Pack(const Sprite& sprite) {
+std::shared_ptr<SpriteRegion> SpriteAtlas::Pack(const Sprite& sprite, AtlasGroup group) {
     Pixels picture = Premultiplied(sprite.ReadPixels());
     if (std::max(picture.width, picture.height) > kLargestShared) {
-        m_Pages.push_back(std::make_unique<Page>(picture.width, picture.height, sprite.m_Filter));
+        m_Pages.push_back(std::make_unique<Page>(picture.width, picture.height, sprite.m_Filter, group));
         return m_Pages.back()->Fill(std::move(picture));
     }
     for (const auto& page : m_Pages) {
+        if (page->group != group) {
+            continue;
+        }
         if (auto region = page->Place(picture, sprite.m_Filter)) {
             return region;
         }
     }
-    m_Pages.push_back(std::make_unique<Page>(kPageSide, kPageSide, sprite.m_Filter));
+    m_Pages.push_back(std::make_unique<Page>(kPageSide, kPageSide, sprite.m_Filter, group));
     return m_Pages.back()->Place(picture, sprite.m_Filter);
 }
 

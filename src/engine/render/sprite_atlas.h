@@ -9,13 +9,13 @@ public:
     SpriteAtlas();
     ~SpriteAtlas();
 
-    SpriteRegion RegionOf(Sprite& sprite);
+    SpriteRegion RegionOf(Sprite& sprite, AtlasGroup group);
     void EndFrame();
 
 private:
     class Page;
 
-    std::shared_ptr<SpriteRegion> Pack(const Sprite& sprite);
+    std::shared_ptr<SpriteRegion> Pack(const Sprite& sprite, AtlasGroup group);
 
     std::vector<std::unique_ptr<Page>> m_Pages;
 };

@@ -39,7 +39,7 @@ void SpriteRenderer::Submit(DrawList& list) {
     across *= flipX ? -sprite->WorldSize().x : sprite->WorldSize().x;
     upwards *= flipY ? -sprite->WorldSize().y : sprite->WorldSize().y;
     const Vec3 corner = Vec3(toWorld[3]) - across * sprite->pivot.x - upwards * sprite->pivot.y;
-    const SpriteRegion region = sprite->Region();
+    const SpriteRegion region = sprite->Region(AtlasGroup::World);
 
     if (outlineColor.a > 0) {
         // Solid copies shifted all around, under the sprite: no shader has to search the atlas for edges.

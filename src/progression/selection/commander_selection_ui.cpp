@@ -82,8 +82,13 @@ void KM_CommanderSelectionUI::BindButtons() {
     starterDeckButton->onClick.Add(this, &Self::OnClickStarterDeckButton);
     m_ScenarioButton->onClick.Add(this, &Self::OpenScenarioDialog);
     m_ScenarioDoneButton->onClick.Add(this, &Self::CloseScenarioDialog);
-    m_StartGameButton->onClick.Add(this, [] { KM_MainMenu::Instance()->NewGame(); });
-    m_BackButton->onClick.Add(this, [] { KM_MainMenu::Instance()->CancelPickCommander(); });
+    // The window outlives the menu while the next scene fades in; a tap then does nothing.
+    m_StartGameButton->onClick.Add(this, [] {
+        if (const auto menu = KM_MainMenu::Instance()) menu->NewGame();
+    });
+    m_BackButton->onClick.Add(this, [] {
+        if (const auto menu = KM_MainMenu::Instance()) menu->CancelPickCommander();
+    });
 }
 
 void KM_CommanderSelectionUI::HighlightForTutorial() {

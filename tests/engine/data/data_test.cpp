@@ -1,3 +1,13 @@
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <fmt/ranges.h>
+
 #include "engine/data/numbers.h"
 #include "engine/data/serializer.h"
 #include "engine/data/strings.h"
@@ -138,6 +148,78 @@ TEST_F(DataTest, AFailedWriteLeavesTheOldFile) {
     Files::CreateFolder(file + ".tmp");
     EXPECT_FALSE(Files::Write(file, "new"));
     EXPECT_EQ(Files::Read(file), "old");
+}
+
+/// The disk fills up: files may grow no further than a kilobyte.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_Old);
+        m_OldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{1024, m_Old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_Old);
+        std::signal(SIGXFSZ, m_OldSignal);
+    }
+
+private:
+    rlimit m_Old{};
+    void (*m_OldSignal)(int) = nullptr;
+};
+
+/// The folder cannot be written to, even by the superuser, whose right to ignore that this thread gives up meanwhile.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : m_Folder(std::move(folder)) {
+        chmod(m_Folder.c_str(), 0555);
+        SetOverride(false);
+    }
+    ~ReadOnlyFolder() {
+        SetOverride(true);
+        chmod(m_Folder.c_str(), 0755);
+    }
+
+private:
+    static void SetOverride(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        syscall(SYS_capget, &header, data);
+        const unsigned bit = 1u << CAP_DAC_OVERRIDE;
+        data[0].effective = on ? data[0].effective | (data[0].permitted & bit) : data[0].effective & ~bit;
+        syscall(SYS_capset, &header, data);
+    }
+
+    std::string m_Folder;
+};
+
+TEST_F(DataTest, AFullDiskOrAReadOnlyFolderKeepsTheOldPreferencesAndSaysSo) {
+    const std::string file = options.dataFolder + "/preferences.json";
+    for (const bool isFull : {true, false}) {
+        SCOPED_TRACE(isFull ? "full disk" : "read-only folder");
+        Preferences::SetInt("gold", 1);
+        ASSERT_TRUE(Preferences::Flush());
+        const std::optional<std::string> old = Files::Read(file);
+        Preferences::SetString("gold", std::string(4096, 'g'));
+        {
+            std::optional<FullDisk> full;
+            std::optional<ReadOnlyFolder> locked;
+            if (isFull)
+                full.emplace();
+            else
+                locked.emplace(options.dataFolder);
+            EXPECT_FALSE(Preferences::Flush());
+            EXPECT_EQ(Files::Read(file), old);
+        }
+        const std::vector<std::string> warnings = Log::TakeWarnings();
+        EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) {
+            return line.find("cannot write " + file) != std::string::npos;
+        })) << fmt::format("{}", fmt::join(warnings, "\n"));
+        // Once there is room again, the change reaches the disk.
+        EXPECT_TRUE(Preferences::Flush());
+        EXPECT_NE(Files::Read(file), old);
+    }
 }
 
 TEST(Json, KeepsOrderAndSpellingAndRefusesTheMalformed) {

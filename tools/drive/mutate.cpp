@@ -1,0 +1,277 @@
+// The `mutate` command: damaged modules, pictures, maps and preferences, each loaded the way the game loads it.
+
+#include <unistd.h>
+
+#include <csignal>
+
+#include "battle/map/map_data.h"
+#include "battle/map/map_database.h"
+#include "battle/map/map_loader.h"
+#include "battle/map/map_manager.h"
+#include "content/loading/event_mod_manager.h"
+#include "content/modules/modules_database.h"
+#include "core/data_holders.h"
+#include "core/game_parameters.h"
+#include "core/save/persistents.h"
+#include "core/save/save_data_manager.h"
+#include "core/save/stored_values.h"
+#include "core/shell/scene_names.h"
+#include "drive/command.h"
+#include "drive/mutator.h"
+#include "drive/run_steps.h"
+#include "editors/level/map_save_load.h"
+#include "engine/data/serializer.h"
+#include "engine/data/strings.h"
+#include "engine/data/templates.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/pixels.h"
+#include "engine/world/scenes.h"
+#include "frontend/menu/main_menu.h"
+
+using Kesh::Qyv::LevelEditor::KM_MapData;
+using Kesh::Qyv::LevelEditor::KM_MapLoader;
+
+namespace {
+
+constexpr int kCasesPerJob = 250;
+/// Far more than any case takes, even under the sanitizers: a case that runs longer hangs.
+constexpr unsigned kCaseSeconds = 120;
+/// The data folder lies this deep in a folder of its own, so that a path that climbs out of it stays where it is seen.
+constexpr const char* kDataBelow = "a/b/c/d/e/f/g/h/data";
+constexpr const char* kModule = "Mods/fair/";
+/// Every job begins from the same run, so that a case repeats alone.
+constexpr int kRunSeed = 1;
+constexpr const char* kMapName = "map_snow_small_000";
+constexpr const char* kPictures[] = {"mod_cover.png",
+                                     "images/cardIcon/ball.png",
+                                     "images/relicIcon/ring.png",
+                                     "images/eventBG/fair_day.png",
+                                     "images/charaPortrait/juggler.png",
+                                     "images/head/AD_T1_001_militia/headFront.png"};
+
+enum class Kind { Module, Picture, Map, Preferences, Record };
+constexpr int kKinds = 5;
+constexpr const char* kKindNames[] = {"module file", "picture", "map", "preferences", "stored record"};
+
+/// What every case starts from.
+struct Originals {
+    std::vector<std::pair<std::string, std::string>> module;  ///< Paths in the module, and contents.
+    std::string picture;
+    std::string map;
+    std::string preferences;
+};
+
+/// Every file below the folder that is not in the data folder.
+std::vector<std::string> Strays(const std::string& sandbox) {
+    std::vector<std::string> strays;
+    for (const std::string& path : Files::ListTree(sandbox, ""))
+        if (!path.starts_with(std::string(kDataBelow) + "/")) strays.push_back(path);
+    return strays;
+}
+
+class Mutations {
+public:
+    Mutations(const DriveOptions& options, int first, int count)
+        : m_Options(options),
+          m_First(first),
+          m_Count(count),
+          m_Sandbox(Files::CreateTemporaryFolder()),
+          m_Data(m_Sandbox + "/" + kDataBelow) {
+        DriveOptions own = options;
+        own.dataFolder = m_Data;
+        m_Game.emplace(own);
+        m_Game->options.scene = KM_SceneNames::TITLE;
+    }
+    ~Mutations() {
+        m_Game.reset();
+        Files::Remove(m_Sandbox);
+    }
+
+    Json Run() {
+        Prepare();
+        int complaints = 0;
+        for (int index = m_First; index < m_First + m_Count; ++index) {
+            const int seed = m_Options.seed + index;
+            const Kind kind = static_cast<Kind>(seed % kKinds);
+            // Should it crash or hang, this names the case.
+            std::fprintf(stderr, "mutation %d: %s (repeat with: mutate --mutations 1 --seed %d)\n", index,
+                         kKindNames[static_cast<int>(kind)], seed);
+            alarm(kCaseSeconds);
+            Try(kind, seed);
+            alarm(0);
+            complaints += Judge(index);
+        }
+        // Complaints are taken case by case; the faults are errors of the whole job.
+        for (const std::string& fault : m_Faults) Log::Error("{}", fault);
+        return Json::Object({{"mutations", m_Count}, {"complaints", complaints}});
+    }
+
+private:
+    Player& Hands() { return m_Game->Hands(); }
+
+    /// A profile past the guided run, a stored run, and the example module with pictures.
+    void Prepare() {
+        Player& hands = m_Game->Start();
+        hands.AwaitScene(KM_SceneNames::TITLE);
+        StoreSettledProfile();
+        BeginRun(hands, KM_SaveDataManager::FIRST_COMMANDER_ID, kRunSeed);
+        Preferences::Flush();
+        m_Originals.preferences = Files::Read(m_Data + "/" + std::string("preferences.json")).value();
+        m_Originals.map = ToJson(*Assets::Get<KM_SO_MapData>(kMapName).MapData()).Dump(1);
+
+        const std::string example = Files::AssetFolder() + "/../docs/example_module";
+        for (const std::string& file : Files::ListTree(example, ".json"))
+            m_Originals.module.emplace_back(file, *Files::Read(example + "/" + file));
+        Pixels pixels(24, 24);
+        for (int i = 0; i < 24 * 24; ++i)
+            pixels.data[i] = {uint8_t(i * 7), uint8_t(i * 3), uint8_t(255 - i), uint8_t(i % 2 ? 255 : 128)};
+        m_Originals.picture = EncodePng(pixels);
+        OpenTitle();
+    }
+
+    void OpenTitle() {
+        m_Game->Start().AwaitScene(KM_SceneNames::TITLE);
+        Hands().Await("the menu", [] { return KM_MainMenu::Instance() && KM_MainMenu::Instance()->eventModManager; });
+    }
+
+    void Try(Kind kind, int seed) {
+        Mutator mutator(seed, {"../outside", "../../../../../../../../../outside", m_Sandbox + "/outside"});
+        try {
+            if (std::exchange(m_IsStoreDamaged, false)) RestorePreferences();
+            switch (kind) {
+                case Kind::Module: return LoadModule(mutator, false);
+                case Kind::Picture: return LoadModule(mutator, true);
+                case Kind::Map: return BuildMap(mutator);
+                case Kind::Preferences: m_IsStoreDamaged = true; return Relaunch(mutator);
+                case Kind::Record: m_IsStoreDamaged = true; return ContinueRecord(mutator);
+            }
+        } catch (const Stall&) {
+            throw;
+        } catch (const std::exception& error) {
+            Log::Error("exception: {}", error.what());
+        }
+    }
+
+    /// Installs the example module with one or two files damaged, and loads it as the menu does for a new game.
+    void LoadModule(Mutator& mutator, bool picture) {
+        if (Scenes::ActiveName() != KM_SceneNames::TITLE) OpenTitle();
+        Files::Remove(m_Data + "/" + std::string("Mods"));
+        const int damaged = mutator.Range(0, Count(m_Originals.module));
+        for (int i = 0; i < Count(m_Originals.module); ++i) {
+            const auto& [file, text] = m_Originals.module[i];
+            const bool isDamaged = !picture && (i == damaged || mutator.Range(0, 8) == 0);
+            Files::Write(m_Data + "/" + kModule + file, isDamaged ? mutator.Text(text) : text);
+        }
+        for (const char* place : kPictures) {
+            const bool isDamaged = picture && mutator.Range(0, 3) == 0;
+            Files::Write(m_Data + "/" + kModule + place,
+                         isDamaged ? mutator.Png(m_Originals.picture) : m_Originals.picture);
+        }
+
+        const Ref<KM_MainMenu> menu = KM_MainMenu::Instance();
+        menu->eventModManager->ClearDatabases();
+        menu->eventModManager->ImportModulesFromModsFolder();
+        bool isDone = false;
+        const auto& modules = KM_SenceScripableDataSaver::Instance()->moduleDatabase->modModuleList;
+        menu->LoadMods({}, modules, [&] { isDone = true; });
+        Hands().Await("the modules", [&] { return isDone; });
+        Hands().Step();
+    }
+
+    /// A map file as the level editor saves it, loaded as its windows load one, and built on a field.
+    void BuildMap(Mutator& mutator) {
+        const std::string file = std::string(kMapName) + KM_MapSaveLoad::m_MapFileType;
+        std::string bytes = KM_MapSaveLoad::WrapText(mutator.Text(m_Originals.map));
+        if (mutator.Range(0, 4) == 0) bytes = mutator.Bytes(std::move(bytes));
+        Files::Write(KM_MapSaveLoad::MapFolder() + "/" + file, bytes);
+        const std::shared_ptr<KM_MapData> map = KM_MapSaveLoad::LoadMap(file);
+        if (!map) return;
+        KM_MapLoader::MapToTest() = map;
+        if (const Ref<KM_MapManager> last = KM_MapManager::Existing()) Destroy(last->Object());
+        Hands().Step();
+        PersistentsDataManager::Instance()->battlePersistents.currentMapData = &Assets::Get<KM_SO_MapData>(kMapName);
+        Instantiate(Templates::Get("battle/field"));
+        Hands().Step(10);
+        KM_MapLoader::MapToTest().reset();
+        if (const Ref<KM_MapManager> field = KM_MapManager::Existing()) Destroy(field->Object());
+        Hands().Step();
+    }
+
+    /// A damaged preferences file, or its previous copy, met by the next launch.
+    void Relaunch(Mutator& mutator) {
+        // Quit first, or the game would write its own preferences over the damaged ones.
+        m_Game->Stop();
+        const bool both = mutator.Range(0, 4) == 0;
+        const std::string file = m_Data + "/preferences.json";
+        Files::Write(file, mutator.Text(m_Originals.preferences));
+        Files::Write(m_Data + "/preferences.previous.json",
+                     both ? mutator.Text(m_Originals.preferences) : m_Originals.preferences);
+        Files::Remove(m_Data + "/preferences.damaged.json");
+        OpenTitle();
+        Hands().Step(10);
+    }
+
+    /// Each case starts from the preferences that the job began with.
+    void RestorePreferences() {
+        m_Game->Stop();
+        Files::Write(m_Data + "/preferences.json", m_Originals.preferences);
+        Files::Write(m_Data + "/preferences.previous.json", m_Originals.preferences);
+        Files::Remove(m_Data + "/preferences.damaged.json");
+        OpenTitle();
+    }
+
+    /// A profile or a run that reads as the game's own, with damage inside, continued from the title.
+    void ContinueRecord(Mutator& mutator) {
+        const bool isRun = mutator.Range(0, 3) != 0;
+        const std::string key =
+            isRun ? "saveData_" +
+                        std::to_string(KM_SenceScripableDataSaver::Instance()->gameParameters->SAVE_DATA_SLOT + 1)
+                  : "GlobalData";
+        OpenTitle();
+        std::string record = GameData::Storage::GetString(key);
+        if (record.empty()) return;
+        GameData::Storage::Set(key, mutator.Text(record));
+        OpenTitle();
+        KM_MainMenu::Instance()->StartEnterGame();
+        Hands().Wait(2);
+    }
+
+    /// Counts the complaints, which bad input deserves, and keeps as a fault each exception and stray file.
+    int Judge(int index) {
+        int complaints = 0;
+        std::vector<std::string> faults;
+        for (std::string& error : Log::TakeErrors()) {
+            if (error.starts_with("exception") || error.starts_with("unknown exception"))
+                faults.push_back(std::move(error));
+            else
+                ++complaints;
+        }
+        for (const std::string& stray : Strays(m_Sandbox))
+            faults.push_back("a file was written outside the data folder: " + stray);
+        for (const std::string& stray : Strays(m_Sandbox)) Files::Remove(m_Sandbox + "/" + stray);
+        for (const std::string& fault : faults) m_Faults.push_back(fmt::format("mutation {}: {}", index, fault));
+        return complaints + Count(Log::TakeWarnings());
+    }
+
+    const DriveOptions& m_Options;
+    int m_First, m_Count;
+    std::string m_Sandbox, m_Data;
+    std::optional<Playthrough> m_Game;
+    Originals m_Originals;
+    std::vector<std::string> m_Faults;
+    bool m_IsStoreDamaged = false;
+};
+
+Json RunMutations(const DriveOptions& options) {
+    const int total = std::max(options.mutations, 1);
+    const int jobs = (total + kCasesPerJob - 1) / kCasesPerJob;
+    return SumFigures(RunJobs("mutate", jobs, options.jobs, [&](int job) {
+        const int first = job * kCasesPerJob;
+        return Mutations(options, first, std::min(kCasesPerJob, total - first)).Run();
+    }));
+}
+
+}  // namespace
+
+REGISTER_DRIVE_COMMAND("mutate", "Load damaged modules, pictures, maps and preferences (--mutations N)", RunMutations);
