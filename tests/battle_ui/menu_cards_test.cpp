@@ -160,6 +160,15 @@ TEST_F(MenuCards, CardTextsNameEachAbilityOnceAndJoinOnlyThePartsThatArePresent)
     }
 }
 
+TEST_F(MenuCards, TheLargestBossesArePreviewedAtAQuarterOfTheirSize) {
+    const auto rig = Rigs()->GetFreeModelViewer();
+    const Ref<SceneObject> doll = rig->Object()->FindDeep("Doll");
+    rig->Init(&Assets::Get<KM_SO_UnitData>("Unit_LA_T10_002_1_0"), true);
+    EXPECT_EQ(doll->LocalScale(), Vec3(0.25f, 0.25f, 1));
+    rig->Init(Assets::All<KM_SO_UnitData>().front(), true);
+    EXPECT_EQ(doll->LocalScale(), Vec3(1));
+}
+
 TEST_F(MenuCards, AFlightWaitsToBePlayedAndLandsBeforeItsCardVanishes) {
     Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "cards/drafting_vfx" }] })");
     int flyingAtLanding = 0;
