@@ -158,7 +158,7 @@ void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::OnChanceInputValueChanged
     _OnChanceInputChanged.Invoke();
 }
 
-void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::ChangeChanceResult(int totalChance) {
+void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::ChangeChanceResult(int64_t totalChance) {
     if (totalChance == 0 || !currentTargetEvent) return chanceResult->SetText("0%");
     const float share = static_cast<float>(currentTargetEvent->chance) / static_cast<float>(totalChance) * kPercent;
     chanceResult->SetText(
@@ -230,7 +230,7 @@ void KM_EventEditor_ChoiceEditor_TargetEventsManager::DeleteTargetEvent(
 }
 
 void KM_EventEditor_ChoiceEditor_TargetEventsManager::CountAllEventChances() {
-    int total = 0;
+    int64_t total = 0;
     for (const KM_Event::TargetEvent& outcome : currentEventChoice->targetEvents) total += outcome.chance;
     for (const auto& row : targetEventEditorUIList) {
         if (row->IsActiveSelf()) row->ChangeChanceResult(total);

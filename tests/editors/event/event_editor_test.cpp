@@ -217,6 +217,12 @@ TEST_F(EventEditor, AChoiceOpensWithItsStoredTextAndSharesItsWeights) {
     EXPECT_EQ(Player::TextOf(Player::Find("ChoiceEditor/Outcome[1]/Share")), "0 / 1 = 0%");
     Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "0");
     EXPECT_EQ(Player::TextOf(Player::Find("ChoiceEditor/Outcome[0]/Share")), "0%");
+    // Two of the largest weights do not overflow their total.
+    Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "2000000000");
+    Hands().Fill("ChoiceEditor/Outcome[1]/Chance", "2000000000");
+    EXPECT_EQ(Player::TextOf(Player::Find("ChoiceEditor/Outcome[0]/Share")), "2000000000 / 4000000000 = 50%");
+    Hands().Fill("ChoiceEditor/Outcome[1]/Chance", "2");
+    Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "1");
 
     Hands().Tap("ChoiceEditor/Save");
     const Json choice = Passages()["fair"]["choice"][0];
