@@ -17,7 +17,9 @@ struct ForeignAllocations {
         __lsan_enable();
     }
 #else
-    ForeignAllocations() = default;
+    // Not defaulted, so that holding one is no unused variable.
+    ForeignAllocations() {}
+    ~ForeignAllocations() {}
 #endif
     ForeignAllocations(const ForeignAllocations&) = delete;
     ForeignAllocations& operator=(const ForeignAllocations&) = delete;
