@@ -4,6 +4,7 @@
 #include "campaign/events/event_pool.h"
 #include "campaign/events/event_tag_manager.h"
 #include "content/editor_widgets/editor_forms.h"
+#include "content/loading/module_entry.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "content/widgets/widget_pool.h"
 #include "core/data_holders.h"
@@ -148,10 +149,12 @@ void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::OnSearchInputValueChanged
     if (currentTargetEvent) currentTargetEvent->targetEventId = value;
 }
 
-// A text that is no whole number leaves the weight as it was.
+// A text that is no whole number, or a weight too large for the game to read back, leaves the weight as it was: a
+// passage saved with it would be refused when the module is next loaded.
 void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::OnChanceInputValueChanged(const std::string& value) {
     if (!currentTargetEvent) return;
-    const std::optional<int> chance = value.empty() ? std::optional<int>(0) : ParseInt(value);
+    std::optional<int> chance = value.empty() ? std::optional<int>(0) : ParseInt(value);
+    if (chance && std::abs(*chance) > ModuleEntry::kLargestNumber) chance.reset();
     EditorForms::Tint(eventChanceInput, chance.has_value());
     if (!chance) return;
     currentTargetEvent->chance = *chance;
