@@ -43,6 +43,8 @@ public:
     void InitImport(const std::string& moduleName = {});
     /// Forgets the event files of earlier modules, in which later ones look up passages.
     void ClearContentJsonNode();
+    /// The event files read since the last clear, in reading order.
+    const std::vector<Json>& ContentJsonNodes() const { return contentJsonNodeList; }
     void LoadDialogFile_Base(const std::string& text, const std::string& moduleName);
     void ImportEvents(const std::string& eventContentText, const std::string& eventTitleText, bool isEditor);
     /// Outside the editors, a scenario that could not be played is left out.
