@@ -54,6 +54,14 @@ public:
     void LoadSpellFile_Base(const std::string& text);
     void LoadSquadFile_Base(const std::string& text);
 
+    // The "data" object of one file.
+    void LoadScenario(const Json& data, bool isEditor = false);
+    void LoadRelic(const Json& data);
+    void LoadUtility(const Json& data);
+    void LoadSpell(const Json& data);
+    /// Player squads first, then enemy squads; the two share one space of ids.
+    void LoadSquad(const Json& data);
+
     // Single entries. Each is only built, not added to its database; null when the entry is unusable.
     std::shared_ptr<KM_Event> LoadEventNode(const std::string& eventId, const Json& node);
     std::shared_ptr<KM_Scenario> LoadScenarioNode(const std::string& scenarioID, const Json& node);
