@@ -146,4 +146,48 @@ TEST_F(Tables, RegularArmiesFieldTheirOwnBlock) {
     EXPECT_EQ(regular, 84);
 }
 
+TEST_F(Tables, UnitFiguresKeepTheSpreadOfTheRoster) {
+    std::map<float, int> armour, speed;
+    std::set<int> healths;
+    int emptyAbilities = 0, severalLines = 0, described = 0;
+    for (const Table_UnitRow& unit : Table_Unit::Instance().Rows) {
+        ++armour[unit._armor];
+        ++speed[unit._moveSpeed];
+        healths.insert(unit._health);
+        emptyAbilities += unit._ability.empty();
+        severalLines += unit._ability.find('\n') != std::string::npos;
+        described += unit._ability.find(": ") != std::string::npos;
+    }
+    EXPECT_EQ(armour, (std::map<float, int>{{0, 84}, {1, 43}, {2, 61}, {3, 45}, {4, 8}, {5, 26}, {7, 2}}));
+    EXPECT_EQ(speed, (std::map<float, int>{{0, 8},
+                                           {0.25f, 2},
+                                           {2, 39},
+                                           {2.25f, 5},
+                                           {2.5f, 61},
+                                           {2.75f, 6},
+                                           {3, 54},
+                                           {3.5f, 20},
+                                           {4, 45},
+                                           {4.25f, 2},
+                                           {5, 20},
+                                           {5.5f, 6},
+                                           {6, 1}}));
+    EXPECT_EQ(healths.size(), 36);
+    EXPECT_EQ(emptyAbilities, 163);
+    EXPECT_EQ(severalLines, 14);
+    EXPECT_EQ(described, 16);
+}
+
+TEST_F(Tables, UnitAttacksUseEveryValueOfTheirTimings) {
+    std::map<std::string, std::set<std::string>> values;
+    for (const Table_UnitAttacks_BasicRow& attack : Table_UnitAttacks_Basic::Instance().Rows) {
+        for (const char* column : {"castTime", "hitDelay", "attackCooldown", "criticalRate"})
+            values[column].insert(attack.GetStringData(column));
+    }
+    EXPECT_EQ(values["castTime"], (std::set<std::string>{"0", "0.5", "1"}));
+    EXPECT_EQ(values["hitDelay"], (std::set<std::string>{"0", "0.2", "0.25", "0.5"}));
+    EXPECT_EQ(values["attackCooldown"], (std::set<std::string>{"0", "1", "1.2", "2"}));
+    EXPECT_EQ(values["criticalRate"], (std::set<std::string>{"0", "0.1", "0.15", "0.2", "0.25", "0.4"}));
+}
+
 }  // namespace
