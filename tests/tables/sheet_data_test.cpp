@@ -78,12 +78,4 @@ TEST_F(SheetData, AFirstWinPaysFewSoulsAndNoRareCard) {
     EXPECT_EQ(tiers.eliteBattleTierRewardList.at(0).commonRelicChance, 3);
 }
 
-TEST_F(SheetData, ABossBattleBringsTheRelicsItIsTunedToNotThoseOfItsTableRow) {
-    const auto& battle = Assets::Get<KM_SO_BattleData>("battleID_snow_T6_BOSS_brumehorn_001");
-    std::vector<int> counts;
-    for (const auto& relic : battle.RelicDataList()) counts.push_back(relic.RelicCount());
-    EXPECT_EQ(counts, (std::vector{1, 1, 1, 1}));
-    EXPECT_EQ(Assets::Get<KM_SO_BattleData>("battleID_snow_T6_destroy_001").RelicDataList().size(), 5);
-}
-
 }  // namespace

@@ -66,14 +66,7 @@ def battle_asset(row, links):
 
 
 def battles(assets, links):
-    """A line of battle_relics.csv gives the battle other relics in play than its row in the table names."""
-    relics = sheets.supplement(assets, "battle_relics")
-    made = {}
-    for sheet in sheets.BATTLE_SHEETS:
-        for row in sheets.rows(assets, sheet):
-            tuned = relics.get(row["id"], {})
-            row = row | {key: tuned[key] for key in ("relics", "relicsCount") if key in tuned}
-            made[row["id"]] = battle_asset(row, links)
+    made = {row["id"]: battle_asset(row, links) for sheet in sheets.BATTLE_SHEETS for row in sheets.rows(assets, sheet)}
     return made | {"BattleDatabase": {"type": "KM_SO_BattleDataList", "m_DataList": list(made)}}
 
 
