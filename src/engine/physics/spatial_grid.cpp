@@ -4,19 +4,21 @@
 
 namespace {
 
-constexpr float kMinColumnSize = 2;
-constexpr float kMaxColumnsAcross = 48;
+/// Finer columns for the upright lines of HeightAt, which every walker asks for in every step.
+constexpr GridFineness kFloorFineness{0.5f, 256};
 /// Keeps points on a shared edge from slipping between two triangles.
 constexpr float kEdgeTolerance = 1e-4f;
 /// A ray that starts on a surface does not hit it.
 constexpr float kMinHitDistance = 1e-3f;
+/// Below this, a ray runs along the triangle's plane.
+constexpr float kMinDeterminant = 1e-6f;
 
 /// Where the line of a ray meets a triangle, from either side.
 std::optional<float> DistanceToTriangle(const Ray& ray, const Vec3* corners) {
     const Vec3 edge1 = corners[1] - corners[0], edge2 = corners[2] - corners[0];
     const Vec3 across = glm::cross(ray.direction, edge2);
     const float determinant = glm::dot(edge1, across);
-    if (std::abs(determinant) < 1e-6f) return std::nullopt;
+    if (std::abs(determinant) < kMinDeterminant) return std::nullopt;
     const Vec3 offset = (ray.origin - corners[0]) / determinant;
     const float u = glm::dot(offset, across);
     if (u < -kEdgeTolerance) return std::nullopt;
@@ -24,6 +26,16 @@ std::optional<float> DistanceToTriangle(const Ray& ray, const Vec3* corners) {
     const float v = glm::dot(ray.direction, along);
     if (v < -kEdgeTolerance || u + v > 1 + kEdgeTolerance) return std::nullopt;
     return glm::dot(edge2, along);
+}
+
+constexpr Vec3 kUpright{0, 1, 0};
+/// Widens a triangle's bounds, in parts of its size, well beyond the points that the edge tolerance lets in.
+constexpr float kFloorMargin = 1e-3f;
+
+/// Whether DistanceToTriangle can find an upright line in the triangle: the test depends on the line's direction alone.
+bool MeetsUprightLines(const Vec3* corners) {
+    const Vec3 edge1 = corners[1] - corners[0], edge2 = corners[2] - corners[0];
+    return std::abs(glm::dot(edge1, glm::cross(kUpright, edge2))) >= kMinDeterminant;
 }
 
 }  // namespace
@@ -46,7 +58,7 @@ std::optional<RaySpan> Intersect(const Ray& ray, const Aabb& box) {
     return span.enter <= span.leave && span.leave >= 0 ? std::optional(span) : std::nullopt;
 }
 
-void SpatialGrid::Build(std::span<const Aabb> boxes) {
+void SpatialGrid::Build(std::span<const Aabb> boxes, GridFineness fineness) {
     m_Columns.clear();
     m_Items.clear();
     if (boxes.empty()) return;
@@ -57,8 +69,9 @@ void SpatialGrid::Build(std::span<const Aabb> boxes) {
         m_Extent.max = glm::max(m_Extent.max, box.max);
     }
     const Vec3 size = m_Extent.max - m_Extent.min;
-    m_ColumnSize = std::max(kMinColumnSize, std::max(size.x, size.z) / kMaxColumnsAcross);
-    const auto countFor = [this](float length) { return int(std::min(kMaxColumnsAcross, length / m_ColumnSize)) + 1; };
+    const float across = float(fineness.maxColumnsAcross);
+    m_ColumnSize = std::max(fineness.minColumnSize, std::max(size.x, size.z) / across);
+    const auto countFor = [&](float length) { return int(std::min(across, length / m_ColumnSize)) + 1; };
     m_Count = {countFor(size.x), countFor(size.z)};
     for (const Aabb& box : boxes) m_Columns.push_back(ColumnsOf(box));
 
@@ -85,13 +98,28 @@ TriangleGrid::TriangleGrid(std::vector<Vec3> corners) : m_Corners(std::move(corn
         boxes[i].max = glm::max(corner[0], glm::max(corner[1], corner[2]));
     }
     m_Grid.Build(boxes);
+
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (!MeetsUprightLines(&m_Corners[i * 3])) continue;
+        const Vec3 size = boxes[i].max - boxes[i].min;
+        const Vec3 margin(kFloorMargin * (1 + std::max(size.x, size.z)));
+        m_Floors.push_back(int(i));
+        m_FloorBounds.emplace_back(boxes[i].min - margin, boxes[i].max + margin);
+    }
+    m_FloorGrid.Build(m_FloorBounds, kFloorFineness);
 }
 
 std::optional<float> TriangleGrid::HeightAt(float x, float z) const {
-    const Ray upward{{x, 0, z}, {0, 1, 0}};
+    const Ray upward{{x, 0, z}, kUpright};
+    // Only the triangles that share the point's column of the coarse grid count, as they always have: the edge
+    // tolerance reaches over a column's border no more than it did then.
+    const glm::ivec2 column = m_Grid.ColumnAt(upward.origin);
     std::optional<float> highest;
-    m_Grid.Query(Aabb::Around(upward.origin, Vec3(0)), [&](int triangle) {
-        highest = std::max(highest, DistanceToTriangle(upward, &m_Corners[triangle * 3]));
+    m_FloorGrid.Query(Aabb::Around(upward.origin, Vec3(0)), [&](int floor) {
+        const Aabb& bounds = m_FloorBounds[floor];
+        if (x < bounds.min.x || x > bounds.max.x || z < bounds.min.z || z > bounds.max.z) return;
+        if (!m_Grid.Lists(m_Floors[floor], column)) return;
+        highest = std::max(highest, DistanceToTriangle(upward, &m_Corners[m_Floors[floor] * 3]));
     });
     return highest;
 }

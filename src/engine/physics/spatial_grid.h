@@ -31,10 +31,16 @@ struct RaySpan {
 };
 std::optional<RaySpan> Intersect(const Ray& ray, const Aabb& box);
 
+/// How small a SpatialGrid's columns may be.
+struct GridFineness {
+    float minColumnSize = 2;
+    int maxColumnsAcross = 48;
+};
+
 /// Sorts boxes into square columns, so that a query looks at only a few. Visitors get indices into the given boxes.
 class SpatialGrid {
 public:
-    void Build(std::span<const Aabb> boxes);
+    void Build(std::span<const Aabb> boxes, GridFineness fineness = {});
     /// Around all the boxes.
     const Aabb& Extent() const { return m_Extent; }
 
@@ -73,18 +79,25 @@ public:
         }
     }
 
-private:
-    struct Columns {
-        glm::ivec2 first;
-        glm::ivec2 last;
-    };
-
+    /// Whether the box of that index is listed in the column.
+    bool Lists(int item, glm::ivec2 column) const {
+        const Columns& spans = m_Columns[item];
+        return glm::all(glm::lessThanEqual(spans.first, column)) && glm::all(glm::lessThanEqual(column, spans.last));
+    }
+    /// The column of a point; points beyond the extent fall into the nearest.
     glm::ivec2 ColumnAt(const Vec3& point) const {
         const auto index = [this](float offset, int count) {
             return int(std::min(float(count - 1), std::max(0.f, offset / m_ColumnSize)));
         };
         return {index(point.x - m_Extent.min.x, m_Count.x), index(point.z - m_Extent.min.z, m_Count.y)};
     }
+
+private:
+    struct Columns {
+        glm::ivec2 first;
+        glm::ivec2 last;
+    };
+
     Columns ColumnsOf(const Aabb& box) const { return {ColumnAt(box.min), ColumnAt(box.max)}; }
     bool Contains(glm::ivec2 column) const {
         return column.x >= 0 && column.y >= 0 && column.x < m_Count.x && column.y < m_Count.y;
@@ -126,4 +139,8 @@ public:
 private:
     std::vector<Vec3> m_Corners;
     SpatialGrid m_Grid;
+    /// The triangles that an upright line can meet, with their bounds widened by the edge tolerance, for HeightAt.
+    std::vector<int> m_Floors;
+    std::vector<Aabb> m_FloorBounds;
+    SpatialGrid m_FloorGrid;
 };
