@@ -271,20 +271,23 @@ void PhysicsWorld::PushWalkersApart() {
     m_WalkerGrid.Build(boxes);
 
     for (int i = 0; i < int(m_Walkers.size()); ++i) {
-        m_WalkerGrid.Query(boxes[i], [&](int j) {
-            if (j <= i || !boxes[i].Overlaps(boxes[j])) return;
-            Walker &a = m_Walkers[i], &b = m_Walkers[j];
-            const float distance = glm::distance(a.goal, b.goal);
-            const float overlap = a.radius + b.radius - distance;
-            const float give = a.inverseMass + b.inverseMass;
-            if (overlap <= 0 || give == 0 || Lists(a.body->m_Ignored, b.collider.Get())) return;
-            const Vec2 away = distance > 1e-4f
-                                  ? (b.goal - a.goal) / distance
-                                  : Vec2(std::cos(float(j) * kGoldenAngle), std::sin(float(j) * kGoldenAngle));
-            const Vec2 push = (away + Vec2(away.y, -away.x) * kSidestep) * (overlap * kPushStiffness / give);
-            a.goal -= push * a.inverseMass;
-            b.goal += push * b.inverseMass;
-        });
+        m_WalkerGrid.Query(
+            boxes[i],
+            [&](int j) {
+                if (!boxes[i].Overlaps(boxes[j])) return;
+                Walker &a = m_Walkers[i], &b = m_Walkers[j];
+                const float distance = glm::distance(a.goal, b.goal);
+                const float overlap = a.radius + b.radius - distance;
+                const float give = a.inverseMass + b.inverseMass;
+                if (overlap <= 0 || give == 0 || Lists(a.body->m_Ignored, b.collider.Get())) return;
+                const Vec2 away = distance > 1e-4f
+                                      ? (b.goal - a.goal) / distance
+                                      : Vec2(std::cos(float(j) * kGoldenAngle), std::sin(float(j) * kGoldenAngle));
+                const Vec2 push = (away + Vec2(away.y, -away.x) * kSidestep) * (overlap * kPushStiffness / give);
+                a.goal -= push * a.inverseMass;
+                b.goal += push * b.inverseMass;
+            },
+            i);
     }
 }
 

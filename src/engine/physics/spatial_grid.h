@@ -44,15 +44,17 @@ public:
     /// Around all the boxes.
     const Aabb& Extent() const { return m_Extent; }
 
-    /// Visits, once each, the boxes that share a column with the area.
+    /// Visits, once each, the boxes that share a column with the area, and whose index is above `after`: column by
+    /// column, and in order of index within each.
     template <class Visit>
-    void Query(const Aabb& area, Visit visit) const {
+    void Query(const Aabb& area, Visit visit, int after = -1) const {
         if (m_Items.empty()) return;
         const Columns asked = ColumnsOf(area);
         for (int z = asked.first.y; z <= asked.last.y; ++z) {
             for (int x = asked.first.x; x <= asked.last.x; ++x) {
-                for (int item : ItemsAt(x, z)) {
-                    if (glm::max(m_Columns[item].first, asked.first) == glm::ivec2(x, z)) visit(item);
+                const std::span<const int> items = ItemsAt(x, z);
+                for (auto item = std::ranges::upper_bound(items, after); item != items.end(); ++item) {
+                    if (glm::max(m_Columns[*item].first, asked.first) == glm::ivec2(x, z)) visit(*item);
                 }
             }
         }
