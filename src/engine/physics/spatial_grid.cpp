@@ -32,6 +32,28 @@ constexpr Vec3 kUpright{0, 1, 0};
 /// Widens a triangle's bounds, in parts of its size, well beyond the points that the edge tolerance lets in.
 constexpr float kFloorMargin = 1e-3f;
 
+/// Below this share of its bounds, a triangle seen from above is a sliver, whose edge tests rounding would blur.
+constexpr float kLeastFloorShare = 0.01f;
+
+/// The triangle's edges seen from above, each pushed out by `margin`. A sliver gets edges that every point passes.
+std::array<Vec3, 3> EdgesFromAbove(const Vec3* corners, float margin, const Vec3& size) {
+    const auto flat = [](const Vec3& point) { return Vec2(point.x, point.z); };
+    const Vec2 a = flat(corners[0]), b = flat(corners[1]), c = flat(corners[2]);
+    const Vec2 ab = b - a, ac = c - a;
+    const float twiceArea = ab.x * ac.y - ab.y * ac.x;
+    std::array<Vec3, 3> edges{};
+    edges.fill({0, 0, -std::numeric_limits<float>::infinity()});
+    if (std::abs(twiceArea) < kLeastFloorShare * size.x * size.z) return edges;
+    const Vec2 from[3] = {a, b, c}, to[3] = {b, c, a};
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 along = glm::normalize(to[i] - from[i]);
+        // The inward side: to the left of each edge when the corners turn anticlockwise.
+        const Vec2 inward = twiceArea > 0 ? Vec2(-along.y, along.x) : Vec2(along.y, -along.x);
+        edges[i] = {inward.x, inward.y, glm::dot(inward, from[i]) - margin};
+    }
+    return edges;
+}
+
 /// Whether DistanceToTriangle can find an upright line in the triangle: the test depends on the line's direction alone.
 bool MeetsUprightLines(const Vec3* corners) {
     const Vec3 edge1 = corners[1] - corners[0], edge2 = corners[2] - corners[0];
@@ -100,13 +122,18 @@ TriangleGrid::TriangleGrid(std::vector<Vec3> corners) : m_Corners(std::move(corn
     m_Grid.Build(boxes);
 
     for (size_t i = 0; i < boxes.size(); ++i) {
-        if (!MeetsUprightLines(&m_Corners[i * 3])) continue;
+        const Vec3* corner = &m_Corners[i * 3];
+        if (!MeetsUprightLines(corner)) continue;
         const Vec3 size = boxes[i].max - boxes[i].min;
-        const Vec3 margin(kFloorMargin * (1 + std::max(size.x, size.z)));
-        m_Floors.push_back(int(i));
-        m_FloorBounds.emplace_back(boxes[i].min - margin, boxes[i].max + margin);
+        const float margin = kFloorMargin * (1 + std::max(size.x, size.z));
+        m_Floors.push_back({int(i), EdgesFromAbove(corner, margin, size)});
+        m_FloorBounds.emplace_back(boxes[i].min - Vec3(margin), boxes[i].max + Vec3(margin));
     }
     m_FloorGrid.Build(m_FloorBounds, kFloorFineness);
+}
+
+bool TriangleGrid::Floor::Covers(float x, float z) const {
+    return std::ranges::all_of(edges, [&](const Vec3& edge) { return edge.x * x + edge.y * z >= edge.z; });
 }
 
 std::optional<float> TriangleGrid::HeightAt(float x, float z) const {
@@ -115,11 +142,12 @@ std::optional<float> TriangleGrid::HeightAt(float x, float z) const {
     // tolerance reaches over a column's border no more than it did then.
     const glm::ivec2 column = m_Grid.ColumnAt(upward.origin);
     std::optional<float> highest;
-    m_FloorGrid.Query(Aabb::Around(upward.origin, Vec3(0)), [&](int floor) {
-        const Aabb& bounds = m_FloorBounds[floor];
+    m_FloorGrid.Query(Aabb::Around(upward.origin, Vec3(0)), [&](int index) {
+        const Aabb& bounds = m_FloorBounds[index];
         if (x < bounds.min.x || x > bounds.max.x || z < bounds.min.z || z > bounds.max.z) return;
-        if (!m_Grid.Lists(m_Floors[floor], column)) return;
-        highest = std::max(highest, DistanceToTriangle(upward, &m_Corners[m_Floors[floor] * 3]));
+        const Floor& floor = m_Floors[index];
+        if (!floor.Covers(x, z) || !m_Grid.Lists(floor.triangle, column)) return;
+        highest = std::max(highest, DistanceToTriangle(upward, &m_Corners[floor.triangle * 3]));
     });
     return highest;
 }

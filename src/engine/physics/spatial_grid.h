@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <span>
@@ -53,7 +54,8 @@ public:
         for (int z = asked.first.y; z <= asked.last.y; ++z) {
             for (int x = asked.first.x; x <= asked.last.x; ++x) {
                 const std::span<const int> items = ItemsAt(x, z);
-                for (auto item = std::ranges::upper_bound(items, after); item != items.end(); ++item) {
+                for (auto item = after < 0 ? items.begin() : std::ranges::upper_bound(items, after);
+                     item != items.end(); ++item) {
                     if (glm::max(m_Columns[*item].first, asked.first) == glm::ivec2(x, z)) visit(*item);
                 }
             }
@@ -141,8 +143,15 @@ public:
 private:
     std::vector<Vec3> m_Corners;
     SpatialGrid m_Grid;
-    /// The triangles that an upright line can meet, with their bounds widened by the edge tolerance, for HeightAt.
-    std::vector<int> m_Floors;
+    /// A triangle that an upright line can meet, seen from above, widened well beyond the edge tolerance.
+    struct Floor {
+        int triangle = 0;
+        /// Each edge as (x, z, least): a point is near enough when x × its x + z × its z is at least `least`.
+        std::array<Vec3, 3> edges{};
+
+        bool Covers(float x, float z) const;
+    };
+    std::vector<Floor> m_Floors;
     std::vector<Aabb> m_FloorBounds;
     SpatialGrid m_FloorGrid;
 };
