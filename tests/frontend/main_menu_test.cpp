@@ -1,6 +1,8 @@
 #include "frontend/menu/main_menu.h"
 
 #include "campaign/scenarios/scenario_selection_ui.h"
+#include "content/loading/event_mod_manager.h"
+#include "content/loading/json_manager.h"
 #include "core/save/preference_store.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
@@ -71,6 +73,7 @@ TEST_F(Title, BackingOutOfTheSelectionLoadsTheBaseGameOnlyOnce) {
     Hands().Tap("MainMenuUI/NewGame");
     Hands().AwaitObject("CommanderSelectionUI");
     EXPECT_EQ(KM_Localizer::textContentNodeGroupList().size(), 1u);
+    EXPECT_EQ(KM_MainMenu::Instance()->eventModManager->jsonManager->ContentJsonNodes().size(), 1u);
 
     KM_MainMenu::Instance()->scenarioSelectionUI->seedInputField->SetText("99999999999");
     KM_MainMenu::Instance()->NewGame();
