@@ -3,6 +3,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_view.h"
+#include "engine/render/ground_picture.h"
 #include "engine/render/post_effects.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/sprite_atlas.h"
@@ -222,6 +223,7 @@ void Renderer::DrawFrame() {
     const std::vector<Staged> stage = StageDrawables();
     const std::vector<CameraView> views = ScreenViews(stage);
 
+    GroundPicture::PaintWaiting();
     m_State->DrawShownTextures(stage);
     m_State->DrawScreenViews(views, stage, kQualityLevels[m_Quality]);
     m_State->overlay.Draw();
