@@ -136,6 +136,21 @@ TEST_F(Drawing, SpritesStandUprightAndShowFlashAndOutline) {
     EXPECT_EQ(Shot().At(72, 50), kBlue);
 }
 
+TEST_F(Drawing, ASpriteIsShadedOnlyWhereItIsNotClear) {
+    // A red square of 16 texels amid a clear picture of 64, four units wide.
+    Pixels picture(64, 64);
+    for (int y = 24; y < 40; ++y) std::fill_n(&picture.At(24, y), 16, kRed);
+    const Ref<SpriteRenderer> sprite = AddSprite(picture, Vec3(0));
+    const Pixels shot = Shot();
+    EXPECT_EQ(shot.At(50, 50), kRed);
+    EXPECT_EQ(shot.At(45, 45), kRed);
+    EXPECT_EQ(shot.At(60, 50), kBlack);
+    const SpriteRegion region = sprite->sprite->Region(AtlasGroup::World);
+    EXPECT_EQ(region.shownMin, Vec2(20.f / 64));
+    EXPECT_EQ(region.shownMax, Vec2(44.f / 64));
+    EXPECT_EQ(sprite->sprite->Region(AtlasGroup::Interface).shownMax, Vec2(1));
+}
+
 TEST_F(Drawing, OrderCountsBeforeDistanceExceptBetweenGroups) {
     const Ref<SceneObject> farFigure = Make(R"({"position": [0, 0, 5]})");
     AddSprite(Pixels(8, 8, kRed), {0, 0, 5}, farFigure)->order = 3;
