@@ -148,7 +148,6 @@ TEST_F(Drawing, ASpriteIsShadedOnlyWhereItIsNotClear) {
     const SpriteRegion region = sprite->sprite->Region(AtlasGroup::World);
     EXPECT_EQ(region.shownMin, Vec2(20.f / 64));
     EXPECT_EQ(region.shownMax, Vec2(44.f / 64));
-    EXPECT_EQ(sprite->sprite->Region(AtlasGroup::Interface).shownMax, Vec2(1));
 }
 
 TEST_F(Drawing, OrderCountsBeforeDistanceExceptBetweenGroups) {

@@ -10,7 +10,7 @@ struct SpriteRegion {
     Texture* texture = nullptr;
     Vec2 uvMin{0};
     Vec2 uvMax{1};
-    /// Of a sprite drawn in the world: the part outside which it is clear, as fractions of it.
+    /// The part outside which the picture is clear, as fractions of it: what lies beyond need not be drawn.
     Vec2 shownMin{0};
     Vec2 shownMax{1};
 

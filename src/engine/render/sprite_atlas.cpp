@@ -128,7 +128,7 @@ SpriteRegion SpriteAtlas::RegionOf(Sprite& sprite, AtlasGroup group) {
 
 std::shared_ptr<SpriteRegion> SpriteAtlas::Pack(const Sprite& sprite, AtlasGroup group) {
     Pixels picture = Premultiplied(sprite.ReadPixels());
-    const auto [shownMin, shownMax] = group == AtlasGroup::World ? ShownPart(picture) : std::pair(Vec2(0), Vec2(1));
+    const auto [shownMin, shownMax] = ShownPart(picture);
     std::shared_ptr<SpriteRegion> region = Place(std::move(picture), sprite.m_Filter, group);
     region->shownMin = shownMin;
     region->shownMax = shownMax;
