@@ -8,8 +8,8 @@ namespace Kesh::Qyv::LevelEditor {
 namespace {
 
 constexpr int kAlbedoGridPixelSize = 64;
-/// Of the tops painted once from above: enough for the brinks' dark seams to stay crisp at the nearest zoom.
-constexpr int kBakedTexelsPerCell = 128;
+/// Of the tops painted once from above: as fine as the paint itself, and little memory on a phone.
+constexpr int kBakedTexelsPerCell = kAlbedoGridPixelSize;
 /// Every GL ES 3.0 device takes textures this wide.
 constexpr int kLargestBakedSide = 2048;
 constexpr const char* kBakedTops = "_BakedTops";
