@@ -1,5 +1,6 @@
 #include "engine/render/gpu.h"
 
+#include "engine/platform/sanitizer_settings.h"
 #include "engine/render/mesh.h"
 
 namespace {
@@ -197,6 +198,7 @@ void GpuMesh::Draw(std::span<const MeshInstance> instances, const MeshSection* s
     glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
     const size_t first = section ? section->firstTriangle * 3 : 0;
     const int count = section ? section->triangleCount * 3 : m_IndexCount;
+    const ForeignAllocations driver;
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(int)),
                             static_cast<GLsizei>(instances.size()));
     ++Service<GpuDevice>().drawCalls;
@@ -231,6 +233,7 @@ void GpuDevice::SetFrame(const FrameUniforms& frame) {
 
 void GpuDevice::DrawScreen() {
     m_NoGeometry.Bind();
+    const ForeignAllocations driver;
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
 }
