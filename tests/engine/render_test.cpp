@@ -1,3 +1,4 @@
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground_picture.h"
@@ -148,6 +149,24 @@ TEST_F(Drawing, ASpriteIsShadedOnlyWhereItIsNotClear) {
     const SpriteRegion region = sprite->sprite->Region(AtlasGroup::World);
     EXPECT_EQ(region.shownMin, Vec2(20.f / 64));
     EXPECT_EQ(region.shownMax, Vec2(44.f / 64));
+}
+
+TEST_F(Drawing, ABakedTextureLeavesItsPictureToTheGpuYetKeepsEveryEdit) {
+    const std::string file = Files::DataFolder() + "/red.png";
+    ASSERT_TRUE(Files::Write(file, EncodePng(Pixels(2, 2, kRed))));
+    Texture texture;
+    texture.SetSource(file, 2, 2, TextureFilter::Nearest);
+    Service<Renderer>().drawOverlay = [&](Batch2D& batch) { AddSquare(batch, 0, 100, &texture); };
+    EXPECT_EQ(Shot().At(25, 25), kRed);
+    EXPECT_EQ(texture.ReadPixels().At(1, 1), kRed);
+
+    texture.Upload(0, 0, 1, 1, &kGreen);
+    EXPECT_EQ(Shot().At(25, 25), kGreen);
+    texture.Upload(1, 1, 1, 1, &kGreen);
+    const Pixels shot = Shot();
+    EXPECT_EQ(shot.At(25, 25), kGreen);
+    EXPECT_EQ(shot.At(75, 75), kGreen);
+    EXPECT_EQ(shot.At(75, 25), kRed);
 }
 
 TEST_F(Drawing, OrderCountsBeforeDistanceExceptBetweenGroups) {
