@@ -157,8 +157,9 @@ void MeasureDrawing(DriveOptions options, Json& figures) {
     figures.Set("draw_calls", Service<Renderer>().DrawCalls());
     if (!options.pictures.empty()) player.SavePicture(options.pictures + "/bench.png");
 
+    // Five fields in turn, so that the 5th and the 50th battle are fought on the same one and their memory compares.
     for (int battle = 2; battle <= 50; ++battle) {
-        OpenBattle(player, kBattle, options.seed + battle % 4);
+        OpenBattle(player, kBattle, options.seed + battle % 5);
         TimeMelee(player, 40, 0, {});
         player.DrawFrame();
         if (battle == 5 || battle == 50) figures.Set(fmt::format("mb_battle_{}", battle), Rounded(ResidentMegabytes()));
