@@ -86,8 +86,11 @@ void Application::Step(float realSeconds, bool draw) {
     Service<AudioSystem>().Update(Time::RealDelta());
 
     if (draw) {
-        Guarded(nullptr, [] { Service<Renderer>().DrawFrame(); });
-        Service<Window>().Present();
+        bool drawn = true;
+        Guarded(nullptr, [&drawn] { drawn = Service<Renderer>().DrawFrameIfChanged(); });
+        if (drawn) {
+            Service<Window>().Present();
+        }
     }
 
     Routines::Resume(Routines::Phase::EndOfFrame);

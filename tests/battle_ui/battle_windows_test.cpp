@@ -1,6 +1,9 @@
+#include "battle/flow/battle_scene_debugger.h"
 #include "battle_ui/hud/base_health_ui.h"
 #include "battle_ui/hud/resources_ui.h"
 #include "battle_ui/windows/battle_end_ui.h"
+#include "battle_ui/windows/battle_objective_ui.h"
+#include "core/data_holders.h"
 #include "core/save/save_data_container.h"
 #include "core/save/stored_values.h"
 #include "engine/ui/ui.h"
@@ -25,6 +28,23 @@ TEST_F(BattleWindows, BarsShowWholeNumbersAndAreEmptyWithoutAMaximum) {
     Player::Find("EnemyBaseUI")->GetComponent<KM_BaseHealthUI>()->UpdateHealth(0, 0);
     EXPECT_EQ(FillOf("Resources"), 0);
     EXPECT_EQ(FillOf("EnemyBaseUI"), 0);
+}
+
+TEST_F(BattleWindows, ABattleWithoutObjectivesApologisesAndStillMovesOn) {
+    KM_SO_BattleSceneDebugger& debugger = *KM_SenceScripableDataSaver::Instance()->m_BattleSceneDebugger;
+    debugger.m_Objective_DebugMode = true;
+    debugger.m_ObjectiveList.clear();
+    const auto window = Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "battle/hud/objectives" }] })")
+                            ->GetComponentInChildren<KM_BattleObjectiveUI>();
+    window->Show();
+    EXPECT_EQ(Player::Find("ObjectiveUI/Panel/Rows")->ChildCount(), 1);
+    EXPECT_TRUE(Player::Find("Rows/=Sorry, on of our minion forget to assign battle objective(s) :("));
+
+    StepSeconds(2.3f);
+    EXPECT_FALSE(window->IsAnimationCompleted());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(window->IsAnimationCompleted());
+    EXPECT_FALSE(Player::Find("ObjectiveUI/Panel"));
 }
 
 TEST_F(BattleWindows, LeavingTheTutorialBattlePaysOnceAndClosesItsRun) {

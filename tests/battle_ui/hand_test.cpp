@@ -14,6 +14,7 @@
 #include "core/shell/game_state_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
+#include "progression/buffs/buff_bonus_control.h"
 #include "support/shipped_battle_test.h"
 
 namespace {
@@ -198,6 +199,22 @@ TEST_F(Hand, ACardThatIsUsedTwiceIsPaidForOnce) {
     Drop();
     EXPECT_EQ(Played(), 2);
     EXPECT_EQ(Mana().GetCurrentMana(), mana - 10);
+}
+
+TEST_F(Hand, TheChosenBuffGivesManaBackOnlyForItsOwnSpells) {
+    constexpr int kRefund = 5;
+    KM_BuffBonusControl::Instance()->BuffBonusItemDescription = {
+        ._buffBonusType = KM_SO_BuffBonusType::MoreEnergyRecovery, ._buffBonusValue = kRefund};
+    const std::vector<std::pair<std::string, int>> cases{
+        {"SpellID_205_2_1", kRefund}, {"SpellID_201", kRefund}, {"SpellID_206_1_0", 0}, {"SpellID_20", 0}};
+    for (const auto& [id, refund] : cases) {
+        SCOPED_TRACE(id);
+        const BattleCardPtr card = Deal(MakeCard(id, 10));
+        SetMana(100);
+        Lift(static_cast<int>(std::ranges::find(Cards().InHand(), card) - Cards().InHand().begin()));
+        Drop();
+        EXPECT_EQ(Mana().GetCurrentMana(), 100 - 10 + refund);
+    }
 }
 
 TEST_F(Hand, AnEmptySquadShowsZeroes) {

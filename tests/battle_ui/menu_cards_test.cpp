@@ -1,3 +1,4 @@
+#include "battle/units/ability.h"
 #include "battle/units/unit_data.h"
 #include "battle_ui/previews/squad_model_viewer.h"
 #include "battle_ui/previews/unit_model_viewer.h"
@@ -5,9 +6,11 @@
 #include "battle_ui/tooltips/tooltip_ui.h"
 #include "battle_ui/widgets/card_components.h"
 #include "battle_ui/widgets/card_drafting_vfx.h"
+#include "battle_ui/widgets/card_face.h"
 #include "battle_ui/widgets/card_inventory_buttons.h"
 #include "battle_ui/widgets/item_inventory_general_ui.h"
 #include "cards/data/global_stats_mod.h"
+#include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
@@ -119,6 +122,51 @@ TEST_F(MenuCards, PreviewsShowEveryMemberAndAreTakenBackWithTheScene) {
     Step(2);
     EXPECT_EQ(RigsLentOut(), 0);
     EXPECT_FALSE(preview->IsActive());
+}
+
+TEST_F(MenuCards, CardTextsNameEachAbilityOnceAndJoinOnlyThePartsThatArePresent) {
+    const auto unitWith = [](std::vector<const char*> abilities) {
+        auto* unit = Assets::Clone(Assets::All<KM_SO_UnitData>().front());
+        unit->Abilities().clear();
+        for (const char* id : abilities) unit->Abilities().push_back(&Assets::Get<KM_SO_Ability>(id));
+        return unit;
+    };
+    KM_SO_SquadData* skilled = Squad(1);
+    KM_SquadMember stealthy, tough, bare;
+    stealthy.m_UnitData = unitWith({"Ability_Stealth", "Ability_IronSkin"});
+    tough.m_UnitData = unitWith({"Ability_IronSkin"});
+    bare.m_UnitData = unitWith({});
+    stealthy.m_Count = tough.m_Count = bare.m_Count = 1;
+    skilled->SetSquadMembers({stealthy, tough});
+    KM_SO_SquadData* plain = Squad(1);
+    plain->SetSquadMembers({bare});
+    KM_SO_CardData* spell = Assets::All<KM_SO_SpellData>().front();
+
+    const std::string abilities = "<b>Stealth</b>, <b>Iron Skin</b>";
+    const struct {
+        KM_SO_CardData* card;
+        std::string rule, discard, shown;
+    } cases[] = {
+        {skilled, "Holds.", "", "Holds.\n" + abilities},
+        {skilled, "", "", abilities},
+        {skilled, "", "CardEffect_Exhaust", abilities + ". <b>Exhaust</b>"},
+        {plain, "Holds.", "CardEffect_Exhaust", "Holds.\n<b>Exhaust</b>"},
+        {plain, "", "", ""},
+        {spell, "Burns", "CardEffect_Exhaust", "Burns. <b>Exhaust</b>"},
+        {spell, "", "CardEffect_Exhaust", "<b>Exhaust</b>"},
+    };
+    for (const auto& [card, rule, discard, shown] : cases) {
+        EXPECT_EQ(CardFace::Description(card, rule, discard), shown) << rule << " / " << discard;
+    }
+}
+
+TEST_F(MenuCards, TheLargestBossesArePreviewedAtAQuarterOfTheirSize) {
+    const auto rig = Rigs()->GetFreeModelViewer();
+    const Ref<SceneObject> doll = rig->Object()->FindDeep("Doll");
+    rig->Init(&Assets::Get<KM_SO_UnitData>("Unit_LA_T10_002_1_0"), true);
+    EXPECT_EQ(doll->LocalScale(), Vec3(0.25f, 0.25f, 1));
+    rig->Init(Assets::All<KM_SO_UnitData>().front(), true);
+    EXPECT_EQ(doll->LocalScale(), Vec3(1));
 }
 
 TEST_F(MenuCards, AFlightWaitsToBePlayedAndLandsBeforeItsCardVanishes) {

@@ -4,6 +4,7 @@
 #include "cards/perks/perk_persistent.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_persistents.h"
+#include "engine/ui/ui.h"
 #include "support/shipped_battle_test.h"
 
 namespace {
@@ -26,6 +27,29 @@ TEST_F(IconRows, CopiesOfARelicShareOneBadgedIconThatExplainsItself) {
     Hands().Release();
     Step(12);
     EXPECT_FALSE(Player::Find("Tooltips/=Leaks."));
+}
+
+TEST_F(IconRows, AnIconSwitchedOffWhileLightingUpGreysAtOnceAndThenDims) {
+    StartBattle();
+    auto* relic = Assets::Create<KM_SO_RelicData>();
+    relic->SetRelicID("Lamp");
+    relic->SetRelicName("Lamp");
+    Assets::Get<KM_SO_RelicPersistents>("PlayerRelics").AddRelic(relic, true);
+    StepSeconds(1);
+    const Ref<KM_RelicUI> icon = Player::Find("PlayerRelics/Lamp")->GetComponent<KM_RelicUI>();
+    const Ref<Image> image = icon->Object()->Find("Icon")->GetComponent<Image>();
+
+    icon->PlayRelicActivationAnim();
+    StepSeconds(0.3f);
+    icon->PlayRelicDeactivationAnim();
+    EXPECT_EQ(image->color, Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_FLOAT_EQ(image->Object()->LocalScale().x, 1.3f);
+    EXPECT_EQ(image->outlineWidth, 0);
+
+    StepSeconds(0.7f);
+    EXPECT_EQ(image->color, Color(0.2f, 0.2f, 0.2f, 1));
+    EXPECT_FLOAT_EQ(image->Object()->LocalScale().x, 1);
+    EXPECT_EQ(image->outlineWidth, 0);
 }
 
 TEST_F(IconRows, EachCopyOfAPerkHasItsOwnIcon) {

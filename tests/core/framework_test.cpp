@@ -150,6 +150,17 @@ TEST_F(Framework, TextAndPathHelpers) {
     const auto hand = SceneObject::Create("Hand", SceneObject::Create("Arm", SceneObject::Create("Body")));
     EXPECT_EQ(ExtentionMethods::GetObjectPath(hand, true), "Body/Arm/Hand/");
     EXPECT_EQ(ExtentionMethods::GetObjectPath(hand, false), "Arm/Hand/");
+
+    // A walk over the children sees what changes under it.
+    const auto parent = SceneObject::Create("Parent");
+    for (const char* name : {"A", "B", "C"}) SceneObject::Create(name, parent);
+    std::string seen;
+    for (const Ref<SceneObject> child : ExtentionMethods::GetChilds(parent)) {
+        seen += child->Name();
+        if (child->Name() == "A") parent->Child(1)->SetParent(nullptr);
+        if (child->Name() == "C") SceneObject::Create("D", parent);
+    }
+    EXPECT_EQ(seen, "ACD");
 }
 
 TEST_F(Framework, APoolReusesFreeCopiesAndGrowsByOne) {

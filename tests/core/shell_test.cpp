@@ -2,6 +2,7 @@
 #include "core/save/stored_values.h"
 #include "core/shell/audio_manager.h"
 #include "core/shell/change_screen.h"
+#include "core/shell/game_state_manager.h"
 #include "core/shell/input_manager.h"
 #include "core/shell/localizer.h"
 #include "core/shell/settings.h"
@@ -118,6 +119,28 @@ TEST_F(Shell, TouchesBecomeEventsAndASlowDragDoesNotSwallowEscape) {
     Hands().MoveTo({300, 520}, 1);
     Hands().Release();
     EXPECT_EQ(events, "down move escape move left up");
+}
+
+TEST_F(Shell, WindowsAreMadeByNameAndTheStateRemembersOneStepBack) {
+    const auto windows = KM_WindowsManager::Instance();
+    EXPECT_FALSE(windows->CloneWindowPrefab("NoSuchWindow"));
+    EXPECT_FALSE(windows->CloneWindowPrefab(""));
+    const auto credits = windows->CloneWindowPrefab(KM_WindowType::MainMenuPrefab::CreditUI);
+    ASSERT_TRUE(credits);
+    windows->CloseWindows();
+    Step();
+    EXPECT_FALSE(credits);
+
+    using State = KM_GameStateManager::State;
+    KM_GameStateManager& states = *KM_GameStateManager::Instance();
+    states.ChangeStateController(State::MAIN_MENU);
+    states.ChangeStateController(State::CREDITS);
+    states.ChangeStateController(State::CREDITS);
+    EXPECT_EQ(states.previousState, State::MAIN_MENU);
+    states.SetToPreviousState();
+    states.SetToPreviousState();
+    EXPECT_EQ(states.currentState, State::MAIN_MENU);
+    EXPECT_EQ(states.previousState, State::MAIN_MENU);
 }
 
 TEST_F(Shell, LaterModulesReplaceWholeTextsAndEnglishIsTheFallback) {

@@ -185,6 +185,37 @@ TEST_F(Drawing, TheOverlayJoinsShapesOnlyWhereThatChangesNothing) {
     EXPECT_EQ(Service<Renderer>().DrawCalls(), 4);
 }
 
+TEST_F(Drawing, AStillInterfaceIsNotDrawnAgain) {
+    Renderer& renderer = Service<Renderer>();
+    Texture picture(Pixels(2, 2, kRed));
+    float to = 20;
+    renderer.drawOverlay = [&](Batch2D& batch) { AddSquare(batch, 0, to, &picture); };
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    EXPECT_FALSE(renderer.DrawFrameIfChanged());
+
+    to = 30;
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    EXPECT_FALSE(renderer.DrawFrameIfChanged());
+    const Rgba blue[] = {kBlue};
+    picture.Upload(0, 0, 1, 1, blue);
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    camera->background = {0, 1, 0, 1};
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+
+    // Even a still picture is drawn now and then, in case the window lost it.
+    int drawn = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        drawn += renderer.DrawFrameIfChanged();
+    }
+    EXPECT_GE(drawn, 2);
+    EXPECT_LE(drawn, 5);
+
+    // Anything in the world may move unseen, so such frames are always drawn.
+    AddSprite(Pixels(8, 8, kGreen), {0, 0, 0});
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+}
+
 TEST_F(Drawing, ACameraTextureIsDrawnOnlyWhileShown) {
     const Ref<Camera> preview = Make(R"({"position": [100, 0, -10], "components":
         {"Camera": {"orthographic": true, "targetSize": [32, 32], "background": "#0000ff"}}})")

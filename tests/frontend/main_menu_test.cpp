@@ -1,6 +1,8 @@
 #include "frontend/menu/main_menu.h"
 
 #include "campaign/scenarios/scenario_selection_ui.h"
+#include "content/loading/event_mod_manager.h"
+#include "content/loading/json_manager.h"
 #include "core/save/preference_store.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
@@ -71,6 +73,7 @@ TEST_F(Title, BackingOutOfTheSelectionLoadsTheBaseGameOnlyOnce) {
     Hands().Tap("MainMenuUI/NewGame");
     Hands().AwaitObject("CommanderSelectionUI");
     EXPECT_EQ(KM_Localizer::textContentNodeGroupList().size(), 1u);
+    EXPECT_EQ(KM_MainMenu::Instance()->eventModManager->jsonManager->ContentJsonNodes().size(), 1u);
 
     KM_MainMenu::Instance()->scenarioSelectionUI->seedInputField->SetText("99999999999");
     KM_MainMenu::Instance()->NewGame();
@@ -137,6 +140,36 @@ TEST_F(Title, TheShopChargesWhatItShowsAndRemembersIt) {
     EXPECT_EQ(Player::Find("commander_succubus")->SiblingIndex(), 0);
     Hands().Tap("SkinTab");
     EXPECT_TRUE(Shows("commander_doll_skin_002/Owned"));
+}
+
+TEST_F(Title, TheHeaderCountsNineStepsTowardsEachNewBalanceAndShortensThousands) {
+    ReturnWith(100);
+    const Ref<Label> label = Hands().AwaitObject("Header/Chip/Label")->GetComponent<Label>();
+    // Every text the header shows, in order, until it settles.
+    const auto shownAfter = [&](int balance) {
+        std::vector<std::string> shown{label->Text()};
+        GameData::Resources::Diamond().SetValue(balance);
+        for (int frame = 0; frame < 120; ++frame) {
+            Hands().Step();
+            if (label->Text() != shown.back()) shown.push_back(label->Text());
+        }
+        return shown;
+    };
+    const auto counting = [](int from, int step, int to) {
+        std::vector<std::string> texts{std::to_string(from)};
+        for (int i = 1; i <= 9; ++i) texts.push_back(std::to_string(from + step * i));
+        texts.push_back(std::to_string(to));
+        return texts;
+    };
+    EXPECT_EQ(shownAfter(600), counting(100, 12, 600));
+    // The second count makes its nine steps too.
+    EXPECT_EQ(shownAfter(1100), counting(600, 12, 1100));
+    EXPECT_EQ(shownAfter(100), counting(1100, -25, 100));
+    // A gain below forty moves nothing until the last step.
+    EXPECT_EQ(shownAfter(130), (std::vector<std::string>{"100", "130"}));
+    EXPECT_EQ(shownAfter(9999).back(), "9999");
+    EXPECT_EQ(shownAfter(10000).back(), "10K");
+    EXPECT_EQ(shownAfter(12999).back(), "12K");
 }
 
 TEST_F(Title, TheLanguageRowWrapsRoundAndIsStored) {

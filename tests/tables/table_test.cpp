@@ -106,4 +106,88 @@ TEST_F(Tables, RunsAreWrittenOutAsIds) {
     EXPECT_EQ(distinctMaps(Table_SpecialBattleDatabase::Instance()), 147);
 }
 
+TEST_F(Tables, EliteAndBossBattlesBringTheRelicsOfTheirTier) {
+    // Relic counts by tier; a boss battle brings five relics, the first of them twice.
+    const std::map<int, std::vector<int>> counts = {{1, {1}},          {2, {1, 1}},          {3, {1, 1, 1}},
+                                                    {4, {1, 1, 1, 1}}, {5, {2, 2, 1, 1, 1}}, {6, {2, 1, 1, 1, 1}}};
+    const auto& table = Table_SpecialBattleDatabase::Instance();
+    for (size_t i = 0; i < table.Rows.size(); ++i) {
+        const Table_SpecialBattleDatabaseRow& battle = table.Rows[i];
+        EXPECT_EQ(battle._relicsCount, counts.at(battle._tier)) << table.rowNames[i];
+        EXPECT_EQ(battle._relics.size(), battle._relicsCount.size()) << table.rowNames[i];
+    }
+    EXPECT_EQ(table.GetRow("battleID_desert_T6_BOSS_amsahir_001")->_relics,
+              (Texts{"RelicID_ENEMY_001", "RelicID_ENEMY_003", "RelicID_ENEMY_RANK102", "RelicID_ENEMY_RANK103",
+                     "RelicID_ENEMY_RANK105"}));
+}
+
+TEST_F(Tables, RegularArmiesFieldTheirOwnBlock) {
+    // Slot by slot, the block numbers that an army of a biome may field; the block's base is added.
+    const std::map<std::string, int> bases = {{"plains", 0}, {"snow", 50}, {"desert", 100}, {"forest", 200}};
+    const std::vector<std::set<int>> melee = {{1, 5}, {2}, {3, 7}, {4}};
+    const std::vector<std::set<int>> ranged = {{1, 5}, {2}, {3, 7}, {6, 9}};
+    const auto& table = Table_EnemyArmy::Instance();
+    int regular = 0;
+    for (size_t i = 0; i < table.Rows.size(); ++i) {
+        const std::string& id = table.rowNames[i];
+        const std::string biome = id.substr(7, id.find('_', 7) - 7);
+        if (!bases.contains(biome) || id.find("event") != std::string::npos || id.find("_T3_") != std::string::npos) {
+            continue;
+        }
+        ++regular;
+        const auto& slots = id.find("_ranged_") != std::string::npos ? ranged : melee;
+        const auto& squads = table.Rows[i]._squadList;
+        ASSERT_EQ(squads.size(), 4) << id;
+        for (size_t slot = 0; slot < squads.size(); ++slot) {
+            const int number = std::stoi(squads[slot].substr(squads[slot].find('_', 11) + 1, 3)) - bases.at(biome);
+            EXPECT_TRUE(slots[slot].contains(number)) << id << " slot " << slot + 1 << ": " << squads[slot];
+        }
+    }
+    EXPECT_EQ(regular, 84);
+}
+
+TEST_F(Tables, UnitFiguresKeepTheSpreadOfTheRoster) {
+    std::map<float, int> armour, speed;
+    std::set<int> healths;
+    int emptyAbilities = 0, severalLines = 0, described = 0;
+    for (const Table_UnitRow& unit : Table_Unit::Instance().Rows) {
+        ++armour[unit._armor];
+        ++speed[unit._moveSpeed];
+        healths.insert(unit._health);
+        emptyAbilities += unit._ability.empty();
+        severalLines += unit._ability.find('\n') != std::string::npos;
+        described += unit._ability.find(": ") != std::string::npos;
+    }
+    EXPECT_EQ(armour, (std::map<float, int>{{0, 84}, {1, 43}, {2, 61}, {3, 45}, {4, 8}, {5, 26}, {7, 2}}));
+    EXPECT_EQ(speed, (std::map<float, int>{{0, 8},
+                                           {0.25f, 2},
+                                           {2, 39},
+                                           {2.25f, 5},
+                                           {2.5f, 61},
+                                           {2.75f, 6},
+                                           {3, 54},
+                                           {3.5f, 20},
+                                           {4, 45},
+                                           {4.25f, 2},
+                                           {5, 20},
+                                           {5.5f, 6},
+                                           {6, 1}}));
+    EXPECT_EQ(healths.size(), 36);
+    EXPECT_EQ(emptyAbilities, 163);
+    EXPECT_EQ(severalLines, 14);
+    EXPECT_EQ(described, 16);
+}
+
+TEST_F(Tables, UnitAttacksUseEveryValueOfTheirTimings) {
+    std::map<std::string, std::set<std::string>> values;
+    for (const Table_UnitAttacks_BasicRow& attack : Table_UnitAttacks_Basic::Instance().Rows) {
+        for (const char* column : {"castTime", "hitDelay", "attackCooldown", "criticalRate"})
+            values[column].insert(attack.GetStringData(column));
+    }
+    EXPECT_EQ(values["castTime"], (std::set<std::string>{"0", "0.5", "1"}));
+    EXPECT_EQ(values["hitDelay"], (std::set<std::string>{"0", "0.2", "0.25", "0.5"}));
+    EXPECT_EQ(values["attackCooldown"], (std::set<std::string>{"0", "1", "1.2", "2"}));
+    EXPECT_EQ(values["criticalRate"], (std::set<std::string>{"0", "0.1", "0.15", "0.2", "0.25", "0.4"}));
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "battle/layers.h"
 #include "battle/units/squad_manager.h"
 #include "cards/data/squad_data.h"
+#include "cards/relics/relic_data.h"
+#include "cards/relics/relic_persistents.h"
 #include "core/data_holders.h"
 #include "core/shell/scene_names.h"
 #include "drive/battle_bot.h"
@@ -76,6 +78,12 @@ void Summon(Script& script, const Script::Words& words) {
     KM_SquadManager::Instance()->SpawnSummonedSquad_Free(squad, ground->point, words[1] == "player");
 }
 
+/// Gives one side another copy of a relic, as a draft or the enemy's rank would.
+void GiveRelic(Script&, const Script::Words& words) {
+    auto* relic = &Assets::Get<KM_SO_RelicData>(words[0]);
+    Assets::Get<KM_SO_RelicPersistents>(words[1] == "player" ? "PlayerRelics" : "EnemyRelics").AddRelic(relic, true);
+}
+
 }  // namespace
 
 REGISTER_DRIVE_COMMAND("battles", "Play shipped battles to their end", RunBattles);
@@ -87,3 +95,4 @@ REGISTER_SCRIPT_STEP("fight", [](Script& script, const Script::Words&) { BattleB
 REGISTER_SCRIPT_STEP("win", [](Script&, const Script::Words&) { KM_BattleSceneManager::Instance()->InstantWin(); });
 REGISTER_SCRIPT_STEP("lose", [](Script&, const Script::Words&) { KM_BattleSceneManager::Instance()->InstantLose(); });
 REGISTER_SCRIPT_STEP("summon", Summon);
+REGISTER_SCRIPT_STEP("relic", GiveRelic);

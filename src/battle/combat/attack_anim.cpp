@@ -18,6 +18,12 @@ struct PartStroke {
     Ref<SpriteRenderer> part;
     Gesture anticipation;
     Gesture swing;
+    /// Whether the recovery brings back its turn and its place even though this stroke does not change them.
+    bool resetsTurn = false;
+    bool resetsShift = false;
+
+    bool Turns() const { return resetsTurn || anticipation.turn != 0 || swing.turn != 0; }
+    bool Shifts() const { return resetsShift || anticipation.shift != Vec2(0) || swing.shift != Vec2(0); }
 };
 
 using Stroke = std::vector<PartStroke>;
@@ -38,10 +44,8 @@ Sequence Recovery(KM_Unit& unit, const Stroke& stroke, float seconds) {
     const Sequence together = Sequence::Create(&unit);
     for (const PartStroke& each : stroke) {
         const Ref<SceneObject> part = each.part->Object();
-        if (each.anticipation.turn != 0 || each.swing.turn != 0)
-            together.Insert(0, Tween::LocalRotate(part, part->LocalEuler(), seconds));
-        if (each.anticipation.shift != Vec2(0) || each.swing.shift != Vec2(0))
-            together.Insert(0, Tween::LocalMove(part, part->LocalPosition(), seconds));
+        if (each.Turns()) together.Insert(0, Tween::LocalRotate(part, part->LocalEuler(), seconds));
+        if (each.Shifts()) together.Insert(0, Tween::LocalMove(part, part->LocalPosition(), seconds));
     }
     return together;
 }
@@ -151,7 +155,12 @@ class KM_SO_AttackAnim_Ram final : public BlowAnim {
 };
 REGISTER_TYPE(KM_SO_AttackAnim_Ram);
 
+/// Only the bow arm moves, but the other arm and the head are brought back to how they stood, too.
 class KM_SO_AttackAnim_Shoot final : public PhasedAttackAnim {
-    Stroke NextStroke(const KM_Unit& unit) override { return {{unit.ArmLRenderer(), {15}, {0, {-0.1f, -0.1f}}}}; }
+    Stroke NextStroke(const KM_Unit& unit) override {
+        return {{unit.ArmLRenderer(), {15}, {0, {-0.1f, -0.1f}}},
+                {.part = unit.ArmRRenderer(), .resetsTurn = true},
+                {.part = unit.HeadRenderer(), .resetsTurn = true, .resetsShift = true}};
+    }
 };
 REGISTER_TYPE(KM_SO_AttackAnim_Shoot);

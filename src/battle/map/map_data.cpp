@@ -49,6 +49,19 @@ void KM_GridData::Describe(Fields& fields) {
     fields("m_TopPaintRotation", m_TopPaintRotation)("m_SidePaintIndex", m_SidePaintIndex);
 }
 
+KM_GridData KM_GridData::FromSource(const KM_GridData& dataSource) {
+    KM_GridData cell(dataSource.m_GridIndex);
+    cell.m_IsAvailable = dataSource.m_IsAvailable;
+    cell.m_TopVertexIndexes = dataSource.m_TopVertexIndexes;
+    cell.m_TopFaceVertexIndexes = dataSource.m_TopFaceVertexIndexes;
+    cell.m_FrontFaceVertexIndexes = dataSource.m_FrontFaceVertexIndexes;
+    cell.m_RightFaceVertexIndexes = dataSource.m_RightFaceVertexIndexes;
+    cell.m_BottomFaceVertexIndexes = dataSource.m_BottomFaceVertexIndexes;
+    cell.m_BackFaceVertexIndexes = dataSource.m_BackFaceVertexIndexes;
+    cell.m_LeftFaceVertexIndexes = dataSource.m_LeftFaceVertexIndexes;
+    return cell;
+}
+
 std::vector<Vec3> KM_GridData::TopCorners(const std::vector<Vec3>& vertices) const {
     std::vector<Vec3> corners;
     for (const int index : m_TopFaceVertexIndexes) corners.push_back(vertices.at(index));

@@ -26,6 +26,8 @@ struct KM_GridData {
 
     KM_GridData() = default;
     explicit KM_GridData(int index) : m_GridIndex(index) {}
+    /// A new cell over the vertices of `dataSource`, with its index and availability, but walkable and unpainted.
+    static KM_GridData FromSource(const KM_GridData& dataSource);
     void Describe(Fields& fields);
     /// The corners of its top face.
     std::vector<Vec3> TopCorners(const std::vector<Vec3>& vertices) const;

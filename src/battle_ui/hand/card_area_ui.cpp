@@ -82,11 +82,23 @@ void KM_CardAreaUI::UpdateExhaustPile(int cardCount) {
 
 Ref<KM_BattleCardUI> KM_CardAreaUI::GetCardUIByDataType(const KM_SO_CardData& cardData) {
     switch (cardData.CardType()) {
-        case KM_CardType::SQUAD: return TakeFrom(m_SquadCardPooler, m_SquadCardPrefab);
-        case KM_CardType::SPELL: return TakeFrom(m_SpellCardPooler, m_SpellCardPrefab);
-        case KM_CardType::UTILITY: return TakeFrom(m_UtilityCardPooler, m_UtilityCardPrefab);
+        case KM_CardType::SQUAD: return GetAvailabeSquadCardUI();
+        case KM_CardType::SPELL: return GetAvailabeSpellCardUI();
+        case KM_CardType::UTILITY: return GetAvailableUtilityCardUI();
         default: return {};
     }
+}
+
+Ref<KM_BattleCardUI> KM_CardAreaUI::GetAvailabeSquadCardUI() {
+    return TakeFrom(m_SquadCardPooler, m_SquadCardPrefab);
+}
+
+Ref<KM_BattleCardUI> KM_CardAreaUI::GetAvailabeSpellCardUI() {
+    return TakeFrom(m_SpellCardPooler, m_SpellCardPrefab);
+}
+
+Ref<KM_BattleCardUI> KM_CardAreaUI::GetAvailableUtilityCardUI() {
+    return TakeFrom(m_UtilityCardPooler, m_UtilityCardPrefab);
 }
 
 Ref<KM_BattleCardUI> KM_CardAreaUI::TakeFrom(KM_ObjectPooler& pool, Ref<SceneObject> prefab) {

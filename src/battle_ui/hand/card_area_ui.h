@@ -48,6 +48,9 @@ public:
 
 private:
     Ref<KM_BattleCardUI> GetCardUIByDataType(const KM_SO_CardData& cardData);
+    Ref<KM_BattleCardUI> GetAvailabeSquadCardUI();
+    Ref<KM_BattleCardUI> GetAvailabeSpellCardUI();
+    Ref<KM_BattleCardUI> GetAvailableUtilityCardUI();
     Ref<KM_BattleCardUI> TakeFrom(KM_ObjectPooler& pool, Ref<SceneObject> prefab);
     void BindAiming(Ref<KM_BattleCardUI> cardUI, KM_SO_CardData* cardData);
     Routine TakeOut(Ref<KM_BattleCardUI> cardUI, bool alwaysZeroIndex, bool withoutActivation, Ref<SceneObject> pile,

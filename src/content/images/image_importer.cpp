@@ -79,15 +79,33 @@ void KM_ImageImporter::ImportImageFiles_Base(const std::vector<Sprite*>& imageCh
 Routine KM_ImageImporter::ImportImageFiles_Mod(KM_SO_Module* targetModule, Paths portraitFiles, Paths eventBGFiles,
                                                Paths relicIconFiles, Paths cardIconFiles, Paths headFolders,
                                                Action afterLoadingCompleteAction) {
-    using Module = KM_SO_Module;
-    const std::vector<RoutineHandle> loads{
-        StartRoutine(LoadPictures(targetModule, portraitFiles, &Module::GetImagePortrait, &Module::AddImagePortrait)),
-        StartRoutine(LoadPictures(targetModule, eventBGFiles, &Module::GetImageBG, &Module::AddImageBG)),
-        StartRoutine(LoadPictures(targetModule, relicIconFiles, &Module::GetRelicIcon, &Module::AddRelicIcon)),
-        StartRoutine(LoadPictures(targetModule, cardIconFiles, &Module::GetCardIcon, &Module::AddCardIcon)),
-        StartRoutine(LoadAllHeadPartSprite(targetModule, headFolders))};
+    const std::vector<RoutineHandle> loads{StartRoutine(LoadAllCharaPortraits(targetModule, portraitFiles)),
+                                           StartRoutine(LoadAllEventBG(targetModule, eventBGFiles)),
+                                           StartRoutine(LoadAllRelicIcon(targetModule, relicIconFiles)),
+                                           StartRoutine(LoadAllCardIcon(targetModule, cardIconFiles)),
+                                           StartRoutine(LoadAllHeadPartSprite(targetModule, headFolders))};
     for (const RoutineHandle& load : loads) co_await load;
     if (afterLoadingCompleteAction) afterLoadingCompleteAction();
+}
+
+Routine KM_ImageImporter::LoadAllCharaPortraits(KM_SO_Module* targetModule, Paths imageCharaPortraitFilePaths) {
+    return LoadPictures(targetModule, std::move(imageCharaPortraitFilePaths), &KM_SO_Module::GetImagePortrait,
+                        &KM_SO_Module::AddImagePortrait);
+}
+
+Routine KM_ImageImporter::LoadAllEventBG(KM_SO_Module* targetModule, Paths imageEventBGFilePaths) {
+    return LoadPictures(targetModule, std::move(imageEventBGFilePaths), &KM_SO_Module::GetImageBG,
+                        &KM_SO_Module::AddImageBG);
+}
+
+Routine KM_ImageImporter::LoadAllRelicIcon(KM_SO_Module* targetModule, Paths relicIconFilePaths) {
+    return LoadPictures(targetModule, std::move(relicIconFilePaths), &KM_SO_Module::GetRelicIcon,
+                        &KM_SO_Module::AddRelicIcon);
+}
+
+Routine KM_ImageImporter::LoadAllCardIcon(KM_SO_Module* targetModule, Paths cardIconFilePaths) {
+    return LoadPictures(targetModule, std::move(cardIconFilePaths), &KM_SO_Module::GetCardIcon,
+                        &KM_SO_Module::AddCardIcon);
 }
 
 // One picture of each kind is decoded in a frame, so that the loading screen keeps moving.

@@ -30,6 +30,10 @@ public:
 private:
     using Getter = Sprite* (KM_SO_Module::*)(const std::string&) const;
     using Adder = void (KM_SO_Module::*)(Sprite*);
+    Routine LoadAllCharaPortraits(KM_SO_Module* targetModule, Paths imageCharaPortraitFilePaths);
+    Routine LoadAllEventBG(KM_SO_Module* targetModule, Paths imageEventBGFilePaths);
+    Routine LoadAllRelicIcon(KM_SO_Module* targetModule, Paths relicIconFilePaths);
+    Routine LoadAllCardIcon(KM_SO_Module* targetModule, Paths cardIconFilePaths);
     Routine LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add);
     Routine LoadAllHeadPartSprite(KM_SO_Module* targetModule, Paths folders);
     void LoadHeadPartSprite(KM_SO_Module& targetModule, const std::string& headName, const std::string& folder);

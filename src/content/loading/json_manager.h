@@ -43,6 +43,8 @@ public:
     void InitImport(const std::string& moduleName = {});
     /// Forgets the event files of earlier modules, in which later ones look up passages.
     void ClearContentJsonNode();
+    /// The event files read since the last clear, in reading order.
+    const std::vector<Json>& ContentJsonNodes() const { return contentJsonNodeList; }
     void LoadDialogFile_Base(const std::string& text, const std::string& moduleName);
     void ImportEvents(const std::string& eventContentText, const std::string& eventTitleText, bool isEditor);
     /// Outside the editors, a scenario that could not be played is left out.
@@ -51,6 +53,14 @@ public:
     void LoadUtilityFile_Base(const std::string& text);
     void LoadSpellFile_Base(const std::string& text);
     void LoadSquadFile_Base(const std::string& text);
+
+    // The "data" object of one file.
+    void LoadScenario(const Json& data, bool isEditor = false);
+    void LoadRelic(const Json& data);
+    void LoadUtility(const Json& data);
+    void LoadSpell(const Json& data);
+    /// Player squads first, then enemy squads; the two share one space of ids.
+    void LoadSquad(const Json& data);
 
     // Single entries. Each is only built, not added to its database; null when the entry is unusable.
     std::shared_ptr<KM_Event> LoadEventNode(const std::string& eventId, const Json& node);

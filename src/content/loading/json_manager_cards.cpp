@@ -57,8 +57,11 @@ KM_SO_UnitAttack* ReadRangedAttack(const ModuleEntry& entry, const KM_SO_SquadDa
 }  // namespace
 
 void KM_JSONManager::LoadRelicFile_Base(const std::string& text) {
-    const Json document = OpenFile(text, Layout::json_RelicDataPath);
-    for (const auto& [id, node] : document["data"].Members()) {
+    LoadRelic(OpenFile(text, Layout::json_RelicDataPath)["data"]);
+}
+
+void KM_JSONManager::LoadRelic(const Json& data) {
+    for (const auto& [id, node] : data.Members()) {
         if (KM_SO_RelicData* relic = LoadRelicData(id, node)) relicDatabase->AddRelicFromMod(relic);
     }
 }
@@ -91,19 +94,28 @@ KM_SO_RelicData* KM_JSONManager::LoadRelicData(const std::string& relicID, const
 }
 
 void KM_JSONManager::LoadUtilityFile_Base(const std::string& text) {
-    LoadCards(OpenFile(text, Layout::json_UtilityDataPath)["data"], KM_CardType::UTILITY, KM_Allegiance::PLAYER,
-              *utilityCardDatabase);
+    LoadUtility(OpenFile(text, Layout::json_UtilityDataPath)["data"]);
 }
 
 void KM_JSONManager::LoadSpellFile_Base(const std::string& text) {
-    LoadCards(OpenFile(text, Layout::json_SpellDataPath)["data"], KM_CardType::SPELL, KM_Allegiance::PLAYER,
-              *spellDatabase);
+    LoadSpell(OpenFile(text, Layout::json_SpellDataPath)["data"]);
 }
 
 void KM_JSONManager::LoadSquadFile_Base(const std::string& text) {
-    const Json document = OpenFile(text, Layout::json_SquadDataPath);
-    LoadCards(document["data"]["player_squad"], KM_CardType::SQUAD, KM_Allegiance::PLAYER, *squadDatabase);
-    LoadCards(document["data"]["enemy_squad"], KM_CardType::SQUAD, KM_Allegiance::ENEMY, *squadDatabase);
+    LoadSquad(OpenFile(text, Layout::json_SquadDataPath)["data"]);
+}
+
+void KM_JSONManager::LoadUtility(const Json& data) {
+    LoadCards(data, KM_CardType::UTILITY, KM_Allegiance::PLAYER, *utilityCardDatabase);
+}
+
+void KM_JSONManager::LoadSpell(const Json& data) {
+    LoadCards(data, KM_CardType::SPELL, KM_Allegiance::PLAYER, *spellDatabase);
+}
+
+void KM_JSONManager::LoadSquad(const Json& data) {
+    LoadCards(data["player_squad"], KM_CardType::SQUAD, KM_Allegiance::PLAYER, *squadDatabase);
+    LoadCards(data["enemy_squad"], KM_CardType::SQUAD, KM_Allegiance::ENEMY, *squadDatabase);
 }
 
 void KM_JSONManager::LoadCards(const Json& cards, KM_CardType cardType, KM_Allegiance allegiance,

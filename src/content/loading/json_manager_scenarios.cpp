@@ -42,8 +42,11 @@ KM_Scenario::KM_SectorEnemyRelic ReadEnemyRelics(const ModuleEntry& entry) {
 }  // namespace
 
 void KM_JSONManager::LoadScenarioFile_Base(const std::string& text, bool isEditor) {
-    const Json document = OpenFile(text, KM_FileDirectoryManager::json_ScenarioPath);
-    for (const auto& [id, node] : document["data"].Members()) {
+    LoadScenario(OpenFile(text, KM_FileDirectoryManager::json_ScenarioPath)["data"], isEditor);
+}
+
+void KM_JSONManager::LoadScenario(const Json& data, bool isEditor) {
+    for (const auto& [id, node] : data.Members()) {
         std::shared_ptr<KM_Scenario> scenario = LoadScenarioNode(id, node);
         if (!scenario) continue;
         const std::string fault = isEditor ? "" : FindScenarioFault(*scenario);

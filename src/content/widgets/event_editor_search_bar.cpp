@@ -3,6 +3,7 @@
 #include "content/editor_widgets/editor_forms.h"
 #include "content/widgets/widget_pool.h"
 #include "engine/data/strings.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 
 REGISTER_TYPE(KM_EventEditor_SearchBar);
@@ -75,6 +76,7 @@ void KM_EventEditor_SearchBar::OnSearchValueChanged(const std::string& searchVal
         searchInput->IsSelected() && !isSelectingString && Count(DecodeUtf8(searchValue)) >= kShortestSearch;
     searchScrollView->SetActive(suggests);
     if (!suggests) return;
+    OpenTowardsRoom();
 
     const std::string wanted = ToLower(searchValue);
     int matches = 0;
@@ -83,6 +85,17 @@ void KM_EventEditor_SearchBar::OnSearchValueChanged(const std::string& searchVal
         if (matches == kMostSuggestions) break;
     }
     HideRemainingButtonsAfterIndex(matches);
+}
+
+void KM_EventEditor_SearchBar::OpenTowardsRoom() {
+    // The list hangs below the field, unless that would take it off the bottom of the screen and there is room above.
+    UiRect& list = UiRect::Of(*searchScrollView);
+    const Rect field = UiRect::Of(*Object()).ScreenRect();
+    const float height = list.ScreenRect().height;
+    const bool upwards = field.y - height < 0 && field.y + field.height + height <= Screen::Height();
+    list.SetAnchorsOnAxis(1, upwards ? 1.0f : 0.0f, upwards ? 1.0f : 0.0f);
+    list.SetPivot({0.5f, upwards ? 0.0f : 1.0f});
+    list.SetAnchoredPosition({list.AnchoredPosition().x, 0});
 }
 
 Ref<KM_EventEditor_SearchListButton> KM_EventEditor_SearchBar::AssignStringToButton(int buttonIndex,

@@ -47,6 +47,7 @@ private:
     Routine ResumeEditing();
     Ref<KM_EventEditor_SearchListButton> AssignStringToButton(int buttonIndex, const std::string& searchString);
     void HideRemainingButtonsAfterIndex(int index);
+    void OpenTowardsRoom();
     void ChangeValueAfterSelectingButton(const std::string& buttonStringValue);
     void FinishEditing();
 

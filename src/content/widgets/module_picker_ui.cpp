@@ -62,10 +62,11 @@ void KM_ModulePickerUI::OnCreated() {
     loadModButton->onClick.Add(this, &KM_ModulePickerUI::OnLoadModButtonClicked);
     confirmButton->onClick.Add(this, &KM_ModulePickerUI::OnConfirmButtonClicked);
     backButton->onClick.Add(this, &KM_ModulePickerUI::OnBackButtonClicked);
-    for (const ModuleList* list : {&m_DLCList, &m_ModList}) {
-        list->selectAllButton->onClick.Add(this, [list] { list->SetAll(true); });
-        list->deselectAllButton->onClick.Add(this, [list] { list->SetAll(false); });
-    }
+    using Self = KM_ModulePickerUI;
+    m_DLCList.selectAllButton->onClick.Add(this, &Self::OnSelectAllDLCButtonClicked);
+    m_DLCList.deselectAllButton->onClick.Add(this, &Self::OnDeselectAllDLCButtonClicked);
+    m_ModList.selectAllButton->onClick.Add(this, &Self::OnSelectAllModButtonClicked);
+    m_ModList.deselectAllButton->onClick.Add(this, &Self::OnDeselectAllModModuttonClicked);
 }
 
 void KM_ModulePickerUI::OnFrame() {

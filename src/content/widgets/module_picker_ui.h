@@ -28,6 +28,11 @@ public:
     void ShowModuleList(const std::vector<ModuleData>& dlcModules, const std::vector<ModuleData>& modModules,
                         bool isInteractable, bool isNewGame);
     void HideModulePicker();
+    /// Switch every shown row of one list on or off; rows of missing modules stay off.
+    void OnSelectAllDLCButtonClicked() { m_DLCList.SetAll(true); }
+    void OnDeselectAllDLCButtonClicked() { m_DLCList.SetAll(false); }
+    void OnSelectAllModButtonClicked() { m_ModList.SetAll(true); }
+    void OnDeselectAllModModuttonClicked() { m_ModList.SetAll(false); }
 
     void SetSelectedModuleButtonUI(Ref<KM_ModuleElementButtonUI> row);
     void ToggleSelectedModElement();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iosfwd>
+#include <iterator>
 #include <ranges>
 #include <stdexcept>
 
@@ -60,9 +61,39 @@ std::unique_ptr<Texture> ToTexture2D(RenderTexture& renderTexture);
 
 /// As "Body/Arm/Hand/".
 std::string GetObjectPath(Ref<SceneObject> object, bool includeRootName);
-/// The children as they are now.
-inline std::vector<Ref<SceneObject>> GetChilds(Ref<SceneObject> parent) {
-    return parent->Children();
+/// The children by index, reading the count again at every step: a child added or removed during the walk changes
+/// what follows. The walk can be started again from the first child.
+class ChildWalk {
+public:
+    class iterator {
+    public:
+        using value_type = Ref<SceneObject>;
+        using difference_type = std::ptrdiff_t;
+
+        iterator() = default;
+        iterator(Ref<SceneObject> parent, int index) : m_Parent(std::move(parent)), m_Index(index) {}
+        Ref<SceneObject> operator*() const { return m_Parent->Child(m_Index); }
+        iterator& operator++() {
+            ++m_Index;
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return m_Index >= m_Parent->ChildCount(); }
+
+    private:
+        Ref<SceneObject> m_Parent;
+        int m_Index = 0;
+    };
+
+    explicit ChildWalk(Ref<SceneObject> parent) : m_Parent(std::move(parent)) {}
+    iterator begin() const { return {m_Parent, 0}; }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    Ref<SceneObject> m_Parent;
+};
+inline ChildWalk GetChilds(Ref<SceneObject> parent) {
+    return ChildWalk(std::move(parent));
 }
 /// Logs an error and answers false when the animator has no such state.
 bool PlayState(Ref<Animator> animator, const std::string& stateName);

@@ -4,6 +4,7 @@
 #include "campaign/events/event_pool.h"
 #include "campaign/events/event_tag_manager.h"
 #include "content/editor_widgets/editor_forms.h"
+#include "content/loading/module_entry.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "content/widgets/widget_pool.h"
 #include "core/data_holders.h"
@@ -148,17 +149,19 @@ void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::OnSearchInputValueChanged
     if (currentTargetEvent) currentTargetEvent->targetEventId = value;
 }
 
-// A text that is no whole number leaves the weight as it was.
+// A text that is no whole number, or a weight too large for the game to read back, leaves the weight as it was: a
+// passage saved with it would be refused when the module is next loaded.
 void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::OnChanceInputValueChanged(const std::string& value) {
     if (!currentTargetEvent) return;
-    const std::optional<int> chance = value.empty() ? std::optional<int>(0) : ParseInt(value);
+    std::optional<int> chance = value.empty() ? std::optional<int>(0) : ParseInt(value);
+    if (chance && std::abs(*chance) > ModuleEntry::kLargestNumber) chance.reset();
     EditorForms::Tint(eventChanceInput, chance.has_value());
     if (!chance) return;
     currentTargetEvent->chance = *chance;
     _OnChanceInputChanged.Invoke();
 }
 
-void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::ChangeChanceResult(int totalChance) {
+void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::ChangeChanceResult(int64_t totalChance) {
     if (totalChance == 0 || !currentTargetEvent) return chanceResult->SetText("0%");
     const float share = static_cast<float>(currentTargetEvent->chance) / static_cast<float>(totalChance) * kPercent;
     chanceResult->SetText(
@@ -230,7 +233,7 @@ void KM_EventEditor_ChoiceEditor_TargetEventsManager::DeleteTargetEvent(
 }
 
 void KM_EventEditor_ChoiceEditor_TargetEventsManager::CountAllEventChances() {
-    int total = 0;
+    int64_t total = 0;
     for (const KM_Event::TargetEvent& outcome : currentEventChoice->targetEvents) total += outcome.chance;
     for (const auto& row : targetEventEditorUIList) {
         if (row->IsActiveSelf()) row->ChangeChanceResult(total);

@@ -46,7 +46,8 @@ public:
     bool IsInputValid() const;
     void OnSearchInputValueChanged(const std::string& value);
     void OnChanceInputValueChanged(const std::string& value);
-    void ChangeChanceResult(int totalChance);
+    /// The total is summed wide, so that large weights cannot overflow it.
+    void ChangeChanceResult(int64_t totalChance);
 
     Ref<KM_EventEditor_SearchBar> searchBar;
     Ref<TextField> eventChanceInput;

@@ -108,6 +108,8 @@ void KM_LevelEditorManager::SaveMapChanges() {
 }
 
 void KM_LevelEditorManager::RecordSnapshot() {
+    // Before the first map there is nothing to keep: a state without cells cannot be shown again.
+    if (!m_GridManager->HasGrid()) return;
     Log::Info("Save Map Changes");
     // Undone states give way to the new one.
     if (m_CurrentMapChangesIndex < Count(m_MapChangesList) - 1) {

@@ -1,3 +1,5 @@
+#include "engine/platform/sanitizer_settings.h"
+
 // What the leak checker of the sanitize preset must not blame on the game.
 
 #ifdef __SANITIZE_ADDRESS__

@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include "engine/platform/sanitizer_settings.h"
 #include "engine/render/sprite.h"
 
 #include <SDL.h>
@@ -55,6 +56,9 @@ void Window::Open(const ApplicationOptions& options) {
     if (m_Mode == DisplayMode::None) {
         return;
     }
+    // The GL driver keeps a few blocks from its start until the process ends, and unloads itself before the leak
+    // checker could name it: what it allocates while starting is not ours to account for.
+    const ForeignAllocations driverStart;
     StartVideo(m_Mode);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -1,6 +1,7 @@
 #include "engine/render/batch_2d.h"
 
 #include "engine/render/quad_run.h"
+#include "engine/render/texture.h"
 
 namespace {
 
@@ -30,11 +31,24 @@ struct Layer {
     }
 };
 
+/// Folds bytes into a running FNV-1a sum.
+void Fold(uint64_t& sum, const void* bytes, size_t size) {
+    for (const auto* byte = static_cast<const uint8_t*>(bytes); size > 0; --size, ++byte) {
+        sum = (sum ^ *byte) * 0x100000001b3ull;
+    }
+}
+
+template <typename T>
+void Fold(uint64_t& sum, const T& value) {
+    Fold(sum, &value, sizeof(value));
+}
+
 }  // namespace
 
 struct Batch2D::State {
     Area screen;
     Area clip;
+    uint64_t signature = 0;
     std::vector<Layer> layers;
     std::vector<Vertex3D> scratch;
     std::optional<GpuGeometry> buffers;
@@ -87,6 +101,19 @@ void Batch2D::Add(std::span<const Vertex2D> vertices, int corners, const Paint& 
     if (!visible || area.IsEmpty()) {
         return;
     }
+    uint64_t& sum = m_State->signature;
+    Fold(sum, vertices.data(), vertices.size_bytes());
+    Fold(sum, corners);
+    Fold(sum, m_State->clip);
+    Fold(sum, paint.texture);
+    Fold(sum, paint.texture ? paint.texture->Revision() : 0);
+    Fold(sum, paint.mode);
+    Fold(sum, paint.additive);
+    Fold(sum, paint.accent);
+    Fold(sum, paint.saturation);
+    Fold(sum, paint.outlineWidth);
+    Fold(sum, paint.weight);
+
     Layer& layer = m_State->LayerFor(area, paint.texture);
     layer.run.Add(m_State->scratch, corners, paint);
     layer.whole = layer.whole.Joined(area);
@@ -96,6 +123,12 @@ void Batch2D::Add(std::span<const Vertex2D> vertices, int corners, const Paint& 
 void Batch2D::Clear(Vec2 screenSize) {
     m_State->layers.clear();
     m_State->clip = m_State->screen = {Vec2(0), screenSize};
+    m_State->signature = 0xcbf29ce484222325ull;
+    Fold(m_State->signature, screenSize);
+}
+
+uint64_t Batch2D::Signature() const {
+    return m_State->signature;
 }
 
 void Batch2D::Draw() {

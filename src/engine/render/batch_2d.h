@@ -26,6 +26,8 @@ private:
 
     void Add(std::span<const Vertex2D> vertices, int corners, const Paint& paint);
     void Clear(Vec2 screenSize);
+    /// Sums up everything added since `Clear`, texels of the textures too: equal sums draw equal pictures.
+    uint64_t Signature() const;
     void Draw();
 
     std::unique_ptr<State> m_State;

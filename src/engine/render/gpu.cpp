@@ -1,5 +1,6 @@
 #include "engine/render/gpu.h"
 
+#include "engine/platform/sanitizer_settings.h"
 #include "engine/render/mesh.h"
 
 namespace {
@@ -195,6 +196,7 @@ void GpuMesh::Draw(std::span<const MeshInstance> instances) {
     m_Geometry.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
     glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+    const ForeignAllocations driver;
     glDrawElementsInstanced(GL_TRIANGLES, m_IndexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
     ++Service<GpuDevice>().drawCalls;
@@ -229,6 +231,7 @@ void GpuDevice::SetFrame(const FrameUniforms& frame) {
 
 void GpuDevice::DrawScreen() {
     m_NoGeometry.Bind();
+    const ForeignAllocations driver;
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/quad_run.h"
 
+#include "engine/platform/sanitizer_settings.h"
+
 #include <fmt/format.h>
 
 void QuadRun::Add(std::span<const Vertex3D> shapes, int corners, const Paint& paint) {
@@ -47,6 +49,7 @@ void QuadRun::Draw(GpuGeometry& buffers, bool inWorld) const {
     GpuGeometry::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, accent));
     GpuGeometry::Attribute(4, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, style));
     glDisable(GL_CULL_FACE);
+    const ForeignAllocations driver;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     ++device.drawCalls;
 }

@@ -11,6 +11,9 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <bit>
+#include <optional>
+
 namespace {
 
 struct QualityLevel {
@@ -21,6 +24,9 @@ struct QualityLevel {
 };
 
 constexpr QualityLevel kQualityLevels[] = {{"Low", 0, 0, 0}, {"Medium", 2048, 4, 0}, {"High", 3072, 4, 4}};
+
+/// A still picture is drawn again after this many frames all the same, in case the window lost it.
+constexpr int kLongestStill = 30;
 
 /// The blurred copy of the scene is this many pixels high at most, so the blur looks alike at any screen size.
 constexpr int kSoftCopyHeight = 240;
@@ -67,6 +73,9 @@ std::vector<CameraView> ScreenViews(std::span<const Staged> stage) {
 
 struct Renderer::State {
     Batch2D overlay;
+    /// Of the last frame drawn, when it was still.
+    std::optional<uint64_t> lastStill;
+    int framesSkipped = 0;
     GpuGeometry quadBuffers;
     ShadowMap shadowMap;
     std::unique_ptr<GpuTarget> offscreen, multisampled, sharp, soft;
@@ -175,6 +184,34 @@ struct Renderer::State {
         }
     }
 
+    /// A frame is still when it shows the interface and the cameras' plain backgrounds alone: then this sums it up.
+    /// Any world object, or a camera picture shown in the interface, may move unseen, so those frames have none.
+    std::optional<uint64_t> StillSignature(std::span<const Staged> stage, const std::vector<CameraView>& views) const {
+        if (!stage.empty()) {
+            return std::nullopt;
+        }
+        uint64_t sum = overlay.Signature();
+        const auto fold = [&sum](const Color& color) {
+            for (const float part : {color.r, color.g, color.b, color.a}) {
+                sum = (sum ^ std::bit_cast<uint32_t>(part)) * 0x100000001b3ull;
+            }
+        };
+        for (const Ref<Camera>& camera : Service<Stage>().cameras) {
+            if (camera->target && camera->target->Shown()) {
+                return std::nullopt;
+            }
+        }
+        for (const CameraView& view : views) {
+            const Camera& camera = view.Source();
+            fold(camera.background);
+            fold(camera.skyColor);
+            fold(camera.hazeColor);
+            const Ref<PostEffects> effects = EffectsOf(camera);
+            fold({effects ? effects->saturation : 0, effects && effects->depthOfField ? 1.0f : 0.0f, 0, 0});
+        }
+        return sum;
+    }
+
     static Ref<PostEffects> EffectsOf(const Camera& camera) {
         const Ref<PostEffects> effects = camera.Object()->GetComponent<PostEffects>();
         return effects && effects->IsEnabled() ? effects : Ref<PostEffects>();
@@ -202,16 +239,20 @@ bool Renderer::CanDraw() const {
 }
 
 void Renderer::DrawFrame() {
+    Draw(true);
+}
+
+bool Renderer::DrawFrameIfChanged() {
+    return Draw(false);
+}
+
+bool Renderer::Draw(bool always) {
     if (!CanDraw()) {
-        return;
+        return false;
     }
     if (!m_State) {
         m_State = std::make_unique<State>();
     }
-    Service<GpuDevice>().drawCalls = 0;
-    // A frame that ended in an error may have left these the other way.
-    glDepthMask(GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
     m_State->size = Screen::Size();
 
     // Everything on screen is gathered before any drawing, to learn which camera textures are needed.
@@ -222,10 +263,23 @@ void Renderer::DrawFrame() {
     const std::vector<Staged> stage = StageDrawables();
     const std::vector<CameraView> views = ScreenViews(stage);
 
+    const std::optional<uint64_t> signature = m_State->StillSignature(stage, views);
+    if (!always && signature && signature == m_State->lastStill && m_State->framesSkipped < kLongestStill) {
+        ++m_State->framesSkipped;
+        return false;
+    }
+    m_State->lastStill = signature;
+    m_State->framesSkipped = 0;
+
+    Service<GpuDevice>().drawCalls = 0;
+    // A frame that ended in an error may have left these the other way.
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
     m_State->DrawShownTextures(stage);
     m_State->DrawScreenViews(views, stage, kQualityLevels[m_Quality]);
     m_State->overlay.Draw();
     Service<SpriteAtlas>().EndFrame();
+    return true;
 }
 
 Pixels Renderer::Screenshot() {

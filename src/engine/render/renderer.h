@@ -22,6 +22,9 @@ public:
     /// False without a GL context; drawing then does nothing.
     bool CanDraw() const;
     void DrawFrame();
+    /// Draws the frame unless it would show exactly what the last one showed: only a picture of the interface with no
+    /// world in it can be told apart so cheaply. True when it drew, and the window has a new picture to show.
+    bool DrawFrameIfChanged();
     /// Draws the world as it is now and reads it back. Empty without a GL context.
     Pixels Screenshot();
     /// Waits until the frame is really drawn, for measuring.
@@ -31,6 +34,8 @@ public:
 
 private:
     struct State;
+
+    bool Draw(bool always);
 
     int m_Quality = 1;
     std::unique_ptr<State> m_State;

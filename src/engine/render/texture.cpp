@@ -41,6 +41,7 @@ void Texture::SetSource(std::string pngFile, int width, int height, TextureFilte
     m_Height = height;
     m_Filter = filter;
     m_Pixels = {};
+    m_Revision = NextRevision();
 }
 
 Texture::~Texture() = default;
@@ -65,6 +66,12 @@ void Texture::Upload(int x, int y, int width, int height, const void* texels) {
     }
     m_DirtyFrom = m_DirtyFrom < m_DirtyTo ? std::min(m_DirtyFrom, y) : y;
     m_DirtyTo = std::max(m_DirtyTo, y + height);
+    m_Revision = NextRevision();
+}
+
+uint64_t Texture::NextRevision() {
+    static uint64_t last = 0;
+    return ++last;
 }
 
 const Pixels& Texture::ReadPixels() {

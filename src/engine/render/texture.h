@@ -50,6 +50,8 @@ public:
     virtual GpuTexture& Gpu();
     /// For the renderer: this frame's picture has the texture in it.
     virtual void MarkShown() {}
+    /// Changes whenever the texels change, and differs between any two textures made in one run.
+    uint64_t Revision() const { return m_Revision; }
 
 protected:
     int m_Width = 0;
@@ -65,7 +67,10 @@ private:
     std::vector<uint8_t> m_Texels;
     int m_DirtyFrom = 0;
     int m_DirtyTo = 0;
+    uint64_t m_Revision = NextRevision();
     std::unique_ptr<GpuTexture> m_Gpu;
+
+    static uint64_t NextRevision();
 };
 
 /// What a camera draws into. Held by `shared_ptr`, by the camera and by whoever shows it. It costs neither memory nor
@@ -82,6 +87,7 @@ public:
 
     /// For the renderer: whether it was shown since the last call.
     bool TakeShown() { return std::exchange(m_Shown, false); }
+    bool Shown() const { return m_Shown; }
     GpuTarget& Target();
 
 private:

@@ -5,6 +5,7 @@
 #include "cards/data/squad_database.h"
 #include "cards/relics/relic_database.h"
 #include "content/loading/event_mod_manager.h"
+#include "content/loading/json_manager.h"
 #include "content/modules/module.h"
 #include "content/modules/modules_database.h"
 #include "core/data_holders.h"
@@ -84,6 +85,7 @@ void ConfigureCommander(RunConfiguration& run, const KM_CommanderSelectionUI& se
 void KM_MainMenu::LoadMods(std::vector<KM_SO_Module*> dlcModules, std::vector<KM_SO_Module*> modModules, Action after) {
     // An earlier load may have been backed out of.
     eventModManager->ClearDatabases();
+    eventModManager->jsonManager->ClearContentJsonNode();
     m_Shared->moduleDatabase->ResetLoadedModuleList();
     currentSelectedDLCModulesList = NamesOf(dlcModules);
     currentSelectedModModulesList = NamesOf(modModules);

@@ -1,6 +1,7 @@
 #include "battle/combat/attack_anim.h"
 #include "battle/combat/attack_effect.h"
 #include "battle/combat/projectile.h"
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/skirmish_test.h"
 
@@ -42,6 +43,27 @@ TEST_F(Attacks, EveryAnimationLandsAllItsHitsInTimeAndPutsTheDollBack) {
         EXPECT_LT(Distance(arm->LocalPosition(), shoulder), 1e-4f);
         EXPECT_LT(Distance(arm->LocalRotation() * kUp, kUp), 1e-3f);
     }
+}
+
+TEST_F(Attacks, AShotPutsTheIdleArmAndTheHeadBackToo) {
+    const Ref<KM_Unit> target = Dummy(At(26, 20));
+    KM_SO_UnitAttack* attack = Attack("Melee");
+    const Ref<KM_Unit> unit = Spawn(Kind(attack, "UnitState_Rest"), At(20, 20));
+    unit->UnitData()->SetAttackAnim(&Assets::Get<KM_SO_AttackAnim>("AttackAnim_Shoot"));
+    if (unit->MyAnimator()) unit->MyAnimator()->SetEnabled(false);
+    const Ref<SceneObject> arm = unit->ArmRRenderer()->Object(), head = unit->HeadRenderer()->Object();
+    const Quat armPose = arm->LocalRotation(), headPose = head->LocalRotation();
+    const Vec3 neck = head->LocalPosition();
+
+    const Sequence sequence = attack->PlayAttackSequence(*unit, *target);
+    StepSeconds(0.1f);
+    arm->SetLocalEuler({0, 0, 40});
+    head->SetLocalEuler({0, 0, -25});
+    head->SetLocalPosition(neck + Vec3(0.1f, 0.05f, 0));
+    StepUntil([&] { return !sequence; });
+    EXPECT_LT(Distance(arm->LocalRotation() * kUp, armPose * kUp), 1e-3f);
+    EXPECT_LT(Distance(head->LocalRotation() * kUp, headPose * kUp), 1e-3f);
+    EXPECT_LT(Distance(head->LocalPosition(), neck), 1e-4f);
 }
 
 TEST_F(Attacks, ACircleStrikesFoesInsideItAndSparesFriends) {

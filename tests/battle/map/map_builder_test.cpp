@@ -22,6 +22,18 @@ TEST_F(MapBuilderTest, LaysOutCellsAsMapFilesExpect) {
     EXPECT_EQ(Indexes(&map.m_Triangles[0], &map.m_Triangles[6]), (Indexes{2, 3, 1, 1, 3, 0}));
     EXPECT_FLOAT_EQ(map.m_UVList[10].y, 2 * PaintPalette::Sides().tiles[0].height);
     EXPECT_THROW(MapBuilder(12, 12, 5), std::invalid_argument);
+
+    KM_GridData blocked = map.m_GridDataList[37];
+    blocked.m_IsAvailable = blocked.m_IsWalkable = false;
+    blocked.m_TopPaintIndex = blocked.m_TopPaintRotation = blocked.m_SidePaintIndex = 2;
+    const KM_GridData fresh = KM_GridData::FromSource(blocked);
+    EXPECT_EQ(fresh.m_GridIndex, 37);
+    EXPECT_FALSE(fresh.m_IsAvailable);
+    EXPECT_TRUE(fresh.m_IsWalkable);
+    EXPECT_EQ(fresh.m_TopFaceVertexIndexes, (Indexes{888, 889, 890, 891}));
+    EXPECT_EQ(fresh.m_LeftFaceVertexIndexes, blocked.m_LeftFaceVertexIndexes);
+    EXPECT_EQ((std::array{fresh.m_TopPaintIndex, fresh.m_TopPaintRotation, fresh.m_SidePaintIndex}),
+              (std::array{0, 0, 0}));
 }
 
 TEST_F(MapBuilderTest, SlopesDragNeighboursAlongAndCarryTheirProps) {

@@ -217,11 +217,22 @@ TEST_F(EventEditor, AChoiceOpensWithItsStoredTextAndSharesItsWeights) {
     EXPECT_EQ(Player::TextOf(Player::Find("ChoiceEditor/Outcome[1]/Share")), "0 / 1 = 0%");
     Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "0");
     EXPECT_EQ(Player::TextOf(Player::Find("ChoiceEditor/Outcome[0]/Share")), "0%");
+    Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "1");
+    Hands().Fill("ChoiceEditor/Outcome[1]/Chance", "2");
+    // A weight larger than the game reads back is refused, or the passage would be lost on the next load.
+    Hands().Fill("ChoiceEditor/Outcome[1]/Chance", "2000000000");
+    EXPECT_FALSE(Contains(Player::TextOf(Player::Find("ChoiceEditor/Outcome[1]/Share")), "2000000000"));
+    EXPECT_EQ(Player::Find("ChoiceEditor/Outcome[1]/Chance")->GetComponent<TextField>()->TargetImage()->color,
+              (Color{1, 0, 0, 1}));
+    Hands().Fill("ChoiceEditor/Outcome[1]/Chance", "1000000");
+    EXPECT_EQ(Player::TextOf(Player::Find("ChoiceEditor/Outcome[1]/Share")), "1000000 / 1000001 = 99%");
+    Hands().Fill("ChoiceEditor/Outcome[1]/Chance", "2");
 
     Hands().Tap("ChoiceEditor/Save");
     const Json choice = Passages()["fair"]["choice"][0];
     EXPECT_EQ(choice["target_events"].Size(), 2);
     EXPECT_EQ(choice["target_events"][1]["target_event_id"].AsString(), "new_event");
+    EXPECT_EQ(choice["target_events"][1]["chance"].AsDouble(), 2);
     EXPECT_EQ(choice["require"][0].AsString(), "HAVE_Souls_More_20");
     // A saved choice keeps its text under its own id.
     EXPECT_EQ(Texts()["hire"]["en"].AsString(), "[REQUIRE] Hire them.  [COMMAND]");

@@ -116,3 +116,28 @@ TEST_F(HistoryTest, ANewMapJoinsTheHistorySoUndoReturnsToThePreviousMap) {
     EXPECT_EQ(Count(Grid()->GridDataList()), 100);
     EXPECT_EQ(CornersOf(44), raised);
 }
+
+namespace {
+
+/// The level editor as it opens, before the first map is made.
+class HistoryBeforeAMap : public GameTest {
+protected:
+    HistoryBeforeAMap() { options.scene = "KM_LevelEditor"; }
+};
+
+}  // namespace
+
+TEST_F(HistoryBeforeAMap, AThemeChosenBeforeTheFirstMapLeavesNothingToUndoInto) {
+    Hands().Tap("NewMapWindow/Panel/Buttons/Cancel");
+    Hands().Tap("Hud/Themes/=snow");
+    Hands().Tap("Confirmation/No");
+    EXPECT_TRUE(KM_LevelEditorManager::Instance()->MapChangesList().empty());
+
+    Hands().Tap("Bar/NewMap");
+    Hands().Fill("NewMapWindow/Panel/Width/Value", "4");
+    Hands().Fill("NewMapWindow/Panel/Height/Value", "6");
+    Hands().Tap("NewMapWindow/Panel/Buttons/Create");
+    Hands().PressKey(Key::Z);
+    EXPECT_EQ(Count(KM_LevelEditorManager::Instance()->GridManager()->GridDataList()), 24);
+    EXPECT_EQ(KM_LevelEditorManager::Instance()->GridManager()->CurrentMapThemeID(), "snow");
+}

@@ -23,6 +23,7 @@ class Roster:
         self._kinds = sheets.supplement(assets, "kinds")
         self.unlockable = tuple(sheets.supplement(assets, "unlockable"))
         self._abilities = sheets.supplement(assets, "abilities")
+        self._unit_abilities = sheets.supplement(assets, "unit_abilities")
 
     def unit(self, unit_id):
         return look_up(self.units, unit_id, "unit")
@@ -39,8 +40,10 @@ class Roster:
         return [(self.unit(unit_id), count) for unit_id, count in slots if unit_id]
 
     def abilities(self, unit):
-        """The rows of abilities.csv that the unit's kind, its own row and its attack name, each once."""
-        names = ability_names(self.kind(unit)["abilities"]) + ability_names(unit["ability"])
+        """The rows of abilities.csv that the unit's kind, unit_abilities.csv, its own row and its attack name, each
+        once."""
+        own = self._unit_abilities.get(unit["id"], {"abilities": ""})["abilities"]
+        names = ability_names(self.kind(unit)["abilities"]) + ability_names(own) + ability_names(unit["ability"])
         return self._named(names + self._effect_names(self.attack(unit)))
 
     def attack_effects(self, attack):
