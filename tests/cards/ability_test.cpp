@@ -107,7 +107,7 @@ const Case kCases[] = {
      [](const Scene& scene) { return Lost(scene.foe) > 0 && Lost(scene.bystander) > 0; }},
     {"Quicksand", "LA_T10_002_1_0", Fight, Has(&Scene::foe, "Sinking")},
     {"CostlyWish", "LA_T10_002_1_0", Fight,
-     [](const Scene& scene) { return Lost(scene.unit) >= 1200 && Summons("LA_T1_102")(scene); }},
+     [](const Scene& scene) { return Lost(scene.unit) >= 1800 && Summons("LA_T1_102")(scene); }},
     {"Brambles", "LA_T10_003_1_0", Fight, Has(&Scene::foe, "Snagged")},
     {"LickWounds", "LA_T10_003_1_0", Wounded, Recovers},
 };
