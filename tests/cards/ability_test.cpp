@@ -139,7 +139,8 @@ TEST_P(Ability, ShowsInABattle) {
     if (row.setup == Wounded || row.setup == WoundedAlone) Wound(*scene.unit, 0.6f);
     if (row.setup == Killed) Wound(*scene.unit, 1);
 
-    EXPECT_TRUE(StepUntil([&] { return row.shows(scene); }, 25));
+    // Long enough for the slowest, Summon Boars, which first calls after 40 s.
+    EXPECT_TRUE(StepUntil([&] { return row.shows(scene); }, 45));
 }
 INSTANTIATE_TEST_SUITE_P(Every, Ability, testing::ValuesIn(kCases), [](const auto& row) { return row.param.name; });
 
