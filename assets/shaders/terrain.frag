@@ -1,23 +1,32 @@
 // The battle map. Tops are painted from the atlas with wavering borders, worn along the lanes and crumbled at brinks.
+// Since the tops lie flat beneath the sky, all but their light is painted once from above (BAKE) into _BakedTops,
+// which the tops (TOPS) then read; the cliff sides (WALLS) are worked out in full.
 #include "surface.glsl"
 
 uniform sampler2D _TextureAtlas;
 // Seamless over the world: a slope in red and green, the height that it comes from in blue.
 uniform sampler2D _NormalMap;
+uniform float _MapWidthX;
+uniform float _MapWidthZ;
+uniform float _GridSize;
+#ifdef TOPS
+uniform sampler2D _BakedTops;
+#else
 // Red is the nearness of a lane, green the light that walls and props leave.
 uniform sampler2D _GroundMarks;
 uniform highp sampler2D GridMaskBlendArray;
 uniform highp sampler2D GridSideUVForShader;
 uniform highp sampler2D GridTopUVForShader;
-uniform float _MapWidthX;
-uniform float _MapWidthZ;
-uniform float _GridSize;
 uniform float _GridPixelSize;
+#endif
 
 const vec2 kAtlasTiles = vec2(4.0, 2.0);
 const vec2 kPathTile = vec2(3.0, 1.0);
 const int kCliffCode = 65535;
+// The baked colour is stored divided by this, as shading may brighten the paint beyond white.
+const float kBakedRange = 1.4;
 
+#ifndef TOPS
 int CellAt(vec2 grid) {
     ivec2 cell = ivec2(clamp(grid, vec2(0.0), vec2(_MapWidthX, _MapWidthZ) - 0.5));
     return cell.x + cell.y * int(_MapWidthX);
@@ -39,13 +48,8 @@ float DistanceToBrink(int code, vec2 inside) {
     return min(min(sides.x, sides.y), min(sides.z, sides.w));
 }
 
-void main() {
-    vec3 normal = normalize(vNormal);
-    bool wall = normal.y < 0.3;
-    vec3 grid = vWorld / _GridSize;
-    vec2 plane = wall ? vec2(grid.x + grid.z, grid.y) : grid.xz;
-    vec3 relief = textureLod(_NormalMap, plane * 0.27, 0.0).rgb - 0.5;
-
+// The colour of the ground here before the light falls on it.
+vec3 Ground(vec3 normal, bool wall, vec3 grid, vec2 plane, vec3 relief) {
     vec2 here = grid.xz - normal.xz * 0.01;
     int cell = CellAt(here);
     int code = int(Entry(GridMaskBlendArray, cell).x);
@@ -70,9 +74,30 @@ void main() {
     float rim = 1.0 - smoothstep(0.05, 0.09, brink - relief.b * 0.1);
     float topShade = (1.0 - 0.13 * verge + 0.13 * rim) * (0.45 + 0.55 * marks.g) * min(0.86 + 0.07 * grid.y, 1.05);
     topShade *= mix(0.62, 1.0, smoothstep(0.008, 0.02, brink));
-    color *= (wall ? wallShade : topShade) * (1.0 + waver.y * 0.14);
+    return color * (wall ? wallShade : topShade) * (1.0 + waver.y * 0.14);
+}
+#endif
 
+void main() {
+    vec3 normal = normalize(vNormal);
+#ifdef WALLS
+    const bool wall = true;
+#else
+    bool wall = normal.y < 0.3;
+#endif
+    vec3 grid = vWorld / _GridSize;
+    vec2 plane = wall ? vec2(grid.x + grid.z, grid.y) : grid.xz;
+    vec3 relief = textureLod(_NormalMap, plane * 0.27, 0.0).rgb - 0.5;
+#if defined(BAKE)
+    oColor = vec4(Ground(normal, wall, grid, plane, relief) / kBakedRange, 1.0);
+#else
+#ifdef TOPS
+    vec3 color = textureLod(_BakedTops, grid.xz / vec2(_MapWidthX, _MapWidthZ), 0.0).rgb * kBakedRange;
+#else
+    vec3 color = Ground(normal, wall, grid, plane, relief);
+#endif
     vec3 bump = wall ? vec3(relief.r * abs(normal.z), relief.g, relief.r * abs(normal.x)) * 0.6 : vec3(relief.r, 0.0, relief.g) * 0.3;
     // Leaning every normal upwards keeps ramps from glaring and walls from going black.
     Finish(color * Light(normalize(normal + bump + vec3(0.0, wall ? 0.15 : 1.0, 0.0))), 1.0);
+#endif
 }

@@ -1,5 +1,7 @@
+#include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/ground_picture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/post_effects.h"
@@ -135,6 +137,38 @@ TEST_F(Drawing, SpritesStandUprightAndShowFlashAndOutline) {
     EXPECT_EQ(Shot().At(72, 50), kBlue);
 }
 
+TEST_F(Drawing, ASpriteIsShadedOnlyWhereItIsNotClear) {
+    // A red square of 16 texels amid a clear picture of 64, four units wide.
+    Pixels picture(64, 64);
+    for (int y = 24; y < 40; ++y) std::fill_n(&picture.At(24, y), 16, kRed);
+    const Ref<SpriteRenderer> sprite = AddSprite(picture, Vec3(0));
+    const Pixels shot = Shot();
+    EXPECT_EQ(shot.At(50, 50), kRed);
+    EXPECT_EQ(shot.At(45, 45), kRed);
+    EXPECT_EQ(shot.At(60, 50), kBlack);
+    const SpriteRegion region = sprite->sprite->Region(AtlasGroup::World);
+    EXPECT_EQ(region.shownMin, Vec2(20.f / 64));
+    EXPECT_EQ(region.shownMax, Vec2(44.f / 64));
+}
+
+TEST_F(Drawing, ABakedTextureLeavesItsPictureToTheGpuYetKeepsEveryEdit) {
+    const std::string file = Files::DataFolder() + "/red.png";
+    ASSERT_TRUE(Files::Write(file, EncodePng(Pixels(2, 2, kRed))));
+    Texture texture;
+    texture.SetSource(file, 2, 2, TextureFilter::Nearest);
+    Service<Renderer>().drawOverlay = [&](Batch2D& batch) { AddSquare(batch, 0, 100, &texture); };
+    EXPECT_EQ(Shot().At(25, 25), kRed);
+    EXPECT_EQ(texture.ReadPixels().At(1, 1), kRed);
+
+    texture.Upload(0, 0, 1, 1, &kGreen);
+    EXPECT_EQ(Shot().At(25, 25), kGreen);
+    texture.Upload(1, 1, 1, 1, &kGreen);
+    const Pixels shot = Shot();
+    EXPECT_EQ(shot.At(25, 25), kGreen);
+    EXPECT_EQ(shot.At(75, 75), kGreen);
+    EXPECT_EQ(shot.At(75, 25), kRed);
+}
+
 TEST_F(Drawing, OrderCountsBeforeDistanceExceptBetweenGroups) {
     const Ref<SceneObject> farFigure = Make(R"({"position": [0, 0, 5]})");
     AddSprite(Pixels(8, 8, kRed), {0, 0, 5}, farFigure)->order = 3;
@@ -154,6 +188,51 @@ TEST_F(Drawing, ACrowdOfSpritesAndPropsTakesFewDrawCalls) {
     Shot();
     Shot();
     EXPECT_EQ(Service<Renderer>().DrawCalls(), 2);
+}
+
+TEST_F(Drawing, AMeshWithSectionsDrawsOnlyThemEachByItself) {
+    MeshData twoSquares;
+    for (const float left : {-4.f, 1.f}) {
+        const int first = Count(twoSquares.positions);
+        twoSquares.positions.insert(twoSquares.positions.end(),
+                                    {{left, -2, 0}, {left, 2, 0}, {left + 3, 2, 0}, {left + 3, -2, 0}});
+        twoSquares.triangles.insert(twoSquares.triangles.end(),
+                                    {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    twoSquares.sections = {{0, 2, "ONE"}};
+    const Ref<MeshRenderer> squares = SceneObject::Create("Squares")->AddComponent<MeshRenderer>();
+    squares->SetMeshData(twoSquares);
+    squares->OwnMaterial().shader = "unlit";
+    squares->OwnMaterial().twoSided = true;
+    squares->castShadows = false;
+    Pixels shot = Shot();
+    EXPECT_EQ(shot.At(25, 50), kWhite);
+    EXPECT_EQ(shot.At(75, 50), kBlack);
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 1);
+
+    twoSquares.sections.push_back({2, 2, "TWO"});
+    squares->SetMeshData(twoSquares);
+    shot = Shot();
+    EXPECT_EQ(shot.At(75, 50), kWhite);
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2);
+    twoSquares.sections.push_back({3, 2, "THREE"});
+    EXPECT_THROW(squares->SetMeshData(twoSquares), std::invalid_argument);
+}
+
+TEST_F(Drawing, AGroundPictureShowsTheTopsOfAMeshSeenFromAbove) {
+    // A red top over a green underside, which comes later and must not cover it.
+    MeshData ground;
+    ground.positions = {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}};
+    ground.positions.insert(ground.positions.end(), ground.positions.begin(), ground.positions.end());
+    ground.colors = {4, Color{1, 0, 0, 1}};
+    ground.colors.resize(8, Color{0, 1, 0, 1});
+    ground.triangles = {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6};
+    Material unlit;
+    unlit.shader = "unlit";
+    GroundPicture picture(8, 8);
+    picture.Paint(ground, unlit, Vec2(0), Vec2(10));
+    Service<Renderer>().drawOverlay = [&](Batch2D& batch) { AddSquare(batch, 0, 100, &picture); };
+    EXPECT_EQ(Shot().At(50, 50), kRed);
 }
 
 TEST_F(Drawing, SpritesDroppedFromTheAtlasComeBack) {

@@ -6,7 +6,9 @@
 
 namespace {
 
-void SettleIn(Script&, const Script::Words& words) {
+void SettleIn(Script& script, const Script::Words& words) {
+    // The profile lives in the running game's preferences, so a script may begin with this step.
+    script.Hands();
     StoreSettledProfile();
     GameData::Resources::Diamond().SetValue(TruncateToInt(words.Number(0)));
 }

@@ -3,6 +3,7 @@
 #include "battle/map/map_data.h"
 #include "battle/map/paint_palette.h"
 
+class GroundPicture;
 class Material;
 class Texture;
 
@@ -43,6 +44,8 @@ public:
 
 private:
     std::shared_ptr<Texture> m_GroundMarks;
+    /// All that the tops show but their light, painted once for the terrain shader.
+    std::shared_ptr<GroundPicture> m_BakedTops;
 };
 
 }  // namespace Kesh::Qyv::LevelEditor

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr int kMarksPerCell = 10;
+/// A face whose normal rises less than this is a cliff side, as the terrain shader tells them apart.
+constexpr float kWallSteepness = 0.3f;
 /// Of the stretches on either side of a bend, this much is cut off to round it.
 constexpr float kBendCut = 0.35f;
 
@@ -82,7 +84,22 @@ MeshData TerrainSurface::BuildMesh() const {
         }
     }
     mesh.RecalculateNormals();
+    SplitTopsFromWalls(mesh);
     return mesh;
+}
+
+void TerrainSurface::SplitTopsFromWalls(MeshData& mesh) {
+    std::vector<int> tops;
+    std::vector<int> walls;
+    for (size_t first = 0; first + 3 <= mesh.triangles.size(); first += 3) {
+        const std::span corners(&mesh.triangles[first], 3);
+        const bool wall =
+            std::ranges::all_of(corners, [&](int corner) { return mesh.normals[corner].y < kWallSteepness; });
+        (wall ? walls : tops).insert((wall ? walls : tops).end(), corners.begin(), corners.end());
+    }
+    mesh.sections = {{0, Count(tops) / 3, "TOPS"}, {Count(tops) / 3, Count(walls) / 3, "WALLS"}};
+    mesh.triangles = std::move(tops);
+    mesh.triangles.insert(mesh.triangles.end(), walls.begin(), walls.end());
 }
 
 Pixels TerrainSurface::GroundMarks() const {

@@ -12,7 +12,8 @@ class TerrainSurface {
 public:
     explicit TerrainSurface(const KM_MapData& map);
 
-    /// For the terrain shader: a wall vertex's red is its depth below the brink, in fourths of a cell size.
+    /// For the terrain shader: a wall vertex's red is its depth below the brink, in fourths of a cell size. The tops
+    /// and the cliff sides are sections of their own, as the shader works them out apart.
     MeshData BuildMesh() const;
     /// For the terrain shader: red is the nearness of a lane, green the light that walls and objects leave.
     Pixels GroundMarks() const;
@@ -26,6 +27,7 @@ private:
         Vec2 from, to;
     };
 
+    static void SplitTopsFromWalls(MeshData& mesh);
     void AddLane(std::vector<Vec2> points);
     Vec2 MiddleOf(const std::vector<int>& cells) const;
     float OpennessAt(Vec2 point) const;

@@ -48,7 +48,22 @@ void KM_WorldObjectUI::UpdatePosition(const Vec3& objectPos, float renderScale, 
 
     const Vec3 offset = m_Offset * Vec3(1, HeightFactor(unitSizeGroup), 1);
     const Vec3 onScreen = m_MainCamera->WorldToScreenPoint(objectPos + offset * renderScale);
-    SetPosition({onScreen.x, onScreen.y, 0});
+    MoveTo({onScreen.x, onScreen.y, 0});
+}
+
+void KM_WorldObjectUI::MoveTo(const Vec3& onScreen) {
+    // Every bar moves in every frame: undoing the parents' transforms level by level each time is dear.
+    const Ref<SceneObject> parent = Object()->Parent();
+    if (!parent) return SetPosition(onScreen);
+    if (parent != m_Parent || parent->TransformVersion() != m_ParentVersion) {
+        const Mat4& toWorld = parent->WorldMatrix();
+        m_Parent = parent;
+        m_ParentVersion = parent->TransformVersion();
+        m_FromParent = glm::determinant(toWorld) != 0 ? glm::inverse(toWorld) : Mat4(0);
+    }
+    // A parent squashed to nothing, such as a window about to ease in, has no inverse.
+    if (m_FromParent == Mat4(0)) return SetPosition(onScreen);
+    Object()->SetLocalPosition(Vec3(m_FromParent * Vec4(onScreen, 1)));
 }
 
 void KM_WorldObjectUI::UpdateSize(float zoomRatio) {

@@ -25,7 +25,13 @@ public:
     Ref<SceneObject> MainPanel() const { return m_MainPanel; }
 
 private:
+    void MoveTo(const Vec3& onScreen);
+
     Ref<Camera> m_MainCamera;
+    /// The parent's inverse world matrix, kept while the parent stays where it is.
+    Ref<SceneObject> m_Parent;
+    uint32_t m_ParentVersion = 0;
+    Mat4 m_FromParent{1};
     Ref<SceneObject> m_MainPanel;
     Vec3 m_MinScale{1};
     Vec3 m_MaxScale{1};

@@ -62,11 +62,16 @@ public:
     void OnFrame() override {
         if (!m_MainCamera) m_MainCamera = Camera::Main();
         if (!m_MainCamera) return;
-        Object()->LookAt(m_MainCamera->Position());
-        Object()->SetRotation(Object()->Rotation() * AngleAxis(180, kUp));
+        SceneObject& self = *Object();
+        const Vec3 eye = m_MainCamera->Position(), here = self.Position();
+        const Quat facing = eye != here ? LookRotation(eye - here) : self.Rotation();
+        self.SetRotation(facing * kHalfTurn);
     }
 
 private:
+    /// Half a turn about the up axis, written out.
+    static constexpr Quat kHalfTurn{0, 0, 1, 0};
+
     Ref<Camera> m_MainCamera;
 };
 REGISTER_TYPE(KM_FaceCamera);

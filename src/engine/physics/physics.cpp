@@ -7,7 +7,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
     if (!(length > 0)) return std::nullopt;
     return Service<PhysicsWorld>().Cast(
         {ray.origin, ray.direction / length}, maxDistance,
-        [&](const Collider& collider) { return (hitTriggers || !collider.isTrigger) && collider.IsOn(layers); });
+        [&](const Collider& collider) { return (hitTriggers || !collider.isTrigger) && collider.IsOn(layers); },
+        layers);
 }
 
 std::optional<RaycastHit> Physics::Linecast(const Vec3& from, const Vec3& to, LayerMask layers) {

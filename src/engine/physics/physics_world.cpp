@@ -115,22 +115,48 @@ bool PhysicsWorld::IsBlocked(const Aabb& area, LayerMask layers) {
     return blocked;
 }
 
+LayerMask PhysicsWorld::LayersOn::Note(LayerMask found) {
+    layers = found;
+    known = true;
+    changes = World::LayerChanges();
+    return layers;
+}
+
+LayerMask PhysicsWorld::SceneryLayers() {
+    if (!m_SceneryLayers.Stale()) return m_SceneryLayers.layers;
+    LayerMask found = 0;
+    for (const Scenery& scenery : m_Scenery) found |= LayerMask(1) << scenery.collider->Object()->Layer();
+    return m_SceneryLayers.Note(found);
+}
+
+LayerMask PhysicsWorld::WalkerLayers() {
+    if (!m_WalkerLayers.Stale()) return m_WalkerLayers.layers;
+    LayerMask found = 0;
+    for (const Walker& walker : m_Walkers) {
+        if (walker.collider) found |= LayerMask(1) << walker.collider->Object()->Layer();
+    }
+    return m_WalkerLayers.Note(found);
+}
+
 std::optional<RaycastHit> PhysicsWorld::CastAtScenery(const Ray& ray, float reach, const Filter& accept) {
     CheckScenery();
     std::optional<RaycastHit> nearest;
     // The ground lies in every column, and is to be asked only once.
-    std::vector<bool> asked(m_Scenery.size());
+    m_AskedBy.resize(m_Scenery.size());
+    if (++m_Casts == 0) std::ranges::fill(m_AskedBy, m_Casts++);
+    const uint32_t cast = m_Casts;
     m_SceneryGrid.Trace(ray, reach, [&](int index) {
-        if (asked[index]) return;
-        asked[index] = true;
+        if (std::exchange(m_AskedBy[index], cast) == cast) return;
         if (accept(*m_Scenery[index].collider)) KeepNearer(*m_Scenery[index].collider, ray, reach, nearest);
     });
     return nearest;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Cast(const Ray& ray, float reach, const Filter& accept) {
-    std::optional<RaycastHit> nearest = CastAtScenery(ray, reach, accept);
+std::optional<RaycastHit> PhysicsWorld::Cast(const Ray& ray, float reach, const Filter& accept, LayerMask layers) {
+    std::optional<RaycastHit> nearest;
+    if (layers & SceneryLayers()) nearest = CastAtScenery(ray, reach, accept);
     if (nearest) reach = nearest->distance;
+    if (!(layers & WalkerLayers())) return nearest;
     m_WalkerGrid.Trace(ray, reach, [&](int index) {
         const Walker& walker = m_Walkers[index];
         if (walker.body && walker.body->IsSolid() && accept(*walker.collider))
@@ -163,6 +189,7 @@ void PhysicsWorld::EndSteps() {
 
 void PhysicsWorld::Step(float seconds) {
     m_Walkers.clear();
+    m_WalkerLayers.Forget();
     for (const Ref<Body>& body : m_Bodies) {
         if (!body) continue;
         body->m_Stride = Vec3(0);
@@ -244,20 +271,23 @@ void PhysicsWorld::PushWalkersApart() {
     m_WalkerGrid.Build(boxes);
 
     for (int i = 0; i < int(m_Walkers.size()); ++i) {
-        m_WalkerGrid.Query(boxes[i], [&](int j) {
-            if (j <= i || !boxes[i].Overlaps(boxes[j])) return;
-            Walker &a = m_Walkers[i], &b = m_Walkers[j];
-            const float distance = glm::distance(a.goal, b.goal);
-            const float overlap = a.radius + b.radius - distance;
-            const float give = a.inverseMass + b.inverseMass;
-            if (overlap <= 0 || give == 0 || Lists(a.body->m_Ignored, b.collider.Get())) return;
-            const Vec2 away = distance > 1e-4f
-                                  ? (b.goal - a.goal) / distance
-                                  : Vec2(std::cos(float(j) * kGoldenAngle), std::sin(float(j) * kGoldenAngle));
-            const Vec2 push = (away + Vec2(away.y, -away.x) * kSidestep) * (overlap * kPushStiffness / give);
-            a.goal -= push * a.inverseMass;
-            b.goal += push * b.inverseMass;
-        });
+        m_WalkerGrid.Query(
+            boxes[i],
+            [&](int j) {
+                if (!boxes[i].Overlaps(boxes[j])) return;
+                Walker &a = m_Walkers[i], &b = m_Walkers[j];
+                const float distance = glm::distance(a.goal, b.goal);
+                const float overlap = a.radius + b.radius - distance;
+                const float give = a.inverseMass + b.inverseMass;
+                if (overlap <= 0 || give == 0 || Lists(a.body->m_Ignored, b.collider.Get())) return;
+                const Vec2 away = distance > 1e-4f
+                                      ? (b.goal - a.goal) / distance
+                                      : Vec2(std::cos(float(j) * kGoldenAngle), std::sin(float(j) * kGoldenAngle));
+                const Vec2 push = (away + Vec2(away.y, -away.x) * kSidestep) * (overlap * kPushStiffness / give);
+                a.goal -= push * a.inverseMass;
+                b.goal += push * b.inverseMass;
+            },
+            i);
     }
 }
 

@@ -11,7 +11,10 @@ public:
     void AddScenery(Collider& collider);
     void RemoveScenery(const Collider& collider);
     /// Scenery may have moved: the next query looks at it again.
-    void RecheckScenery() { m_SceneryChecked = false; }
+    void RecheckScenery() {
+        m_SceneryChecked = false;
+        m_SceneryLayers.Forget();
+    }
     void AddBody(Body& body);
     void RemoveBody(const Body& body);
     static void Ignore(Collider& own, Ref<Collider> other, bool ignore);
@@ -23,7 +26,8 @@ public:
     void EndSteps();
 
     std::optional<RaycastHit> CastAtScenery(const Ray& ray, float reach, const Filter& accept);
-    std::optional<RaycastHit> Cast(const Ray& ray, float reach, const Filter& accept);
+    /// `accept` takes no collider outside `layers`, which lets the cast pass over whole groups unasked.
+    std::optional<RaycastHit> Cast(const Ray& ray, float reach, const Filter& accept, LayerMask layers = kAllLayers);
     std::optional<float> GroundHeight(float x, float z);
     bool IsBlocked(const Aabb& area, LayerMask layers);
 
@@ -58,8 +62,21 @@ private:
         Ref<Collider> other;
     };
 
+    /// The layers that some scenery or some walker of the last step is on.
+    struct LayersOn {
+        LayerMask layers = 0;
+        bool known = false;
+        uint32_t changes = 0;
+
+        bool Stale() const { return !known || changes != World::LayerChanges(); }
+        void Forget() { known = false; }
+        LayerMask Note(LayerMask found);
+    };
+
     template <class Visit>
     void ForSceneryIn(const Aabb& area, Visit visit);
+    LayerMask SceneryLayers();
+    LayerMask WalkerLayers();
     void CheckScenery();
     void Fly(Body& body, float seconds);
     std::optional<RaycastHit> Sweep(const Body& body, const Vec3& from, const Vec3& to);
@@ -78,4 +95,9 @@ private:
     std::vector<Walker> m_Walkers;
     SpatialGrid m_WalkerGrid;
     std::vector<Notice> m_Notices;
+    LayersOn m_SceneryLayers;
+    LayersOn m_WalkerLayers;
+    /// Marks the scenery that a cast has asked, by the cast's number.
+    std::vector<uint32_t> m_AskedBy;
+    uint32_t m_Casts = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <span>
@@ -31,22 +32,31 @@ struct RaySpan {
 };
 std::optional<RaySpan> Intersect(const Ray& ray, const Aabb& box);
 
+/// How small a SpatialGrid's columns may be.
+struct GridFineness {
+    float minColumnSize = 2;
+    int maxColumnsAcross = 48;
+};
+
 /// Sorts boxes into square columns, so that a query looks at only a few. Visitors get indices into the given boxes.
 class SpatialGrid {
 public:
-    void Build(std::span<const Aabb> boxes);
+    void Build(std::span<const Aabb> boxes, GridFineness fineness = {});
     /// Around all the boxes.
     const Aabb& Extent() const { return m_Extent; }
 
-    /// Visits, once each, the boxes that share a column with the area.
+    /// Visits, once each, the boxes that share a column with the area, and whose index is above `after`: column by
+    /// column, and in order of index within each.
     template <class Visit>
-    void Query(const Aabb& area, Visit visit) const {
+    void Query(const Aabb& area, Visit visit, int after = -1) const {
         if (m_Items.empty()) return;
         const Columns asked = ColumnsOf(area);
         for (int z = asked.first.y; z <= asked.last.y; ++z) {
             for (int x = asked.first.x; x <= asked.last.x; ++x) {
-                for (int item : ItemsAt(x, z)) {
-                    if (glm::max(m_Columns[item].first, asked.first) == glm::ivec2(x, z)) visit(item);
+                const std::span<const int> items = ItemsAt(x, z);
+                for (auto item = after < 0 ? items.begin() : std::ranges::upper_bound(items, after);
+                     item != items.end(); ++item) {
+                    if (glm::max(m_Columns[*item].first, asked.first) == glm::ivec2(x, z)) visit(*item);
                 }
             }
         }
@@ -73,18 +83,25 @@ public:
         }
     }
 
-private:
-    struct Columns {
-        glm::ivec2 first;
-        glm::ivec2 last;
-    };
-
+    /// Whether the box of that index is listed in the column.
+    bool Lists(int item, glm::ivec2 column) const {
+        const Columns& spans = m_Columns[item];
+        return glm::all(glm::lessThanEqual(spans.first, column)) && glm::all(glm::lessThanEqual(column, spans.last));
+    }
+    /// The column of a point; points beyond the extent fall into the nearest.
     glm::ivec2 ColumnAt(const Vec3& point) const {
         const auto index = [this](float offset, int count) {
             return int(std::min(float(count - 1), std::max(0.f, offset / m_ColumnSize)));
         };
         return {index(point.x - m_Extent.min.x, m_Count.x), index(point.z - m_Extent.min.z, m_Count.y)};
     }
+
+private:
+    struct Columns {
+        glm::ivec2 first;
+        glm::ivec2 last;
+    };
+
     Columns ColumnsOf(const Aabb& box) const { return {ColumnAt(box.min), ColumnAt(box.max)}; }
     bool Contains(glm::ivec2 column) const {
         return column.x >= 0 && column.y >= 0 && column.x < m_Count.x && column.y < m_Count.y;
@@ -126,4 +143,15 @@ public:
 private:
     std::vector<Vec3> m_Corners;
     SpatialGrid m_Grid;
+    /// A triangle that an upright line can meet, seen from above, widened well beyond the edge tolerance.
+    struct Floor {
+        int triangle = 0;
+        /// Each edge as (x, z, least): a point is near enough when x × its x + z × its z is at least `least`.
+        std::array<Vec3, 3> edges{};
+
+        bool Covers(float x, float z) const;
+    };
+    std::vector<Floor> m_Floors;
+    std::vector<Aabb> m_FloorBounds;
+    SpatialGrid m_FloorGrid;
 };

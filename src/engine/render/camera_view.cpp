@@ -161,10 +161,17 @@ void CameraView::DrawMeshes(const MeshRun& run, bool blended, bool shadows) {
     const char* blend = material.blend == BlendMode::Additive ? "ADDITIVE" : blended ? "BLENDED" : "";
     const std::string defines =
         fmt::format("{}{}{}", blend, shadows ? " SHADOWS" : "", material.GetTexture("_MainTex") ? " MAIN_TEXTURE" : "");
-    Service<GpuDevice>()
-        .UseProgram("mesh.vert", material.shader + ".frag", defines)
-        .Apply(material, Material::Globals());
     (material.twoSided ? glDisable : glEnable)(GL_CULL_FACE);
     glFrontFace(run.mirrored ? GL_CCW : GL_CW);
-    run.mesh->Gpu().Draw(run.instances);
+    GpuDevice& device = Service<GpuDevice>();
+    const std::vector<MeshSection>& sections = run.mesh->Data().sections;
+    if (sections.empty()) {
+        device.UseProgram("mesh.vert", material.shader + ".frag", defines).Apply(material, Material::Globals());
+        run.mesh->Gpu().Draw(run.instances);
+    }
+    for (const MeshSection& section : sections) {
+        device.UseProgram("mesh.vert", material.shader + ".frag", defines + ' ' + section.define)
+            .Apply(material, Material::Globals());
+        run.mesh->Gpu().Draw(run.instances, &section);
+    }
 }

@@ -192,12 +192,14 @@ GpuMesh::~GpuMesh() {
     glDeleteBuffers(1, &m_Instances);
 }
 
-void GpuMesh::Draw(std::span<const MeshInstance> instances) {
+void GpuMesh::Draw(std::span<const MeshInstance> instances, const MeshSection* section) {
     m_Geometry.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, m_Instances);
     glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
+    const size_t first = section ? section->firstTriangle * 3 : 0;
+    const int count = section ? section->triangleCount * 3 : m_IndexCount;
     const ForeignAllocations driver;
-    glDrawElementsInstanced(GL_TRIANGLES, m_IndexCount, GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(int)),
                             static_cast<GLsizei>(instances.size()));
     ++Service<GpuDevice>().drawCalls;
 }

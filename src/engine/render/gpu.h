@@ -9,6 +9,7 @@
 
 class ShaderParameters;
 struct MeshData;
+struct MeshSection;
 
 /// Texture units. Uploads have their own, since they can happen while a draw's textures are being bound.
 constexpr int kShadowMapUnit = 0;
@@ -102,7 +103,8 @@ public:
 
     /// Tells this shape from every other that was ever uploaded.
     uint64_t Serial() const { return m_Serial; }
-    void Draw(std::span<const MeshInstance> instances);
+    /// All triangles, or those of one section.
+    void Draw(std::span<const MeshInstance> instances, const MeshSection* section = nullptr);
 
 private:
     GpuGeometry m_Geometry;

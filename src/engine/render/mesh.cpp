@@ -12,7 +12,12 @@ void CheckFit(const MeshData& data) {
     const auto fits = [&](const auto& list) { return list.empty() || list.size() == count; };
     const bool indicesFit =
         std::ranges::all_of(data.triangles, [&](int index) { return static_cast<size_t>(index) < count; });
-    if (!fits(data.normals) || !fits(data.uvs) || !fits(data.colors) || !indicesFit || data.triangles.size() % 3 != 0) {
+    const auto sectionFits = [&](const MeshSection& section) {
+        return section.firstTriangle >= 0 && section.triangleCount >= 0 &&
+               static_cast<size_t>(section.firstTriangle + section.triangleCount) * 3 <= data.triangles.size();
+    };
+    if (!fits(data.normals) || !fits(data.uvs) || !fits(data.colors) || !indicesFit || data.triangles.size() % 3 != 0 ||
+        !std::ranges::all_of(data.sections, sectionFits)) {
         throw std::invalid_argument("A mesh's lists do not fit its positions");
     }
 }

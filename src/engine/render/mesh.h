@@ -38,6 +38,14 @@ struct MeshPart {
     void Describe(Fields& fields);
 };
 
+/// Triangles that a variant of the material's shader draws, the one with `define` defined. Software drivers run both
+/// sides of every branch, so a mesh whose parts need different work draws them apart.
+struct MeshSection {
+    int firstTriangle = 0;
+    int triangleCount = 0;
+    std::string define;
+};
+
 /// Triangles whose front faces wind clockwise. `normals`, `uvs` and `colors` are empty or match `positions`.
 struct MeshData {
     std::vector<Vec3> positions;
@@ -45,6 +53,8 @@ struct MeshData {
     std::vector<Vec2> uvs;
     std::vector<Color> colors;
     std::vector<int> triangles;
+    /// Empty: all triangles are drawn at once. Otherwise only the sections' triangles are drawn.
+    std::vector<MeshSection> sections;
 
     /// Each vertex gets the mean normal of the triangles that use it.
     void RecalculateNormals();

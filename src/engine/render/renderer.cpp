@@ -3,6 +3,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_view.h"
+#include "engine/render/ground_picture.h"
 #include "engine/render/post_effects.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/sprite_atlas.h"
@@ -275,6 +276,7 @@ bool Renderer::Draw(bool always) {
     // A frame that ended in an error may have left these the other way.
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
+    GroundPicture::PaintWaiting();
     m_State->DrawShownTextures(stage);
     m_State->DrawScreenViews(views, stage, kQualityLevels[m_Quality]);
     m_State->overlay.Draw();

@@ -5,10 +5,9 @@
 
 std::array<Vertex3D, 4> SpriteRegion::Quad(const Vec3& corner, const Vec3& across, const Vec3& upwards,
                                            const Color& color) const {
-    return {{{corner, uvMin, color},
-             {corner + upwards, {uvMin.x, uvMax.y}, color},
-             {corner + upwards + across, uvMax, color},
-             {corner + across, {uvMax.x, uvMin.y}, color}}};
+    const auto at = [&](float x, float y) { return Vertex3D{corner + across * x + upwards * y, Uv({x, y}), color}; };
+    return {at(shownMin.x, shownMin.y), at(shownMin.x, shownMax.y), at(shownMax.x, shownMax.y),
+            at(shownMax.x, shownMin.y)};
 }
 
 Sprite::Sprite() : Sprite(Pixels(1, 1)) {}

@@ -10,10 +10,13 @@ struct SpriteRegion {
     Texture* texture = nullptr;
     Vec2 uvMin{0};
     Vec2 uvMax{1};
+    /// The part outside which the picture is clear, as fractions of it: what lies beyond need not be drawn.
+    Vec2 shownMin{0};
+    Vec2 shownMax{1};
 
     /// The texture coordinates of a point given as a fraction of the sprite.
     Vec2 Uv(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
-    /// The whole picture, spread from its bottom left corner along two edges.
+    /// The picture spread from its bottom left corner along two edges; only its shown part, as the rest is clear.
     std::array<Vertex3D, 4> Quad(const Vec3& corner, const Vec3& across, const Vec3& upwards, const Color& color) const;
 };
 

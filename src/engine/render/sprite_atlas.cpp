@@ -11,6 +11,8 @@ constexpr int kLevels = 4;
 constexpr int kAlignment = 1 << (kLevels - 1);
 constexpr int kPadding = kAlignment / 2;
 constexpr int kBudgetTexels = 4 * kPageSide * kPageSide;
+/// Smaller levels smear a picture's edge outwards by about this many texels, which must still be drawn.
+constexpr int kShownMargin = kAlignment / 2;
 
 int CellSide(int side) {
     return (side + 2 * kPadding + kAlignment - 1) / kAlignment * kAlignment;
@@ -26,6 +28,24 @@ Pixels Padded(const Pixels& picture) {
         std::fill(std::copy_n(source, picture.width, row + kPadding), row + cell.width, source[picture.width - 1]);
     }
     return cell;
+}
+
+/// The part of a picture outside which it is clear, as fractions of it: the rest of its quad need not be shaded.
+std::pair<Vec2, Vec2> ShownPart(const Pixels& picture) {
+    IVec2 low(picture.width, picture.height), high(0);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.At(x, y).a > 0) {
+                low = glm::min(low, IVec2(x, y));
+                high = glm::max(high, IVec2(x + 1, y + 1));
+            }
+        }
+    }
+    if (low.x >= high.x) {
+        return {Vec2(0), Vec2(0)};
+    }
+    const Vec2 size(picture.width, picture.height);
+    return {Vec2(glm::max(low - kShownMargin, 0)) / size, Vec2(glm::min(high + kShownMargin, IVec2(size))) / size};
 }
 
 }  // namespace
@@ -108,20 +128,28 @@ SpriteRegion SpriteAtlas::RegionOf(Sprite& sprite, AtlasGroup group) {
 
 std::shared_ptr<SpriteRegion> SpriteAtlas::Pack(const Sprite& sprite, AtlasGroup group) {
     Pixels picture = Premultiplied(sprite.ReadPixels());
+    const auto [shownMin, shownMax] = ShownPart(picture);
+    std::shared_ptr<SpriteRegion> region = Place(std::move(picture), sprite.m_Filter, group);
+    region->shownMin = shownMin;
+    region->shownMax = shownMax;
+    return region;
+}
+
+std::shared_ptr<SpriteRegion> SpriteAtlas::Place(Pixels picture, TextureFilter filter, AtlasGroup group) {
     if (std::max(picture.width, picture.height) > kLargestShared) {
-        m_Pages.push_back(std::make_unique<Page>(picture.width, picture.height, sprite.m_Filter, group));
+        m_Pages.push_back(std::make_unique<Page>(picture.width, picture.height, filter, group));
         return m_Pages.back()->Fill(std::move(picture));
     }
     for (const auto& page : m_Pages) {
         if (page->group != group) {
             continue;
         }
-        if (auto region = page->Place(picture, sprite.m_Filter)) {
+        if (auto region = page->Place(picture, filter)) {
             return region;
         }
     }
-    m_Pages.push_back(std::make_unique<Page>(kPageSide, kPageSide, sprite.m_Filter, group));
-    return m_Pages.back()->Place(picture, sprite.m_Filter);
+    m_Pages.push_back(std::make_unique<Page>(kPageSide, kPageSide, filter, group));
+    return m_Pages.back()->Place(picture, filter);
 }
 
 void SpriteAtlas::EndFrame() {

@@ -16,6 +16,7 @@ private:
     class Page;
 
     std::shared_ptr<SpriteRegion> Pack(const Sprite& sprite, AtlasGroup group);
+    std::shared_ptr<SpriteRegion> Place(Pixels picture, TextureFilter filter, AtlasGroup group);
 
     std::vector<std::unique_ptr<Page>> m_Pages;
 };

@@ -41,6 +41,7 @@ void Texture::SetSource(std::string pngFile, int width, int height, TextureFilte
     m_Height = height;
     m_Filter = filter;
     m_Pixels = {};
+    m_Edited = false;
     m_Revision = NextRevision();
 }
 
@@ -64,6 +65,7 @@ void Texture::Upload(int x, int y, int width, int height, const void* texels) {
     for (int row = 0; row < height; ++row) {
         std::copy_n(static_cast<const uint8_t*>(texels) + row * width * texel, width * texel, Row(y + row) + x * texel);
     }
+    m_Edited = true;
     m_DirtyFrom = m_DirtyFrom < m_DirtyTo ? std::min(m_DirtyFrom, y) : y;
     m_DirtyTo = std::max(m_DirtyTo, y + height);
     m_Revision = NextRevision();
@@ -98,6 +100,10 @@ GpuTexture& Texture::Gpu() {
     if (m_DirtyFrom < m_DirtyTo) {
         if (picture) {
             m_Gpu->UploadAllLevels(0, 0, Premultiplied(ReadPixels()));
+            // A baked picture can be read from its file again, so only the GPU keeps it.
+            if (!m_File.empty() && !m_Edited) {
+                m_Pixels = {};
+            }
         } else {
             m_Gpu->Upload(0, 0, m_DirtyFrom, m_Width, m_DirtyTo - m_DirtyFrom, Row(m_DirtyFrom));
         }

@@ -68,6 +68,8 @@ private:
     int m_DirtyFrom = 0;
     int m_DirtyTo = 0;
     uint64_t m_Revision = NextRevision();
+    /// Changed by `Upload` since it was read.
+    bool m_Edited = false;
     std::unique_ptr<GpuTexture> m_Gpu;
 
     static uint64_t NextRevision();

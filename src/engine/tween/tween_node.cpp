@@ -42,7 +42,8 @@ float TweenNode::ProgressAt(float position, int loop) const {
 
 void TweenNode::Seek(float position, const Pass& pass) {
     const bool atEnd = position >= Duration();
-    if (!IsActive() || (m_Complete && atEnd)) return;
+    // A finished child of a sequence is sought again in every frame: that test is the cheaper one.
+    if ((m_Complete && atEnd) || !IsActive()) return;
     if (!std::exchange(m_Started, true)) {
         if (!pass.Call(onStart)) return;
         if (!std::exchange(m_HasStartValues, true)) ReadStartValues();

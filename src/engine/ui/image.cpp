@@ -99,6 +99,18 @@ std::vector<Piece> PiecesOf(const Image& image, const Sprite* sprite, const Rect
     return {{area, FitInside(image.uvRect, area.Size() / (sprite ? sprite->Size() : whole ? whole->Size() : Vec2(1)))}};
 }
 
+/// Without the part of the picture that is clear, which would cost as much to draw as the rest.
+std::optional<Piece> Trimmed(const Piece& piece, const SpriteRegion& region) {
+    const Rect& part = piece.part;
+    if (part.width <= 0 || part.height <= 0) return piece;
+    const Vec2 low = glm::max(part.Min(), region.shownMin), high = glm::min(part.Max(), region.shownMax);
+    if (low.x >= high.x || low.y >= high.y) return std::nullopt;
+    const auto at = [&](Vec2 fraction) {
+        return piece.area.Min() + piece.area.Size() * (fraction - part.Min()) / part.Size();
+    };
+    return Piece{RectBetween(at(low), at(high)), RectBetween(low, high)};
+}
+
 Rect UvOf(const Piece& piece, const SpriteRegion& region) {
     return RectBetween(region.Uv(piece.part.Min()), region.Uv(piece.part.Max()));
 }
@@ -107,7 +119,10 @@ void PaintPicture(Painter& painter, const Image& image, Sprite* sprite, const Re
     const SpriteRegion region = sprite ? sprite->Region() : SpriteRegion{WholeTexture(image)};
     const Paint paint{.texture = region.texture, .accent = accent, .saturation = image.saturation};
     const bool whole = image.fill == FillMethod::None || image.fillAmount >= 1;
-    for (const Piece& piece : PiecesOf(image, sprite, area)) {
+    for (const Piece& untrimmed : PiecesOf(image, sprite, area)) {
+        const std::optional<Piece> trimmed = Trimmed(untrimmed, region);
+        if (!trimmed) continue;
+        const Piece& piece = *trimmed;
         const Rect uv = UvOf(piece, region);
         if (whole) {
             painter.Quad(piece.area, uv, image.color, paint);

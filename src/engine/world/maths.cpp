@@ -67,7 +67,9 @@ Quat AngleAxis(float degrees, const Vec3& axis) {
 }
 
 Quat FromEuler(const Vec3& degrees) {
-    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+    // The axes are of unit length already, and AngleAxis would only divide them by one.
+    const auto turn = [](float angle, const Vec3& axis) { return glm::angleAxis(glm::radians(angle), axis); };
+    return turn(degrees.y, kUp) * turn(degrees.x, kRight) * turn(degrees.z, kForward);
 }
 
 Vec3 ToEuler(const Quat& rotation) {

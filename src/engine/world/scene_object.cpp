@@ -29,7 +29,8 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 SceneObject::~SceneObject() = default;
 
 void SceneObject::SetLayer(int layer, bool withChildren) {
-    m_Layer = Clamp(layer, 0, 31);
+    const int was = std::exchange(m_Layer, Clamp(layer, 0, 31));
+    if (was != m_Layer) World::NoteLayerChange();
     if (!withChildren) return;
     for (SceneObject* child : m_Children) child->SetLayer(layer, true);
 }

@@ -16,6 +16,7 @@ struct Stage {
     std::vector<Ref<Component>> hooked[kHookCount];
     std::vector<RefBase> doomed;
     std::vector<std::pair<RefBase, double>> doomedLater;
+    uint32_t layerChanges = 0;
 };
 
 bool AnyComponent(const Component*) {
@@ -65,6 +66,14 @@ Component* World::Search(SceneObject::ComponentTest test, std::vector<Component*
         if (Component* found = root->IsActive() ? root->FindBelow(test, false, all) : nullptr) return found;
     }
     return nullptr;
+}
+
+uint32_t World::LayerChanges() {
+    return Service<Stage>().layerChanges;
+}
+
+void World::NoteLayerChange() {
+    ++Service<Stage>().layerChanges;
 }
 
 int World::ObjectCount() {

@@ -27,8 +27,12 @@ public:
     /// Lets a root object, with all below it, outlive scene changes. Does nothing for an object with a parent.
     static void KeepAcrossScenes(Ref<SceneObject> object);
     static int ObjectCount();
+    /// Grows whenever an object moves to another layer, for caches of who is on which.
+    static uint32_t LayerChanges();
 
     // For the engine's own use.
+
+    static void NoteLayerChange();
 
     /// A root that is in no scene and never active: a template, or a scene being built.
     static SceneObject& CreateInert(std::string name);

@@ -1,6 +1,7 @@
 #include "battle/map/map_builder.h"
 
 #include "battle/map/grid_helper.h"
+#include "battle/map/terrain_surface.h"
 #include "engine/data/json.h"
 #include "engine/data/serializer.h"
 #include "support/engine_test.h"
@@ -103,4 +104,29 @@ TEST_F(MapBuilderTest, NeighbourhoodsStopAtTheEdges) {
     EXPECT_EQ(KM_GridHelper::GetNearbyGridIndex(10, 10, 60, {130, 0, 70}, 3, 3),
               (Indexes{1, 2, 3, 11, 12, 13, 21, 22, 23}));
     EXPECT_EQ(KM_GridHelper::GetNearbyGridIndex(10, 10, 60, {10, 0, 10}, 2.5f, 3), (Indexes{0, 1, 10, 11}));
+}
+
+TEST_F(MapBuilderTest, TheTerrainDrawsItsTopsApartFromItsCliffSides) {
+    MapBuilder builder(3, 3, 5);
+    const KM_MapData& map = builder.Map();
+    builder.MoveVertices(map.m_GridDataList[4].m_TopVertexIndexes, 5, false);
+    builder.Refresh({4});
+    const MeshData mesh = TerrainSurface(map).BuildMesh();
+    ASSERT_EQ(mesh.sections.size(), 2u);
+    const MeshSection& tops = mesh.sections[0];
+    const MeshSection& walls = mesh.sections[1];
+    EXPECT_EQ(walls.firstTriangle, tops.triangleCount);
+    EXPECT_EQ(tops.triangleCount + walls.triangleCount, Count(map.m_Triangles) / 3);
+    const auto rises = [&](int triangle) {
+        return std::ranges::any_of(std::span(&mesh.triangles[triangle * 3], 3),
+                                   [&](int corner) { return mesh.normals[corner].y >= 0.3f; });
+    };
+    for (int triangle = 0; triangle < Count(mesh.triangles) / 3; ++triangle)
+        EXPECT_EQ(rises(triangle), triangle < tops.triangleCount) << triangle;
+    // The raised cell stands on four cliff sides of two triangles each.
+    const auto upright = [&](int triangle) { return std::abs(mesh.normals[mesh.triangles[triangle * 3]].y) < 0.01f; };
+    int sides = 0;
+    for (int triangle = walls.firstTriangle; triangle < walls.firstTriangle + walls.triangleCount; ++triangle)
+        sides += upright(triangle);
+    EXPECT_GE(sides, 8);
 }

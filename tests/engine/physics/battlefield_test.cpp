@@ -157,6 +157,23 @@ TEST_F(Battlefield, RaysFindTheNearestColliderThatTheyDoNotStartIn) {
     EXPECT_FALSE(Physics::GroundHeight(60, 10));
 }
 
+TEST_F(Battlefield, RaysSeeCollidersThatMovedToAnotherLayer) {
+    const Ref<Body> archer = Unit({5, 5, 10}), screen = Unit({10, 5, 10});
+    const Ref<Collider> wall = Box({15, 6, 10}, Vec3(2));
+    Step(2);
+    const Ray east{archer->Position() + Vec3(0, 0.5f, 0), {1, 0, 0}};
+    constexpr int kWallLayer = 9, kScreenLayer = 12;
+    EXPECT_FALSE(Physics::Raycast(east, Physics::kUnbounded, 1 << kWallLayer));
+    EXPECT_FALSE(Physics::Raycast(east, Physics::kUnbounded, 1 << kScreenLayer));
+
+    // Neither has moved, and no step has passed since.
+    wall->Object()->SetLayer(kWallLayer);
+    screen->Object()->SetLayer(kScreenLayer);
+    EXPECT_EQ(Physics::Raycast(east, Physics::kUnbounded, 1 << kWallLayer).value().collider, wall);
+    EXPECT_EQ(Physics::Raycast(east, Physics::kUnbounded, 1 << kScreenLayer).value().collider->Object(),
+              screen->Object());
+}
+
 TEST_F(Battlefield, PathsGoRoundCliffsAndUpRamps) {
     NavGrid& grid = NavGrid::Active();
     const Vec3 west(20, 5, 10), east(35, 5, 10), mesa(27, 9, 10), ramp(1, 7.4f, 53);
