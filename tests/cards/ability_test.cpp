@@ -107,7 +107,7 @@ const Case kCases[] = {
      [](const Scene& scene) { return Lost(scene.foe) > 0 && Lost(scene.bystander) > 0; }},
     {"Quicksand", "LA_T10_002_1_0", Fight, Has(&Scene::foe, "Sinking")},
     {"CostlyWish", "LA_T10_002_1_0", Fight,
-     [](const Scene& scene) { return Lost(scene.unit) >= 200 && Summons("LA_T1_102")(scene); }},
+     [](const Scene& scene) { return Lost(scene.unit) >= 1800 && Summons("LA_T1_102")(scene); }},
     {"Brambles", "LA_T10_003_1_0", Fight, Has(&Scene::foe, "Snagged")},
     {"LickWounds", "LA_T10_003_1_0", Wounded, Recovers},
 };
@@ -139,7 +139,8 @@ TEST_P(Ability, ShowsInABattle) {
     if (row.setup == Wounded || row.setup == WoundedAlone) Wound(*scene.unit, 0.6f);
     if (row.setup == Killed) Wound(*scene.unit, 1);
 
-    EXPECT_TRUE(StepUntil([&] { return row.shows(scene); }, 25));
+    // Long enough for the slowest, Summon Boars, which first calls after 40 s.
+    EXPECT_TRUE(StepUntil([&] { return row.shows(scene); }, 45));
 }
 INSTANTIATE_TEST_SUITE_P(Every, Ability, testing::ValuesIn(kCases), [](const auto& row) { return row.param.name; });
 

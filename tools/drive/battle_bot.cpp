@@ -2,6 +2,7 @@
 
 #include "battle/buildings/building.h"
 #include "battle/buildings/building_runtime_sets.h"
+#include "battle/flow/battle_resources.h"
 #include "battle/flow/battle_scene_manager.h"
 #include "battle/flow/player_base_manager.h"
 #include "battle/flow/time_control_manager.h"
@@ -13,14 +14,18 @@
 #include "battle/units/unit_data.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "battle_ui/hand/battle_card_ui.h"
+#include "battle_ui/widgets/card_components.h"
 #include "cards/data/spell_data.h"
 #include "cards/play/mulligan_button.h"
 #include "cards/spells/spell_effect.h"
+#include "core/data_holders.h"
 #include "core/save/persistents.h"
 #include "core/save/stored_values.h"
 #include "core/shell/scene_names.h"
+#include "engine/data/numbers.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
@@ -33,6 +38,8 @@ constexpr float kLaneReach = 8;
 constexpr int kUnreachable = 1000;
 /// With no more cards than this, and none of them playable, the hand is redrawn.
 constexpr int kFewestCardsKept = 1;
+/// Seconds of battle that a card may wait for its mana before the cheaper cards wait for it.
+constexpr float kPatience = 8;
 
 using Lane = KM_WaypointController::Lane;
 using Points = std::vector<Vec3>;
@@ -142,6 +149,7 @@ bool BattleBot::FightToTheEnd() {
 
 void BattleBot::PlayACard() {
     std::vector<Ref<KM_BattleCardUI>> hand = World::FindComponents<KM_BattleCardUI>();
+    if (SavesUp(hand)) return;
     std::erase_if(hand, [](const Ref<KM_BattleCardUI>& card) { return !card->Interactable(); });
     // Each turn begins with another card, so that one that is refused does not hold up the rest.
     for (int i = 0; i < Count(hand); ++i) {
@@ -151,6 +159,38 @@ void BattleBot::PlayACard() {
         if (from) return m_Player.Drag(*from, *to);
     }
     RedrawAnEmptyHand(Count(World::FindComponents<KM_BattleCardUI>()));
+}
+
+bool BattleBot::SavesUp(const std::vector<Ref<KM_BattleCardUI>>& hand) {
+    const float now = KM_PlayerBaseManager::Instance()->BattleElapsedTime();
+    const KM_SO_BattleResources& mana = *KM_SenceScripableDataSaver::Instance()->m_PlayerResource;
+    std::map<Wanted, float> waiting;
+    Ref<KM_BattleCardUI> affordable;
+    for (const Ref<KM_BattleCardUI>& card : hand) {
+        const std::optional<float> cost = ParseFloat(card->CardComponents()->CostText()->Text());
+        if (!cost || *cost > mana.GetMaxMana()) continue;
+        const Wanted wanted{card.Get(), card->CardData()};
+        if (*cost > mana.GetCurrentMana()) {
+            const auto since = m_WantedSince.find(wanted);
+            waiting[wanted] = since == m_WantedSince.end() ? now : since->second;
+        } else if (wanted == m_SavingFor && card->Interactable()) {
+            affordable = card;
+        }
+    }
+    m_WantedSince = std::move(waiting);
+    m_SavingFor = {};
+    if (affordable && PlayNow(*affordable)) return true;
+    for (const auto& [wanted, since] : m_WantedSince)
+        if (now - since >= kPatience && (!m_SavingFor.first || since < m_WantedSince[m_SavingFor]))
+            m_SavingFor = wanted;
+    return m_SavingFor.first != nullptr;
+}
+
+bool BattleBot::PlayNow(KM_BattleCardUI& card) {
+    const std::optional<Vec2> to = AimFor(card);
+    const std::optional<Vec2> from = to ? Player::ReachablePoint(card.Object()) : std::nullopt;
+    if (from) m_Player.Drag(*from, *to);
+    return from.has_value();
 }
 
 void BattleBot::RedrawAnEmptyHand(int cardsInHand) {
