@@ -120,6 +120,15 @@ TEST_F(WorldMap, ADamagedStoredMapIsMadeAgainAndTheRunGoesOnWhereItWas) {
         },
         [](KM_GameData& run) { run.mapWidth = 1 << 30; },
         [](KM_GameData& run) {
+            run.mapWidth = 1 << 30;
+            run.mapNodeConfigurationData->mapSizeX = 1 << 30;
+        },
+        [](KM_GameData& run) {
+            run.mapWidth = 1 << 30;
+            run.mapNodeConfigurationData->randomNodeTypesToAssign.at(0).maxAmount = 1 << 30;
+            run.mapNodeConfigurationData->remainingRandomNodeChances.at(0).chances = 1 << 30;
+        },
+        [](KM_GameData& run) {
             for (auto& row : *run.currentNodeDataList) row.nodeDataList.clear();
         },
     };

@@ -41,6 +41,25 @@ std::shared_ptr<KM_MapNodeConfigurationData> DefaultMapConfiguration() {
     return std::make_shared<KM_MapNodeConfigurationData>(presets.at(0)->mapNodeConfigurationData);
 }
 
+/// A stored run's map settings within these bounds make a map of at most this many nodes, in little time.
+constexpr int WIDEST_MAP = 64;
+constexpr int TALLEST_MAP = 256;
+constexpr int LARGEST_CHANCE = 1000000;
+
+bool IsPlausible(const KM_MapNodeConfigurationData& config) {
+    const int nodes = WIDEST_MAP * TALLEST_MAP;
+    const auto fairChances = [](const std::vector<KM_MapNodeConfigurationData::NodeChances>& chances) {
+        return std::ranges::all_of(
+            chances, [](const auto& entry) { return entry.chances >= 0 && entry.chances <= LARGEST_CHANCE; });
+    };
+    return config.mapSizeX <= WIDEST_MAP && config.mapSizeY <= TALLEST_MAP &&
+           std::ranges::all_of(
+               config.randomNodeTypesToAssign,
+               [&](const auto& quota) { return quota.minAmount <= nodes && quota.maxAmount <= nodes; }) &&
+           std::ranges::all_of(config.nodeChancesAtY, [&](const auto& row) { return fairChances(row.nodeChances); }) &&
+           fairChances(config.remainingRandomNodeChances);
+}
+
 }  // namespace
 
 REGISTER_TYPE(KM_WorldMap);
@@ -102,6 +121,10 @@ void KM_WorldMap::SetUpMap() {
     playerRelicPersistents->ResetRelicsCounter();
     playerRelicPersistents->UpdateActiveRelics();
     SetHealth();
+    if (run.mapNodeConfigurationData && !IsPlausible(*run.mapNodeConfigurationData)) {
+        Log::Warning("The stored map settings of the run are damaged; the usual ones are used");
+        run.mapNodeConfigurationData.reset();
+    }
     if (!run.mapNodeConfigurationData) run.mapNodeConfigurationData = DefaultMapConfiguration();
     mapNodeManager->Init(*run.mapNodeConfigurationData);
     currentSeed = SectorSeed(run);
