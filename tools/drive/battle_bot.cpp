@@ -180,9 +180,13 @@ bool BattleBot::SavesUp(const std::vector<Ref<KM_BattleCardUI>>& hand) {
     m_WantedSince = std::move(waiting);
     m_SavingFor = {};
     if (affordable && PlayNow(*affordable)) return true;
-    for (const auto& [wanted, since] : m_WantedSince)
-        if (now - since >= kPatience && (!m_SavingFor.first || since < m_WantedSince[m_SavingFor]))
-            m_SavingFor = wanted;
+    // The longest wait wins, and of equal waits the card further left: never the order of addresses, which differs
+    // from one run to the next.
+    for (const Ref<KM_BattleCardUI>& card : hand) {
+        const auto waited = m_WantedSince.find(Wanted{card.Get(), card->CardData()});
+        if (waited == m_WantedSince.end() || now - waited->second < kPatience) continue;
+        if (!m_SavingFor.first || waited->second < m_WantedSince[m_SavingFor]) m_SavingFor = waited->first;
+    }
     return m_SavingFor.first != nullptr;
 }
 
