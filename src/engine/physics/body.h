@@ -57,11 +57,4 @@ private:
     std::optional<Vec3> m_ShownAt;
     std::vector<Ref<Collider>> m_Ignored;
     std::vector<Ref<Collider>> m_Triggers;
-    /// The ground under the foot where the last step left it, and which version of the scenery that was.
-    struct GroundSeen {
-        Vec2 at{0};
-        std::optional<float> height;
-        uint32_t scenery = 0;
-    };
-    std::optional<GroundSeen> m_Ground;
 };

@@ -304,7 +304,7 @@ void PhysicsWorld::Walk(Walker& walker, float seconds) {
     const Vec3 start = walker.foot;
     Vec3& foot = walker.foot;
 
-    std::optional<float> ground = GroundUnder(body, start);
+    std::optional<float> ground = GroundHeight(start.x, start.z);
     const bool mayDrop = !body.m_Grounded || glm::length(Flat(body.velocity)) > kKnockedSpeed;
     const auto tryStep = [&](float x, float z) {
         if (x == start.x && z == start.z) return false;
@@ -329,16 +329,9 @@ void PhysicsWorld::Walk(Walker& walker, float seconds) {
         body.velocity.y = 0;
         body.velocity *= glm::length(body.velocity) < 0.01f ? 0 : std::max(0.f, 1 - body.groundDrag * seconds);
     }
-    body.m_Ground = {Flat(foot), ground, m_SceneryVersion};
     body.m_Stride = foot - start;
     body.m_SteppedTo = body.Position() + body.m_Stride;
     if (foot != start) body.Object()->SetPosition(*body.m_SteppedTo);
-}
-
-std::optional<float> PhysicsWorld::GroundUnder(const Body& body, const Vec3& foot) {
-    const std::optional<Body::GroundSeen>& seen = body.m_Ground;
-    if (seen && seen->scenery == m_SceneryVersion && seen->at == Flat(foot)) return seen->height;
-    return GroundHeight(foot.x, foot.z);
 }
 
 void PhysicsWorld::TrackTriggers(const Walker& walker) {

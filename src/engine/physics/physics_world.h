@@ -13,7 +13,6 @@ public:
     /// Scenery may have moved: the next query looks at it again.
     void RecheckScenery() {
         m_SceneryChecked = false;
-        ++m_SceneryVersion;
         m_SceneryLayers.Forget();
     }
     void AddBody(Body& body);
@@ -85,8 +84,6 @@ private:
     void PushWalkersApart();
     void KeepOutOfBoxes(Walker& walker);
     void Walk(Walker& walker, float seconds);
-    /// The ground height where the walker stands, which it seldom leaves in a fight.
-    std::optional<float> GroundUnder(const Body& body, const Vec3& foot);
     void TrackTriggers(const Walker& walker);
 
     std::vector<Ref<Body>> m_Bodies;
@@ -95,8 +92,6 @@ private:
     std::vector<Aabb> m_SceneryBoxes;
     SpatialGrid m_SceneryGrid;
     bool m_SceneryChecked = false;
-    /// Changes whenever the scenery may have, and with it the ground.
-    uint32_t m_SceneryVersion = 0;
     std::vector<Walker> m_Walkers;
     SpatialGrid m_WalkerGrid;
     std::vector<Notice> m_Notices;

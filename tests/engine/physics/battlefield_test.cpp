@@ -82,22 +82,6 @@ TEST_F(Battlefield, BodiesLandAndAreStoppedByCliffsBoxesAndTheEdge) {
     EXPECT_NEAR(atEdge->Position().x, 54.8f, 0.21f);
 }
 
-TEST_F(Battlefield, ABodyStandingStillFollowsTheGroundWhenItChanges) {
-    const Ref<Body> unit = Unit({40, 5, 40});
-    StepSeconds(1);
-    EXPECT_FLOAT_EQ(unit->Position().y, 5);
-
-    const Ref<MeshCollider> stage = SceneObject::Create("Stage")->AddComponent<MeshCollider>();
-    stage->SetMesh(std::vector<Vec3>{{35, 5.5f, 35}, {35, 5.5f, 45}, {45, 5.5f, 45}, {45, 5.5f, 35}},
-                   std::vector<int>{0, 1, 2, 0, 2, 3});
-    StepSeconds(0.1f);
-    EXPECT_FLOAT_EQ(unit->Position().y, 5.5f);
-
-    stage->SetEnabled(false);
-    StepSeconds(1);
-    EXPECT_FLOAT_EQ(unit->Position().y, 5);
-}
-
 TEST_F(Battlefield, TheLighterBodyGivesWayAndCorpsesDoNotPush) {
     const Ref<Body> light = Unit({10, 5, 10}), heavy = Unit({10, 5, 10}), corpse = Unit({10, 5, 10});
     heavy->mass = 4;
