@@ -217,10 +217,15 @@ GpuDevice::~GpuDevice() {
     glDeleteBuffers(1, &m_FrameBuffer);
 }
 
+GpuProgram& GpuDevice::Program(const std::string& vertexFile, const std::string& fragmentFile,
+                               const std::string& defines) {
+    const std::string key = vertexFile + ' ' + fragmentFile + ' ' + defines;
+    return m_Programs.try_emplace(key, vertexFile, fragmentFile, defines).first->second;
+}
+
 GpuProgram& GpuDevice::UseProgram(const std::string& vertexFile, const std::string& fragmentFile,
                                   const std::string& defines) {
-    const std::string key = vertexFile + ' ' + fragmentFile + ' ' + defines;
-    GpuProgram& program = m_Programs.try_emplace(key, vertexFile, fragmentFile, defines).first->second;
+    GpuProgram& program = Program(vertexFile, fragmentFile, defines);
     program.Use();
     return program;
 }

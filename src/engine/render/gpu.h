@@ -59,6 +59,7 @@ public:
     static GpuTarget& Keep(std::unique_ptr<GpuTarget>& slot, const Layout& layout);
 
     GLuint Id() const { return m_Id; }
+    const Layout& Shape() const { return m_Layout; }
     GpuTexture& ColorTexture() { return *m_Color; }
     GpuTexture& DepthTexture() { return *m_Depth; }
     void Bind() const;
@@ -122,6 +123,8 @@ public:
 
     void Use() const { glUseProgram(m_Id); }
     GLint Location(const char* name) const { return glGetUniformLocation(m_Id, name); }
+    /// Whether its picture changes with the clock alone.
+    bool ReadsTime() const { return m_ReadsTime; }
     /// Sets every uniform of the program from the material, else from the globals, else to its default.
     void Apply(const ShaderParameters& material, const ShaderParameters& globals) const;
 
@@ -133,6 +136,7 @@ private:
     };
 
     GLuint m_Id = 0;
+    bool m_ReadsTime = false;
     std::vector<Uniform> m_Uniforms;
 };
 
@@ -165,7 +169,10 @@ public:
 
     bool IsSoftware() const { return m_Software; }
     Texture& White() { return m_White; }
-    /// Compiles the program on first use, and makes it current. `defines` are names or `NAME=value`, apart by spaces.
+    /// Compiles the program on first use. `defines` are names or `NAME=value`, apart by spaces.
+    GpuProgram& Program(const std::string& vertexFile, const std::string& fragmentFile,
+                        const std::string& defines = "");
+    /// The same, and makes it current.
     GpuProgram& UseProgram(const std::string& vertexFile, const std::string& fragmentFile,
                            const std::string& defines = "");
     void SetFrame(const FrameUniforms& frame);
