@@ -89,6 +89,9 @@ TEST_F(WithoutContext, AnEffectEmitsWhatItOwesThenSwitchesItselfOff) {
 /// A 100-pixel screen whose camera sees from -5 to 5 in x and y.
 class Drawing : public EngineTest {
 protected:
+    /// A frame with meshes copies in the solids that stood still, and then its picture onto the screen.
+    static constexpr int kCopies = 2;
+
     Drawing() {
         options.display = ApplicationOptions::Display::Offscreen;
         options.size = {100, 100};
@@ -187,7 +190,7 @@ TEST_F(Drawing, ACrowdOfSpritesAndPropsTakesFewDrawCalls) {
     }
     Shot();
     Shot();
-    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2);
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2 + kCopies);
 }
 
 TEST_F(Drawing, AMeshWithSectionsDrawsOnlyThemEachByItself) {
@@ -208,13 +211,13 @@ TEST_F(Drawing, AMeshWithSectionsDrawsOnlyThemEachByItself) {
     Pixels shot = Shot();
     EXPECT_EQ(shot.At(25, 50), kWhite);
     EXPECT_EQ(shot.At(75, 50), kBlack);
-    EXPECT_EQ(Service<Renderer>().DrawCalls(), 1);
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 1 + kCopies);
 
     twoSquares.sections.push_back({2, 2, "TWO"});
     squares->SetMeshData(twoSquares);
     shot = Shot();
     EXPECT_EQ(shot.At(75, 50), kWhite);
-    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2);
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2 + kCopies);
     twoSquares.sections.push_back({3, 2, "THREE"});
     EXPECT_THROW(squares->SetMeshData(twoSquares), std::invalid_argument);
 }
@@ -312,10 +315,10 @@ TEST_F(Drawing, SolidsThatStandStillAreCopiedYetEveryChangeShows) {
         int framesDrawn = 0;
         for (int frame = 0; frame < 60; ++frame) {
             renderer.DrawFrame();
-            framesDrawn += renderer.DrawCalls() > 0;
+            framesDrawn += renderer.DrawCalls() > kCopies;
         }
         EXPECT_LT(framesDrawn, 45);
-        EXPECT_EQ(renderer.DrawCalls(), 0);
+        EXPECT_EQ(renderer.DrawCalls(), kCopies);
     };
     standStill();
     EXPECT_EQ(Shot().At(20, 50), kRed);
@@ -330,7 +333,7 @@ TEST_F(Drawing, SolidsThatStandStillAreCopiedYetEveryChangeShows) {
     EXPECT_EQ(shot.At(80, 50), kBlack);
     // What moved now and then is drawn in every frame for a while, with the rest still copied.
     renderer.DrawFrame();
-    EXPECT_EQ(renderer.DrawCalls(), 1);
+    EXPECT_EQ(renderer.DrawCalls(), 1 + kCopies);
     camera->SetPosition({2, 0, -10});
     EXPECT_EQ(Shot().At(40, 50), kGreen);
 

@@ -129,19 +129,30 @@ std::vector<bool> StillSolids::StandingStill(std::span<const Part> parts) {
     return still;
 }
 
-bool StillSolids::Restore(uint64_t signature, const GpuTarget& target) const {
+bool StillSolids::Restore(uint64_t signature, GpuTarget& target) {
     if (!m_Copy || m_Signature != signature || m_Copy->Shape() != target.Shape()) {
         return false;
     }
-    m_Copy->CopyTo(target.Id(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    target.Bind();
+    Copy(*m_Copy, target);
     return true;
 }
 
-void StillSolids::Keep(uint64_t signature, const GpuTarget& target) {
-    target.CopyTo(GpuTarget::Keep(m_Copy, target.Shape()).Id(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void StillSolids::Keep(uint64_t signature, GpuTarget& target) {
+    Copy(target, GpuTarget::Keep(m_Copy, target.Shape()));
     target.Bind();
     m_Signature = signature;
+}
+
+void StillSolids::Copy(GpuTarget& from, GpuTarget& to) {
+    to.Bind();
+    from.DepthTexture().Bind(kFirstFreeUnit + 1);
+    const GpuProgram& copy = Service<GpuDevice>().UseProgram("screen.vert", "copy.frag", "DEPTH");
+    glUniform1i(copy.Location("uDepth"), kFirstFreeUnit + 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    from.DrawColor(copy);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& quadBuffers) const {
@@ -155,7 +166,7 @@ void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& qu
     DrawBlended(shadows, quadBuffers);
 }
 
-void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, const GpuTarget& target,
+void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
                       uint64_t extra) const {
     const bool shadows = frame.shadowStrength > 0;
     // Solids that read the clock always change; the others are kept once they have stood still for a while.

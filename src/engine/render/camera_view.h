@@ -30,12 +30,14 @@ public:
     /// For each part, whether it has looked the same for long enough to be kept. What moves now and then is drawn
     /// anew in every frame for a while, rather than costing a new picture each time.
     std::vector<bool> StandingStill(std::span<const Part> parts);
-    /// Copies the picture into `target` if it shows exactly that; false otherwise.
-    bool Restore(uint64_t signature, const GpuTarget& target) const;
-    /// Takes the picture from `target`, which must have colour and depth and no samples.
-    void Keep(uint64_t signature, const GpuTarget& target);
+    /// Copies the picture into `target` if it shows exactly that; false otherwise. Leaves `target` bound.
+    bool Restore(uint64_t signature, GpuTarget& target);
+    /// Takes the picture from `target`, which must have colour and depth textures, and leaves it bound.
+    void Keep(uint64_t signature, GpuTarget& target);
 
 private:
+    static void Copy(GpuTarget& from, GpuTarget& to);
+
     static constexpr int kFramesToStandStill = 30;
 
     struct History {
@@ -60,7 +62,7 @@ public:
     /// The same with the background, into `target`, which is bound. The solids that stand still are copied from
     /// `still` when nothing about them has changed, and kept there when something has. `extra` sums up whatever else
     /// they depend on, such as the shadows.
-    void Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, const GpuTarget& target,
+    void Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
               uint64_t extra) const;
 
     void AddQuads(std::span<const Vertex3D> vertices, const Paint& paint) override;

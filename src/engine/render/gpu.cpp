@@ -141,6 +141,14 @@ void GpuTarget::CopyTo(GLuint framebuffer, GLbitfield buffers) const {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
+void GpuTarget::DrawColor(const GpuProgram& copy) {
+    ColorTexture().Bind(kFirstFreeUnit);
+    glUniform1i(copy.Location("uColor"), kFirstFreeUnit);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    Service<GpuDevice>().DrawScreen();
+}
+
 GpuGeometry::GpuGeometry() {
     glGenVertexArrays(1, &m_Array);
     glGenBuffers(2, m_Buffers);

@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 #include <map>
 
+class GpuProgram;
 class ShaderParameters;
 struct MeshData;
 struct MeshSection;
@@ -64,6 +65,9 @@ public:
     GpuTexture& DepthTexture() { return *m_Depth; }
     void Bind() const;
     void CopyTo(GLuint framebuffer, GLbitfield buffers) const;
+    /// Draws the colour over the whole of the bound framebuffer of the same size with `copy`, a program made of
+    /// "screen.vert" and "copy.frag". Unlike `CopyTo`, the driver can share the work out among its threads.
+    void DrawColor(const GpuProgram& copy);
 
 private:
     void Attach(GLenum point, GLenum format, TextureFilter filter, std::optional<GpuTexture>& texture);

@@ -141,7 +141,7 @@ struct Renderer::State {
         if (blur) {
             DrawOutOfFocus(camera, *effects);
         } else if (samples > 0 || keepStill) {
-            sharp->CopyTo(ScreenFramebuffer(), GL_COLOR_BUFFER_BIT);
+            ShowSharp();
         }
     }
 
@@ -184,7 +184,13 @@ struct Renderer::State {
         }
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
-        sharp->CopyTo(ScreenFramebuffer(), GL_COLOR_BUFFER_BIT);
+        ShowSharp();
+    }
+
+    void ShowSharp() {
+        BindScreen();
+        glDisable(GL_DEPTH_TEST);
+        sharp->DrawColor(Service<GpuDevice>().UseProgram("screen.vert", "copy.frag"));
     }
 
     void DrawScreenViews(const std::vector<CameraView>& views, std::span<const Staged> stage,
