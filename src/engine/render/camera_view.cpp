@@ -153,6 +153,11 @@ void StillSolids::Copy(GpuTarget& from, GpuTarget& to) {
     glDepthMask(GL_TRUE);
     from.DrawColor(copy);
     glDepthFunc(GL_LEQUAL);
+    // Neither stays bound for reading while the other is drawn into.
+    for (const int unit : {kFirstFreeUnit, kFirstFreeUnit + 1}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
 }
 
 void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& quadBuffers) const {
