@@ -2,14 +2,18 @@
 
 #include "battle/buildings/building.h"
 #include "battle/buildings/building_runtime_sets.h"
+#include "battle/map/isometric_camera.h"
 #include "battle/units/squad_manager.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
 #include "cards/spells/spell_manager.h"
+#include "core/save/stored_values.h"
 #include "core/shell/audio_manager.h"
+#include "core/shell/scene_names.h"
 #include "engine/audio/audio_system.h"
+#include "engine/platform/screen.h"
 #include "support/shipped_battle_test.h"
 
 namespace {
@@ -19,7 +23,7 @@ class BattleMix : public ShippedBattleTest {
 protected:
     static constexpr int kRate = SoundDevice::kLoopbackRate;
     static constexpr size_t kSamplesPerFrame = 2 * size_t(kRate / 60);
-    /// Full scale, less what a float carries of rounding: a sample this loud has been cut off.
+    /// Full scale, less a float's rounding. The device hands out floats uncut, but a sound card would flatten these.
     static constexpr float kFullScale = 0.999f;
     /// -1 dBFS. The loudest moments may come close, but never to where a converter or the next resampler clips.
     static constexpr float kHighestPeak = 0.891f;
@@ -43,6 +47,23 @@ protected:
         }
     }
 
+    /// Goes into the first plain siege as a player does, hearing the opening too, and returns as the fighting begins.
+    void OpenBattle() {
+        PracticeBattle{}.Prepare();
+        GameData::Tutorial::SetHasTutorial(false);
+        Scenes::Load(KM_SceneNames::BATTLESCENE);
+        for (int frame = 0; frame < 60 * 60 && !(KM_BattleSceneManager::Instance() && Battle().IsBattling()); ++frame) {
+            // The opening flight over the field is skipped with a tap.
+            if (KM_BattleSceneManager::Instance() && Battle().IsometricCamera()->IsCinematicCameraPlaying() &&
+                !Input::HasQueuedEvents()) {
+                for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+                    Input::Post(InputEvents::Finger{0, phase, Vec2(Screen::Size()) * 0.5f});
+            }
+            Listen(kFrame);
+        }
+        ASSERT_TRUE(Battle().IsBattling());
+    }
+
     static void Summon(const std::string& squad, bool isPlayerSquad) {
         const auto& buildings =
             Assets::Get<KM_SO_BuildingRuntimeSets>(isPlayerSquad ? "PlayerBuildings" : "EnemyBuildings");
@@ -64,10 +85,11 @@ protected:
 };
 
 TEST_F(BattleMix, AFightIsHeardAndNeverClipped) {
-    StartBattle();
+    OpenBattle();
     for (int wave = 0; wave < 3; ++wave) {
         Summon("SquadID_AD_T1_002_1_0", true);
         Summon("SquadID_AD_T1_001_1_0", true);
+        Summon("SquadID_AD_T1_003_1_0", true);
         Summon("SquadID_LA_T1_002_1_0", false);
         Summon("SquadID_LA_T3_061_1_0", false);
         Listen(3);
@@ -77,25 +99,24 @@ TEST_F(BattleMix, AFightIsHeardAndNeverClipped) {
     ASSERT_FALSE(enemies.empty());
     KM_SpellManager::Instance()->ActivateSpell(&Assets::Get<KM_SO_SpellData>("SpellID_004_1_0"),
                                                enemies.back()->Position());
-    Listen(6);
+    Listen(10);
     // What is heard must be the whole mix, not effects over a silent bed.
     ASSERT_TRUE(KM_AudioManager::Instance()->BgmSource()->IsPlaying());
     ASSERT_TRUE(KM_AudioManager::Instance()->AmbientSource()->IsPlaying());
 
-    const std::span<const float> fight = samples;
     float peak = 0;
     size_t run = 0, longestRun = 0;
-    for (const float sample : fight) {
+    for (const float sample : samples) {
         peak = std::max(peak, std::abs(sample));
         run = std::abs(sample) >= kFullScale ? run + 1 : 0;
         longestRun = std::max(longestRun, run);
     }
     const size_t second = 2 * size_t(kRate);
     int quietSeconds = 0, seconds = 0;
-    for (size_t start = 0; start + second <= fight.size(); start += second, ++seconds) {
-        if (Rms(fight.subspan(start, second)) < kQuietestSecond) ++quietSeconds;
+    for (size_t start = 0; start + second <= samples.size(); start += second, ++seconds) {
+        if (Rms(std::span(samples).subspan(start, second)) < kQuietestSecond) ++quietSeconds;
     }
-    const float rms = Rms(fight);
+    const float rms = Rms(samples);
     const std::string figures =
         fmt::format("rms {:.1f} dBFS, peak {:.1f} dBFS over {} s", Decibels(rms), Decibels(peak), seconds);
     RecordProperty("mix", figures);
