@@ -65,6 +65,12 @@ class SheetsTest(unittest.TestCase):
         with self.assertRaisesRegex(Exception, 'no form for the gender "f"'):
             self.bake("terms/xx/squads.json")
 
+    def test_a_squad_of_many_abilities_leaves_their_rules_to_its_tooltip_but_keeps_its_upgrade(self):
+        terms = self.bake("terms/en/squads.json")
+        self.assertEqual(terms["Squad Card Effect/SquadID_LA_T10_001_1_0"], "Flattens one foe at a time.")
+        self.assertEqual(terms["Squad Card Effect/SquadID_AD_T2_005_2_1"],
+                         "More health. Heals nearby allies for 20 every 3 s. Hits poison for 6 a second.")
+
     def test_every_upgrade_says_what_it_changes(self):
         terms = self.bake("terms/en/squads.json")
         for key, rules in terms.items():

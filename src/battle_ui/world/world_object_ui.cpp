@@ -1,9 +1,14 @@
 #include "battle_ui/world/world_object_ui.h"
 
+#include <algorithm>
+
 #include "battle/units/unit_data.h"
 #include "engine/render/camera.h"
 
 namespace {
+
+/// The share of the screen's height, from its top, that the battle's bars and buttons cover.
+constexpr float kHudTopBandShare = 0.21f;
 
 float HeightFactor(KM_UnitSizeGroup size) {
     switch (size) {
@@ -47,7 +52,12 @@ void KM_WorldObjectUI::UpdatePosition(const Vec3& objectPos, float renderScale, 
     if (!m_MainCamera) return;
 
     const Vec3 offset = m_Offset * Vec3(1, HeightFactor(unitSizeGroup), 1);
-    const Vec3 onScreen = m_MainCamera->WorldToScreenPoint(objectPos + offset * renderScale);
+    Vec3 onScreen = m_MainCamera->WorldToScreenPoint(objectPos + offset * renderScale);
+    // Near the top of the view a unit's bar, which floats far above a boss's head, would hide under the battle's
+    // own bars and buttons: there it comes down over the unit, but never below its feet.
+    const float bandEdge = m_MainCamera->PixelSize().y * (1 - kHudTopBandShare);
+    const float feet = m_MainCamera->WorldToScreenPoint(objectPos).y;
+    onScreen.y = std::min(onScreen.y, std::max(bandEdge, feet));
     MoveTo({onScreen.x, onScreen.y, 0});
 }
 

@@ -7,6 +7,8 @@
 #include "battle/map/map_database.h"
 #include "battle/map/map_loader.h"
 #include "battle/map/map_manager.h"
+#include "battle/units/unit_data.h"
+#include "battle_ui/world/world_object_ui.h"
 #include "core/save/persistents.h"
 #include "engine/data/templates.h"
 #include "engine/input/input.h"
@@ -100,4 +102,47 @@ TEST_F(FieldTest, TheGroundFollowsADraggingFingerOnceControlIsOn) {
         Hands().Release();
         EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(field->GetMidPos()).x - from.x, control ? 200 : 0, 50);
     }
+}
+
+TEST_F(FieldTest, ADragMovesTheGroundAsFarOnSlowFramesAsOnQuickOnes) {
+    Open("map_snow_small_000");
+    camera->SetCameraZoomIndex(3, false, 0);
+    KM_IsometricCameraController::Instance()->SetCameraControl(true);
+    const Vec2 from = Camera::Main()->PixelSize() / 2.f;
+    for (const float frame : {kFrame, 0.25f}) {
+        const Vec2 before = Camera::Main()->WorldToScreenPoint(field->GetMidPos());
+        const auto touch = [&](TouchPhase phase, Vec2 at) {
+            Input::Post(InputEvents::Finger{0, phase, at});
+            application->Step(frame);
+        };
+        touch(TouchPhase::Began, from);
+        for (int i = 1; i <= 8; ++i) touch(TouchPhase::Moved, from + Vec2(25.f * i, 0));
+        touch(TouchPhase::Ended, from + Vec2(200, 0));
+        EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(field->GetMidPos()).x - before.x, 200, 50) << frame;
+    }
+}
+
+TEST_F(FieldTest, ABossBarComesDownOutOfTheButtonsAtTheTopOfTheViewButNotBelowItsFeet) {
+    Open("map_snow_small_000");
+    const auto bar =
+        Make(R"({ "extends": "ui/canvas", "children": [{ "name": "Bar", "extends": "battle/unit_bar" }] })")
+            ->GetComponentInChildren<KM_WorldObjectUI>();
+    const Ref<Camera> view = Camera::Main();
+    const float depth = Distance(view->Object()->Position(), field->GetMidPos());
+    const auto groundAt = [&](float share) { return view->ViewportToWorldPoint({0.5f, share, depth}); };
+    // A boss is drawn three times as large, and its bar stands 60 % higher still.
+    constexpr float kBossScale = 3;
+    const float lift = 2.35f * 1.6f * kBossScale;
+    const auto barAt = [&](float share) {
+        bar->UpdatePosition(groundAt(share), kBossScale, KM_UnitSizeGroup::LARGE);
+        return bar->Object()->Position().y / view->PixelSize().y;
+    };
+    const auto freeBarAt = [&](float share) {
+        return view->WorldToViewportPoint(groundAt(share) + Vec3(0, lift, 0)).y;
+    };
+
+    EXPECT_NEAR(barAt(0.1f), freeBarAt(0.1f), 0.002f);
+    ASSERT_GT(freeBarAt(0.72f), 0.82f);
+    EXPECT_NEAR(barAt(0.72f), 0.79f, 0.002f);
+    EXPECT_NEAR(barAt(0.9f), 0.9f, 0.002f);
 }

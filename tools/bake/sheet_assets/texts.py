@@ -4,6 +4,7 @@ import sheets
 
 NAME_ORDER = "{word} {kind}"
 RULES_JOINED = "{first} {next}"  # Languages that write no spaces between sentences drop it.
+MOST_ABILITY_RULES = 2  # Three rules and the names of three abilities do not fit a card at a readable size.
 
 
 class SquadTexts:
@@ -50,9 +51,14 @@ class SquadTexts:
         return self._say(NAME_ORDER).format(word=self._say(word, self._gender(kind)), kind=self._say(kind))
 
     def _rules(self, unit):
-        """What the upgrade changes, then the abilities. A card has room for the role only while it says little else."""
+        """What the upgrade changes, then the abilities. A card has room for the role only while it says little else,
+        and for the abilities' rules only while there are few: past that the card names them, and holding it reads
+        each one out."""
         upgrade = self._upgrades.get(unit["name"].split()[0]) if unit["level"] > 1 else None
-        rules = [row["rule"] for row in [upgrade, *self._roster.abilities(unit)] if row and row["rule"]]
+        abilities = [row["rule"] for row in self._roster.abilities(unit) if row and row["rule"]]
+        if len(abilities) > MOST_ABILITY_RULES:
+            abilities = []
+        rules = ([upgrade["rule"]] if upgrade and upgrade["rule"] else []) + abilities
         role = self._roster.kind(unit)["role"]
         if role and len(rules) < 2:
             rules.insert(0, role)

@@ -7,7 +7,7 @@ portrait: portrait_soldier
 battle: random
 
 = battle_snow_tracks BATTLE snow
-title: Tracks in the Snow
+title: Fresh Tracks
 portrait: portrait_soldier
 Your scouts have followed fresh tracks for two days. They were your own. The militia who have been following you both are very tired and very cross.
 battle: random
@@ -19,9 +19,9 @@ You reach the garrison just as dinner is served. They might have forgiven the in
 battle: random
 
 = battle_snow_snowmen BATTLE snow
-title: Suspicious Snowmen
+title: Suspicious Scarecrows
 portrait: portrait_soldier
-Forty snowmen stand beside the road in perfect ranks. One of them sneezes.
+Forty scarecrows stand beside the road in perfect ranks. One of them sneezes.
 battle: random
 
 = battle_snow_beacon BATTLE snow
@@ -31,9 +31,9 @@ A lamplighter sees you coming and runs to light the beacon. It takes him eleven 
 battle: random
 
 = battle_snow_lake BATTLE snow
-title: Thin Ice
+title: The Old Bridge
 portrait: portrait_soldier
-The patrol across the lake calls out that the ice will never hold an army. Yours weighs very little.
+The patrol across the river calls out that the old bridge will never hold an army. Yours weighs very little.
 battle: random
 
 = battle_snow_carols BATTLE snow
