@@ -119,14 +119,8 @@ Tween KM_IsometricCamera::MoveCameraTo(const Vec3& destination, bool useTween, f
 
 void KM_IsometricCamera::MoveCamera(float verticalAxis, float horizontalAxis, bool inverseCamControl, float moveSpeed,
                                     bool useTween, float tweenDuration, Ease ease) {
-    ShiftCamera(verticalAxis, horizontalAxis, inverseCamControl, moveSpeed * Time::RealDelta(), useTween, tweenDuration,
-                ease);
-}
-
-void KM_IsometricCamera::ShiftCamera(float verticalAxis, float horizontalAxis, bool inverseCamControl, float distance,
-                                     bool useTween, float tweenDuration, Ease ease) {
     AdjustCamPivotPosY(useTween, tweenDuration, ease);
-    const float step = inverseCamControl ? -distance : distance;
+    const float step = (inverseCamControl ? -moveSpeed : moveSpeed) * Time::RealDelta();
     Vec3 position =
         m_CamHolder->Position() + (GetCamForwardDir() * verticalAxis + GetCamRightDir() * horizontalAxis) * step;
     if (m_IsPosLimiterSet) {

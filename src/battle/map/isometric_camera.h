@@ -32,12 +32,8 @@ public:
     void AdjustCamPivotPosY(bool useTween, float tweenDuration, Ease ease = Ease::Default);
     /// Ignores the pan limits, and does nothing without a tween.
     Tween MoveCameraTo(const Vec3& destination, bool useTween, float duration, Ease ease = Ease::Default);
-    /// Moves at `moveSpeed` for this frame's length, as a held key or stick does.
     void MoveCamera(float verticalAxis, float horizontalAxis, bool inverseCamControl, float moveSpeed, bool useTween,
                     float tweenDuration, Ease ease = Ease::Default);
-    /// Moves by `distance` along the axes whatever the frame's length, as a dragging finger does.
-    void ShiftCamera(float verticalAxis, float horizontalAxis, bool inverseCamControl, float distance, bool useTween,
-                     float tweenDuration, Ease ease = Ease::Default);
     /// Past the last distance it starts over at the first.
     Tween ZoomCamera(int dir, bool useTween, float tweenDuration, Ease ease = Ease::Default);
     Tween SetCameraZoomIndex(int camDistanceIndex, bool useTween, float tweenDuration, Ease ease = Ease::Default);

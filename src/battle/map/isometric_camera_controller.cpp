@@ -16,10 +16,6 @@ Ref<NoviceBattleControl> RunningTutorial() {
     return GameData::Lables::IsTutorialRunning() ? NoviceBattleControl::Instance() : nullptr;
 }
 
-/// A drag's speed is tuned for frames of this length. The view follows the finger by the distance it moved, so
-/// that a slow frame, which gathers a longer move, does not also multiply it by its length and fling the view.
-constexpr float kDragTuningFrameSeconds = 1.f / 60;
-
 float AxisOf(Key less, Key more) {
     return static_cast<float>(Input::Held(more) - Input::Held(less));
 }
@@ -82,9 +78,7 @@ void KM_IsometricCameraController::OnTouchLongStarted(bool isOverUI) {
     const Vec2 moved = std::exchange(m_LastMidCursorPos, Input::PointerPosition()) - Input::PointerPosition();
     if (!m_IsCameraControlEnabled || isOverUI || m_TouchBeganOverUI || !IsMouseControlEnabled() || moved == Vec2(0))
         return;
-    const Vec2 way = Camera::Main()->ScreenToViewportPoint(moved);
-    m_IsometricCamera->ShiftCamera(way.y, way.x, m_InverseMoveControl, m_Cursor_MoveSpeed * kDragTuningFrameSeconds,
-                                   m_UseAdjustPivotPosYTween, m_AdjustPivotPosYTweenDuration, m_MovePivotEase);
+    Pan(Camera::Main()->ScreenToViewportPoint(moved), m_Cursor_MoveSpeed);
 }
 
 void KM_IsometricCameraController::Pan(Vec2 direction, float speed) {

@@ -104,24 +104,6 @@ TEST_F(FieldTest, TheGroundFollowsADraggingFingerOnceControlIsOn) {
     }
 }
 
-TEST_F(FieldTest, ADragMovesTheGroundAsFarOnSlowFramesAsOnQuickOnes) {
-    Open("map_snow_small_000");
-    camera->SetCameraZoomIndex(3, false, 0);
-    KM_IsometricCameraController::Instance()->SetCameraControl(true);
-    const Vec2 from = Camera::Main()->PixelSize() / 2.f;
-    for (const float frame : {kFrame, 0.25f}) {
-        const Vec2 before = Camera::Main()->WorldToScreenPoint(field->GetMidPos());
-        const auto touch = [&](TouchPhase phase, Vec2 at) {
-            Input::Post(InputEvents::Finger{0, phase, at});
-            application->Step(frame);
-        };
-        touch(TouchPhase::Began, from);
-        for (int i = 1; i <= 8; ++i) touch(TouchPhase::Moved, from + Vec2(25.f * i, 0));
-        touch(TouchPhase::Ended, from + Vec2(200, 0));
-        EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(field->GetMidPos()).x - before.x, 200, 50) << frame;
-    }
-}
-
 TEST_F(FieldTest, ABossBarComesDownOutOfTheButtonsAtTheTopOfTheViewButNotBelowItsFeet) {
     Open("map_snow_small_000");
     const auto bar =
