@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "engine/platform/files.h"
+#include "engine/platform/sanitizer_settings.h"
 
 namespace {
 
@@ -87,7 +88,10 @@ std::vector<Json> RunJobs(const std::string& title, int count, int jobs, const s
         for (; started < count && started - finished < std::max(jobs, 1); ++started) {
             std::fflush(nullptr);
             if (fork() != 0) continue;
-            Files::Append(resultFile(started), Measure([&] { return work(started); }).Dump());
+            Json figures = Measure([&] { return work(started); });
+            // The job ends by _exit, which the leak checker does not see: it looks for leaks here instead.
+            if (ReportLeaks()) Raise(figures, "errors", 1);
+            Files::Append(resultFile(started), figures.Dump());
             std::fflush(nullptr);
             _exit(0);
         }

@@ -24,3 +24,7 @@ struct ForeignAllocations {
     ForeignAllocations(const ForeignAllocations&) = delete;
     ForeignAllocations& operator=(const ForeignAllocations&) = delete;
 };
+
+/// Reports the blocks that nothing points to any more, as the leak checker does at exit, and says whether there were
+/// any: for a process that ends by _exit, which skips that report. Always false in other builds.
+bool ReportLeaks();
