@@ -12,6 +12,8 @@
 #include "cards/data/global_stats_mod.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
+#include "core/shell/languages.h"
+#include "engine/data/terms.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 #include "engine/world/scenes.h"
@@ -67,6 +69,20 @@ TEST_F(MenuCards, PriceFollowsBothSidesModifiersAndTheDiscount) {
 TEST_F(MenuCards, ASquadWithoutMembersShowsZeroes) {
     EXPECT_EQ(Show(Squad(0))->Object()->FindDeep("Damage/Label")->GetComponent<Label>()->Text(), "0");
     EXPECT_TRUE(Player::Find("=0x0"));
+}
+
+TEST_F(MenuCards, EverySquadsTextFitsItsCardInEveryLanguage) {
+    for (const KM_Languages::LanguageGroup& group : KM_Languages::availableLanguages) {
+        const std::string& language = group.LangCode();
+        Terms::SetLanguage(language);
+        for (KM_SO_SquadData* squad : Assets::All<KM_SO_SquadData>()) {
+            const auto widget = Show(squad);
+            Step();
+            const Ref<Label> text = widget->Object()->FindDeep("Face/Text")->GetComponent<Label>();
+            EXPECT_FALSE(text->Overflows()) << language << " " << squad->CardID() << ": " << text->Text();
+            Destroy(widget->Object()->Parent());
+        }
+    }
 }
 
 TEST_F(MenuCards, TooltipsShowLastFirstWithoutRepeatsEvenWhilePaused) {

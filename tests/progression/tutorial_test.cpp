@@ -1,6 +1,10 @@
+#include "battle/units/unit.h"
+#include "battle/units/unit_runtime_sets.h"
+#include "battle_ui/hand/battle_card_ui.h"
 #include "cards/play/cards_manager.h"
 #include "core/save/stored_values.h"
 #include "engine/data/templates.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 #include "progression/tutorial/battle_tutorial_ui.h"
 #include "progression/tutorial/novice_battle_control.h"
@@ -26,6 +30,41 @@ TEST_F(Tutorial, PagesWrapBothWaysAndStayAwayOnceFinished) {
     StepSeconds(1);
     pages->Show();
     EXPECT_FALSE(pages->Object()->IsActive());
+}
+
+TEST_F(Tutorial, EachStepStopsTimeUntilItIsDoneAndTheGuidedSquadCannotFall) {
+    GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_RUNNING);
+    StartBattle({.battleID = "battleID_snow_T0_destroy_000"});
+    const Vec2 field(Screen::Width() * 0.5f, Screen::Height() * 0.6f);
+    // The guide deals one card at a time, into the slot that the lesson names.
+    const auto playTheDealtCard = [&] {
+        for (const BattleCardPtr& card : KM_CardsManager::Instance()->InHand()) {
+            if (card && card->CardUI()) Hands().Drag(*Player::ReachablePoint(card->CardUI()->Object()), field);
+        }
+    };
+
+    Hands().AwaitObject("CardHint");
+    EXPECT_EQ(Time::Scale(), 0);
+    playTheDealtCard();
+    EXPECT_EQ(Time::Scale(), 1);
+    auto& units = Assets::Get<KM_SO_UnitRuntimeSets>("PlayerUnits");
+    Hands().Await("the squad on the field", [&] { return units.Count() > 0; });
+    for (int i = 0; i < units.Count(); ++i) {
+        EXPECT_EQ(units.GetObject(i)->GetMaxHealth(), 9999);
+        EXPECT_EQ(units.GetObject(i)->GetArmor(), 100);
+        EXPECT_EQ(units.GetObject(i)->GetMoveSpeed(), 5);
+    }
+
+    Hands().AwaitObject("CardHint");
+    EXPECT_EQ(Time::Scale(), 0);
+    playTheDealtCard();
+    Hands().AwaitObject("ZoomHint");
+    EXPECT_EQ(Time::Scale(), 0);
+    Hands().Tap("Zoom");
+    Hands().AwaitObject("RotateHint");
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    Hands().Tap("Rotate");
+    EXPECT_EQ(Time::Scale(), 4);
 }
 
 TEST_F(Tutorial, ACardStepWithoutItsCardIsSkippedAndTimeRunsOn) {

@@ -6,6 +6,7 @@
 #include "engine/data/json.h"
 #include "engine/data/templates.h"
 #include "engine/platform/files.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 #include "support/game_test.h"
 
@@ -92,6 +93,15 @@ TEST_F(RelicEditor, CreatesRenamesCopiesAndDeletesRelicsInTheModuleFiles) {
     EXPECT_EQ(KeysOf(Relics()), (std::vector<std::string>{"Lantern", "Lamp - copy"}));
     EXPECT_TRUE(Texts().Has("relic_Lamp_title"));
     EXPECT_EQ(Player::FindAll("Inventory/Relics/default_name").size(), 2u);
+}
+
+TEST_F(RelicEditor, ItsTwoColumnsShareAWideScreenWithoutCoveringEachOther) {
+    Screen::SetResolution(2400, 1080, false);
+    CreateAndOpen("wide");
+    EXPECT_FALSE(UiRect::Of(*Player::Find("Detail/Looks"))
+                     .ScreenRect()
+                     .Overlaps(UiRect::Of(*Player::Find("Detail/Rules")).ScreenRect()));
+    Hands().Fill("Detail/Name/Input", "Wide Lantern");
 }
 
 TEST_F(RelicEditor, SavesTheOwnerByIdAndAddsTheSceneRequirementThatTheEffectsCallFor) {

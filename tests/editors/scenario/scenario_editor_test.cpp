@@ -5,6 +5,7 @@
 #include "engine/data/strings.h"
 #include "engine/input/input.h"
 #include "engine/platform/files.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 #include "support/game_test.h"
 
@@ -189,6 +190,22 @@ TEST_F(ScenarioEditor, SectorsAreSavedByTheirPlaceSoThatNoSaveUndoesAnother) {
     Hands().Tap("Confirmation/Yes");
     ASSERT_EQ(Scenarios()["alpha"]["sector_data"].Size(), 1);
     EXPECT_EQ(Scenarios()["alpha"]["sector_data"][0]["biome"], Json::Array({"snow", "desert", "temple"}));
+}
+
+TEST_F(ScenarioEditor, ItsTwoColumnsShareAWideScreenWithoutCoveringEachOther) {
+    Screen::SetResolution(2400, 1080, false);
+    const auto covers = [](const std::string& left, const std::string& right) {
+        return UiRect::Of(*Player::Find(left)).ScreenRect().Overlaps(UiRect::Of(*Player::Find(right)).ScreenRect());
+    };
+    Create("wide");
+    Hands().Tap("Menu/Edit");
+    Hands().AwaitObject("Detail/Save");
+    EXPECT_FALSE(covers("Detail/Story", "Detail/Plan"));
+    // The enemy relics' add button sits at the right of the first column.
+    Hands().Tap("EnemyRelics/Label/Add");
+    EditSector(0);
+    EXPECT_FALSE(covers("SectorPanel/Sector", "SectorPanel/Passages"));
+    Hands().Tap("Elites/Label/Add");
 }
 
 TEST_F(ScenarioEditor, KeepsWhatTheEditorDoesNotShowOfAHandWrittenSector) {
