@@ -1,7 +1,12 @@
+#include "battle/flow/battle_scene_manager.h"
+#include "battle/map/isometric_camera.h"
 #include "battle/units/entity.h"
+#include "battle/units/squad_manager.h"
+#include "battle/units/unit_ui.h"
 #include "battle_ui/world/world_object_ui.h"
 #include "battle_ui/world/world_object_ui_manager.h"
-#include "support/game_test.h"
+#include "cards/data/squad_data.h"
+#include "support/shipped_battle_test.h"
 
 namespace {
 
@@ -45,6 +50,31 @@ TEST_F(WorldBars, ANewcomerGetsAFreedBarAndNeverAHiddenOneInUse) {
     Step(3);
     EXPECT_EQ(newcomer.bar, fallen.bar);
     EXPECT_NE(newcomer.bar, survivor.bar);
+}
+
+using FieldBars = ShippedBattleTest;
+
+TEST_F(FieldBars, EveryBarTakesTheSizeOfTheZoomAlsoWhenItComesLater) {
+    StartBattle();
+    const Ref<KM_IsometricCamera> camera = Battle().IsometricCamera();
+    const auto sizedAlike = [&] {
+        const float size = 0.8f + 0.5f * camera->GetZoomRatio();
+        const std::vector<Ref<KM_UnitUI>> bars = World::FindComponents<KM_UnitUI>();
+        return !bars.empty() && std::ranges::all_of(bars, [&](const Ref<KM_UnitUI>& bar) {
+            return std::abs(bar->Object()->LocalScale().x - size) < 1e-5f;
+        });
+    };
+    const auto summon = [] {
+        KM_SquadManager::Instance()->SpawnSummonedSquad_Immediately(
+            &Assets::Get<KM_SO_SquadData>("SquadID_AD_T1_001_1_0"), Vec3(20, 5, 20), true);
+    };
+    for (const int zoom : {2, 5}) {
+        camera->SetCameraZoomIndex(zoom, false, 0);
+        Step();
+        summon();
+        Step(3);
+        EXPECT_TRUE(sizedAlike()) << zoom;
+    }
 }
 
 }  // namespace

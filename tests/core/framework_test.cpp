@@ -214,4 +214,28 @@ TEST_F(Framework, ALinePointsAtItsDestination) {
     EXPECT_EQ(UiRect::Of(*line).Size(), Vec2(40, 10));
 }
 
+TEST_F(Framework, ABillboardKeepsItsBackToTheCameraWhoeverMoves) {
+    const Ref<SceneObject> camera = Make(R"({ "position": [0, 5, -10], "components": { "Camera": {} } })");
+    const Ref<SceneObject> unit =
+        Make(R"({ "children": [ { "name": "Billboard", "components": { "KM_FaceCamera": {} } } ] })");
+    const Ref<SceneObject> billboard = unit->Find("Billboard");
+    const auto facesAway = [&] {
+        return Distance(billboard->Forward(), Normalized(billboard->Position() - camera->Position())) < 1e-4f;
+    };
+    Step();
+    EXPECT_TRUE(facesAway());
+    unit->SetPosition({10, 0, 0});
+    Step();
+    EXPECT_TRUE(facesAway());
+    camera->SetPosition({-20, 8, 5});
+    Step();
+    EXPECT_TRUE(facesAway());
+    unit->SetRotation(FromEuler({0, 90, 0}));
+    Step();
+    EXPECT_TRUE(facesAway());
+    billboard->SetLocalRotation(kNoRotation);
+    Step();
+    EXPECT_TRUE(facesAway());
+}
+
 }  // namespace

@@ -89,6 +89,9 @@ TEST_F(WithoutContext, AnEffectEmitsWhatItOwesThenSwitchesItselfOff) {
 /// A 100-pixel screen whose camera sees from -5 to 5 in x and y.
 class Drawing : public EngineTest {
 protected:
+    /// A frame with meshes copies in the solids that stood still, and then its picture onto the screen.
+    static constexpr int kCopies = 2;
+
     Drawing() {
         options.display = ApplicationOptions::Display::Offscreen;
         options.size = {100, 100};
@@ -187,7 +190,7 @@ TEST_F(Drawing, ACrowdOfSpritesAndPropsTakesFewDrawCalls) {
     }
     Shot();
     Shot();
-    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2);
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2 + kCopies);
 }
 
 TEST_F(Drawing, AMeshWithSectionsDrawsOnlyThemEachByItself) {
@@ -208,13 +211,13 @@ TEST_F(Drawing, AMeshWithSectionsDrawsOnlyThemEachByItself) {
     Pixels shot = Shot();
     EXPECT_EQ(shot.At(25, 50), kWhite);
     EXPECT_EQ(shot.At(75, 50), kBlack);
-    EXPECT_EQ(Service<Renderer>().DrawCalls(), 1);
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 1 + kCopies);
 
     twoSquares.sections.push_back({2, 2, "TWO"});
     squares->SetMeshData(twoSquares);
     shot = Shot();
     EXPECT_EQ(shot.At(75, 50), kWhite);
-    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2);
+    EXPECT_EQ(Service<Renderer>().DrawCalls(), 2 + kCopies);
     twoSquares.sections.push_back({3, 2, "THREE"});
     EXPECT_THROW(squares->SetMeshData(twoSquares), std::invalid_argument);
 }
@@ -293,6 +296,64 @@ TEST_F(Drawing, AStillInterfaceIsNotDrawnAgain) {
     AddSprite(Pixels(8, 8, kGreen), {0, 0, 0});
     EXPECT_TRUE(renderer.DrawFrameIfChanged());
     EXPECT_TRUE(renderer.DrawFrameIfChanged());
+}
+
+TEST_F(Drawing, SolidsThatStandStillAreCopiedYetEveryChangeShows) {
+    const auto box = [&](const char* color, float x) {
+        const Ref<MeshRenderer> renderer = Make(R"({"components": {"MeshRenderer": {
+            "mesh": {"type": "Mesh", "parts": [{"size": [2, 2, 1]}]}, "material": {"type": "Material", "shader": "unlit"}}}})")
+                                               ->GetComponent<MeshRenderer>();
+        renderer->OwnMaterial().SetColor("_Color", Color::Hex(std::stoul(color, nullptr, 16)));
+        renderer->SetPosition({x, -1, 0});
+        renderer->castShadows = false;
+        return renderer;
+    };
+    const Ref<MeshRenderer> left = box("ff0000", -3), right = box("00ff00", 3);
+    Renderer& renderer = Service<Renderer>();
+    // Drawn anew until they have stood still for a while, then copied.
+    const auto standStill = [&] {
+        int framesDrawn = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            renderer.DrawFrame();
+            framesDrawn += renderer.DrawCalls() > kCopies;
+        }
+        EXPECT_LT(framesDrawn, 45);
+        EXPECT_EQ(renderer.DrawCalls(), kCopies);
+    };
+    standStill();
+    EXPECT_EQ(Shot().At(20, 50), kRed);
+    EXPECT_EQ(Shot().At(80, 50), kGreen);
+
+    left->OwnMaterial().SetColor("_Color", {0, 0, 1, 1});
+    EXPECT_EQ(Shot().At(20, 50), kBlue);
+    standStill();
+    right->SetPosition({1, -1, 0});
+    const Pixels shot = Shot();
+    EXPECT_EQ(shot.At(60, 50), kGreen);
+    EXPECT_EQ(shot.At(80, 50), kBlack);
+    // What moved now and then is drawn in every frame for a while, with the rest still copied.
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.DrawCalls(), 1 + kCopies);
+    camera->SetPosition({2, 0, -10});
+    EXPECT_EQ(Shot().At(40, 50), kGreen);
+
+    // A shader that reads the clock changes with it, however still its mesh stands.
+    const Ref<MeshRenderer> water =
+        Make(
+            R"({"components": {"MeshRenderer": {"mesh": {"type": "Mesh", "parts": [{"shape": "Quad", "size": [10, 1, 10]}]},
+        "material": {"type": "Material", "shader": "moat"}}}})")
+            ->GetComponent<MeshRenderer>();
+    water->Object()->SetEuler({-90, 0, 0});
+    water->SetPosition({2, 0, 1});
+    Pixels last = Shot();
+    int changes = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+        Step(6);
+        const Pixels now = Shot();
+        changes += now.data != last.data;
+        last = now;
+    }
+    EXPECT_GT(changes, 70);
 }
 
 TEST_F(Drawing, ACameraTextureIsDrawnOnlyWhileShown) {

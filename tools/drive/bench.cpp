@@ -61,6 +61,8 @@ double ResidentMegabytes() {
 
 /// Keeps so many living units fighting around the signposts that lie furthest from both bases.
 class Melee {
+    static constexpr float kSpread = 2;
+
 public:
     explicit Melee(int units) : m_UnitsPerSide(units / 2) {
         for (const Ref<KM_Signpost>& post : KM_SenceScripableDataSaver::Instance()->m_SignpostRuntimeSets->Entities()) {
@@ -77,6 +79,8 @@ public:
         const KM_SO_RuntimeSetsDatabase& sets = *KM_BattleSceneManager::Instance()->RuntimeSetsDatabase();
         if (Living(*sets.playerUnitRuntimeSets) < m_UnitsPerSide) Summon("AD", true);
         if (Living(*sets.enemyUnitRuntimeSets) < m_UnitsPerSide) Summon("LA", false);
+        ReturnStrays(*sets.playerUnitRuntimeSets, *sets.enemyUnitRuntimeSets);
+        ReturnStrays(*sets.enemyUnitRuntimeSets, *sets.playerUnitRuntimeSets);
     }
 
 private:
@@ -87,10 +91,37 @@ private:
 
     void Summon(const char* faction, bool isPlayers) {
         const std::string id = fmt::format("SquadID_{}_T1_00{}_1_0", faction, m_Chance.Range(1, 4));
-        const Vec2 offset = m_Chance.InsideUnitCircle() * 2.f;
-        const Vec3 place = m_Places.at(m_Chance.Range(0, Count(m_Places))) + Vec3(offset.x, 0, offset.y);
-        KM_SquadManager::Instance()->SpawnSummonedSquad_Immediately(&Assets::Get<KM_SO_SquadData>(id), place,
+        KM_SquadManager::Instance()->SpawnSummonedSquad_Immediately(&Assets::Get<KM_SO_SquadData>(id), Place(),
                                                                     isPlayers);
+    }
+
+    /// Somewhere in the thick of one of the fights.
+    Vec3 Place() {
+        const Vec2 offset = m_Chance.InsideUnitCircle() * kSpread;
+        return m_Places.at(m_Chance.Range(0, Count(m_Places))) + Vec3(offset.x, 0, offset.y);
+    }
+
+    static std::vector<Vec3> LivingPlaces(const KM_SO_UnitRuntimeSets& set) {
+        std::vector<Vec3> places;
+        for (const Ref<KM_Unit>& unit : set.Entities()) {
+            if (unit && !unit->IsDead()) places.push_back(unit->Position());
+        }
+        return places;
+    }
+
+    /// A unit that has seen off the foes around it walks its lane on, and may meet nobody for a long time: it is put
+    /// beside a living foe.
+    void ReturnStrays(const KM_SO_UnitRuntimeSets& set, const KM_SO_UnitRuntimeSets& foes) {
+        const std::vector<Vec3> targets = LivingPlaces(foes);
+        if (targets.empty()) return;
+        for (const Ref<KM_Unit>& unit : set.Entities()) {
+            if (!unit || unit->IsDead()) continue;
+            const Vec3 here = unit->Position();
+            const float sight = unit->GetViewDistance();
+            if (std::ranges::any_of(targets, [&](const Vec3& foe) { return Distance(here, foe) <= sight; })) continue;
+            const Vec2 offset = m_Chance.InsideUnitCircle() * kSpread;
+            unit->SetPosition(targets.at(m_Chance.Range(0, Count(targets))) + Vec3(offset.x, 0, offset.y));
+        }
     }
 
     int m_UnitsPerSide;

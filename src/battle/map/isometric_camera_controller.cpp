@@ -56,7 +56,10 @@ void KM_IsometricCameraController::ReadKeys() {
     if (Input::Pressed(Key::E)) _RotateRight();
     if (Input::Pressed(Key::R)) _TiltUp();
     if (Input::Pressed(Key::F)) _TiltDown();
-    const float wheel = Ui::IsPointerOverInterface() ? 0 : Input::Wheel().y;
+    // Finding what lies under the pointer walks the whole interface, every bar over every unit: only a turned wheel
+    // asks.
+    const float turned = Input::Wheel().y;
+    const float wheel = turned == 0 || Ui::IsPointerOverInterface() ? 0 : turned;
     if (wheel > 0 && m_IsometricCamera->GetZoomRatio() < 1) _ZoomIn();
     if (wheel < 0) _ZoomOut();
 }

@@ -17,8 +17,12 @@ void KM_WorldObjectUIManagerBase::OnLateFrame() {
     if (!m_IsometricCamera) m_IsometricCamera = KM_IsometricCamera::Existing();
     if (!m_IsometricCamera) return;
 
+    // Only a zoom changes a widget's size, which would otherwise be set again on every bar in every frame.
     const float zoomRatio = m_IsometricCamera->GetZoomRatio();
-    for (const Ref<KM_WorldObjectUI>& widget : m_UIList) widget->UpdateSize(zoomRatio);
+    const size_t sized = zoomRatio == m_SizedForZoom ? std::min(m_SizedWidgets, m_UIList.size()) : 0;
+    for (size_t i = sized; i < m_UIList.size(); ++i) m_UIList[i]->UpdateSize(zoomRatio);
+    m_SizedForZoom = zoomRatio;
+    m_SizedWidgets = m_UIList.size();
 }
 
 void KM_WorldObjectUIManagerBase::Init() {

@@ -25,6 +25,9 @@ private:
     Ref<KM_WorldObjectUI> m_UIPrefab;
     Ref<KM_IsometricCamera> m_IsometricCamera;
     std::vector<Ref<KM_WorldObjectUI>> m_UIList;
+    /// The zoom that the first so many widgets of the list were last sized for.
+    std::optional<float> m_SizedForZoom;
+    size_t m_SizedWidgets = 0;
 };
 
 /// The manager for entities of type T, found in runtime sets of type S.

@@ -64,15 +64,33 @@ public:
         if (!m_MainCamera) return;
         SceneObject& self = *Object();
         const Vec3 eye = m_MainCamera->Position(), here = self.Position();
+        // Most of a crowd stands still under a still camera, and would be turned the way it faces already.
+        const uint32_t parentVersion = self.Parent() ? self.Parent()->TransformVersion() : 0;
+        const Seen seen{eye, here, self.Parent(), parentVersion, self.LocalRotation()};
+        if (seen == m_Seen) return;
         const Quat facing = eye != here ? LookRotation(eye - here) : self.Rotation();
         self.SetRotation(facing * kHalfTurn);
+        m_Seen = seen;
+        m_Seen->turn = self.LocalRotation();
     }
 
 private:
+    /// What the turn depends on, and the turn it gave.
+    struct Seen {
+        Vec3 eye{0};
+        Vec3 here{0};
+        Ref<SceneObject> parent;
+        uint32_t parentVersion = 0;
+        Quat turn = kNoRotation;
+
+        bool operator==(const Seen&) const = default;
+    };
+
     /// Half a turn about the up axis, written out.
     static constexpr Quat kHalfTurn{0, 0, 1, 0};
 
     Ref<Camera> m_MainCamera;
+    std::optional<Seen> m_Seen;
 };
 REGISTER_TYPE(KM_FaceCamera);
 

@@ -62,6 +62,13 @@ void PropertyBinding::SetPlace(const Vec3& place) const {
     m_Rect ? m_Rect->SetAnchoredPosition(Vec2(place)) : m_Object->SetLocalPosition(place);
 }
 
+void PropertyBinding::SetAngle(float degrees) const {
+    // A flat part turns about z alone. Its other angles are nought, and the turn made from them is the roll's own.
+    if (const Quat& turn = m_Object->LocalRotation(); turn.x == 0 && turn.y == 0)
+        return m_Object->SetLocalRotation(glm::angleAxis(glm::radians(degrees), kForward));
+    m_Object->SetLocalEuler(With(m_Object->LocalEuler(), 2, degrees));
+}
+
 Color& PropertyBinding::Tint() const {
     return m_Graphic ? m_Graphic->color : m_Renderer->color;
 }
@@ -97,7 +104,7 @@ void PropertyBinding::Set(const Vec4& value) const {
         case Property::X:
         case Property::Y: return SetPlace(With(Place(), AxisOf(m_Property), value.x));
         case Property::Rotation: return m_Object->SetLocalEuler(Vec3(value));
-        case Property::Angle: return m_Object->SetLocalEuler(With(m_Object->LocalEuler(), 2, value.x));
+        case Property::Angle: return SetAngle(value.x);
         case Property::Scale: return m_Object->SetLocalScale(Vec3(value));
         case Property::ScaleX:
         case Property::ScaleY:

@@ -50,6 +50,7 @@ public:
 private:
     Vec3 Place() const;
     void SetPlace(const Vec3& place) const;
+    void SetAngle(float degrees) const;
     Color& Tint() const;
     float& Opacity() const;
 

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/signature.h"
 
 #include <fmt/format.h>
 
@@ -112,29 +113,149 @@ void CameraView::AddMesh(Mesh& mesh, Material& material, const Mat4& toWorld, co
     run->instances.push_back({toWorld, tint});
 }
 
+std::vector<bool> StillSolids::StandingStill(std::span<const Part> parts) {
+    std::unordered_map<uint64_t, History> seen;
+    std::vector<bool> still;
+    for (const Part& part : parts) {
+        const auto known = m_History.find(part.identity);
+        History history{part.looks, 0};
+        if (known != m_History.end() && known->second.looks == part.looks) {
+            history.framesSame = known->second.framesSame + 1;
+        }
+        seen[part.identity] = history;
+        still.push_back(history.framesSame >= kFramesToStandStill);
+    }
+    m_History = std::move(seen);
+    return still;
+}
+
+bool StillSolids::Restore(uint64_t signature, GpuTarget& target) {
+    if (!m_Copy || m_Signature != signature || m_Copy->Shape() != target.Shape()) {
+        return false;
+    }
+    Copy(*m_Copy, target);
+    return true;
+}
+
+void StillSolids::Keep(uint64_t signature, GpuTarget& target) {
+    Copy(target, GpuTarget::Keep(m_Copy, target.Shape()));
+    target.Bind();
+    m_Signature = signature;
+}
+
+void StillSolids::Copy(GpuTarget& from, GpuTarget& to) {
+    to.Bind();
+    from.DepthTexture().Bind(kFirstFreeUnit + 1);
+    const GpuProgram& copy = Service<GpuDevice>().UseProgram("screen.vert", "copy.frag", "DEPTH");
+    glUniform1i(copy.Location("uDepth"), kFirstFreeUnit + 1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    from.DrawColor(copy);
+    glDepthFunc(GL_LEQUAL);
+    // Neither stays bound for reading while the other is drawn into.
+    for (const int unit : {kFirstFreeUnit, kFirstFreeUnit + 1}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+}
+
 void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& quadBuffers) const {
+    const bool shadows = frame.shadowStrength > 0;
+    Service<GpuDevice>().SetFrame(Framed(frame));
+    Clear(paintBackground);
+    DrawSolids(shadows, [](size_t) { return true; });
+    if (paintBackground) {
+        DrawSky();
+    }
+    DrawBlended(shadows, quadBuffers);
+}
+
+void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
+                      uint64_t extra) const {
+    const bool shadows = frame.shadowStrength > 0;
+    // Solids that read the clock always change; the others are kept once they have stood still for a while.
+    std::vector<StillSolids::Part> parts;
+    std::vector<size_t> owners;
+    for (size_t i = 0; i < m_Solids.size(); ++i) {
+        if (!Moves(m_Solids[i], shadows)) {
+            parts.push_back(PartOf(m_Solids[i]));
+            owners.push_back(i);
+        }
+    }
+    const std::vector<bool> standing = still.StandingStill(parts);
+    std::vector<bool> kept(m_Solids.size(), false);
+    Signature signature;
+    FrameUniforms timeless = Framed(frame);
+    timeless.time = 0;
+    signature.Add(timeless);
+    signature.Add(m_Camera.background);
+    signature.Add(m_Camera.skyColor);
+    signature.Add(extra);
+    Material::Globals().AddTo(signature);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (standing[i]) {
+            kept[owners[i]] = true;
+            signature.Add(parts[i].identity);
+            signature.Add(parts[i].looks);
+        }
+    }
+
+    Service<GpuDevice>().SetFrame(Framed(frame));
+    if (!still.Restore(signature.Value(), target)) {
+        Clear(true);
+        DrawSolids(shadows, [&](size_t i) { return kept[i]; });
+        // The sky covers only what no solid does and leaves the depth alone, so solids drawn later still cover it.
+        DrawSky();
+        still.Keep(signature.Value(), target);
+    } else {
+    }
+    DrawSolids(shadows, [&](size_t i) { return !kept[i]; });
+    DrawBlended(shadows, quadBuffers);
+}
+
+StillSolids::Part CameraView::PartOf(const MeshRun& run) {
+    Signature identity;
+    identity.Add(run.mesh->Gpu().Serial());
+    identity.Add(run.material);
+    identity.Add(run.mirrored);
+    Signature looks;
+    run.material->AddTo(looks);
+    looks.Add(run.instances.data(), run.instances.size() * sizeof(MeshInstance));
+    return {identity.Value(), looks.Value()};
+}
+
+FrameUniforms CameraView::Framed(FrameUniforms frame) const {
     frame.viewProjection = m_ViewProjection;
     frame.eye = Vec4(eye, 1);
     frame.forward = Vec4(forward, 0);
     frame.hazeColor = m_Camera.hazeColor;
     frame.hazeStart = m_Camera.hazeStart;
     frame.hazeScale = 1 / std::max(m_Camera.hazeEnd - m_Camera.hazeStart, 0.001f);
-    Service<GpuDevice>().SetFrame(frame);
+    return frame;
+}
 
+/// The depth, and the picture too when it paints the background.
+void CameraView::Clear(bool paintBackground) const {
     const Color& clear = m_Camera.background;
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, m_Camera.target ? clear.a : 1);
     glClear(GL_DEPTH_BUFFER_BIT | (paintBackground ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void CameraView::DrawSolids(bool shadows, const std::function<bool(size_t)>& chosen) const {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    const bool shadows = frame.shadowStrength > 0;
-    for (const MeshRun& run : m_Solids) {
-        DrawMeshes(run, false, shadows);
+    glDepthMask(GL_TRUE);
+    for (size_t i = 0; i < m_Solids.size(); ++i) {
+        if (chosen(i)) {
+            DrawMeshes(m_Solids[i], false, shadows);
+        }
     }
+}
 
+void CameraView::DrawBlended(bool shadows, GpuGeometry& quadBuffers) const {
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    if (paintBackground && m_Camera.skyColor.a > 0) {
-        DrawSky();
-    }
     glEnable(GL_BLEND);
     for (const auto& run : m_Blended) {
         if (const auto* quads = std::get_if<QuadRun>(&run)) {
@@ -147,20 +268,44 @@ void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& qu
     glDisable(GL_CULL_FACE);
 }
 
+/// Only where no solid is, as it lies on the far plane.
 void CameraView::DrawSky() const {
+    if (m_Camera.skyColor.a <= 0) {
+        return;
+    }
+    glDepthMask(GL_FALSE);
     GpuDevice& device = Service<GpuDevice>();
     const GpuProgram& program = device.UseProgram("screen.vert", "sky.frag");
     glUniform4fv(program.Location("uBottom"), 1, &m_Camera.background.r);
     glUniform4fv(program.Location("uTop"), 1, &m_Camera.skyColor.r);
     glDisable(GL_CULL_FACE);
     device.DrawScreen();
+    glDepthMask(GL_TRUE);
+}
+
+std::string CameraView::Defines(const Material& material, bool blended, bool shadows) {
+    const char* blend = material.blend == BlendMode::Additive ? "ADDITIVE" : blended ? "BLENDED" : "";
+    return fmt::format("{}{}{}", blend, shadows ? " SHADOWS" : "",
+                       material.GetTexture("_MainTex") ? " MAIN_TEXTURE" : "");
+}
+
+/// Whether a solid's picture changes from frame to frame on its own.
+bool CameraView::Moves(const MeshRun& run, bool shadows) {
+    const std::string fragment = run.material->shader + ".frag";
+    const std::string defines = Defines(*run.material, false, shadows);
+    GpuDevice& device = Service<GpuDevice>();
+    const std::vector<MeshSection>& sections = run.mesh->Data().sections;
+    if (sections.empty()) {
+        return device.Program("mesh.vert", fragment, defines).ReadsTime();
+    }
+    return std::ranges::any_of(sections, [&](const MeshSection& section) {
+        return device.Program("mesh.vert", fragment, defines + ' ' + section.define).ReadsTime();
+    });
 }
 
 void CameraView::DrawMeshes(const MeshRun& run, bool blended, bool shadows) {
     const Material& material = *run.material;
-    const char* blend = material.blend == BlendMode::Additive ? "ADDITIVE" : blended ? "BLENDED" : "";
-    const std::string defines =
-        fmt::format("{}{}{}", blend, shadows ? " SHADOWS" : "", material.GetTexture("_MainTex") ? " MAIN_TEXTURE" : "");
+    const std::string defines = Defines(material, blended, shadows);
     (material.twoSided ? glDisable : glEnable)(GL_CULL_FACE);
     glFrontFace(run.mirrored ? GL_CCW : GL_CW);
     GpuDevice& device = Service<GpuDevice>();

@@ -3,6 +3,9 @@
 #include "engine/render/drawable.h"
 #include "engine/render/quad_run.h"
 
+#include <functional>
+#include <optional>
+#include <unordered_map>
 #include <variant>
 
 class Camera;
@@ -14,6 +17,39 @@ struct Staged {
     int layerBit;
 };
 
+/// The picture and depth of a camera's solids and background, from a frame in which all of them were what a
+/// signature sums up. Solids whose shader reads the clock are left out, as they change with every frame.
+class StillSolids {
+public:
+    /// A run of solids: what tells it from the others, and what it looks like in this frame.
+    struct Part {
+        uint64_t identity;
+        uint64_t looks;
+    };
+
+    /// For each part, whether it has looked the same for long enough to be kept. What moves now and then is drawn
+    /// anew in every frame for a while, rather than costing a new picture each time.
+    std::vector<bool> StandingStill(std::span<const Part> parts);
+    /// Copies the picture into `target` if it shows exactly that; false otherwise. Leaves `target` bound.
+    bool Restore(uint64_t signature, GpuTarget& target);
+    /// Takes the picture from `target`, which must have colour and depth textures, and leaves it bound.
+    void Keep(uint64_t signature, GpuTarget& target);
+
+private:
+    static void Copy(GpuTarget& from, GpuTarget& to);
+
+    static constexpr int kFramesToStandStill = 30;
+
+    struct History {
+        uint64_t looks;
+        int framesSame;
+    };
+
+    std::unordered_map<uint64_t, History> m_History;
+    std::optional<uint64_t> m_Signature;
+    std::unique_ptr<GpuTarget> m_Copy;
+};
+
 /// Gathers, sorts and draws what one camera sees in one frame.
 class CameraView final : public DrawList {
 public:
@@ -23,6 +59,11 @@ public:
     bool HasMeshes() const { return !m_Solids.empty(); }
     /// Draws into the bound framebuffer. `frame` brings the light; the camera's own part is filled in here.
     void Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& quadBuffers) const;
+    /// The same with the background, into `target`, which is bound. The solids that stand still are copied from
+    /// `still` when nothing about them has changed, and kept there when something has. `extra` sums up whatever else
+    /// they depend on, such as the shadows.
+    void Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
+              uint64_t extra) const;
 
     void AddQuads(std::span<const Vertex3D> vertices, const Paint& paint) override;
     void AddMesh(Mesh& mesh, Material& material, const Mat4& toWorld, const Color& tint) override;
@@ -38,7 +79,15 @@ private:
     };
 
     std::vector<Drawable*> VisibleInOrder(std::span<const Staged> stage) const;
+    /// With the camera's own part filled in.
+    FrameUniforms Framed(FrameUniforms frame) const;
+    void Clear(bool paintBackground) const;
+    void DrawSolids(bool shadows, const std::function<bool(size_t)>& chosen) const;
+    void DrawBlended(bool shadows, GpuGeometry& quadBuffers) const;
     void DrawSky() const;
+    static std::string Defines(const Material& material, bool blended, bool shadows);
+    static bool Moves(const MeshRun& run, bool shadows);
+    static StillSolids::Part PartOf(const MeshRun& run);
     static void DrawMeshes(const MeshRun& run, bool blended, bool shadows);
 
     const Camera& m_Camera;

@@ -141,6 +141,14 @@ void GpuTarget::CopyTo(GLuint framebuffer, GLbitfield buffers) const {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
+void GpuTarget::DrawColor(const GpuProgram& copy) {
+    ColorTexture().Bind(kFirstFreeUnit);
+    glUniform1i(copy.Location("uColor"), kFirstFreeUnit);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    Service<GpuDevice>().DrawScreen();
+}
+
 GpuGeometry::GpuGeometry() {
     glGenVertexArrays(1, &m_Array);
     glGenBuffers(2, m_Buffers);
@@ -217,10 +225,15 @@ GpuDevice::~GpuDevice() {
     glDeleteBuffers(1, &m_FrameBuffer);
 }
 
+GpuProgram& GpuDevice::Program(const std::string& vertexFile, const std::string& fragmentFile,
+                               const std::string& defines) {
+    const std::string key = vertexFile + ' ' + fragmentFile + ' ' + defines;
+    return m_Programs.try_emplace(key, vertexFile, fragmentFile, defines).first->second;
+}
+
 GpuProgram& GpuDevice::UseProgram(const std::string& vertexFile, const std::string& fragmentFile,
                                   const std::string& defines) {
-    const std::string key = vertexFile + ' ' + fragmentFile + ' ' + defines;
-    GpuProgram& program = m_Programs.try_emplace(key, vertexFile, fragmentFile, defines).first->second;
+    GpuProgram& program = Program(vertexFile, fragmentFile, defines);
     program.Use();
     return program;
 }

@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 #include <map>
 
+class GpuProgram;
 class ShaderParameters;
 struct MeshData;
 struct MeshSection;
@@ -59,10 +60,14 @@ public:
     static GpuTarget& Keep(std::unique_ptr<GpuTarget>& slot, const Layout& layout);
 
     GLuint Id() const { return m_Id; }
+    const Layout& Shape() const { return m_Layout; }
     GpuTexture& ColorTexture() { return *m_Color; }
     GpuTexture& DepthTexture() { return *m_Depth; }
     void Bind() const;
     void CopyTo(GLuint framebuffer, GLbitfield buffers) const;
+    /// Draws the colour over the whole of the bound framebuffer of the same size with `copy`, a program made of
+    /// "screen.vert" and "copy.frag". Unlike `CopyTo`, the driver can share the work out among its threads.
+    void DrawColor(const GpuProgram& copy);
 
 private:
     void Attach(GLenum point, GLenum format, TextureFilter filter, std::optional<GpuTexture>& texture);
@@ -122,6 +127,8 @@ public:
 
     void Use() const { glUseProgram(m_Id); }
     GLint Location(const char* name) const { return glGetUniformLocation(m_Id, name); }
+    /// Whether its picture changes with the clock alone.
+    bool ReadsTime() const { return m_ReadsTime; }
     /// Sets every uniform of the program from the material, else from the globals, else to its default.
     void Apply(const ShaderParameters& material, const ShaderParameters& globals) const;
 
@@ -133,6 +140,7 @@ private:
     };
 
     GLuint m_Id = 0;
+    bool m_ReadsTime = false;
     std::vector<Uniform> m_Uniforms;
 };
 
@@ -165,7 +173,10 @@ public:
 
     bool IsSoftware() const { return m_Software; }
     Texture& White() { return m_White; }
-    /// Compiles the program on first use, and makes it current. `defines` are names or `NAME=value`, apart by spaces.
+    /// Compiles the program on first use. `defines` are names or `NAME=value`, apart by spaces.
+    GpuProgram& Program(const std::string& vertexFile, const std::string& fragmentFile,
+                        const std::string& defines = "");
+    /// The same, and makes it current.
     GpuProgram& UseProgram(const std::string& vertexFile, const std::string& fragmentFile,
                            const std::string& defines = "");
     void SetFrame(const FrameUniforms& frame);

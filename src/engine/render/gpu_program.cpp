@@ -8,8 +8,12 @@
 
 namespace {
 
-/// The file's text with each `#include "name"` line replaced by that file.
-std::string ReadSource(const std::string& file) {
+/// The file that declares what every shader knows of the frame.
+constexpr std::string_view kFrameFile = "frame.glsl";
+
+/// The file's text with each `#include "name"` line replaced by that file. `readsTime` is set when any of them but
+/// the frame's own declarations mentions the clock.
+std::string ReadSource(const std::string& file, bool& readsTime) {
     constexpr std::string_view kInclude = "#include \"";
     const std::optional<std::string> text = Files::Read(Files::AssetFolder() + "/shaders/" + file);
     if (!text) {
@@ -21,7 +25,9 @@ std::string ReadSource(const std::string& file) {
     for (std::string line; std::getline(lines, line); ++number) {
         if (line.starts_with(kInclude)) {
             const std::string included = line.substr(kInclude.size(), line.rfind('"') - kInclude.size());
-            line = fmt::format("{}#line {}", ReadSource(included), number + 1);
+            line = fmt::format("{}#line {}", ReadSource(included, readsTime), number + 1);
+        } else if (file != kFrameFile && line.find("uTime") != std::string::npos) {
+            readsTime = true;
         }
         source += line + '\n';
     }
@@ -64,8 +70,8 @@ const typename Values::mapped_type* Find(const std::string& name, const Values& 
 }  // namespace
 
 GpuProgram::GpuProgram(const std::string& vertexFile, const std::string& fragmentFile, const std::string& defines) {
-    const std::string vertexSource = Preamble(defines) + ReadSource(vertexFile);
-    const std::string fragmentSource = Preamble(defines) + ReadSource(fragmentFile);
+    const std::string vertexSource = Preamble(defines) + ReadSource(vertexFile, m_ReadsTime);
+    const std::string fragmentSource = Preamble(defines) + ReadSource(fragmentFile, m_ReadsTime);
     m_Id = glCreateProgram();
     std::string complaints = AttachShader(m_Id, GL_VERTEX_SHADER, vertexSource);
     complaints += AttachShader(m_Id, GL_FRAGMENT_SHADER, fragmentSource);

@@ -72,4 +72,5 @@ void GroundPicture::PaintNow() {
     device.UseProgram("mesh.vert", m_Material->shader + ".frag", "BAKE").Apply(*m_Material, m_Globals);
     const MeshInstance placed{Mat4(1), {1, 1, 1, 1}};
     m_Mesh.Gpu().Draw(std::span(&placed, 1));
+    MarkRepainted();
 }

@@ -49,6 +49,33 @@ void ShaderParameters::MarkTexturesShown() const {
     }
 }
 
+void ShaderParameters::AddTo(Signature& signature) const {
+    const auto addAll = [&signature](const auto& values, const auto& addValue) {
+        signature.Add(values.size());
+        for (const auto& [name, value] : values) {
+            signature.Add(name);
+            addValue(value);
+        }
+    };
+    const auto addPlain = [&signature](const auto& value) { signature.Add(value); };
+    const auto addTexture = [&signature](const Texture* texture) {
+        signature.Add(texture);
+        signature.Add(texture ? texture->Revision() : 0);
+    };
+    addAll(m_Floats, addPlain);
+    addAll(m_Vectors, addPlain);
+    addAll(m_Colors, addPlain);
+    addAll(m_Textures, addTexture);
+    addAll(m_Arrays, [&](const std::shared_ptr<Texture>& table) { addTexture(table.get()); });
+}
+
+void Material::AddTo(Signature& signature) const {
+    ShaderParameters::AddTo(signature);
+    signature.Add(std::string_view(shader));
+    signature.Add(blend);
+    signature.Add(twoSided);
+}
+
 ShaderParameters& Material::Globals() {
     return Service<GlobalParameters>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/signature.h"
 #include "engine/render/texture.h"
 
 #include <map>
@@ -24,6 +25,8 @@ public:
 
     /// For the renderer.
     void MarkTexturesShown() const;
+    /// For the renderer: sums up every value, with the textures' texels too.
+    void AddTo(Signature& signature) const;
 
 protected:
     friend class GpuProgram;
@@ -47,6 +50,9 @@ public:
 
     /// Parameters that every material has unless it sets its own.
     static ShaderParameters& Globals();
+
+    /// For the renderer: the parameters with the shader and its settings.
+    void AddTo(Signature& signature) const;
 
     void Describe(Fields& fields) override;
     std::unique_ptr<Material> Copy() const;

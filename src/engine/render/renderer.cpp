@@ -79,6 +79,7 @@ struct Renderer::State {
     int framesSkipped = 0;
     GpuGeometry quadBuffers;
     ShadowMap shadowMap;
+    StillSolids stillSolids;
     std::unique_ptr<GpuTarget> offscreen, multisampled, sharp, soft;
     IVec2 size{0};
 
@@ -118,23 +119,29 @@ struct Renderer::State {
                             : Service<GpuDevice>().IsSoftware() ? quality.samplesInSoftware
                                                                 : quality.samples;
 
+        // A multisampled buffer takes no copies, so its solids are drawn anew every frame.
+        const bool keepStill = samples == 0 && view.HasMeshes();
         if (samples > 0) {
             GpuTarget::Keep(multisampled, {.size = size, .samples = samples}).Bind();
-        } else if (blur) {
-            GpuTarget::Keep(sharp, {.size = size}).Bind();
-        } else {
-            BindScreen();
-        }
-        view.Draw(frame, true, quadBuffers);
-        if (samples > 0) {
+            view.Draw(frame, true, quadBuffers);
             // Samples resolve only into a buffer of their own format, which the window's need not be.
             multisampled->CopyTo(GpuTarget::Keep(sharp, {.size = size}).Id(),
                                  GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (keepStill) {
+            GpuTarget& target = GpuTarget::Keep(sharp, {.size = size});
+            target.Bind();
+            view.Draw(frame, quadBuffers, stillSolids, target, shadowMap.Revision());
+        } else if (blur) {
+            GpuTarget::Keep(sharp, {.size = size}).Bind();
+            view.Draw(frame, true, quadBuffers);
+        } else {
+            BindScreen();
+            view.Draw(frame, true, quadBuffers);
         }
         if (blur) {
             DrawOutOfFocus(camera, *effects);
-        } else if (samples > 0) {
-            sharp->CopyTo(ScreenFramebuffer(), GL_COLOR_BUFFER_BIT);
+        } else if (samples > 0 || keepStill) {
+            ShowSharp();
         }
     }
 
@@ -155,12 +162,35 @@ struct Renderer::State {
                     0.5f / softSize.x, 0.5f / softSize.y);
         device.DrawScreen();
 
-        BindScreen();
+        // Laid over the sharp picture only where it is out of focus, beyond the range and before it: the depth test
+        // spares the rest of the screen.
+        sharp->Bind();
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
         soft->ColorTexture().Bind(kFirstFreeUnit + 1);
-        const GpuProgram& blend = device.UseProgram("screen.vert", "focus_blend.frag");
-        glUniform1i(blend.Location("uScene"), kFirstFreeUnit);
+        const GpuProgram& blend = device.UseProgram("screen.vert", "focus_blend.frag", "AT_DEPTH");
         glUniform1i(blend.Location("uSoft"), kFirstFreeUnit + 1);
-        device.DrawScreen();
+        const float range = std::max(effects.focusRange, 0.01f);
+        const std::pair<float, GLenum> passes[] = {{effects.focusDistance + range, GL_LESS},
+                                                   {effects.focusDistance - range, GL_GREATER}};
+        for (const auto& [distance, test] : passes) {
+            if (distance > camera.nearClip && distance < camera.farClip) {
+                const Vec4 clip = camera.ProjectionMatrix() * Vec4(0, 0, distance, 1);
+                glUniform1f(blend.Location("uDepth"), clip.z / clip.w);
+                glDepthFunc(test);
+                device.DrawScreen();
+            }
+        }
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        ShowSharp();
+    }
+
+    void ShowSharp() {
+        BindScreen();
+        glDisable(GL_DEPTH_TEST);
+        sharp->DrawColor(Service<GpuDevice>().UseProgram("screen.vert", "copy.frag"));
     }
 
     void DrawScreenViews(const std::vector<CameraView>& views, std::span<const Staged> stage,

@@ -58,6 +58,7 @@ bool ShadowMap::Prepare(std::span<const Staged> stage, int layerMask, int side, 
 }
 
 void ShadowMap::Redraw() {
+    ++m_Revision;
     GpuTarget::Keep(m_Target, {.size = {m_Side, m_Side}, .color = false}).Bind();
     m_Target->DepthTexture().Bind(kUploadUnit);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);

@@ -7,6 +7,8 @@ class ShadowMap {
 public:
     /// Brings the map up to date, binds it, and writes how to read it into `frame`. False when nothing casts a shadow.
     bool Prepare(std::span<const Staged> stage, int layerMask, int side, FrameUniforms& frame);
+    /// Changes whenever the map is drawn anew.
+    uint64_t Revision() const { return m_Revision; }
 
 private:
     struct Caster {
@@ -22,4 +24,5 @@ private:
     std::vector<Caster> m_Casters;
     Mat4 m_ViewProjection{0};
     int m_Side = 0;
+    uint64_t m_Revision = 0;
 };

@@ -10,7 +10,8 @@ constexpr int kLevels = 4;
 /// Cells are aligned and padded so that no sprite bleeds into its neighbour even at the smallest level.
 constexpr int kAlignment = 1 << (kLevels - 1);
 constexpr int kPadding = kAlignment / 2;
-constexpr int kBudgetTexels = 4 * kPageSide * kPageSide;
+/// Room for what any one screen shows, so that the pictures another screen left behind make way.
+constexpr int kBudgetTexels = 3 * kPageSide * kPageSide;
 /// Smaller levels smear a picture's edge outwards by about this many texels, which must still be drawn.
 constexpr int kShownMargin = kAlignment / 2;
 

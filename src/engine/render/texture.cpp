@@ -118,7 +118,7 @@ RenderTexture::RenderTexture(int width, int height, TextureFilter filter)
 RenderTexture::~RenderTexture() = default;
 
 GpuTexture& RenderTexture::Gpu() {
-    return Target().ColorTexture();
+    return Kept().ColorTexture();
 }
 
 Pixels RenderTexture::ReadBack() {
@@ -131,5 +131,10 @@ Pixels RenderTexture::ReadBack() {
 }
 
 GpuTarget& RenderTexture::Target() {
+    MarkRepainted();
+    return Kept();
+}
+
+GpuTarget& RenderTexture::Kept() {
     return GpuTarget::Keep(m_Target, {.size = {m_Width, m_Height}, .filter = m_Filter});
 }

@@ -54,6 +54,9 @@ public:
     uint64_t Revision() const { return m_Revision; }
 
 protected:
+    /// For textures that the GPU paints: their texels have changed.
+    void MarkRepainted() { m_Revision = NextRevision(); }
+
     int m_Width = 0;
     int m_Height = 0;
     TextureFilter m_Filter = TextureFilter::Linear;
@@ -90,9 +93,12 @@ public:
     /// For the renderer: whether it was shown since the last call.
     bool TakeShown() { return std::exchange(m_Shown, false); }
     bool Shown() const { return m_Shown; }
+    /// For the renderer: to draw into, which counts as changing the texels.
     GpuTarget& Target();
 
 private:
+    GpuTarget& Kept();
+
     bool m_Shown = false;
     std::unique_ptr<GpuTarget> m_Target;
 };

@@ -155,23 +155,31 @@ void SequenceNode::Apply(float progress, const Pass& pass) {
     if (time < std::exchange(m_Time, time)) {
         const Pass backward{pass.root, pass.epoch, true};
         for (size_t i = m_Entries.size(); i-- > 0;) {
-            const auto& [start, node] = m_Entries[i];
-            start > time ? node->Rewind(backward) : node->Seek(time - start, backward);
+            Entry& entry = m_Entries[i];
+            entry.isOver = false;
+            entry.start > time ? entry.node->Rewind(backward) : entry.node->Seek(time - entry.start, backward);
         }
         return;
     }
-    // By index, since a callback may add entries.
+    // By index, since a callback may add entries. Time only goes on here, so a child seen complete at its end would
+    // be sought at its end again, which does nothing.
     for (size_t i = 0; i < m_Entries.size() && !pass.Interrupted(); ++i) {
+        if (m_Entries[i].isOver) continue;
         const float start = m_Entries[i].start;
         TweenNode& node = *m_Entries[i].node;
         if (start > time && progress < 1) break;
         const bool passed = progress >= 1 || time >= start + node.Duration();
         node.Seek(passed ? node.Duration() : time - start, pass);
+        // A callback may have put an entry in before this one.
+        if (m_Entries[i].node.get() == &node) m_Entries[i].isOver = passed && node.IsComplete();
     }
 }
 
 void SequenceNode::ApplyStart(const Pass& pass) {
-    for (size_t i = m_Entries.size(); i-- > 0;) m_Entries[i].node->Rewind(pass);
+    for (size_t i = m_Entries.size(); i-- > 0;) {
+        m_Entries[i].isOver = false;
+        m_Entries[i].node->Rewind(pass);
+    }
     m_Time = 0;
 }
 

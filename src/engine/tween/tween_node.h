@@ -122,6 +122,8 @@ private:
     struct Entry {
         float start = 0;
         std::shared_ptr<TweenNode> node;
+        /// Seen complete at its end, and so done with until the sequence goes back. Spares a visit to each such node.
+        bool isOver = false;
     };
 
     /// By start, then in the order added.

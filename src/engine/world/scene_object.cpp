@@ -169,7 +169,7 @@ void SceneObject::SetLocalPosition(const Vec3& position) {
         return;
     }
     m_LocalPosition = position;
-    InvalidateTransform();
+    InvalidateMatrix();
 }
 
 void SceneObject::SetLocalRotation(const Quat& rotation) {
@@ -177,7 +177,7 @@ void SceneObject::SetLocalRotation(const Quat& rotation) {
 }
 
 void SceneObject::SetLocalScale(const Vec3& scale) {
-    if (std::exchange(m_LocalScale, scale) != scale) InvalidateTransform();
+    if (std::exchange(m_LocalScale, scale) != scale) InvalidateMatrix();
 }
 
 void SceneObject::SetPosition(const Vec3& position) {
@@ -185,7 +185,9 @@ void SceneObject::SetPosition(const Vec3& position) {
 }
 
 Quat SceneObject::Rotation() const {
-    return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+    if (std::exchange(m_RotationIsStale, false))
+        m_WorldRotation = m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+    return m_WorldRotation;
 }
 
 void SceneObject::SetRotation(const Quat& rotation) {
@@ -217,10 +219,17 @@ void SceneObject::SetPlacement(Placement* placement) {
 }
 
 void SceneObject::InvalidateTransform() {
-    // A stale object never has a fresh descendant.
+    // A stale object never has a fresh descendant: each freshens its parent first.
+    if (m_MatrixIsStale && m_RotationIsStale) return;
+    m_MatrixIsStale = true;
+    m_RotationIsStale = true;
+    for (SceneObject* child : m_Children) child->InvalidateTransform();
+}
+
+void SceneObject::InvalidateMatrix() {
     if (m_MatrixIsStale) return;
     m_MatrixIsStale = true;
-    for (SceneObject* child : m_Children) child->InvalidateTransform();
+    for (SceneObject* child : m_Children) child->InvalidateMatrix();
 }
 
 void SceneObject::UpdateMatrix() const {

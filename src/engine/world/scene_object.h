@@ -159,6 +159,8 @@ private:
     /// Returns the first match, or gathers all of them when `all` is given.
     Component* FindBelow(ComponentTest test, bool includeInactive, std::vector<Component*>* all) const;
     std::vector<SceneObject*>& Siblings() const;
+    /// A move or a resize leaves the turns as they are.
+    void InvalidateMatrix();
     void UpdateMatrix() const;
     void RefreshActivity();
     void SpreadActivity(bool active, std::vector<Component*>& affected);
@@ -176,6 +178,9 @@ private:
     mutable Mat4 m_WorldMatrix{1};
     mutable uint32_t m_TransformVersion = 0;
     mutable bool m_MatrixIsStale = true;
+    /// Kept apart from the matrix, which cannot give it back exactly.
+    mutable Quat m_WorldRotation = kNoRotation;
+    mutable bool m_RotationIsStale = true;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_Active = false;

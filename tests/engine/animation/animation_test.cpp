@@ -50,6 +50,18 @@ TEST_F(Animation, EventsFireOncePerPassAndAListenerMayChangeTheState) {
     EXPECT_EQ(heard, "Bow step step ");
 }
 
+TEST_F(Animation, AnAngleSetsTheRollAndKeepsTheOtherAngles) {
+    const Ref<SceneObject> flat = SceneObject::Create("Flat"), tilted = SceneObject::Create("Tilted");
+    flat->SetLocalEuler({0, 0, 10});
+    tilted->SetLocalEuler({30, 20, 10});
+    for (const Ref<SceneObject>& part : {flat, tilted}) {
+        const Vec3 before = part->LocalEuler();
+        PropertyBinding(*part, "", AnimatedProperty::Angle).Set(Vec4(-45));
+        EXPECT_LT(glm::distance(part->LocalEuler(), Vec3(before.x, before.y, 315)), 1e-3f) << part->Name();
+        EXPECT_EQ(part->LocalRotation(), FromEuler(Vec3(before.x, before.y, -45))) << part->Name();
+    }
+}
+
 TEST_F(Animation, ASkeletonShowsAlikeInTheWorldAndInTheInterface) {
     Sprite plain(Pixels(100, 200)), fancy(Pixels(100, 200));
     SkeletonData data;

@@ -98,6 +98,15 @@ TEST_F(Tweens, LoopsRepeatCallbacksAndYoyosComeBack) {
     Advance(100.75f);
     EXPECT_FLOAT_EQ(X(), 1);
     EXPECT_TRUE(yoyo.IsPlaying());
+
+    // A sequence that comes back, and goes again, replays the steps that it had finished.
+    Tween::KillAll();
+    box->SetLocalPosition({});
+    Sequence::Create(box).Append(Slide(2)).AppendInterval(1).SetLoops(3, LoopType::Yoyo);
+    for (const auto& [seconds, x] : {std::pair(0.5f, 1.f), {3.f, 1.f}, {0.5f, 0.f}, {0.5f, 1.f}, {1.5f, 2.f}}) {
+        Advance(seconds);
+        EXPECT_FLOAT_EQ(X(), x);
+    }
 }
 
 TEST_F(Tweens, AdditiveOnesAddUpAndShakesLeaveNoTrace) {

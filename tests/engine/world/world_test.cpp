@@ -140,6 +140,24 @@ TEST_F(WorldTest, TransformsAreLeftHandedAndSurviveReparenting) {
     }
 }
 
+TEST_F(WorldTest, AKeptTurnFollowsEveryChangeAbove) {
+    const Ref<SceneObject> top = Make(R"({ "children": [ { "name": "middle", "children": [ { "name": "low" } ] } ] })");
+    const Ref<SceneObject> middle = top->Find("middle"), low = top->Find("middle/low");
+    const Ref<SceneObject> other = SceneObject::Create("other");
+    const auto turnedAs = [&](const Quat& expected) { return glm::all(glm::equal(low->Rotation(), expected, 1e-6f)); };
+    const Quat quarter = FromEuler({0, 90, 0}), tilt = FromEuler({30, 0, 0});
+    EXPECT_TRUE(turnedAs(kNoRotation));
+    top->SetRotation(quarter);
+    EXPECT_TRUE(turnedAs(quarter));
+    middle->SetLocalPosition({4, 0, 0});
+    middle->SetLocalRotation(tilt);
+    EXPECT_TRUE(turnedAs(quarter * tilt));
+    other->SetRotation(tilt);
+    middle->SetParent(other);
+    EXPECT_TRUE(turnedAs(tilt * tilt));
+    EXPECT_LT(Distance(low->Position(), tilt * Vec3(4, 0, 0)), 1e-5f);
+}
+
 TEST_F(RoutineTest, NestingAndTrueConditionsCostNoFrame) {
     const Ref<Runner> runner = NewRunner();
     runner->StartRoutine(runner->Nest(0));
