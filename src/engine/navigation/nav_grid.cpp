@@ -22,6 +22,10 @@ constexpr int kNoRegion = -1;
 constexpr size_t kFieldBudget = 8'000'000;
 constexpr int kLookAheadNodes = 12;
 constexpr int kRimSearchNodes = 8;
+/// Ground this near the height of a node is the node's own; terraces lie farther apart.
+constexpr float kStandingHeight = 1;
+/// In nodes: how far off the open ground of a point's own terrace is looked for, before any open node will do.
+constexpr int kStandingReach = 8;
 
 int CostOf(int direction) {
     return direction < kStraights ? kStraightCost : kDiagonalCost;
@@ -207,12 +211,12 @@ int NavGrid::NearestNode(const Vec3& point) const {
 }
 
 template <class Accept>
-int NavGrid::NearestWhere(const Vec3& point, Accept accept) const {
+int NavGrid::NearestWhere(const Vec3& point, Accept accept, float reach) const {
     const int center = NearestNode(point);
     if (center == kNoNode || accept(center)) return center;
     const int centerX = NodeX(center), centerZ = NodeZ(center);
     int best = kNoNode;
-    float bestDistance = Physics::kUnbounded;
+    float bestDistance = reach;
     for (int ring = 1; ring < std::max(m_Width, m_Depth) && (ring - 0.5f) * m_NodeSize < bestDistance; ++ring) {
         for (int z = std::max(0, centerZ - ring); z <= std::min(m_Depth - 1, centerZ + ring); ++z) {
             const int stride = std::abs(z - centerZ) == ring ? 1 : 2 * ring;
@@ -229,6 +233,17 @@ int NavGrid::NearestWhere(const Vec3& point, Accept accept) const {
 }
 
 int NavGrid::NearestWalkableNode(const Vec3& point) const {
+    const int center = NearestNode(point);
+    if (center == kNoNode || m_Nodes[center].walkable) return center;
+    // Closed ground, such as a copse, can still be walked over. Whatever stands on it at the foot of a terrace is
+    // often nearer to the open top of the terrace than to the open ground around it, and would be sent up a wall it
+    // cannot climb: look for the open ground at its own height first.
+    const float ground = Physics::GroundHeight(point.x, point.z).value_or(point.y);
+    const int level = NearestWhere(
+        point,
+        [&](int node) { return m_Nodes[node].walkable && std::abs(m_Nodes[node].height - ground) < kStandingHeight; },
+        kStandingReach * m_NodeSize);
+    if (level != kNoNode) return level;
     return NearestWhere(point, [this](int node) { return m_Nodes[node].walkable; });
 }
 

@@ -61,8 +61,9 @@ private:
     int Neighbour(int node, int direction) const;
     uint8_t LinksOf(int node) const;
     void Erode();
+    /// The node nearest to `point` that `accept` takes, no farther than `reach`; kNoNode if there is none.
     template <class Accept>
-    int NearestWhere(const Vec3& point, Accept accept) const;
+    int NearestWhere(const Vec3& point, Accept accept, float reach = std::numeric_limits<float>::infinity()) const;
     const std::vector<uint16_t>& DistancesTo(int goal) const;
     bool IsLineClear(int from, int to) const;
     int FarthestVisible(int from, int goal) const;

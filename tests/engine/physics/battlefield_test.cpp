@@ -196,6 +196,20 @@ TEST_F(Battlefield, PathsGoRoundCliffsAndUpRamps) {
     EXPECT_FALSE(grid.IsPathPossible(grid.NearestNode(west), grid.NearestNode(east)));
 }
 
+TEST_F(Battlefield, AUnitOnClosedGroundAtTheFootOfACliffWalksOffItAndCanBeHunted) {
+    // A copse closes the ground along the mesa's western wall. Over it the mesa's open top is nearer than the open
+    // ground around the copse.
+    NavGrid& grid = NavGrid::Active();
+    for (int x = 15; x < 20; ++x)
+        for (int z = 4; z < 12; ++z) grid.SetWalkable(grid.NodeAt(x, z), false);
+    const Vec3 inCopse(24.6f, 5, 10), west(10, 5, 10);
+    EXPECT_LT(grid.PathLength(west, inCopse), 25);
+
+    const Ref<Body> unit = Unit(inCopse, west);
+    StepSeconds(8);
+    EXPECT_LT(Distance(unit->Position(), west), 0.5f);
+}
+
 TEST_F(Battlefield, TwoHundredUnitsPassEachOtherTheSameWayEveryTime) {
     const auto march = [this] {
         std::vector<Ref<Body>> units;
