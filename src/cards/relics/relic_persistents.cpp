@@ -45,6 +45,12 @@ void KM_SO_RelicPersistents::RemoveRelic(const KM_SO_RelicData* relicData) {
     m_OnRelicCountChange.Invoke();
 }
 
+void KM_SO_RelicPersistents::EndActiveRelics() {
+    for (const auto& relic : m_ActiveRelics | std::views::reverse) {
+        relic->DeactivateRelic();
+    }
+}
+
 bool KM_SO_RelicPersistents::IsRelicAlreadyExist(const KM_SO_RelicData* relicData) const {
     return GetSimilarRelicCount(relicData) > 0;
 }

@@ -16,6 +16,8 @@ public:
     void AddRelic(KM_SO_RelicData* relicData, bool canBeStacked);
     /// Ends and removes every copy.
     void RemoveRelic(const KM_SO_RelicData* relicData);
+    /// Ends every relic that is running, undoing what it did; the relics stay, and may start again at an update.
+    void EndActiveRelics();
     bool IsRelicAlreadyExist(const KM_SO_RelicData* relicData) const;
     int GetSimilarRelicCount(const KM_SO_RelicData* relicData) const;
 

@@ -14,6 +14,8 @@
 #include "battle/units/unit.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "cards/data/global_stats_mod.h"
+#include "cards/relics/relic_data.h"
+#include "cards/relics/relic_persistents.h"
 #include "core/save/persistents.h"
 #include "core/save/save_data_container.h"
 #include "core/save/stored_values.h"
@@ -122,6 +124,29 @@ TEST_F(BattleScene, EnrageQuickensTheWavesLoopsAndDoesNotOutliveTheBattle) {
     Battle().InstantWin();
     Step();
     EXPECT_NEAR(hub.MultiplyChunkTimeMod(), calm, 1e-4f);
+}
+
+TEST_F(BattleScene, TheEnemysRelicsThatWorkOnThePlayersSideDoNotOutliveTheBattle) {
+    PracticeBattle{}.Prepare();
+    // One slows the player's units for 8 s after every 25 s of rest; the other taxes the redraw for the whole battle.
+    for (const char* id : {"RelicID_ENEMY_RANK004", "RelicID_ENEMY_RANK103"})
+        Assets::Get<KM_SO_RelicPersistents>("EnemyRelics").AddRelic(&Assets::Get<KM_SO_RelicData>(id), true);
+    EnterBattle();
+    const auto& hub = Assets::Get<KM_SO_GlobalStatsMod>("PlayerStatsMod");
+    const auto speedChange = [&] {
+        const KM_Stat* change = KM_Stat::GetStatsModByType(hub.Unit_MultiplyStatsMods(), KM_StatsType::MOVE_SPEED);
+        return change ? change->Value() : 0.f;
+    };
+    ASSERT_TRUE(StepUntil([&] { return speedChange() < 0; }));
+    EXPECT_FLOAT_EQ(hub.MulliganCostIncreaseMod(), 5);
+
+    Battle().InstantWin();
+    Step();
+    EXPECT_EQ(HandOff().lastBattleResult, BattleResult::WIN);
+    EXPECT_NEAR(speedChange(), 0, 1e-4f);
+    EXPECT_FLOAT_EQ(hub.MulliganCostIncreaseMod(), 0);
+    StepSeconds(40);
+    EXPECT_NEAR(speedChange(), 0, 1e-4f);
 }
 
 TEST_F(BattleScene, WavesLeaveAtEvenIntervalsAndLoopPastTheOpening) {
