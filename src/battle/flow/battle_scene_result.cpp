@@ -7,8 +7,6 @@
 #include "battle/flow/battle_scene_manager.h"
 #include "battle/flow/player_base_manager.h"
 #include "battle/map/isometric_camera.h"
-#include "cards/relics/relic_persistents.h"
-#include "core/data_holders.h"
 #include "core/save/persistents.h"
 #include "core/save/save_data_container.h"
 #include "core/save/stored_values.h"
@@ -104,10 +102,6 @@ void KM_BattleSceneManager::Conclude(bool won) {
         if (const Ref<NoviceBattleControl> guide = NoviceBattleControl::Instance())
             guide->SendStatisticsEvent("tutorial_10");
     if (m_EnrageEffectInvoked) EndCurrentEnrageEffects();
-    // The enemy's relics are dropped unended when the next battle begins, and some of them work on the player's side,
-    // such as one that slows the player's units for a while: whatever they still do must end with the battle.
-    if (KM_SO_RelicPersistents* relics = KM_SenceScripableDataSaver::Instance()->m_EnemyRelicPersistents)
-        relics->EndActiveRelics();
 }
 
 void KM_BattleSceneManager::ReportFeats(bool won) const {

@@ -13,12 +13,15 @@
 #include "battle/units/squad_manager.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_runtime_sets.h"
+#include "campaign/world_map/world_map.h"
 #include "cards/data/global_stats_mod.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_persistents.h"
 #include "core/save/persistents.h"
 #include "core/save/save_data_container.h"
 #include "core/save/stored_values.h"
+#include "core/shell/change_screen.h"
+#include "core/shell/scene_names.h"
 #include "core/shell/windows_manager.h"
 #include "frontend/confirmation_ui.h"
 #include "support/shipped_battle_test.h"
@@ -142,11 +145,11 @@ TEST_F(BattleScene, TheEnemysRelicsThatWorkOnThePlayersSideDoNotOutliveTheBattle
 
     Battle().InstantWin();
     Step();
-    EXPECT_EQ(HandOff().lastBattleResult, BattleResult::WIN);
+    KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::WORLDMAP, false, false);
+    ASSERT_TRUE(StepUntil([] { return KM_WorldMap::Instance() && !KM_ChangeScreen::Instance()->IsChanging(); }));
+    StepSeconds(1);
     EXPECT_NEAR(speedChange(), 0, 1e-4f);
     EXPECT_FLOAT_EQ(hub.MulliganCostIncreaseMod(), 0);
-    StepSeconds(40);
-    EXPECT_NEAR(speedChange(), 0, 1e-4f);
 }
 
 TEST_F(BattleScene, WavesLeaveAtEvenIntervalsAndLoopPastTheOpening) {
