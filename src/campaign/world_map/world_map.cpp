@@ -119,8 +119,7 @@ void KM_WorldMap::CreateDeveloperRun() {
 void KM_WorldMap::SetUpMap() {
     KM_GameData& run = Run();
     // The last battle's enemy relics are dropped unended only when the next battle begins, and some of them work on the
-    // player's side, such as one that slows the player's units for a while: whatever they still do ends with the
-    // battle.
+    // player's side, such as one that slows the player's units for a while: whatever they still do ends here.
     if (enemyRelicPersistents) enemyRelicPersistents->EndActiveRelics();
     playerRelicPersistents->ResetRelicsCounter();
     playerRelicPersistents->UpdateActiveRelics();
