@@ -23,9 +23,6 @@ void KM_PathfindingManager::SetupPathfinder(const KM_MapLoader& mapLoader) {
     grid.SetDimensions(width, depth, nodeSize, Vec3(width, 0, depth) * nodeSize / 2.f);
     grid.Scan();
     SetUnwalkableNodes(map);
-    // Units are pushed over closed cells now and then; one pushed into open ground that closed cells wall in, such as
-    // a clearing in a wood, could never be reached there, nor find its way out.
-    grid.CloseIslands();
 }
 
 void KM_PathfindingManager::SetUnwalkableNodes(const KM_MapData& map) {

@@ -119,17 +119,6 @@ void NavGrid::SetWalkable(int node, bool walkable) {
     m_Cache.reset();
 }
 
-void NavGrid::CloseIslands() {
-    const std::vector<int> regions = Cached().regions;
-    std::vector<int> sizes(NodeCount());
-    for (const int region : regions)
-        if (region != kNoRegion) ++sizes[region];
-    const int widest = int(std::ranges::max_element(sizes) - sizes.begin());
-    for (int node = 0; node < NodeCount(); ++node)
-        if (regions[node] != widest) m_Nodes[node].walkable = false;
-    m_Cache.reset();
-}
-
 int NavGrid::Neighbour(int node, int direction) const {
     const int x = NodeX(node) + kStepX[direction];
     const int z = NodeZ(node) + kStepZ[direction];

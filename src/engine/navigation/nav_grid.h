@@ -36,9 +36,6 @@ public:
     Vec3 NodePosition(int node) const;
     bool IsWalkable(int node) const;
     void SetWalkable(int node, bool walkable);
-    /// Closes the open nodes that no path joins to the widest open area. Closed ground can still be walked over, so
-    /// what gets into a pocket of open ground walled in by it then walks out again, rather than being out of reach.
-    void CloseIslands();
 
     /// Open or closed. kNoNode only when the grid is empty.
     int NearestNode(const Vec3& point) const;

@@ -210,25 +210,6 @@ TEST_F(Battlefield, AUnitOnClosedGroundAtTheFootOfACliffWalksOffItAndCanBeHunted
     EXPECT_LT(Distance(unit->Position(), west), 0.5f);
 }
 
-TEST_F(Battlefield, ABodyInAClearingThatClosedGroundWallsInWalksOutOfItAndCanBeHunted) {
-    // A ring of copse walls in the ground around the clearing; bodies can still be pushed over it.
-    NavGrid& grid = NavGrid::Active();
-    for (int x = 4; x <= 12; ++x)
-        for (int z = 28; z <= 36; ++z)
-            if (x == 4 || x == 12 || z == 28 || z == 36) grid.SetWalkable(grid.NodeAt(x, z), false);
-    const Vec3 clearing(10, 5, 40), outside(10, 5, 20);
-    EXPECT_EQ(grid.PathLength(outside, clearing), NavGrid::kUnreachable);
-
-    grid.CloseIslands();
-    EXPECT_FALSE(grid.IsWalkable(grid.NearestNode(clearing)));
-    EXPECT_TRUE(grid.IsWalkable(grid.NearestNode(outside)));
-    EXPECT_TRUE(grid.IsWalkable(grid.NearestNode({40, 5, 50})));
-    EXPECT_LT(grid.PathLength(outside, clearing), 30);
-    const Ref<Body> unit = Unit(clearing, outside);
-    StepSeconds(8);
-    EXPECT_LT(Distance(unit->Position(), outside), 0.5f);
-}
-
 TEST_F(Battlefield, TwoHundredUnitsPassEachOtherTheSameWayEveryTime) {
     const auto march = [this] {
         std::vector<Ref<Body>> units;
