@@ -319,12 +319,25 @@ std::vector<Vec3> NavGrid::FindPath(const Vec3& from, const Vec3& to) const {
 }
 
 Vec3 NavGrid::NextCorner(const Vec3& from, const Vec3& to) const {
-    const int start = NearestWalkableNode(from);
+    int start = NearestWalkableNode(from);
     if (start == kNoNode) return to;
     const std::vector<int>& regions = Cached().regions;
     const Vec3 aim = RimToward(to, from);
     // The last stretch over closed ground is walked straight, so that agents come right up to a building.
     if (aim != to && glm::distance(aim, from) < m_NodeSize) return to;
+    // Whatever stands on closed ground, such as a copse, steps off it on the side from which its goal is reached, not
+    // into a clearing that the same copse walls in, where it would stay and nothing could reach it.
+    if (const int target = NearestWalkableNode(aim);
+        !m_Nodes[NearestNode(from)].walkable && target != kNoNode && regions[target] != regions[start]) {
+        const float ground = Physics::GroundHeight(from.x, from.z).value_or(from.y);
+        const int joined = NearestWhere(
+            from,
+            [&](int node) {
+                return regions[node] == regions[target] && std::abs(m_Nodes[node].height - ground) < kStandingHeight;
+            },
+            kStandingReach * m_NodeSize);
+        if (joined != kNoNode) start = joined;
+    }
     const int goal = NearestWhere(aim, [&](int node) { return regions[node] == regions[start]; });
     const int corner = FarthestVisible(start, goal);
     return corner == NearestNode(aim) ? aim : NodePosition(corner);

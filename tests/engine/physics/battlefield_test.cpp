@@ -210,6 +210,18 @@ TEST_F(Battlefield, AUnitOnClosedGroundAtTheFootOfACliffWalksOffItAndCanBeHunted
     EXPECT_LT(Distance(unit->Position(), west), 0.5f);
 }
 
+TEST_F(Battlefield, AUnitOnClosedGroundBesideAWalledInClearingStepsOffItTowardItsGoal) {
+    // A copse walls in a clearing, thickest to the south, where the unit stands in it nearer to the clearing.
+    NavGrid& grid = NavGrid::Active();
+    for (int x = 4; x <= 12; ++x)
+        for (int z = 26; z <= 36; ++z)
+            if (x == 4 || x == 12 || z <= 28 || z == 36) grid.SetWalkable(grid.NodeAt(x, z), false);
+    const Vec3 inCopse(10.6f, 5, 35.6f), outside(10, 5, 20);
+    const Ref<Body> unit = Unit(inCopse, outside);
+    StepSeconds(8);
+    EXPECT_LT(Distance(unit->Position(), outside), 0.5f);
+}
+
 TEST_F(Battlefield, TwoHundredUnitsPassEachOtherTheSameWayEveryTime) {
     const auto march = [this] {
         std::vector<Ref<Body>> units;
