@@ -390,6 +390,9 @@ TEST_F(Drawing, ShadowsFollowTheirCasterAtEveryQualityThatHasThem) {
 }
 
 TEST_F(Drawing, AFrameHoldsNoMemoryForThePassesOfEarlierOnes) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers keep a heap of their own, which these figures do not show";
+#endif
     Screen::SetResolution(1000, 1000, false);
     camera->SetPosition({0, 10, 0});
     camera->Object()->SetEuler({90, 0, 0});
