@@ -5,6 +5,7 @@
 #include "battle_ui/hand/card_area_ui.h"
 #include "battle_ui/widgets/card_components.h"
 #include "battle_ui/widgets/card_ui_settings.h"
+#include "cards/data/global_stats_mod.h"
 #include "cards/data/squad_data.h"
 #include "cards/play/cards_manager.h"
 #include "cards/spells/spell_manager.h"
@@ -12,7 +13,10 @@
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
 #include "core/shell/game_state_manager.h"
+#include "core/shell/languages.h"
+#include "engine/data/terms.h"
 #include "engine/platform/screen.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/ui.h"
 #include "progression/buffs/buff_bonus_control.h"
 #include "support/shipped_battle_test.h"
@@ -223,6 +227,28 @@ TEST_F(Hand, AnEmptySquadShowsZeroes) {
     const Ref<SceneObject> widget = Deal(empty)->CardUI()->Object();
     EXPECT_EQ(widget->FindDeep("Health/Label")->GetComponent<Label>()->Text(), "0x0");
     EXPECT_EQ(widget->FindDeep("Damage/Label")->GetComponent<Label>()->Text(), "0");
+}
+
+using HandCard = GameTest;
+
+TEST_F(HandCard, EverySquadsTextIsReadableInTheHandInEveryLanguage) {
+    // No smaller than a spell's rule in the hand.
+    constexpr float READABLE = 20;
+    KM_SO_GlobalStatsMod* mods = &Assets::Get<KM_SO_GlobalStatsMod>("PlayerStatsMod");
+    for (const KM_Languages::LanguageGroup& group : KM_Languages::availableLanguages) {
+        Terms::SetLanguage(group.LangCode());
+        for (KM_SO_SquadData* squad : Assets::All<KM_SO_SquadData>()) {
+            const auto widget =
+                Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "battle/hud/squad_card" }] })")
+                    ->GetComponentInChildren<KM_BattleCardUI>();
+            widget->DisplayDataOnCard(KM_BattleCard(squad, mods));
+            const Ref<Label> text = widget->CardComponents()->DescText();
+            const std::string where = group.LangCode() + " " + squad->CardID() + ": " + text->Text();
+            EXPECT_FALSE(text->Overflows()) << where;
+            EXPECT_GE(text->Layout().fontSize, READABLE) << where;
+            Destroy(widget->Object()->Parent());
+        }
+    }
 }
 
 }  // namespace
