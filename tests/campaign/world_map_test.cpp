@@ -121,6 +121,22 @@ TEST_F(WorldMap, BesideTheShopContinueStepsBackAndElsewhereItLeads) {
     EXPECT_EQ(lookOf("Shop"), "button_primary");
 }
 
+TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {
+    const Ref<KM_Node> boss = Map()->mapNodeManager->FinalNode();
+    const auto nodes = Map()->mapNodeManager->AllNodes();
+    const auto below = std::ranges::find_if(
+        nodes, [&](const Ref<KM_Node>& node) { return std::ranges::count(node->m_NextNodes, boss) > 0; });
+    ASSERT_NE(below, nodes.end());
+    for (const bool walking : {false, true}) {
+        Map()->MoveToNode(*below, true, true, true, walking);
+        StepSeconds(3);
+        const Rect medallion = boss->button->GetRect().ScreenRect();
+        const Rect bar = UiRect::Of(*Player::Find("NavigationMenuUI/Bar")).ScreenRect();
+        EXPECT_LE(medallion.Max().y, bar.y) << (walking ? "walking" : "standing");
+        EXPECT_GE((*below)->button->GetRect().ScreenRect().y, 0);
+    }
+}
+
 TEST_F(WorldMap, ADamagedStoredMapIsMadeAgainAndTheRunGoesOnWhereItWas) {
     Enter(Map()->currentNode->m_NextNodes.at(0));
     Map()->SaveGameAfterPassingNode();
