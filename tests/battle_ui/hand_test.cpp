@@ -6,7 +6,9 @@
 #include "battle_ui/widgets/card_components.h"
 #include "battle_ui/widgets/card_ui_settings.h"
 #include "cards/data/global_stats_mod.h"
+#include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
+#include "cards/data/utility_card_data.h"
 #include "cards/play/cards_manager.h"
 #include "cards/spells/spell_manager.h"
 #include "cards/test_cards.h"
@@ -229,25 +231,37 @@ TEST_F(Hand, AnEmptySquadShowsZeroes) {
     EXPECT_EQ(widget->FindDeep("Damage/Label")->GetComponent<Label>()->Text(), "0");
 }
 
-using HandCard = GameTest;
+class HandCard : public GameTest {
+protected:
+    /// The card as the hand shows it, on a canvas of its own.
+    Ref<KM_BattleCardUI> Show(KM_SO_CardData* card, const char* widget) {
+        const std::string json =
+            fmt::format(R"({{ "extends": "ui/canvas", "children": [{{ "extends": "{}" }}] }})", widget);
+        const auto shown = Make(json.c_str())->GetComponentInChildren<KM_BattleCardUI>();
+        shown->DisplayDataOnCard(KM_BattleCard(card, &Assets::Get<KM_SO_GlobalStatsMod>("PlayerStatsMod")));
+        return shown;
+    }
+};
 
-TEST_F(HandCard, EverySquadsTextIsReadableInTheHandInEveryLanguage) {
+TEST_F(HandCard, EveryCardsTextFitsTheHandInEveryLanguageAndASquadsStaysReadable) {
     // No smaller than a spell's rule in the hand.
-    constexpr float READABLE = 20;
-    KM_SO_GlobalStatsMod* mods = &Assets::Get<KM_SO_GlobalStatsMod>("PlayerStatsMod");
+    constexpr float READABLE_SQUAD_TEXT = 20;
     for (const KM_Languages::LanguageGroup& group : KM_Languages::availableLanguages) {
         Terms::SetLanguage(group.LangCode());
-        for (KM_SO_SquadData* squad : Assets::All<KM_SO_SquadData>()) {
-            const auto widget =
-                Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "battle/hud/squad_card" }] })")
-                    ->GetComponentInChildren<KM_BattleCardUI>();
-            widget->DisplayDataOnCard(KM_BattleCard(squad, mods));
-            const Ref<Label> text = widget->CardComponents()->DescText();
-            const std::string where = group.LangCode() + " " + squad->CardID() + ": " + text->Text();
+        const auto check = [&](KM_SO_CardData* card, const char* widget) {
+            const Ref<KM_BattleCardUI> shown = Show(card, widget);
+            const Ref<Label> text = shown->CardComponents()->DescText();
+            const std::string where = group.LangCode() + " " + card->CardID() + ": " + text->Text();
             EXPECT_FALSE(text->Overflows()) << where;
-            EXPECT_GE(text->Layout().fontSize, READABLE) << where;
-            Destroy(widget->Object()->Parent());
-        }
+            if (card->CardType() == KM_CardType::SQUAD) {
+                EXPECT_GE(text->Layout().fontSize, READABLE_SQUAD_TEXT) << where;
+            }
+            Destroy(shown->Object()->Parent());
+        };
+        for (KM_SO_SquadData* squad : Assets::All<KM_SO_SquadData>()) check(squad, "battle/hud/squad_card");
+        for (KM_SO_SpellData* spell : Assets::All<KM_SO_SpellData>()) check(spell, "battle/hud/spell_card");
+        for (KM_SO_UtilityCardData* utility : Assets::All<KM_SO_UtilityCardData>())
+            check(utility, "battle/hud/utility_card");
     }
 }
 
