@@ -89,8 +89,9 @@ TEST_F(WithoutContext, AnEffectEmitsWhatItOwesThenSwitchesItselfOff) {
 /// A 100-pixel screen whose camera sees from -5 to 5 in x and y.
 class Drawing : public EngineTest {
 protected:
-    /// A frame with meshes copies in the solids that stood still, and then its picture onto the screen.
-    static constexpr int kCopies = 2;
+    /// A frame with meshes draws in the solids that stood still; its picture then goes onto the screen by a plain
+    /// copy, which takes no draw call.
+    static constexpr int kCopies = 1;
 
     Drawing() {
         options.display = ApplicationOptions::Display::Offscreen;

@@ -187,10 +187,10 @@ struct Renderer::State {
         ShowSharp();
     }
 
+    /// A plain copy, which the driver makes without shading a pixel when the screen's format is the picture's.
     void ShowSharp() {
+        sharp->CopyTo(ScreenFramebuffer(), GL_COLOR_BUFFER_BIT);
         BindScreen();
-        glDisable(GL_DEPTH_TEST);
-        sharp->DrawColor(Service<GpuDevice>().UseProgram("screen.vert", "copy.frag"));
     }
 
     void DrawScreenViews(const std::vector<CameraView>& views, std::span<const Staged> stage,
