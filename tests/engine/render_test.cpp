@@ -299,6 +299,48 @@ TEST_F(Drawing, AStillInterfaceIsNotDrawnAgain) {
     EXPECT_TRUE(renderer.DrawFrameIfChanged());
 }
 
+TEST_F(Drawing, TheStillBottomOfTheInterfaceIsCopiedYetEveryChangeShows) {
+    Renderer& renderer = Service<Renderer>();
+    Texture ground(Pixels(2, 2, kRed));
+    float spark = 0;
+    renderer.drawOverlay = [&](Batch2D& batch) {
+        // Half clear, so that the camera's background shows through.
+        const Vertex2D corners[] = {{{0, 0}, {0, 0}, {1, 1, 1, 0.5f}},
+                                    {{0, 100}, {0, 1}, {1, 1, 1, 0.5f}},
+                                    {{100, 100}, {1, 1}, {1, 1, 1, 0.5f}},
+                                    {{100, 0}, {1, 0}, {1, 1, 1, 0.5f}}};
+        batch.AddQuads(corners, {.texture = &ground});
+        AddSquare(batch, spark, spark + 10, nullptr);
+    };
+    const auto moveSpark = [&] {
+        spark = spark >= 80 ? 0 : spark + 10;
+        return Shot();
+    };
+    int copied = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        const Pixels shot = moveSpark();
+        EXPECT_EQ(shot.At(spark + 5, spark + 5), kWhite);
+        EXPECT_EQ(shot.At(spark + 15, spark + 5), (Rgba{128, 0, 0, 255}));
+        copied += renderer.DrawCalls() == 1;
+    }
+    EXPECT_GT(copied, 5);
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+
+    const Rgba blue[] = {kBlue, kBlue, kBlue, kBlue};
+    ground.Upload(0, 0, 2, 2, blue);
+    EXPECT_EQ(moveSpark().At(spark + 15, spark + 5), (Rgba{0, 0, 128, 255}));
+    camera->background = {0, 1, 0, 1};
+    EXPECT_EQ(moveSpark().At(spark + 15, spark + 5), (Rgba{0, 127, 128, 255}));
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+
+    // The world may move unseen under the interface, so none of it is kept.
+    AddSprite(Pixels(8, 8, kGreen), {0, 0, 0});
+    for (int frame = 0; frame < 40; ++frame) {
+        moveSpark();
+    }
+    EXPECT_GE(renderer.DrawCalls(), 3);
+}
+
 TEST_F(Drawing, SolidsThatStandStillAreCopiedYetEveryChangeShows) {
     const auto box = [&](const char* color, float x) {
         const Ref<MeshRenderer> renderer = Make(R"({"components": {"MeshRenderer": {

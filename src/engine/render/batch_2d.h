@@ -28,7 +28,11 @@ private:
     void Clear(Vec2 screenSize);
     /// Sums up everything added since `Clear`, texels of the textures too: equal sums draw equal pictures.
     uint64_t Signature() const;
-    void Draw();
+    /// Into the bound framebuffer, of the screen's size. `beneath` sums up the picture that it is drawn over, when
+    /// that is known to be the same in every frame with the same sum; none when it may change unseen.
+    void Draw(std::optional<uint64_t> beneath);
+    /// How many layers from the bottom have looked the same for long enough to be kept, over the same picture.
+    size_t StandingStill(std::optional<uint64_t> beneath);
 
     std::unique_ptr<State> m_State;
 };

@@ -215,13 +215,13 @@ struct Renderer::State {
         }
     }
 
-    /// A frame is still when it shows the interface and the cameras' plain backgrounds alone: then this sums it up.
-    /// Any world object, or a camera picture shown in the interface, may move unseen, so those frames have none.
-    std::optional<uint64_t> StillSignature(std::span<const Staged> stage, const std::vector<CameraView>& views) const {
+    /// The cameras' picture is still when it shows their plain backgrounds alone: then this sums it up. Any world
+    /// object, or a camera picture shown in the interface, may move unseen, so those frames have none.
+    static std::optional<uint64_t> StillCameras(std::span<const Staged> stage, const std::vector<CameraView>& views) {
         if (!stage.empty()) {
             return std::nullopt;
         }
-        uint64_t sum = overlay.Signature();
+        uint64_t sum = 0xcbf29ce484222325ull;
         const auto fold = [&sum](const Color& color) {
             for (const float part : {color.r, color.g, color.b, color.a}) {
                 sum = (sum ^ std::bit_cast<uint32_t>(part)) * 0x100000001b3ull;
@@ -241,6 +241,14 @@ struct Renderer::State {
             fold({effects ? effects->saturation : 0, effects && effects->depthOfField ? 1.0f : 0.0f, 0, 0});
         }
         return sum;
+    }
+
+    /// A frame is still when its cameras are and so is the interface over them: then this sums it up.
+    std::optional<uint64_t> StillSignature(std::optional<uint64_t> cameras) const {
+        if (!cameras) {
+            return std::nullopt;
+        }
+        return (*cameras ^ overlay.Signature()) * 0x100000001b3ull;
     }
 
     static Ref<PostEffects> EffectsOf(const Camera& camera) {
@@ -294,7 +302,8 @@ bool Renderer::Draw(bool always) {
     const std::vector<Staged> stage = StageDrawables();
     const std::vector<CameraView> views = ScreenViews(stage);
 
-    const std::optional<uint64_t> signature = m_State->StillSignature(stage, views);
+    const std::optional<uint64_t> cameras = State::StillCameras(stage, views);
+    const std::optional<uint64_t> signature = m_State->StillSignature(cameras);
     if (!always && signature && signature == m_State->lastStill && m_State->framesSkipped < kLongestStill) {
         ++m_State->framesSkipped;
         return false;
@@ -309,7 +318,7 @@ bool Renderer::Draw(bool always) {
     GroundPicture::PaintWaiting();
     m_State->DrawShownTextures(stage);
     m_State->DrawScreenViews(views, stage, kQualityLevels[m_Quality]);
-    m_State->overlay.Draw();
+    m_State->overlay.Draw(cameras);
     Service<SpriteAtlas>().EndFrame();
     return true;
 }
