@@ -81,9 +81,9 @@ private:
     std::vector<Drawable*> VisibleInOrder(std::span<const Staged> stage) const;
     /// With the camera's own part filled in.
     FrameUniforms Framed(FrameUniforms frame) const;
-    void Clear(bool paintBackground) const;
+    void Clear(bool paintBackground, bool depth) const;
     void DrawSolids(bool shadows, const std::function<bool(size_t)>& chosen) const;
-    void DrawBlended(bool shadows, GpuGeometry& quadBuffers) const;
+    void DrawBlended(bool shadows, GpuGeometry& quadBuffers, bool depthTest = true) const;
     void DrawSky() const;
     static std::string Defines(const Material& material, bool blended, bool shadows);
     static bool Moves(const MeshRun& run, bool shadows);
