@@ -463,8 +463,19 @@ TEST_F(Drawing, PostEffectsDrainColourAndBlurWhatIsOutOfFocus) {
     EXPECT_LT(Shot().At(698, 700).r, 230);
 
     wall->OwnMaterial().SetColor("_Color", {0, 1, 0, 1});
+    AddSprite(Pixels(8, 8, kGreen), {0, -3, 0});
     effects->saturation = -100;
-    EXPECT_EQ(Shot().At(500, 700), (Rgba{150, 150, 150, 255}));
+    Pixels shot = Shot();
+    EXPECT_EQ(shot.At(500, 700), (Rgba{150, 150, 150, 255}));
+    EXPECT_EQ(shot.At(500, 200), (Rgba{150, 150, 150, 255}));
+
+    // Sprites take on the haze too, and stay as they are without it.
+    effects->saturation = 0;
+    EXPECT_EQ(Shot().At(500, 200), kGreen);
+    camera->hazeColor = {0, 0, 1, 1};
+    camera->hazeStart = 0;
+    camera->hazeEnd = 5;
+    EXPECT_EQ(Shot().At(500, 200), kBlue);
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ void Batch2D::Draw(std::optional<uint64_t> beneath) {
             const IVec2 corner = layer.clip.min;
             const IVec2 clipSize = layer.clip.max - layer.clip.min;
             glScissor(corner.x, corner.y, clipSize.x, clipSize.y);
-            layer.run.Draw(*state.buffers, false);
+            layer.run.Draw(*state.buffers);
         }
         glDisable(GL_SCISSOR_TEST);
     };

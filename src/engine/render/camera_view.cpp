@@ -173,7 +173,7 @@ void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& qu
     if (paintBackground) {
         DrawSky();
     }
-    DrawBlended(shadows, quadBuffers, depth);
+    DrawBlended(Framed(frame), quadBuffers, depth);
 }
 
 void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
@@ -216,7 +216,7 @@ void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids
     } else {
     }
     DrawSolids(shadows, [&](size_t i) { return !kept[i]; });
-    DrawBlended(shadows, quadBuffers);
+    DrawBlended(Framed(frame), quadBuffers);
 }
 
 StillSolids::Part CameraView::PartOf(const MeshRun& run) {
@@ -261,13 +261,14 @@ void CameraView::DrawSolids(bool shadows, const std::function<bool(size_t)>& cho
     }
 }
 
-void CameraView::DrawBlended(bool shadows, GpuGeometry& quadBuffers, bool depthTest) const {
+void CameraView::DrawBlended(const FrameUniforms& frame, GpuGeometry& quadBuffers, bool depthTest) const {
+    const bool shadows = frame.shadowStrength > 0;
     (depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     for (const auto& run : m_Blended) {
         if (const auto* quads = std::get_if<QuadRun>(&run)) {
-            quads->Draw(quadBuffers, true);
+            quads->Draw(quadBuffers, &frame);
         } else {
             DrawMeshes(std::get<MeshRun>(run), true, shadows);
         }

@@ -83,7 +83,8 @@ private:
     FrameUniforms Framed(FrameUniforms frame) const;
     void Clear(bool paintBackground, bool depth) const;
     void DrawSolids(bool shadows, const std::function<bool(size_t)>& chosen) const;
-    void DrawBlended(bool shadows, GpuGeometry& quadBuffers, bool depthTest = true) const;
+    /// With the frame as `Framed` gives it.
+    void DrawBlended(const FrameUniforms& frame, GpuGeometry& quadBuffers, bool depthTest = true) const;
     void DrawSky() const;
     static std::string Defines(const Material& material, bool blended, bool shadows);
     static bool Moves(const MeshRun& run, bool shadows);

@@ -29,11 +29,14 @@ void QuadRun::Add(std::span<const Vertex3D> shapes, int corners, const Paint& pa
     }
 }
 
-void QuadRun::Draw(GpuGeometry& buffers, bool inWorld) const {
+void QuadRun::Draw(GpuGeometry& buffers, const FrameUniforms* world) const {
     // Software drivers run every branch of a shader, so each run gets a program with only what it needs.
     GpuDevice& device = Service<GpuDevice>();
-    const std::string defines = fmt::format("TEXTURES={}{}{}{}", textures.size(), hasPictures ? " PICTURES" : "",
-                                            hasGlyphs ? " GLYPHS" : "", inWorld ? " IN_WORLD" : "");
+    const bool haze = world && world->hazeColor.a > 0;
+    const bool saturation = world && world->saturation != 1;
+    const std::string defines =
+        fmt::format("TEXTURES={}{}{}{}{}", textures.size(), hasPictures ? " PICTURES" : "", hasGlyphs ? " GLYPHS" : "",
+                    haze ? " HAZE" : "", saturation ? " SATURATION" : "");
     const GpuProgram& program = device.UseProgram("quad.vert", "quad.frag", defines);
     GLint units[kMaxTextures];
     for (size_t slot = 0; slot < textures.size(); ++slot) {

@@ -26,5 +26,6 @@ struct QuadRun {
     bool HasRoomFor(const Texture* texture) const { return textures.size() < kMaxTextures || Uses(texture); }
     /// Adds shapes of three or four corners.
     void Add(std::span<const Vertex3D> shapes, int corners, const Paint& paint);
-    void Draw(GpuGeometry& buffers, bool inWorld) const;
+    /// In the world, with the haze and the saturation of the frame's uniforms where they change anything.
+    void Draw(GpuGeometry& buffers, const FrameUniforms* world = nullptr) const;
 };
