@@ -243,7 +243,7 @@ void World::RunHook(Hook hook) {
     RunFirstFrames();
     static constexpr void (Component::*kMethods[])() = {&Component::OnPhysicsStep, &Component::OnFrame,
                                                         &Component::OnLateFrame};
-    // Fetching a component some entries ahead hides most of the wait for it.
+    // Asking for a component a few entries ahead lets its memory arrive while the hooks before it run.
     constexpr size_t kFetchAhead = 4;
     const int index = static_cast<int>(hook);
     HookList& list = Service<Stage>().hooked[index];
