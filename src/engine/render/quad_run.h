@@ -27,4 +27,16 @@ struct QuadRun {
     /// Adds shapes of three or four corners.
     void Add(std::span<const Vertex3D> shapes, int corners, const Paint& paint);
     void Draw(GpuGeometry& buffers, bool inWorld) const;
+
+    /// Some of its triangles, by their indices, inside a scissor box in pixels: left, bottom, width, height.
+    struct Part {
+        glm::ivec4 scissor;
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+    /// Draws on the screen only the parts, each inside its own box, from `partIndices` in place of `indices`.
+    void DrawParts(GpuGeometry& buffers, std::span<const uint32_t> partIndices, std::span<const Part> parts) const;
+
+private:
+    void Prepare(GpuGeometry& buffers, bool inWorld, std::span<const uint32_t> drawnIndices) const;
 };
