@@ -8,6 +8,10 @@ namespace {
 /// How many draw calls back a shape may move to join others of its texture.
 constexpr size_t kLookBack = 24;
 
+/// Each shape lies this much nearer than the one before, so that the depth test can leave out what a solid shape
+/// drawn later covers. A 24-bit depth buffer tells them apart.
+constexpr float kDepthStep = 1.0f / (1 << 20);
+
 struct Area {
     Vec2 min{std::numeric_limits<float>::max()};
     Vec2 max{std::numeric_limits<float>::lowest()};
@@ -289,6 +293,30 @@ struct Batch2D::State {
         return shown;
     }
 
+    /// Its shapes that are solid, or those that are not, each part within its own rectangle.
+    void DrawLayer(const Layer& layer, std::span<const Rect> within, bool solid) {
+        partIndices.clear();
+        parts.clear();
+        for (const Rect& rect : within) {
+            const Area box = layer.clip.Cut({rect.Min(), rect.Max()});
+            if (!box.Overlaps(layer.whole)) continue;
+            const auto first = static_cast<uint32_t>(partIndices.size());
+            for (const uint32_t index : layer.shapes) {
+                const Shape& shape = shapes[index];
+                if (shape.solid == solid && !shape.hidden && shape.area.Overlaps(box)) {
+                    const auto from = layer.run.indices.begin() + shape.firstIndex;
+                    partIndices.insert(partIndices.end(), from, from + shape.indexCount);
+                }
+            }
+            const IVec2 corner = box.min, size = box.max - box.min;
+            const auto count = static_cast<uint32_t>(partIndices.size()) - first;
+            if (count > 0) parts.push_back({glm::ivec4(corner, size), first, count});
+        }
+        if (!parts.empty()) {
+            layer.run.DrawParts(*buffers, partIndices, parts);
+        }
+    }
+
     static void Mark(TileGrid& grid, const Shape& shape, const std::vector<Vec2>& corners) {
         const Vec2* first = corners.data() + shape.firstCorner;
         for (uint32_t at = 0; at + shape.corners <= shape.cornerCount; at += shape.corners) {
@@ -326,10 +354,11 @@ void Batch2D::Add(std::span<const Vertex2D> vertices, int corners, const Paint& 
     Area area;
     bool visible = false;
     state.scratch.clear();
+    const float depth = static_cast<float>(state.shapes.size() + 1) * kDepthStep - 1;
     for (const Vertex2D& vertex : vertices) {
         area = area.Joined({vertex.position, vertex.position});
         visible = visible || vertex.color.a > 0;
-        state.scratch.push_back({Vec3(vertex.position, 0), vertex.uv, vertex.color});
+        state.scratch.push_back({Vec3(vertex.position, depth), vertex.uv, vertex.color});
     }
     area = area.Cut(state.clip);
     if (!visible || area.IsEmpty()) {
@@ -416,30 +445,29 @@ void Batch2D::Draw(std::span<const Rect> within) {
     FrameUniforms frame;
     frame.viewProjection = glm::ortho(0.0f, state.screen.max.x, 0.0f, state.screen.max.y);
     Service<GpuDevice>().SetFrame(frame);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
-    for (const Layer& layer : state.layers) {
-        state.partIndices.clear();
-        state.parts.clear();
-        for (const Rect& rect : within) {
-            const Area box = layer.clip.Cut({rect.Min(), rect.Max()});
-            if (!box.Overlaps(layer.whole)) continue;
-            const auto first = static_cast<uint32_t>(state.partIndices.size());
-            for (const uint32_t index : layer.shapes) {
-                const Shape& shape = state.shapes[index];
-                if (!shape.hidden && shape.area.Overlaps(box)) {
-                    const auto from = layer.run.indices.begin() + shape.firstIndex;
-                    state.partIndices.insert(state.partIndices.end(), from, from + shape.indexCount);
-                }
-            }
-            const IVec2 corner = box.min, size = box.max - box.min;
-            const auto count = static_cast<uint32_t>(state.partIndices.size()) - first;
-            if (count > 0) state.parts.push_back({glm::ivec4(corner, size), first, count});
-        }
-        if (!state.parts.empty()) {
-            layer.run.DrawParts(*state.buffers, state.partIndices, state.parts);
-        }
+    glDepthMask(GL_TRUE);
+    for (const Rect& rect : within) {
+        glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.width),
+                  static_cast<GLsizei>(rect.height));
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+
+    // Solid shapes first, nearest first, and without blending, as they cover whatever they are drawn over. Then the
+    // others in order, where no solid shape drawn later covers them.
+    glDisable(GL_BLEND);
+    for (auto layer = state.layers.rbegin(); layer != state.layers.rend(); ++layer) {
+        state.DrawLayer(*layer, within, true);
+    }
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    for (const Layer& layer : state.layers) {
+        state.DrawLayer(layer, within, false);
+    }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
 }

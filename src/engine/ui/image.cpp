@@ -138,9 +138,10 @@ struct Patch {
     bool solid;
 };
 
-/// The squares of the picture within the part that are not clear, joined into runs along each row and stacked where
-/// rows agree.
-std::vector<Patch> ShownPatches(const PictureSquares& squares, const Rect& part, Vec2 pictureSize) {
+/// The squares of the picture within the part that are not clear. Joined into runs along each row and stacked where
+/// rows agree, their corners may lie on one another's sides, which is safe only on an upright screen; apart, they
+/// share whole sides, which is safe however they are turned.
+std::vector<Patch> ShownPatches(const PictureSquares& squares, const Rect& part, Vec2 pictureSize, bool joined) {
     const auto edge = [&](int square, int axis) {
         return std::clamp(static_cast<float>(square * PictureSquares::kSide) / pictureSize[axis], part.Min()[axis],
                           part.Max()[axis]);
@@ -165,6 +166,10 @@ std::vector<Patch> ShownPatches(const PictureSquares& squares, const Rect& part,
             const PictureSquares::Kind kind = squares.At(column, row);
             if (kind == PictureSquares::Clear) continue;
             const bool solid = kind == PictureSquares::Solid;
+            if (!joined) {
+                patches.push_back({{edge(column, 0), edge(row, 1)}, {edge(column + 1, 0), edge(row + 1, 1)}, solid});
+                continue;
+            }
             if (runs.empty() || runs.back().to != column || runs.back().solid != solid) {
                 runs.push_back({column, column, solid, row});
             }
@@ -182,8 +187,8 @@ std::vector<Patch> ShownPatches(const PictureSquares& squares, const Rect& part,
     return patches;
 }
 
-/// Whether the screen's axes are the own space's, scaled: then corners that patches share and corners that lie on
-/// another patch's side land exactly on them, and no pixel between patches is left out or drawn twice.
+/// Whether the screen's axes are the own space's, scaled: then a corner that lies on another patch's side lands exactly
+/// on it, and no pixel between them is left out or drawn twice.
 bool IsUpright(const Mat4& toScreen) {
     return toScreen[0][1] == 0 && toScreen[1][0] == 0;
 }
@@ -191,7 +196,7 @@ bool IsUpright(const Mat4& toScreen) {
 /// Only the squares of a large picture that show something, where that is sure to look the same.
 bool PaintShownSquares(Painter& painter, const Image& image, const Sprite* sprite, const SpriteRegion& region,
                        const Piece& piece, const Paint& paint) {
-    if (!sprite || !region.squares || region.opaque || !IsUpright(painter.toScreen) ||
+    if (!sprite || !region.squares || region.opaque ||
         !SampledInFull(painter, piece, piece.part.Size() * sprite->Size())) {
         return false;
     }
@@ -199,7 +204,8 @@ bool PaintShownSquares(Painter& painter, const Image& image, const Sprite* sprit
         return Vertex2D{piece.area.Min() + piece.area.Size() * (fraction - piece.part.Min()) / piece.part.Size(),
                         region.Uv(fraction), image.color};
     };
-    for (const Patch& patch : ShownPatches(*region.squares, piece.part, sprite->Size())) {
+    const bool upright = IsUpright(painter.toScreen);
+    for (const Patch& patch : ShownPatches(*region.squares, piece.part, sprite->Size(), upright)) {
         Paint patchPaint = paint;
         patchPaint.opaque = patch.solid;
         painter.Quad({at(patch.min), at({patch.min.x, patch.max.y}), at(patch.max), at({patch.max.x, patch.min.y})},
