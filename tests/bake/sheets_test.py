@@ -21,6 +21,7 @@ class SheetsTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.assets = self.folder / "assets"
         shutil.copytree(ROOT / "assets" / "sheets", self.assets / "sheets")
+        shutil.copytree(ROOT / "assets" / "terms", self.assets / "terms")
 
     def write(self, file, value):
         (self.assets / file).parent.mkdir(parents=True, exist_ok=True)
@@ -65,11 +66,15 @@ class SheetsTest(unittest.TestCase):
         with self.assertRaisesRegex(Exception, 'no form for the gender "f"'):
             self.bake("terms/xx/squads.json")
 
-    def test_a_squad_of_many_abilities_leaves_their_rules_to_its_tooltip_but_keeps_its_upgrade(self):
-        terms = self.bake("terms/en/squads.json")
-        self.assertEqual(terms["Squad Card Effect/SquadID_LA_T10_001_1_0"], "Flattens one foe at a time.")
-        self.assertEqual(terms["Squad Card Effect/SquadID_AD_T2_005_2_1"],
-                         "More health. Heals nearby allies for 20 every 3 s. Hits poison for 6 a second.")
+    def test_rules_stop_where_the_card_is_full_but_keep_the_upgrade_and_a_bosss_role(self):
+        self.write("sheets/translations/xx.json", {"More health.": "Viel mehr Gesundheit als vorher, wirklich."})
+        english, longer = self.bake("terms/en/squads.json"), self.bake("terms/xx/squads.json")
+        cases = [(english, "SquadID_LA_T10_001_1_0", "Flattens one foe at a time."),
+                 (english, "SquadID_AD_T2_005_2_1", "More health. Heals nearby allies for 20 every 3 s."),
+                 (english, "SquadID_AD_T4_003_1_0", "Unseen until it attacks."),
+                 (longer, "SquadID_AD_T2_005_2_1", "Viel mehr Gesundheit als vorher, wirklich.")]
+        for terms, squad, rules in cases:
+            self.assertEqual(terms[f"Squad Card Effect/{squad}"], rules, squad)
 
     def test_every_upgrade_says_what_it_changes(self):
         terms = self.bake("terms/en/squads.json")

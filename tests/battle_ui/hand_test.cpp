@@ -5,14 +5,20 @@
 #include "battle_ui/hand/card_area_ui.h"
 #include "battle_ui/widgets/card_components.h"
 #include "battle_ui/widgets/card_ui_settings.h"
+#include "cards/data/global_stats_mod.h"
+#include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
+#include "cards/data/utility_card_data.h"
 #include "cards/play/cards_manager.h"
 #include "cards/spells/spell_manager.h"
 #include "cards/test_cards.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
 #include "core/shell/game_state_manager.h"
+#include "core/shell/languages.h"
+#include "engine/data/terms.h"
 #include "engine/platform/screen.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/ui.h"
 #include "progression/buffs/buff_bonus_control.h"
 #include "support/shipped_battle_test.h"
@@ -223,6 +229,40 @@ TEST_F(Hand, AnEmptySquadShowsZeroes) {
     const Ref<SceneObject> widget = Deal(empty)->CardUI()->Object();
     EXPECT_EQ(widget->FindDeep("Health/Label")->GetComponent<Label>()->Text(), "0x0");
     EXPECT_EQ(widget->FindDeep("Damage/Label")->GetComponent<Label>()->Text(), "0");
+}
+
+class HandCard : public GameTest {
+protected:
+    /// The card as the hand shows it, on a canvas of its own.
+    Ref<KM_BattleCardUI> Show(KM_SO_CardData* card, const char* widget) {
+        const std::string json =
+            fmt::format(R"({{ "extends": "ui/canvas", "children": [{{ "extends": "{}" }}] }})", widget);
+        const auto shown = Make(json.c_str())->GetComponentInChildren<KM_BattleCardUI>();
+        shown->DisplayDataOnCard(KM_BattleCard(card, &Assets::Get<KM_SO_GlobalStatsMod>("PlayerStatsMod")));
+        return shown;
+    }
+};
+
+TEST_F(HandCard, EveryCardsTextFitsTheHandInEveryLanguageAndASquadsStaysReadable) {
+    // No smaller than a spell's rule in the hand.
+    constexpr float READABLE_SQUAD_TEXT = 20;
+    for (const KM_Languages::LanguageGroup& group : KM_Languages::availableLanguages) {
+        Terms::SetLanguage(group.LangCode());
+        const auto check = [&](KM_SO_CardData* card, const char* widget) {
+            const Ref<KM_BattleCardUI> shown = Show(card, widget);
+            const Ref<Label> text = shown->CardComponents()->DescText();
+            const std::string where = group.LangCode() + " " + card->CardID() + ": " + text->Text();
+            EXPECT_FALSE(text->Overflows()) << where;
+            if (card->CardType() == KM_CardType::SQUAD) {
+                EXPECT_GE(text->Layout().fontSize, READABLE_SQUAD_TEXT) << where;
+            }
+            Destroy(shown->Object()->Parent());
+        };
+        for (KM_SO_SquadData* squad : Assets::All<KM_SO_SquadData>()) check(squad, "battle/hud/squad_card");
+        for (KM_SO_SpellData* spell : Assets::All<KM_SO_SpellData>()) check(spell, "battle/hud/spell_card");
+        for (KM_SO_UtilityCardData* utility : Assets::All<KM_SO_UtilityCardData>())
+            check(utility, "battle/hud/utility_card");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "campaign/world_map/world_map.h"
 
+#include "campaign/events/event_ui.h"
 #include "campaign/nodes/map_node_manager.h"
 #include "campaign/nodes/node.h"
 #include "campaign/nodes/node_data.h"
@@ -10,6 +11,7 @@
 #include "core/shell/change_screen.h"
 #include "drive/run_steps.h"
 #include "engine/data/strings.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "support/game_test.h"
 
@@ -101,6 +103,38 @@ TEST_F(WorldMap, AMissingPassageOrBattleDoesNotStopTheRun) {
     Map()->ShowPassage("no_such_passage");
     Hands().Tap("EventUI/Continue");
     EXPECT_FALSE(Map()->worldMapUI->m_eventUI);
+}
+
+TEST_F(WorldMap, BesideTheShopContinueStepsBackAndElsewhereItLeads) {
+    const auto lookOf = [](const char* button) {
+        return Player::Find(std::string("EventUI/") + button)->GetComponent<Image>()->sprite->Name();
+    };
+    Map()->ShowPassage("shop_snow");
+    // One window shows them in turn, as the editor's preview does.
+    for (const auto& [passage, onward] : {std::pair{"shop_snow", "button_secondary"},
+                                          {"event_smith_thumb", "button_primary"},
+                                          {"shop_owners", "button_secondary"}}) {
+        Map()->worldMapUI->m_eventUI->StartEventByID(passage);
+        Step();
+        EXPECT_EQ(lookOf("Continue"), onward) << passage;
+    }
+    EXPECT_EQ(lookOf("Shop"), "button_primary");
+}
+
+TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {
+    const Ref<KM_Node> boss = Map()->mapNodeManager->FinalNode();
+    const auto nodes = Map()->mapNodeManager->AllNodes();
+    const auto below = std::ranges::find_if(
+        nodes, [&](const Ref<KM_Node>& node) { return std::ranges::count(node->m_NextNodes, boss) > 0; });
+    ASSERT_NE(below, nodes.end());
+    for (const bool walking : {false, true}) {
+        Map()->MoveToNode(*below, true, true, true, walking);
+        StepSeconds(3);
+        const Rect medallion = boss->button->GetRect().ScreenRect();
+        const Rect bar = UiRect::Of(*Player::Find("NavigationMenuUI/Bar")).ScreenRect();
+        EXPECT_LE(medallion.Max().y, bar.y) << (walking ? "walking" : "standing");
+        EXPECT_GE((*below)->button->GetRect().ScreenRect().y, 0);
+    }
 }
 
 TEST_F(WorldMap, ADamagedStoredMapIsMadeAgainAndTheRunGoesOnWhereItWas) {

@@ -11,6 +11,8 @@
 #include "engine/ui/painter.h"
 #include "support/engine_test.h"
 
+#include <malloc.h>
+
 namespace {
 
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255},
@@ -473,6 +475,49 @@ TEST_F(Drawing, ShadowsFollowTheirCasterAtEveryQualityThatHasThem) {
             const Pixels shot = Shot();
             EXPECT_EQ(shot.At(70, 50 + 10 * z).r + 40 < shot.At(30, 50).r, quality > 0) << quality << ", " << z;
         }
+    }
+}
+
+TEST_F(Drawing, AFrameHoldsNoMemoryForThePassesOfEarlierOnes) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers keep a heap of their own, which these figures do not show";
+#endif
+    Screen::SetResolution(1000, 1000, false);
+    camera->SetPosition({0, 10, 0});
+    camera->Object()->SetEuler({90, 0, 0});
+    Make(R"({"rotation": [45, 90, 0], "components": {"Sun": {}}})");
+    Make(
+        R"({"components": {"MeshRenderer": {"mesh": {"type": "Mesh", "parts": [{"shape": "Quad", "size": [10, 1, 10]}]}}}})");
+    Renderer& renderer = Service<Renderer>();
+    renderer.DrawFrame();
+
+    // So many blades of grass that each pass is still being rasterised when the next one starts. They sway, so that
+    // their shadows and the picture are drawn anew in every frame.
+    constexpr int kSide = 250;
+    MeshData grass;
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            const Vec3 root(-5 + 10.f * column / kSide, 0.2f, -5 + 10.f * row / kSide);
+            const int first = static_cast<int>(grass.positions.size());
+            grass.positions.insert(grass.positions.end(),
+                                   {root, root + Vec3(0.03f, 0.1f, 0), root + Vec3(0, 0.1f, 0.03f)});
+            grass.triangles.insert(grass.triangles.end(), {first, first + 1, first + 2});
+        }
+    }
+    grass.RecalculateNormals();
+    const Ref<MeshRenderer> blades = SceneObject::Create("Grass")->AddComponent<MeshRenderer>();
+    blades->SetMeshData(std::move(grass));
+    blades->mesh->Gpu();
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    // Each pass over the grass sorts about 10 MB of triangles, of which nothing may outlast the frame.
+    const size_t before = inUse();
+    for (int frame = 0; frame < 8; ++frame) {
+        blades->SetPosition({0.01f * (frame % 2), 0, 0});
+        renderer.DrawFrame();
+        EXPECT_LT(inUse(), before + (4 << 20)) << frame;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/save/stored_values.h"
 #include "engine/data/templates.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "progression/tutorial/battle_tutorial_ui.h"
 #include "progression/tutorial/novice_battle_control.h"
@@ -13,6 +14,19 @@
 namespace {
 
 using Tutorial = ShippedBattleTest;
+
+/// The button hints speak of the squad, so none of its units may stand under one.
+void ExpectSquadInSight(const char* hint) {
+    const Rect panel = UiRect::Of(*Player::Find(std::string(hint) + "/Hint")).ScreenRect();
+    const auto& units = Assets::Get<KM_SO_UnitRuntimeSets>("PlayerUnits");
+    ASSERT_GT(units.Count(), 0);
+    for (const Ref<KM_Unit>& unit : units.Entities()) {
+        for (const Vec3& point : {unit->Position(), unit->Position() + Vec3(0, unit->GetHitboxHeight(), 0)}) {
+            const Vec2 onScreen(Camera::Main()->WorldToScreenPoint(point));
+            EXPECT_FALSE(panel.Contains(onScreen)) << hint << " hides a unit at " << onScreen.x << "," << onScreen.y;
+        }
+    }
+}
 
 TEST_F(Tutorial, PagesWrapBothWaysAndStayAwayOnceFinished) {
     const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
@@ -60,9 +74,13 @@ TEST_F(Tutorial, EachStepStopsTimeUntilItIsDoneAndTheGuidedSquadCannotFall) {
     playTheDealtCard();
     Hands().AwaitObject("ZoomHint");
     EXPECT_EQ(Time::Scale(), 0);
+    Step(2);
+    ExpectSquadInSight("ZoomHint");
     Hands().Tap("Zoom");
     Hands().AwaitObject("RotateHint");
     EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    Step(2);
+    ExpectSquadInSight("RotateHint");
     Hands().Tap("Rotate");
     EXPECT_EQ(Time::Scale(), 4);
 }

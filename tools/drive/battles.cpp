@@ -7,6 +7,7 @@
 #include "battle/layers.h"
 #include "battle/units/squad_manager.h"
 #include "cards/data/squad_data.h"
+#include "cards/play/cards_manager.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_persistents.h"
 #include "core/data_holders.h"
@@ -84,6 +85,16 @@ void GiveRelic(Script&, const Script::Words& words) {
     Assets::Get<KM_SO_RelicPersistents>(words[1] == "player" ? "PlayerRelics" : "EnemyRelics").AddRelic(relic, true);
 }
 
+/// Draws the named cards into the open battle's hand, as a card effect would.
+void Deal(Script& script, const Script::Words& words) {
+    std::vector<KM_SO_CardData*> cards;
+    for (const std::string& id : words.list) cards.push_back(&Assets::Get<KM_SO_CardData>(id));
+    if (cards.empty()) throw std::invalid_argument("deal needs the ids of cards");
+    const Ref<KM_CardsManager> hand = KM_CardsManager::Instance();
+    hand->StartRoutine(hand->DoDrawCards(hand->GenerateCards(cards, nullptr, nullptr)));
+    script.Hands().Wait(1);
+}
+
 }  // namespace
 
 REGISTER_DRIVE_COMMAND("battles", "Play shipped battles to their end", RunBattles);
@@ -96,3 +107,4 @@ REGISTER_SCRIPT_STEP("win", [](Script&, const Script::Words&) { KM_BattleSceneMa
 REGISTER_SCRIPT_STEP("lose", [](Script&, const Script::Words&) { KM_BattleSceneManager::Instance()->InstantLose(); });
 REGISTER_SCRIPT_STEP("summon", Summon);
 REGISTER_SCRIPT_STEP("relic", GiveRelic);
+REGISTER_SCRIPT_STEP("deal", Deal);

@@ -17,10 +17,13 @@
 
 namespace {
 
-void MakeVeteran(Script&, const Script::Words& words) {
+void MakeVeteran(Script& script, const Script::Words& words) {
+    // The stand-in run lives in the running game, so a script may begin with this step.
+    script.Hands();
     PracticeBattle{}.Prepare();
     const KM_SO_CommanderManager* curve = KM_SenceScripableDataSaver::Instance()->m_CommanderManager;
     auto* stats = KM_SaveDataContainer::Profile().FindCommander(KM_SaveDataContainer::Run().commanderID);
+    if (!stats) throw std::runtime_error("the profile knows no " + KM_SaveDataContainer::Run().commanderID);
     stats->_commmanderEXP = curve->GetTotalExpNeededForLevel(TruncateToInt(words.Number(0)) - 1);
     stats->_commanderAscensionLevel = TruncateToInt(words.Number(1));
 }

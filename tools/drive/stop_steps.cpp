@@ -14,7 +14,8 @@
 
 namespace {
 
-void Scout(Script&, const Script::Words&) {
+void Scout(Script& script, const Script::Words&) {
+    script.Hands();
     const KM_SenceScripableDataSaver& data = *KM_SenceScripableDataSaver::Instance();
     const KM_SO_BattleData& battle = *data.battleDatabase->DataList().at(0);
     const RelicList& relics = data.relicDatabase->enemyRelicListDatabase;

@@ -16,6 +16,7 @@
 #include "core/shell/settings.h"
 #include "core/shell/windows_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "progression/commanders/commander_skin_database.h"
@@ -64,9 +65,11 @@ void KM_EventUI::Describe(Fields& fields) {
     fields.Required("buttonGroupContainer", buttonGroupContainer).Required("choiceButtonPrefab", choiceButtonPrefab);
     fields.Required("m_ControlButtons", m_ControlButtons).Required("defaultContinueButton", defaultContinueButton);
     fields.Required("battleButton", battleButton).Required("shopButton", shopButton);
+    fields("m_ContinueBesideShopSprite", m_ContinueBesideShopSprite);
 }
 
 void KM_EventUI::OnCreated() {
+    m_ContinueSprite = defaultContinueButton->TargetImage()->sprite;
     defaultContinueButton->onClick.Add(this, &KM_EventUI::OnContinue);
     shopButton->onClick.Add(this, &KM_EventUI::OnShop);
     battleButton->onClick.Add(this, &KM_EventUI::OnNormalBattle);
@@ -176,6 +179,9 @@ void KM_EventUI::ShowControlButtons(bool showContinue, bool showBattle, bool sho
     m_ControlButtons->SetActive(showContinue || showBattle || showShop);
     defaultContinueButton->SetActive(showContinue);
     defaultContinueButton->SetInteractable(true);
+    // Beside the shop, walking on is the lesser choice and must not outshine it.
+    if (m_ContinueBesideShopSprite)
+        defaultContinueButton->TargetImage()->sprite = showShop ? m_ContinueBesideShopSprite : m_ContinueSprite;
     battleButton->SetActive(showBattle);
     shopButton->SetActive(showShop);
 }

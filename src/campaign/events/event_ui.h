@@ -8,6 +8,7 @@ class KM_EventChoiceButton;
 class KM_SkeletalModelViewer;
 class Label;
 class SkeletonData;
+class Sprite;
 
 /// The window in which the player reads passages and makes choices. The event editor previews passages in it too.
 class KM_EventUI final : public Component {
@@ -69,6 +70,8 @@ private:
     Ref<Button> defaultContinueButton;
     Ref<Button> battleButton;
     Ref<Button> shopButton;
+    Sprite* m_ContinueSprite = nullptr;
+    Sprite* m_ContinueBesideShopSprite = nullptr;
     Action _OnContinueAction;
     Action _OnShopAction;
     std::function<void(const KM_Event::Battle&)> _OnBattleAction;

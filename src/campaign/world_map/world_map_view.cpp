@@ -48,10 +48,15 @@ void WorldMapView::Draw(KM_Biome::Biome biome, int seed) {
     land.Ink(m_Scenery, clearings, seed);
 }
 
-/// The node comes to where the starting node is when the sheet is at its lowest.
+/// The node comes to where the starting node is when the sheet is at its lowest, unless the nodes it leads to would
+/// then be under the bar at the top: those come no higher than the boss stands when the sheet is at its highest.
 float WorldMapView::ScrollPositionFor(const KM_Node& node) const {
-    const float range = std::max(0.0f, m_Scroll->content->Height() - m_Scroll->GetRect().Height());
-    return -std::clamp(PlaceOf(node).y - PlaceOf(*m_Nodes->StartingNode()).y, 0.0f, range);
+    const float seen = m_Scroll->GetRect().Height();
+    const float range = std::max(0.0f, m_Scroll->content->Height() - seen);
+    float scroll = PlaceOf(node).y - PlaceOf(*m_Nodes->StartingNode()).y;
+    for (const Ref<KM_Node>& next : node.m_NextNodes)
+        scroll = std::max(scroll, PlaceOf(*next).y + m_RoomAboveBoss - seen);
+    return -std::clamp(scroll, 0.0f, range);
 }
 
 Routine WorldMapView::WalkTo(Ref<KM_Node> node) {

@@ -48,6 +48,17 @@ Pixels Premultiplied(Pixels pixels) {
     return pixels;
 }
 
+void BindFramebuffer(GLenum target, GLuint framebuffer) {
+    if (target != GL_READ_FRAMEBUFFER && Service<GpuDevice>().IsSoftware()) {
+        GLint bound = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        if (static_cast<GLuint>(bound) != framebuffer) {
+            glFinish();
+        }
+    }
+    glBindFramebuffer(target, framebuffer);
+}
+
 GpuTexture::GpuTexture(int width, int height, GLenum internalFormat, TextureFilter filter, int levels, bool repeat)
     : m_Format(internalFormat), m_Levels(std::min<int>(levels, std::bit_width<unsigned>(std::max(width, height)))) {
     glGenTextures(1, &m_Id);
@@ -90,7 +101,7 @@ GpuTarget::GpuTarget(const Layout& layout) : m_Layout(layout) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &m_Id);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Id);
+    BindFramebuffer(GL_FRAMEBUFFER, m_Id);
     if (layout.color) {
         Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, layout.filter, m_Color);
         const float clear[4] = {};
@@ -100,7 +111,7 @@ GpuTarget::GpuTarget(const Layout& layout) : m_Layout(layout) {
         Attach(GL_DEPTH_ATTACHMENT, layout.color ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, TextureFilter::Nearest,
                m_Depth);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    BindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
 void GpuTarget::Attach(GLenum point, GLenum format, TextureFilter filter, std::optional<GpuTexture>& texture) {
@@ -130,14 +141,14 @@ GpuTarget& GpuTarget::Keep(std::unique_ptr<GpuTarget>& slot, const Layout& layou
 }
 
 void GpuTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Id);
+    BindFramebuffer(GL_FRAMEBUFFER, m_Id);
     glViewport(0, 0, m_Layout.size.x, m_Layout.size.y);
 }
 
 void GpuTarget::CopyTo(GLuint framebuffer, GLbitfield buffers) const {
     const IVec2 size = m_Layout.size;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Id);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    BindFramebuffer(GL_READ_FRAMEBUFFER, m_Id);
+    BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 

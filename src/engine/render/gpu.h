@@ -22,6 +22,16 @@ Rgba ToRgba(const Color& color);
 /// Colour textures hold premultiplied alpha, so that filtering leaves no dark fringes.
 Pixels Premultiplied(Pixels pixels);
 
+/// Binds a framebuffer, for drawing as well unless `target` is GL_READ_FRAMEBUFFER. Every drawing pass starts here.
+///
+/// The software driver sorts a pass's triangles into a bin and frees that memory only when it hands the bin out again,
+/// always the first one whose pass is done. A pass that starts while those before it are still being rasterised gets
+/// a further bin, which is then seldom handed out again and keeps a whole pass of some earlier frame, or battle. Which
+/// passes stay kept, and so how much memory, depends on the threads' timing, and it steps up now and then over a long
+/// session. So with that driver the drawing is finished before another framebuffer is bound: every pass takes the
+/// first bin and frees what the pass before left in it. The bench shows no slower frame for it.
+void BindFramebuffer(GLenum target, GLuint framebuffer);
+
 class GpuTexture {
 public:
     GpuTexture(int width, int height, GLenum internalFormat, TextureFilter filter, int levels = 1, bool repeat = false);

@@ -113,7 +113,7 @@ struct Renderer::State {
     }
 
     void BindScreen() {
-        glBindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
+        BindFramebuffer(GL_FRAMEBUFFER, ScreenFramebuffer());
         glViewport(0, 0, size.x, size.y);
     }
 

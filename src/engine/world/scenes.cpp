@@ -4,6 +4,8 @@
 #include "engine/platform/files.h"
 #include "engine/world/service.h"
 
+#include <malloc.h>
+
 namespace {
 
 struct SceneState {
@@ -15,6 +17,15 @@ struct SceneState {
 
 std::string SceneFolder() {
     return Files::AssetFolder() + "/scenes/";
+}
+
+/// Hands the free pages of the heap back to the system. What a closed scene held is scattered between what lives on,
+/// and the next scene fits its memory into those gaps a little differently each time: kept, the free pages would
+/// make the process grow now and then over a long session although it holds no more than before.
+void GiveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -52,6 +63,7 @@ void Scenes::LoadPending() {
     SceneState& state = Service<SceneState>();
     const std::string name = std::exchange(state.pending, {});
     World::UnloadScene();
+    GiveBackFreeMemory();
     state.active = name;
     ++state.loadCount;
     World::Release(*Templates::Build(Files::ReadAsset(SceneFolder() + name + ".json"), "scenes/" + name));

@@ -3,10 +3,15 @@
 #include "battle/buildings/building.h"
 #include "battle/flow/battle_scene_manager.h"
 #include "battle/map/isometric_camera.h"
+#include "battle/units/runtime_sets.h"
+#include "battle/units/unit.h"
+#include "battle/units/unit_runtime_sets.h"
 #include "battle_ui/hand/battle_card_ui.h"
 #include "battle_ui/hud/battling_ui.h"
 #include "cards/play/battle_card.h"
 #include "cards/play/cards_manager.h"
+#include "core/data_holders.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "services/statistics_tracker.h"
 
@@ -20,6 +25,51 @@ constexpr float ROTATE_STEP_SPEED = 0.1f;
 /// With nothing left to do, the player should not have to wait long for the victory.
 constexpr float FINAL_SPEED = 4;
 constexpr float FINAL_PAN_TIME = 1.5f;
+
+/// How far a unit may stand from a hint's edge and still count as hidden by it, in pixels.
+constexpr float HIDING_MARGIN = 12;
+
+/// The squad's feet and heads on the screen.
+std::vector<Vec2> SquadOnScreen() {
+    std::vector<Vec2> points;
+    const Ref<Camera> camera = Camera::Main();
+    const KM_SO_RuntimeSetsDatabase* sets = KM_SenceScripableDataSaver::Instance()->m_RuntimeSetsDatabase;
+    if (!camera || !sets || !sets->playerUnitRuntimeSets) return points;
+    for (const Ref<KM_Unit>& unit : sets->playerUnitRuntimeSets->Entities()) {
+        const Vec3 feet = unit->Position();
+        for (const Vec3& point : {feet, feet + Vec3(0, unit->GetHitboxHeight(), 0)})
+            points.push_back(Vec2(camera->WorldToScreenPoint(point)));
+    }
+    return points;
+}
+
+bool Hides(const UiRect& panel, const std::vector<Vec2>& points) {
+    Rect area = panel.ScreenRect();
+    area.x -= HIDING_MARGIN;
+    area.y -= HIDING_MARGIN;
+    area.width += 2 * HIDING_MARGIN;
+    area.height += 2 * HIDING_MARGIN;
+    return std::ranges::any_of(points, [&](Vec2 point) { return area.Contains(point); });
+}
+
+/// A button's hint speaks of the squad on the field, so it must not hide it: it stands beside its button, else above,
+/// else below, and only where all three hide some of the squad does it stay beside.
+void KeepClearOfSquad(SceneObject& hint) {
+    const Ref<SceneObject> panel = hint.Find("Hint");
+    if (!panel) return;
+    UiRect& rect = UiRect::Of(*panel);
+    const Vec2 beside = rect.AnchoredPosition();
+    const std::vector<Vec2> squad = SquadOnScreen();
+    // Measured at its full size, which it pops up to.
+    const Vec3 popping = panel->LocalScale();
+    panel->SetLocalScale(Vec3(1));
+    const auto clearAt = [&](float rise) {
+        rect.SetAnchoredPosition(beside + Vec2(0, rise));
+        return !Hides(rect, squad);
+    };
+    if (!clearAt(0) && !clearAt(rect.Height()) && !clearAt(-rect.Height())) rect.SetAnchoredPosition(beside);
+    panel->SetLocalScale(popping);
+}
 
 /// Zooming in and turning would leave the siege just off the screen.
 void WatchEnemyBase() {
@@ -94,6 +144,7 @@ void NoviceBattleControl::PointAtButton(Ref<SceneObject> button, Ref<SceneObject
     const auto corners = UiRect::Of(*button).WorldCorners();
     hint->SetPosition((corners[0] + corners[1]) * 0.5f);
     hint->SetActive(true);
+    KeepClearOfSquad(*hint);
     Time::SetScale(timeScale);
 }
 

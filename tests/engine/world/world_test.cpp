@@ -2,6 +2,9 @@
 #include "engine/world/scenes.h"
 #include "support/engine_test.h"
 
+#include <unistd.h>
+#include <fstream>
+
 namespace {
 
 struct Diary {
@@ -69,6 +72,18 @@ Ref<Runner> NewRunner() {
     return SceneObject::Create("Runner")->AddComponent<Runner>();
 }
 
+/// Holds a block of memory that it has written to.
+class Hoard : public Component {
+public:
+    std::vector<char> block = std::vector<char>(48 << 10, 1);
+};
+
+double ResidentMegabytes() {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 using WorldTest = EngineTest;
 using RoutineTest = EngineTest;
 using EventTest = EngineTest;
@@ -125,6 +140,23 @@ TEST_F(WorldTest, ASceneChangeEndsAllButWhatIsKept) {
     Step(3);
     EXPECT_EQ(TakeNotes(), "kept");
     EXPECT_FALSE(lost);
+}
+
+TEST_F(WorldTest, ASceneChangeGivesBackTheMemoryOfWhatItEnded) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers keep freed memory on purpose";
+#endif
+    // Each of the scene's blocks lies between two that live on, so freeing it leaves a gap and not a free end.
+    std::vector<std::vector<char>> kept;
+    for (int i = 0; i < 400; ++i) {
+        kept.emplace_back(48 << 10, 1);
+        SceneObject::Create("Hoarder")->AddComponent<Hoard>();
+    }
+    kept.emplace_back(48 << 10, 1);
+    const double before = ResidentMegabytes();
+    Scenes::Load("Empty");
+    Step(2);
+    EXPECT_LT(ResidentMegabytes(), before - 12);
 }
 
 TEST_F(WorldTest, TransformsAreLeftHandedAndSurviveReparenting) {

@@ -1,15 +1,25 @@
 """Names and rule texts of squads, put together from phrases so that each is translated once."""
 
+import unicodedata
+
 import sheets
 
 NAME_ORDER = "{word} {kind}"
 RULES_JOINED = "{first} {next}"  # Languages that write no spaces between sentences drop it.
-MOST_ABILITY_RULES = 2  # Three rules and the names of three abilities do not fit a card at a readable size.
+MOST_ABILITY_RULES = 2  # Past that, a card with a role shows the role and leaves the rules to holding it.
+# How many characters a card in the hand holds at its text's full size, with the ability names that the card adds
+# under its rules. A wide character, such as a Chinese one, counts twice.
+CARD_ROOM = 56
+
+
+def text_width(text):
+    return sum(2 if unicodedata.east_asian_width(character) in "WF" else 1 for character in text)
 
 
 class SquadTexts:
-    def __init__(self, assets, roster, translations):
+    def __init__(self, assets, roster, translations, ability_names=None):
         """`translations` maps English phrases to those of one language; what it lacks stays English.
+        `ability_names` maps an ability's term to its name in that language, for the room that the names take.
 
         Where a language's adjectives agree with their noun, a kind is `{"text": ..., "gender": "f"}` and the first
         word of a name `{"m": ..., "f": ..., "n": ...}`: each name takes the word's form for its kind's gender."""
@@ -17,6 +27,7 @@ class SquadTexts:
         self._roster = roster
         self._translations = translations
         self._upgrades = sheets.supplement(assets, "upgrades")
+        self._ability_names = ability_names or {}
 
     def terms(self, boss_names):
         terms = {f"Boss Names/{boss}": self._say(name) for boss, name in boss_names.items()}
@@ -25,7 +36,7 @@ class SquadTexts:
         for squad in self._roster.squads.values():
             leader = self._roster.members(squad)[0][0]
             terms[f"Squad Names/{squad['id']}"] = self._name(squad["squadName"], leader["level"])
-            terms[f"Squad Card Effect/{squad['id']}"] = self._rules(leader)
+            terms[f"Squad Card Effect/{squad['id']}"] = self._rules(leader, self._names_shown(squad))
             if flavor := self._roster.kind(leader)["flavor"]:
                 terms[f"Squad Flavor Text/{squad['id']}"] = self._say(flavor)
         return terms
@@ -50,19 +61,47 @@ class SquadTexts:
         word, kind = name.split(" ", 1)
         return self._say(NAME_ORDER).format(word=self._say(word, self._gender(kind)), kind=self._say(kind))
 
-    def _rules(self, unit):
-        """What the upgrade changes, then the abilities. A card has room for the role only while it says little else,
-        and for the abilities' rules only while there are few: past that the card names them, and holding it reads
-        each one out."""
-        upgrade = self._upgrades.get(unit["name"].split()[0]) if unit["level"] > 1 else None
-        abilities = [row["rule"] for row in self._roster.abilities(unit) if row and row["rule"]]
-        if len(abilities) > MOST_ABILITY_RULES:
-            abilities = []
-        rules = ([upgrade["rule"]] if upgrade and upgrade["rule"] else []) + abilities
-        role = self._roster.kind(unit)["role"]
-        if role and len(rules) < 2:
-            rules.insert(0, role)
+    def _names_shown(self, squad):
+        """The abilities that the card names under its rules: those of every member, each once."""
+        members = [unit for unit, _ in self._roster.members(squad)]
+        rows = [row for unit in members for row in self._roster.abilities(unit)]
+        assets = dict.fromkeys(row["asset"] for row in rows if row and row["field"] == "ability")
+        return [self._ability_name(asset, members[0]["faction"]) for asset in assets]
+
+    def _ability_name(self, asset, faction):
+        for term in (f"Ability Names/{asset}_{faction}", f"Ability Names/{asset}"):
+            if term in self._ability_names:
+                return self._ability_names[term]
+        return asset.removeprefix("Ability_")
+
+    def _join(self, rules):
         text = self._say(rules[0]) if rules else ""
         for rule in rules[1:]:
             text = self._say(RULES_JOINED).format(first=text, next=self._say(rule))
         return text
+
+    def _fits(self, rules, names):
+        shown = self._join(rules) + ("\n" + ", ".join(names) if names else "")
+        return text_width(shown) <= CARD_ROOM
+
+    def _rules_of(self, unit):
+        return [row["rule"] for row in self._roster.abilities(unit) if row and row["rule"]]
+
+    def _rules(self, unit, names):
+        """What the upgrade changes, then the abilities' rules while the card has room for them, then the role while
+        the card says little else. The card names every ability under its rules, and holding it reads each one out."""
+        upgrade = self._upgrades.get(unit["name"].split()[0]) if unit["level"] > 1 else None
+        abilities = self._rules_of(unit)
+        if unit["level"] > 1:
+            # What the upgrade brings comes first, so that the upgraded card says what changed.
+            base = self._rules_of(self._roster.units.get(unit["id"].rsplit("_", 2)[0] + "_1_0", unit))
+            abilities = [rule for rule in abilities if rule not in base] + [rule for rule in abilities if rule in base]
+        role = self._roster.kind(unit)["role"]
+        rules = [upgrade["rule"]] if upgrade and upgrade["rule"] else []
+        for ability in [] if role and len(abilities) > MOST_ABILITY_RULES else abilities:
+            if rules and not self._fits(rules + [ability], names):
+                break
+            rules.append(ability)
+        if role and len(rules) < 2 and (not rules or self._fits([role] + rules, names)):
+            rules.insert(0, role)
+        return self._join(rules)

@@ -35,14 +35,19 @@ def write_data(oven, roster, links):
         oven.write(f"data/sheets/{name}.json", json.dumps(without_unset(data), separators=(",", ":")))
 
 
+def ability_names(oven, language):
+    path = oven.assets / "terms" / language / "abilities.json"
+    return json.loads(path.read_bytes()) if path.exists() else {}
+
+
 def write_terms(oven, roster):
     boss_names = encounters.boss_names(oven.assets, roster)
-    english = SquadTexts(oven.assets, roster, {})
+    english = SquadTexts(oven.assets, roster, {}, ability_names(oven, "en"))
     oven.write_json("terms/en/squads.json", english.terms(boss_names))
     oven.write_json("squad_phrases.json", english.phrases)
     for path in oven.sources("sheets/translations/*.json"):
         with blame(path):
-            texts = SquadTexts(oven.assets, roster, json.loads(path.read_bytes()))
+            texts = SquadTexts(oven.assets, roster, json.loads(path.read_bytes()), ability_names(oven, path.stem))
             oven.write_json(f"terms/{path.stem}/squads.json", texts.terms(boss_names))
 
 
