@@ -355,6 +355,18 @@ TEST_F(Drawing, WhatASolidShapeHidesNeverCountsAsAChange) {
         from += 20;
         EXPECT_EQ(renderer.DrawFrameIfChanged(), !hides);
     }
+
+    // One that covers a change in part spares the tiles that it covers whole.
+    renderer.drawOverlay = [&](Batch2D& batch) {
+        AddSquare(batch, from, from + 10, &red);
+        AddSquare(batch, 32, 100, nullptr);
+    };
+    from = 4;
+    renderer.DrawFrame();
+    from = 40;
+    const Pixels partly = renderer.Screenshot(true);
+    EXPECT_EQ(renderer.Redrawn(), (std::vector<Rect>{{0, 0, 32, 32}}));
+    EXPECT_EQ(Shot().data, partly.data);
 }
 
 TEST_F(Drawing, APictureIsDrawnOnlyWhereItShowsAndItsSolidSquaresHideWhatIsUnder) {

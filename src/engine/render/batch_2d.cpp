@@ -99,8 +99,8 @@ public:
 
     void MarkAll() { m_Marked.assign(m_Marked.size(), true); }
 
-    /// Every tile that a triangle may touch within the clip.
-    void MarkTriangle(const Vec2 (&corner)[3], const Area& clip) {
+    /// Every tile that a triangle may touch within the clip, but those wholly inside one of the rectangles of pixels.
+    void MarkTriangle(const Vec2 (&corner)[3], const Area& clip, std::span<const glm::ivec4> covers) {
         // Half a pixel more on every side spares the rounding of the rasteriser.
         constexpr float kSlack = 0.5f;
         Area box;
@@ -119,7 +119,7 @@ public:
             for (int column = low.x; column < high.x; ++column) {
                 const Vec2 tileMin = Vec2(column, row) * float(Batch2D::kTileSide) - kSlack;
                 const Vec2 tileMax = tileMin + float(Batch2D::kTileSide) + 2 * kSlack;
-                if (Touches(corner, side, tileMin, tileMax)) {
+                if (Touches(corner, side, tileMin, tileMax) && !IsCovered(column, row, covers)) {
                     m_Marked[static_cast<size_t>(row) * m_Columns + column] = true;
                 }
             }
@@ -174,6 +174,14 @@ private:
         return true;
     }
 
+    bool IsCovered(int column, int row, std::span<const glm::ivec4> covers) const {
+        const IVec2 low = IVec2(column, row) * Batch2D::kTileSide;
+        const IVec2 high = glm::min(low + Batch2D::kTileSide, IVec2(m_Screen)) - 1;
+        return std::ranges::any_of(covers, [&](const glm::ivec4& cover) {
+            return low.x >= cover.x && low.y >= cover.y && high.x <= cover.z && high.y <= cover.w;
+        });
+    }
+
     bool IsMarked(int column, int row) const { return m_Marked[static_cast<size_t>(row) * m_Columns + column]; }
 
     Rect InPixels(IVec2 columns, int fromRow, int toRow) const {
@@ -187,8 +195,8 @@ private:
     std::vector<bool> m_Marked;
 };
 
-/// Pairs the shapes of two frames that look alike, keeping their order, and reports each shape left over: only those
-/// can make a pixel differ, as every other pixel is painted by the same shapes in the same order.
+/// Pairs the shapes of two frames that look alike, keeping their order, and reports where each shape left over stands:
+/// only those can make a pixel differ, as every other pixel is painted by the same shapes in the same order.
 template <typename Report>
 void Unpaired(const std::vector<const Shape*>& before, const std::vector<const Shape*>& after, Report report) {
     using Place = std::pair<uint64_t, uint32_t>;
@@ -214,16 +222,16 @@ void Unpaired(const std::vector<const Shape*>& before, const std::vector<const S
         const std::optional<size_t> laterBefore = next(placesBefore, after[j]->key, i);
         const std::optional<size_t> laterAfter = next(placesAfter, before[i]->key, j);
         if (!laterBefore && !laterAfter) {
-            report(*before[i++], true);
-            report(*after[j++], false);
+            report(i++, true);
+            report(j++, false);
         } else if (!laterAfter || (laterBefore && *laterBefore - i <= *laterAfter - j)) {
-            while (i < *laterBefore) report(*before[i++], true);
+            while (i < *laterBefore) report(i++, true);
         } else {
-            while (j < *laterAfter) report(*after[j++], false);
+            while (j < *laterAfter) report(j++, false);
         }
     }
-    while (i < before.size()) report(*before[i++], true);
-    while (j < after.size()) report(*after[j++], false);
+    while (i < before.size()) report(i++, true);
+    while (j < after.size()) report(j++, false);
 }
 
 }  // namespace
@@ -269,18 +277,14 @@ struct Batch2D::State {
     /// Marks the shapes that solid ones drawn later hide, and tells whether any are left to draw in each layer.
     void FindHidden() {
         if (std::exchange(hiddenFound, true)) return;
-        // Only large solids are worth comparing every shape with: backgrounds and panels.
-        constexpr int kLeastSolidSide = 64;
         std::vector<glm::ivec4> solids;
         for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
             const glm::ivec4 touched = PixelsTouched(shape->area);
             shape->hidden = std::ranges::any_of(solids, [&](const glm::ivec4& solid) {
                 return touched.x >= solid.x && touched.y >= solid.y && touched.z <= solid.z && touched.w <= solid.w;
             });
-            const glm::ivec4 inside = PixelsInside(shape->area);
-            if (shape->solid && !shape->hidden && inside.z - inside.x >= kLeastSolidSide &&
-                inside.w - inside.y >= kLeastSolidSide) {
-                solids.push_back(inside);
+            if (!shape->hidden && IsLargeSolid(*shape)) {
+                solids.push_back(PixelsInside(shape->area));
             }
         }
     }
@@ -317,13 +321,35 @@ struct Batch2D::State {
         }
     }
 
-    static void Mark(TileGrid& grid, const Shape& shape, const std::vector<Vec2>& corners) {
+    /// Only large solids are worth comparing every shape with: backgrounds and panels.
+    static bool IsLargeSolid(const Shape& shape) {
+        constexpr int kLeastSolidSide = 64;
+        const glm::ivec4 inside = PixelsInside(shape.area);
+        return shape.solid && inside.z - inside.x >= kLeastSolidSide && inside.w - inside.y >= kLeastSolidSide;
+    }
+
+    /// Marks what the changed shapes of one frame touch, but where a solid shape that did not change covers it
+    /// later: everything drawn from that one on is the same in both frames.
+    static void MarkChanged(TileGrid& grid, const std::vector<const Shape*>& shown, const std::vector<bool>& changed,
+                            const std::vector<Vec2>& corners) {
+        std::vector<glm::ivec4> coveredLater;
+        for (size_t at = shown.size(); at-- > 0;) {
+            if (changed[at]) {
+                Mark(grid, *shown[at], corners, coveredLater);
+            } else if (IsLargeSolid(*shown[at])) {
+                coveredLater.push_back(PixelsInside(shown[at]->area));
+            }
+        }
+    }
+
+    static void Mark(TileGrid& grid, const Shape& shape, const std::vector<Vec2>& corners,
+                     std::span<const glm::ivec4> covers) {
         const Vec2* first = corners.data() + shape.firstCorner;
         for (uint32_t at = 0; at + shape.corners <= shape.cornerCount; at += shape.corners) {
             const Vec2* polygon = first + at;
             for (int corner = 2; corner < shape.corners; ++corner) {
                 const Vec2 triangle[3] = {polygon[0], polygon[corner - 1], polygon[corner]};
-                grid.MarkTriangle(triangle, shape.clip);
+                grid.MarkTriangle(triangle, shape.clip, covers);
             }
         }
     }
@@ -423,9 +449,12 @@ std::vector<Rect> Batch2D::Changes() {
     if (state.lastScreen != state.screen) {
         grid.MarkAll();
     } else {
-        Unpaired(State::Shown(state.lastShapes), State::Shown(state.shapes), [&](const Shape& shape, bool before) {
-            State::Mark(grid, shape, before ? state.lastCorners : state.corners);
-        });
+        const std::vector<const Shape*> before = State::Shown(state.lastShapes), after = State::Shown(state.shapes);
+        std::vector<bool> changedBefore(before.size(), false), changedAfter(after.size(), false);
+        Unpaired(before, after,
+                 [&](size_t at, bool inBefore) { (inBefore ? changedBefore : changedAfter)[at] = true; });
+        State::MarkChanged(grid, before, changedBefore, state.lastCorners);
+        State::MarkChanged(grid, after, changedAfter, state.corners);
     }
     state.compared = true;
     return grid.Rectangles();
