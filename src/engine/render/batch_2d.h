@@ -10,6 +10,9 @@
 /// share a texture are drawn together where that changes nothing. Textures must live until the frame is drawn.
 class Batch2D {
 public:
+    /// The screen is compared with the last frame in squares of this many pixels.
+    static constexpr int kTileSide = 32;
+
     Batch2D();
     ~Batch2D();
 
@@ -26,13 +29,14 @@ private:
 
     void Add(std::span<const Vertex2D> vertices, int corners, const Paint& paint);
     void Clear(Vec2 screenSize);
-    /// Sums up everything added since `Clear`, texels of the textures too: equal sums draw equal pictures.
-    uint64_t Signature() const;
-    /// Into the bound framebuffer, of the screen's size. `beneath` sums up the picture that it is drawn over, when
-    /// that is known to be the same in every frame with the same sum; none when it may change unseen.
-    void Draw(std::optional<uint64_t> beneath);
-    /// How many layers from the bottom have looked the same for long enough to be kept, over the same picture.
-    size_t StandingStill(std::optional<uint64_t> beneath);
+    /// The parts of the screen, in whole tiles and apart from one another, where this batch may paint other pixels
+    /// than the batch last compared did; the texels of the textures count as they are now. Remembers this batch for
+    /// the next comparison.
+    std::vector<Rect> Changes();
+    void Draw();
+    /// Draws only what falls inside the rectangles, which must not overlap: exactly the pixels that `Draw` paints
+    /// there.
+    void Draw(std::span<const Rect> within);
 
     std::unique_ptr<State> m_State;
 };

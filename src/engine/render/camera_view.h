@@ -57,6 +57,8 @@ public:
 
     const Camera& Source() const { return m_Camera; }
     bool HasMeshes() const { return !m_Solids.empty(); }
+    /// Whether it shows nothing but its background.
+    bool IsEmpty() const { return m_Solids.empty() && m_Blended.empty(); }
     /// Draws into the bound framebuffer. `frame` brings the light; the camera's own part is filled in here.
     void Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& quadBuffers) const;
     /// The same with the background, into `target`, which is bound. The solids that stand still are copied from
