@@ -1,11 +1,14 @@
-// Sprites, particles, lines, glyphs and the interface.
+// Sprites, particles, lines, glyphs and the interface. In the world, HAZE and SATURATION add the camera's haze and the
+// frame's saturation, for the runs that have them.
 #include "frame.glsl"
 
 uniform sampler2D uTextures[TEXTURES];
 
 in vec2 vUv;
 in vec4 vColor;
+#ifdef HAZE
 in float vHaze;
+#endif
 flat in vec4 vAccent;
 // x: which texture. y: 1 covers, 0 adds light.
 // z: a picture's saturation, or a glyph's outline width. w: the distance at a glyph's edge; negative for a picture.
@@ -54,8 +57,11 @@ void main() {
 #endif
     color *= vColor.a;
     color.a *= vStyle.y;
-#ifdef IN_WORLD
-    color.rgb = Saturate(mix(color.rgb, uHazeColor.rgb * color.a, vHaze), uSaturation);
+#ifdef HAZE
+    color.rgb = mix(color.rgb, uHazeColor.rgb * color.a, vHaze);
+#endif
+#ifdef SATURATION
+    color.rgb = Saturate(color.rgb, uSaturation);
 #endif
     oColor = color;
 }

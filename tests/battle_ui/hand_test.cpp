@@ -20,6 +20,7 @@
 #include "engine/platform/screen.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "progression/buffs/buff_bonus_control.h"
 #include "support/shipped_battle_test.h"
 
@@ -231,6 +232,25 @@ TEST_F(Hand, AnEmptySquadShowsZeroes) {
     EXPECT_EQ(widget->FindDeep("Damage/Label")->GetComponent<Label>()->Text(), "0");
 }
 
+TEST_F(Hand, TheNextCardOfAFullHandLeavesTheNameRibbonClear) {
+    KM_SO_CardData* squad = Cards().GetInHandCards(KM_CardType::SQUAD).at(0)->CardData();
+    while (Cards().GetInHandCardsCount() < Assets::Get<KM_SO_GameParameters>("GameParameters").CARD_HAND_SIZE_MAX())
+        Deal(squad);
+    Hands().Wait(1);
+
+    std::vector<Ref<KM_BattleCardUI>> cards = Cards().CardAreaUI()->ActiveCards();
+    std::ranges::sort(cards, {}, [](const Ref<KM_BattleCardUI>& card) { return card->Position().x; });
+    for (size_t i = 0; i + 1 < cards.size(); ++i) {
+        const auto name = UiRect::Of(*cards[i]->CardComponents()->NameText()->Object()).WorldCorners();
+        const auto next = UiRect::Of(*cards[i + 1]->CardComponents()->MainPanel()).WorldCorners();
+        // The next card's left edge, tilted with the fan, at the height of a corner of the name.
+        const auto edgeAt = [&](float y) {
+            return glm::mix(next[0].x, next[1].x, (y - next[0].y) / (next[1].y - next[0].y));
+        };
+        for (const Vec3& corner : {name[2], name[3]}) EXPECT_LE(corner.x, edgeAt(corner.y)) << "card " << i;
+    }
+}
+
 class HandCard : public GameTest {
 protected:
     /// The card as the hand shows it, on a canvas of its own.
@@ -246,6 +266,7 @@ protected:
 TEST_F(HandCard, EveryCardsTextFitsTheHandInEveryLanguageAndASquadsStaysReadable) {
     // No smaller than a spell's rule in the hand.
     constexpr float READABLE_SQUAD_TEXT = 20;
+    constexpr float READABLE_NAME = 20;
     for (const KM_Languages::LanguageGroup& group : KM_Languages::availableLanguages) {
         Terms::SetLanguage(group.LangCode());
         const auto check = [&](KM_SO_CardData* card, const char* widget) {
@@ -256,6 +277,10 @@ TEST_F(HandCard, EveryCardsTextFitsTheHandInEveryLanguageAndASquadsStaysReadable
             if (card->CardType() == KM_CardType::SQUAD) {
                 EXPECT_GE(text->Layout().fontSize, READABLE_SQUAD_TEXT) << where;
             }
+            const Ref<Label> name = shown->CardComponents()->NameText();
+            const std::string named = group.LangCode() + " " + card->CardID() + ": " + name->Text();
+            EXPECT_FALSE(name->Overflows()) << named;
+            EXPECT_GE(name->Layout().fontSize, READABLE_NAME) << named;
             Destroy(shown->Object()->Parent());
         };
         for (KM_SO_SquadData* squad : Assets::All<KM_SO_SquadData>()) check(squad, "battle/hud/squad_card");

@@ -7,6 +7,8 @@
 #include "engine/render/post_effects.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/painter.h"
 #include "support/engine_test.h"
 
 #include <malloc.h>
@@ -91,8 +93,9 @@ TEST_F(WithoutContext, AnEffectEmitsWhatItOwesThenSwitchesItselfOff) {
 /// A 100-pixel screen whose camera sees from -5 to 5 in x and y.
 class Drawing : public EngineTest {
 protected:
-    /// A frame with meshes copies in the solids that stood still, and then its picture onto the screen.
-    static constexpr int kCopies = 2;
+    /// A frame with meshes draws in the solids that stood still; its picture then goes onto the screen by a plain
+    /// copy, which takes no draw call.
+    static constexpr int kCopies = 1;
 
     Drawing() {
         options.display = ApplicationOptions::Display::Offscreen;
@@ -300,6 +303,105 @@ TEST_F(Drawing, AStillInterfaceIsNotDrawnAgain) {
     EXPECT_TRUE(renderer.DrawFrameIfChanged());
 }
 
+TEST_F(Drawing, OnlyTheTilesThatAChangeTouchedAreDrawnAgainAndTheyMatchAWholeFrame) {
+    Renderer& renderer = Service<Renderer>();
+    Texture red(Pixels(1, 1, kRed)), green(Pixels(1, 1, kGreen));
+    float from = 4;
+    renderer.drawOverlay = [&](Batch2D& batch) {
+        AddSquare(batch, 0, 100, &red);
+        AddSquare(batch, from, from + 10, &green);
+        AddSquare(batch, 70, 90, nullptr);
+    };
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    EXPECT_FALSE(renderer.DrawFrameIfChanged());
+
+    // From the first tile to the second of the second row, under the white square's tiles.
+    from = 40;
+    const Pixels partly = Service<Renderer>().Screenshot(true);
+    EXPECT_EQ(renderer.Redrawn(), (std::vector<Rect>{{0, 0, 32, 32}, {32, 32, 32, 32}}));
+    EXPECT_EQ(partly.At(8, 8), kRed);
+    EXPECT_EQ(partly.At(45, 45), kGreen);
+    EXPECT_EQ(partly.At(80, 80), kWhite);
+    EXPECT_EQ(Shot().data, partly.data);
+
+    // A change of texels counts too, and a frame drawn whole draws everything.
+    const Rgba blue[] = {kBlue};
+    green.Upload(0, 0, 1, 1, blue);
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    EXPECT_EQ(renderer.Redrawn(), (std::vector<Rect>{{32, 32, 32, 32}}));
+    Shot();
+    EXPECT_EQ(renderer.Redrawn(), (std::vector<Rect>{{0, 0, 100, 100}}));
+}
+
+TEST_F(Drawing, WhatASolidShapeHidesNeverCountsAsAChange) {
+    Renderer& renderer = Service<Renderer>();
+    Texture red(Pixels(1, 1, kRed)), blue(Pixels(1, 1, kBlue));
+    float from = 4;
+    Paint cover{.texture = &blue};
+    float coverAlpha = 1;
+    renderer.drawOverlay = [&](Batch2D& batch) {
+        AddSquare(batch, from, from + 10, &red);
+        const Vertex2D corners[] = {{{0, 0}, {0, 0}, {1, 1, 1, coverAlpha}},
+                                    {{0, 100}, {0, 1}, {1, 1, 1, coverAlpha}},
+                                    {{100, 100}, {1, 1}, {1, 1, 1, coverAlpha}},
+                                    {{100, 0}, {1, 0}, {1, 1, 1, coverAlpha}}};
+        batch.AddQuads(corners, cover);
+    };
+    for (const auto& [opaque, alpha, hides] :
+         {std::tuple{true, 1.0f, true}, std::tuple{false, 1.0f, false}, std::tuple{true, 0.99f, false}}) {
+        SCOPED_TRACE(testing::Message() << opaque << " " << alpha);
+        cover.opaque = opaque;
+        coverAlpha = alpha;
+        renderer.DrawFrame();
+        from += 20;
+        EXPECT_EQ(renderer.DrawFrameIfChanged(), !hides);
+    }
+
+    // One that covers a change in part spares the tiles that it covers whole.
+    renderer.drawOverlay = [&](Batch2D& batch) {
+        AddSquare(batch, from, from + 10, &red);
+        AddSquare(batch, 32, 100, nullptr);
+    };
+    from = 4;
+    renderer.DrawFrame();
+    from = 40;
+    const Pixels partly = renderer.Screenshot(true);
+    EXPECT_EQ(renderer.Redrawn(), (std::vector<Rect>{{0, 0, 32, 32}}));
+    EXPECT_EQ(Shot().data, partly.data);
+}
+
+TEST_F(Drawing, APictureIsDrawnOnlyWhereItShowsAndItsSolidSquaresHideWhatIsUnder) {
+    // Clear in its first quarter, blue in the rest, drawn one texel a pixel from -14 to 114 and from 2 to 98.
+    Pixels picture(128, 96);
+    for (int y = 0; y < picture.height; ++y) std::fill_n(&picture.At(32, y), 96, kBlue);
+    sprites.push_back(std::make_unique<Sprite>(picture));
+    const Ref<Image> image =
+        Make(R"({"rect": {"size": [128, 96]}, "components": {"Image": {}}})")->GetComponent<Image>();
+    image->sprite = sprites.back().get();
+    Texture red(Pixels(1, 1, kRed));
+    float from = 40;
+    Renderer& renderer = Service<Renderer>();
+    renderer.drawOverlay = [&](Batch2D& batch) {
+        AddSquare(batch, from, from + 8, &red);
+        Painter painter(batch);
+        painter.toScreen = glm::translate(Mat4(1), Vec3(50, 50, 0));
+        image->Paint(painter);
+    };
+    const Pixels whole = Shot();
+    EXPECT_EQ(whole.At(44, 44), kBlue);
+    EXPECT_EQ(whole.At(20, 50), kBlue);
+    EXPECT_EQ(whole.At(10, 50), kBlack);
+
+    // The squares nearest the clear part are sampled across its edge, so only those from the 48th texel on are solid.
+    from = 60;
+    EXPECT_FALSE(renderer.DrawFrameIfChanged());
+    from = 4;
+    const Pixels partly = renderer.Screenshot(true);
+    EXPECT_EQ(partly.At(8, 8), kRed);
+    EXPECT_EQ(partly.At(44, 44), kBlue);
+    EXPECT_EQ(Shot().data, partly.data);
+}
+
 TEST_F(Drawing, SolidsThatStandStillAreCopiedYetEveryChangeShows) {
     const auto box = [&](const char* color, float x) {
         const Ref<MeshRenderer> renderer = Make(R"({"components": {"MeshRenderer": {
@@ -465,8 +567,19 @@ TEST_F(Drawing, PostEffectsDrainColourAndBlurWhatIsOutOfFocus) {
     EXPECT_LT(Shot().At(698, 700).r, 230);
 
     wall->OwnMaterial().SetColor("_Color", {0, 1, 0, 1});
+    AddSprite(Pixels(8, 8, kGreen), {0, -3, 0});
     effects->saturation = -100;
-    EXPECT_EQ(Shot().At(500, 700), (Rgba{150, 150, 150, 255}));
+    Pixels shot = Shot();
+    EXPECT_EQ(shot.At(500, 700), (Rgba{150, 150, 150, 255}));
+    EXPECT_EQ(shot.At(500, 200), (Rgba{150, 150, 150, 255}));
+
+    // Sprites take on the haze too, and stay as they are without it.
+    effects->saturation = 0;
+    EXPECT_EQ(Shot().At(500, 200), kGreen);
+    camera->hazeColor = {0, 0, 1, 1};
+    camera->hazeStart = 0;
+    camera->hazeEnd = 5;
+    EXPECT_EQ(Shot().At(500, 200), kBlue);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ class Described;
 class Fields;
 
 enum class Hook : uint8_t { PhysicsStep, Frame, LateFrame };
+constexpr int kHookCount = 3;
 
 struct TypeInfo {
     const std::type_info& id;

@@ -65,11 +65,11 @@ void PhysicsWorld::RemoveScenery(const Collider& collider) {
 }
 
 void PhysicsWorld::AddBody(Body& body) {
-    m_Bodies.emplace_back(&body);
+    m_Bodies.push_back(&body);
 }
 
 void PhysicsWorld::RemoveBody(const Body& body) {
-    std::erase_if(m_Bodies, [&](const Ref<Body>& listed) { return !listed || listed.Get() == &body; });
+    std::erase(m_Bodies, &body);
 }
 
 void PhysicsWorld::Ignore(Collider& own, Ref<Collider> other, bool ignore) {
@@ -166,8 +166,8 @@ std::optional<RaycastHit> PhysicsWorld::Cast(const Ray& ray, float reach, const 
 }
 
 void PhysicsWorld::BeginSteps() {
-    for (const Ref<Body>& body : m_Bodies) {
-        if (!body || !body->m_ShownAt) continue;
+    for (Body* body : m_Bodies) {
+        if (!body->m_ShownAt) continue;
         if (body->Position() == *body->m_ShownAt && !body->isKinematic) {
             body->SetPosition(*body->m_SteppedTo);
         } else {
@@ -179,8 +179,8 @@ void PhysicsWorld::BeginSteps() {
 
 void PhysicsWorld::EndSteps() {
     const float unplayed = 1 - float(std::fmod(Time::Now(), Time::kPhysicsStep)) / Time::kPhysicsStep;
-    for (const Ref<Body>& body : m_Bodies) {
-        if (!body || body->m_Stride == Vec3(0) || body->isKinematic) continue;
+    for (Body* body : m_Bodies) {
+        if (body->m_Stride == Vec3(0) || body->isKinematic) continue;
         body->m_SteppedTo = body->Position();
         body->SetPosition(body->Position() - body->m_Stride * unplayed);
         body->m_ShownAt = body->Position();
@@ -190,8 +190,7 @@ void PhysicsWorld::EndSteps() {
 void PhysicsWorld::Step(float seconds) {
     m_Walkers.clear();
     m_WalkerLayers.Forget();
-    for (const Ref<Body>& body : m_Bodies) {
-        if (!body) continue;
+    for (Body* body : m_Bodies) {
         body->m_Stride = Vec3(0);
         if (body->isKinematic) body->ComeToRest();
         if (body->kind == BodyKind::Walker) {

@@ -86,8 +86,9 @@ private:
     void Walk(Walker& walker, float seconds);
     void TrackTriggers(const Walker& walker);
 
-    std::vector<Ref<Body>> m_Bodies;
-    /// A collider leaves this list when it is disabled, which it is before it is destroyed.
+    /// A body leaves this list when it is disabled, which it is before it is destroyed.
+    std::vector<Body*> m_Bodies;
+    /// The same holds for a collider here.
     std::vector<Scenery> m_Scenery;
     std::vector<Aabb> m_SceneryBoxes;
     SpatialGrid m_SceneryGrid;

@@ -10,6 +10,9 @@
 /// share a texture are drawn together where that changes nothing. Textures must live until the frame is drawn.
 class Batch2D {
 public:
+    /// The screen is compared with the last frame in squares of this many pixels.
+    static constexpr int kTileSide = 32;
+
     Batch2D();
     ~Batch2D();
 
@@ -26,9 +29,14 @@ private:
 
     void Add(std::span<const Vertex2D> vertices, int corners, const Paint& paint);
     void Clear(Vec2 screenSize);
-    /// Sums up everything added since `Clear`, texels of the textures too: equal sums draw equal pictures.
-    uint64_t Signature() const;
+    /// The parts of the screen, in whole tiles and apart from one another, where this batch may paint other pixels
+    /// than the batch last compared did; the texels of the textures count as they are now. Remembers this batch for
+    /// the next comparison.
+    std::vector<Rect> Changes();
     void Draw();
+    /// Draws only what falls inside the rectangles, which must not overlap: exactly the pixels that `Draw` paints
+    /// there.
+    void Draw(std::span<const Rect> within);
 
     std::unique_ptr<State> m_State;
 };

@@ -163,12 +163,17 @@ void StillSolids::Copy(GpuTarget& from, GpuTarget& to) {
 void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& quadBuffers) const {
     const bool shadows = frame.shadowStrength > 0;
     Service<GpuDevice>().SetFrame(Framed(frame));
-    Clear(paintBackground);
+    // Over a cleared depth and no solids, the depth test lets everything through: it is left out, depth and all.
+    const bool depth = !m_Solids.empty();
+    Clear(paintBackground, depth);
     DrawSolids(shadows, [](size_t) { return true; });
+    if (!depth) {
+        glDisable(GL_DEPTH_TEST);
+    }
     if (paintBackground) {
         DrawSky();
     }
-    DrawBlended(shadows, quadBuffers);
+    DrawBlended(Framed(frame), quadBuffers, depth);
 }
 
 void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
@@ -203,7 +208,7 @@ void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids
 
     Service<GpuDevice>().SetFrame(Framed(frame));
     if (!still.Restore(signature.Value(), target)) {
-        Clear(true);
+        Clear(true, true);
         DrawSolids(shadows, [&](size_t i) { return kept[i]; });
         // The sky covers only what no solid does and leaves the depth alone, so solids drawn later still cover it.
         DrawSky();
@@ -211,7 +216,7 @@ void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids
     } else {
     }
     DrawSolids(shadows, [&](size_t i) { return !kept[i]; });
-    DrawBlended(shadows, quadBuffers);
+    DrawBlended(Framed(frame), quadBuffers);
 }
 
 StillSolids::Part CameraView::PartOf(const MeshRun& run) {
@@ -235,11 +240,14 @@ FrameUniforms CameraView::Framed(FrameUniforms frame) const {
     return frame;
 }
 
-/// The depth, and the picture too when it paints the background.
-void CameraView::Clear(bool paintBackground) const {
+/// The depth when it is used, and the picture too when it paints the background.
+void CameraView::Clear(bool paintBackground, bool depth) const {
     const Color& clear = m_Camera.background;
     glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, m_Camera.target ? clear.a : 1);
-    glClear(GL_DEPTH_BUFFER_BIT | (paintBackground ? GL_COLOR_BUFFER_BIT : 0));
+    const GLbitfield buffers = (depth ? GL_DEPTH_BUFFER_BIT : 0) | (paintBackground ? GL_COLOR_BUFFER_BIT : 0);
+    if (buffers != 0) {
+        glClear(buffers);
+    }
 }
 
 void CameraView::DrawSolids(bool shadows, const std::function<bool(size_t)>& chosen) const {
@@ -253,13 +261,14 @@ void CameraView::DrawSolids(bool shadows, const std::function<bool(size_t)>& cho
     }
 }
 
-void CameraView::DrawBlended(bool shadows, GpuGeometry& quadBuffers) const {
-    glEnable(GL_DEPTH_TEST);
+void CameraView::DrawBlended(const FrameUniforms& frame, GpuGeometry& quadBuffers, bool depthTest) const {
+    const bool shadows = frame.shadowStrength > 0;
+    (depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     for (const auto& run : m_Blended) {
         if (const auto* quads = std::get_if<QuadRun>(&run)) {
-            quads->Draw(quadBuffers, true);
+            quads->Draw(quadBuffers, &frame);
         } else {
             DrawMeshes(std::get<MeshRun>(run), true, shadows);
         }

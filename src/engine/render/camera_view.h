@@ -57,6 +57,8 @@ public:
 
     const Camera& Source() const { return m_Camera; }
     bool HasMeshes() const { return !m_Solids.empty(); }
+    /// Whether it shows nothing but its background.
+    bool IsEmpty() const { return m_Solids.empty() && m_Blended.empty(); }
     /// Draws into the bound framebuffer. `frame` brings the light; the camera's own part is filled in here.
     void Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& quadBuffers) const;
     /// The same with the background, into `target`, which is bound. The solids that stand still are copied from
@@ -81,9 +83,10 @@ private:
     std::vector<Drawable*> VisibleInOrder(std::span<const Staged> stage) const;
     /// With the camera's own part filled in.
     FrameUniforms Framed(FrameUniforms frame) const;
-    void Clear(bool paintBackground) const;
+    void Clear(bool paintBackground, bool depth) const;
     void DrawSolids(bool shadows, const std::function<bool(size_t)>& chosen) const;
-    void DrawBlended(bool shadows, GpuGeometry& quadBuffers) const;
+    /// With the frame as `Framed` gives it.
+    void DrawBlended(const FrameUniforms& frame, GpuGeometry& quadBuffers, bool depthTest = true) const;
     void DrawSky() const;
     static std::string Defines(const Material& material, bool blended, bool shadows);
     static bool Moves(const MeshRun& run, bool shadows);

@@ -17,6 +17,8 @@ struct Paint {
     PaintMode mode = PaintMode::Picture;
     /// Adds light instead of covering.
     bool additive = false;
+    /// Every texel that it shows is fully opaque, so that a shape of an opaque colour hides what lies under it.
+    bool opaque = false;
 
     /// Pictures: mixed in by its alpha, keeping the shape. Glyphs: the outline's colour.
     Color accent{0, 0, 0, 0};

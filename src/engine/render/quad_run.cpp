@@ -29,11 +29,33 @@ void QuadRun::Add(std::span<const Vertex3D> shapes, int corners, const Paint& pa
     }
 }
 
-void QuadRun::Draw(GpuGeometry& buffers, bool inWorld) const {
+void QuadRun::Draw(GpuGeometry& buffers, const FrameUniforms* world) const {
+    Prepare(buffers, world, indices);
+    const ForeignAllocations driver;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++Service<GpuDevice>().drawCalls;
+}
+
+void QuadRun::DrawParts(GpuGeometry& buffers, std::span<const uint32_t> partIndices,
+                        std::span<const Part> parts) const {
+    Prepare(buffers, nullptr, partIndices);
+    const ForeignAllocations driver;
+    for (const Part& part : parts) {
+        glScissor(part.scissor.x, part.scissor.y, part.scissor.z, part.scissor.w);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(part.first * sizeof(uint32_t)));
+        ++Service<GpuDevice>().drawCalls;
+    }
+}
+
+void QuadRun::Prepare(GpuGeometry& buffers, const FrameUniforms* world, std::span<const uint32_t> drawnIndices) const {
     // Software drivers run every branch of a shader, so each run gets a program with only what it needs.
     GpuDevice& device = Service<GpuDevice>();
-    const std::string defines = fmt::format("TEXTURES={}{}{}{}", textures.size(), hasPictures ? " PICTURES" : "",
-                                            hasGlyphs ? " GLYPHS" : "", inWorld ? " IN_WORLD" : "");
+    const bool haze = world && world->hazeColor.a > 0;
+    const bool saturation = world && world->saturation != 1;
+    const std::string defines =
+        fmt::format("TEXTURES={}{}{}{}{}", textures.size(), hasPictures ? " PICTURES" : "", hasGlyphs ? " GLYPHS" : "",
+                    haze ? " HAZE" : "", saturation ? " SATURATION" : "");
     const GpuProgram& program = device.UseProgram("quad.vert", "quad.frag", defines);
     GLint units[kMaxTextures];
     for (size_t slot = 0; slot < textures.size(); ++slot) {
@@ -42,14 +64,11 @@ void QuadRun::Draw(GpuGeometry& buffers, bool inWorld) const {
     }
     glUniform1iv(program.Location("uTextures"), static_cast<GLsizei>(textures.size()), units);
 
-    buffers.Fill(std::as_bytes(std::span(vertices)), std::as_bytes(std::span(indices)), GL_STREAM_DRAW);
+    buffers.Fill(std::as_bytes(std::span(vertices)), std::as_bytes(drawnIndices), GL_STREAM_DRAW);
     GpuGeometry::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     GpuGeometry::Attribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     GpuGeometry::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     GpuGeometry::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, accent));
     GpuGeometry::Attribute(4, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, style));
     glDisable(GL_CULL_FACE);
-    const ForeignAllocations driver;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
-    ++device.drawCalls;
 }

@@ -26,5 +26,18 @@ struct QuadRun {
     bool HasRoomFor(const Texture* texture) const { return textures.size() < kMaxTextures || Uses(texture); }
     /// Adds shapes of three or four corners.
     void Add(std::span<const Vertex3D> shapes, int corners, const Paint& paint);
-    void Draw(GpuGeometry& buffers, bool inWorld) const;
+    /// In the world, with the haze and the saturation of the frame's uniforms where they change anything.
+    void Draw(GpuGeometry& buffers, const FrameUniforms* world = nullptr) const;
+
+    /// Some of its triangles, by their indices, inside a scissor box in pixels: left, bottom, width, height.
+    struct Part {
+        glm::ivec4 scissor;
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+    /// Draws on the screen only the parts, each inside its own box, from `partIndices` in place of `indices`.
+    void DrawParts(GpuGeometry& buffers, std::span<const uint32_t> partIndices, std::span<const Part> parts) const;
+
+private:
+    void Prepare(GpuGeometry& buffers, const FrameUniforms* world, std::span<const uint32_t> drawnIndices) const;
 };

@@ -29,6 +29,10 @@ constexpr QualityLevel kQualityLevels[] = {{"Low", 0, 0, 0}, {"Medium", 2048, 4,
 /// A still picture is drawn again after this many frames all the same, in case the window lost it.
 constexpr int kLongestStill = 30;
 
+/// A frame that changes more of the window than this is drawn whole and straight onto it, as copying the kept picture
+/// would then cost more than it saves.
+constexpr float kMostlyChanged = 0.6f;
+
 /// The blurred copy of the scene is this many pixels high at most, so the blur looks alike at any screen size.
 constexpr int kSoftCopyHeight = 240;
 
@@ -74,8 +78,6 @@ std::vector<CameraView> ScreenViews(std::span<const Staged> stage) {
 
 struct Renderer::State {
     Batch2D overlay;
-    /// Of the last frame drawn, when it was still.
-    std::optional<uint64_t> lastStill;
     int framesSkipped = 0;
     GpuGeometry quadBuffers;
     ShadowMap shadowMap;
@@ -83,9 +85,31 @@ struct Renderer::State {
     std::unique_ptr<GpuTarget> offscreen, multisampled, sharp, soft;
     IVec2 size{0};
 
+    /// In a window, frames that show the interface alone are drawn into a picture of their own and copied onto the
+    /// screen, so that the next such frame need draw only where it differs. Offscreen, the screen keeps its picture.
+    std::unique_ptr<GpuTarget> kept;
+    bool intoKept = false;
+    /// Whether the kept picture is that of the last frame, and what the cameras painted under it.
+    bool keptWhole = false;
+    std::optional<uint64_t> keptBackdrop;
+    std::vector<Rect> redrawn;
+
     /// The window's framebuffer, or what stands in for it.
     GLuint ScreenFramebuffer() {
-        return Service<Window>().Mode() == DisplayMode::Window ? 0 : GpuTarget::Keep(offscreen, {.size = size}).Id();
+        if (Service<Window>().Mode() != DisplayMode::Window) {
+            return GpuTarget::Keep(offscreen, {.size = size}).Id();
+        }
+        return intoKept ? GpuTarget::Keep(kept, {.size = size}).Id() : 0;
+    }
+
+    void ShowKept() {
+        if (Service<Window>().Mode() != DisplayMode::Window) {
+            return BindScreen();
+        }
+        BindScreen();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        kept->DrawColor(Service<GpuDevice>().UseProgram("screen.vert", "copy.frag"));
     }
 
     void BindScreen() {
@@ -187,10 +211,10 @@ struct Renderer::State {
         ShowSharp();
     }
 
+    /// A plain copy, which the driver makes without shading a pixel when the screen's format is the picture's.
     void ShowSharp() {
+        sharp->CopyTo(ScreenFramebuffer(), GL_COLOR_BUFFER_BIT);
         BindScreen();
-        glDisable(GL_DEPTH_TEST);
-        sharp->DrawColor(Service<GpuDevice>().UseProgram("screen.vert", "copy.frag"));
     }
 
     void DrawScreenViews(const std::vector<CameraView>& views, std::span<const Staged> stage,
@@ -215,32 +239,41 @@ struct Renderer::State {
         }
     }
 
-    /// A frame is still when it shows the interface and the cameras' plain backgrounds alone: then this sums it up.
-    /// Any world object, or a camera picture shown in the interface, may move unseen, so those frames have none.
-    std::optional<uint64_t> StillSignature(std::span<const Staged> stage, const std::vector<CameraView>& views) const {
-        if (!stage.empty()) {
-            return std::nullopt;
-        }
-        uint64_t sum = overlay.Signature();
+    /// Sums up what the screen cameras paint when they show nothing but their backgrounds, over which the
+    /// interface's picture can be kept; none when any of them shows something of the world, which may move unseen.
+    std::optional<uint64_t> Backdrop(const std::vector<CameraView>& views) const {
+        uint64_t sum = 0xcbf29ce484222325ull;
         const auto fold = [&sum](const Color& color) {
             for (const float part : {color.r, color.g, color.b, color.a}) {
                 sum = (sum ^ std::bit_cast<uint32_t>(part)) * 0x100000001b3ull;
             }
         };
-        for (const Ref<Camera>& camera : Service<Stage>().cameras) {
-            if (camera->target && camera->target->Shown()) {
-                return std::nullopt;
-            }
-        }
+        fold({static_cast<float>(size.x), static_cast<float>(size.y), 0, 0});
         for (const CameraView& view : views) {
             const Camera& camera = view.Source();
+            const Ref<PostEffects> effects = EffectsOf(camera);
+            if (!view.IsEmpty() || (effects && effects->depthOfField && effects->blurAllowed)) {
+                return std::nullopt;
+            }
             fold(camera.background);
             fold(camera.skyColor);
             fold(camera.hazeColor);
-            const Ref<PostEffects> effects = EffectsOf(camera);
-            fold({effects ? effects->saturation : 0, effects && effects->depthOfField ? 1.0f : 0.0f, 0, 0});
+            fold({effects ? effects->saturation : 0, 0, 0, 0});
         }
         return sum;
+    }
+
+    /// The cameras' backgrounds and the interface, only within the rectangles.
+    void DrawParts(const std::vector<CameraView>& views, std::span<const Staged> stage, const QualityLevel& quality,
+                   std::span<const Rect> within) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& rect : within) {
+            glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.width),
+                      static_cast<GLsizei>(rect.height));
+            DrawScreenViews(views, stage, quality);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        overlay.Draw(within);
     }
 
     static Ref<PostEffects> EffectsOf(const Camera& camera) {
@@ -270,55 +303,80 @@ bool Renderer::CanDraw() const {
 }
 
 void Renderer::DrawFrame() {
-    Draw(true);
+    Draw(Drawing::Whole);
 }
 
 bool Renderer::DrawFrameIfChanged() {
-    return Draw(false);
+    return Draw(Drawing::ChangesUnlessStill);
 }
 
-bool Renderer::Draw(bool always) {
+bool Renderer::Draw(Drawing drawing) {
     if (!CanDraw()) {
         return false;
     }
     if (!m_State) {
         m_State = std::make_unique<State>();
     }
-    m_State->size = Screen::Size();
+    State& state = *m_State;
+    state.size = Screen::Size();
 
     // Everything on screen is gathered before any drawing, to learn which camera textures are needed.
-    m_State->overlay.Clear(Screen::Size());
+    state.overlay.Clear(Screen::Size());
     if (drawOverlay) {
-        drawOverlay(m_State->overlay);
+        drawOverlay(state.overlay);
     }
     const std::vector<Staged> stage = StageDrawables();
     const std::vector<CameraView> views = ScreenViews(stage);
-
-    const std::optional<uint64_t> signature = m_State->StillSignature(stage, views);
-    if (!always && signature && signature == m_State->lastStill && m_State->framesSkipped < kLongestStill) {
-        ++m_State->framesSkipped;
-        return false;
-    }
-    m_State->lastStill = signature;
-    m_State->framesSkipped = 0;
 
     Service<GpuDevice>().drawCalls = 0;
     // A frame that ended in an error may have left these the other way.
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     GroundPicture::PaintWaiting();
-    m_State->DrawShownTextures(stage);
-    m_State->DrawScreenViews(views, stage, kQualityLevels[m_Quality]);
-    m_State->overlay.Draw();
+    // Before the interface is compared with the last frame, as what a camera paints changes its texture.
+    state.DrawShownTextures(stage);
+
+    const QualityLevel& quality = kQualityLevels[m_Quality];
+    const Rect screen{0, 0, static_cast<float>(state.size.x), static_cast<float>(state.size.y)};
+    const std::optional<uint64_t> backdrop = state.Backdrop(views);
+    const std::vector<Rect> changes = backdrop ? state.overlay.Changes() : std::vector<Rect>{};
+    const bool partly = backdrop && drawing != Drawing::Whole && state.keptWhole && backdrop == state.keptBackdrop;
+    if (drawing == Drawing::ChangesUnlessStill && partly && changes.empty() && state.framesSkipped < kLongestStill) {
+        ++state.framesSkipped;
+        return false;
+    }
+    state.framesSkipped = 0;
+
+    float changed = 0;
+    for (const Rect& rect : changes) {
+        changed += rect.width * rect.height;
+    }
+    const bool inWindow = Service<Window>().Mode() == DisplayMode::Window;
+    const bool keep = backdrop && !(inWindow && changed > kMostlyChanged * screen.width * screen.height);
+    state.intoKept = keep;
+    if (keep && partly) {
+        state.DrawParts(views, stage, quality, changes);
+        state.redrawn = changes;
+    } else {
+        state.DrawScreenViews(views, stage, quality);
+        state.overlay.Draw();
+        state.redrawn = {screen};
+    }
+    state.intoKept = false;
+    state.keptWhole = keep;
+    state.keptBackdrop = backdrop;
+    if (keep) {
+        state.ShowKept();
+    }
     Service<SpriteAtlas>().EndFrame();
     return true;
 }
 
-Pixels Renderer::Screenshot() {
+Pixels Renderer::Screenshot(bool onlyChanges) {
     if (!CanDraw()) {
         return {};
     }
-    DrawFrame();
+    Draw(onlyChanges ? Drawing::Changes : Drawing::Whole);
     Pixels picture(m_State->size.x, m_State->size.y);
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.data.data());
     for (Rgba& pixel : picture.data) {
@@ -335,4 +393,9 @@ void Renderer::Finish() {
 
 int Renderer::DrawCalls() const {
     return m_State ? Service<GpuDevice>().drawCalls : 0;
+}
+
+const std::vector<Rect>& Renderer::Redrawn() const {
+    static const std::vector<Rect> kNothing;
+    return m_State ? m_State->redrawn : kNothing;
 }

@@ -22,20 +22,24 @@ public:
     /// False without a GL context; drawing then does nothing.
     bool CanDraw() const;
     void DrawFrame();
-    /// Draws the frame unless it would show exactly what the last one showed: only a picture of the interface with no
-    /// world in it can be told apart so cheaply. True when it drew, and the window has a new picture to show.
+    /// Draws the frame unless it would show exactly what the last one showed, and where the screen shows the interface
+    /// with no world in it, only the parts that changed. True when it drew, and the window has a new picture to show.
     bool DrawFrameIfChanged();
-    /// Draws the world as it is now and reads it back. Empty without a GL context.
-    Pixels Screenshot();
+    /// Draws the world as it is now and reads it back; with `onlyChanges`, only where it changed since the last frame
+    /// drawn, as a window's frames are. Empty without a GL context.
+    Pixels Screenshot(bool onlyChanges = false);
     /// Waits until the frame is really drawn, for measuring.
     void Finish();
     /// Of the last frame drawn.
     int DrawCalls() const;
+    /// Of the last frame drawn: the parts of the screen drawn anew, apart from one another.
+    const std::vector<Rect>& Redrawn() const;
 
 private:
     struct State;
 
-    bool Draw(bool always);
+    enum class Drawing { Whole, Changes, ChangesUnlessStill };
+    bool Draw(Drawing drawing);
 
     int m_Quality = 1;
     std::unique_ptr<State> m_State;

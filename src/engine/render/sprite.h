@@ -5,6 +5,23 @@
 
 #include <array>
 
+/// What squares of a large picture hold, so that the clear ones need not be drawn and the solid ones hide what lies
+/// under them. A square counts as clear or solid only when its neighbourhood is too, as far as a picture drawn at its
+/// full level of detail is ever sampled.
+struct PictureSquares {
+    static constexpr int kSide = 16;
+    enum Kind : uint8_t { Clear, Mixed, Solid };
+
+    int columns = 0;
+    int rows = 0;
+    /// Row by row from the bottom.
+    std::vector<Kind> kinds;
+
+    /// Of a premultiplied picture; none for one too small to gain by it.
+    static std::shared_ptr<const PictureSquares> Of(const Pixels& picture);
+    Kind At(int column, int row) const { return kinds[static_cast<size_t>(row) * columns + column]; }
+};
+
 /// Where a sprite's picture lies. Good for the current frame only: atlases are repacked.
 struct SpriteRegion {
     Texture* texture = nullptr;
@@ -13,6 +30,9 @@ struct SpriteRegion {
     /// The part outside which the picture is clear, as fractions of it: what lies beyond need not be drawn.
     Vec2 shownMin{0};
     Vec2 shownMax{1};
+    /// Whether every texel of the picture is fully opaque.
+    bool opaque = false;
+    std::shared_ptr<const PictureSquares> squares;
 
     /// The texture coordinates of a point given as a fraction of the sprite.
     Vec2 Uv(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }

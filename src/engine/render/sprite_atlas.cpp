@@ -130,9 +130,13 @@ SpriteRegion SpriteAtlas::RegionOf(Sprite& sprite, AtlasGroup group) {
 std::shared_ptr<SpriteRegion> SpriteAtlas::Pack(const Sprite& sprite, AtlasGroup group) {
     Pixels picture = Premultiplied(sprite.ReadPixels());
     const auto [shownMin, shownMax] = ShownPart(picture);
+    const bool opaque = std::ranges::all_of(picture.data, [](const Rgba& texel) { return texel.a == 255; });
+    std::shared_ptr<const PictureSquares> squares = PictureSquares::Of(picture);
     std::shared_ptr<SpriteRegion> region = Place(std::move(picture), sprite.m_Filter, group);
     region->shownMin = shownMin;
     region->shownMax = shownMax;
+    region->opaque = opaque;
+    region->squares = std::move(squares);
     return region;
 }
 

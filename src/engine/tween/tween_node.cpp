@@ -2,13 +2,77 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <new>
 
 namespace {
 
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 
+/// Sizes are rounded up to steps of this, the heap's own alignment.
+constexpr size_t kSizeStep = 16;
+/// Larger nodes, which none of ours is, come from the heap.
+constexpr size_t kLargestPooled = 1024;
+constexpr size_t kBlockBytes = 64 * 1024;
+
+class NodePool {
+public:
+    static NodePool& Get() {
+        static NodePool& pool = *new NodePool();
+        return pool;
+    }
+
+    void* Take(size_t bytes) {
+        const size_t size = Rounded(bytes);
+        if (size > kLargestPooled) return ::operator new(bytes);
+        FreeRoom*& free = m_Free[size / kSizeStep];
+        if (free) return std::exchange(free, free->next);
+        if (m_Left < size) {
+            m_Next = static_cast<std::byte*>(::operator new(kBlockBytes));
+            m_Left = kBlockBytes;
+        }
+        m_Left -= size;
+        return std::exchange(m_Next, m_Next + size);
+    }
+
+    void Give(void* memory, size_t bytes) {
+        const size_t size = Rounded(bytes);
+        if (size > kLargestPooled) return ::operator delete(memory);
+        FreeRoom*& free = m_Free[size / kSizeStep];
+        free = new (memory) FreeRoom{free};
+    }
+
+private:
+    struct FreeRoom {
+        FreeRoom* next;
+    };
+
+    static size_t Rounded(size_t bytes) { return (bytes + kSizeStep - 1) / kSizeStep * kSizeStep; }
+
+    FreeRoom* m_Free[kLargestPooled / kSizeStep + 1] = {};
+    std::byte* m_Next = nullptr;
+    size_t m_Left = 0;
+};
+
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Each node has memory of its own here, so that the sanitizer still sees a node used after it was freed.
+void* NodeMemory::Take(size_t bytes) {
+    return ::operator new(bytes);
+}
+void NodeMemory::Give(void* memory, size_t) {
+    ::operator delete(memory);
+}
+#else
+void* NodeMemory::Take(size_t bytes) {
+    return NodePool::Get().Take(bytes);
+}
+void NodeMemory::Give(void* memory, size_t bytes) {
+    NodePool::Get().Give(memory, bytes);
+}
+#endif
 
 bool TweenNode::Pass::Call(const Tween::Callback& callback) const {
     // A copy, since a callback may replace itself.
@@ -139,7 +203,7 @@ void SequenceNode::Insert(float at, std::shared_ptr<TweenNode> child) {
 }
 
 void SequenceNode::InsertCallback(float at, Tween::Callback call) {
-    auto moment = std::make_shared<TweenNode>();
+    auto moment = MakeNode<TweenNode>();
     moment->onComplete = std::move(call);
     Insert(at, std::move(moment));
 }

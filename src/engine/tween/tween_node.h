@@ -19,9 +19,10 @@ public:
         bool Call(const Tween::Callback& callback) const;
     };
 
+    // What every update reads comes first, with the node's own position further down, so that stepping a node
+    // touches as little memory as it can.
     Owner target;
     Owner owner;
-    std::string id;
     Ease ease = Ease::Default;
     float passSeconds = 0;
     float delay = 0;
@@ -33,7 +34,19 @@ public:
     bool survivesKillAll = false;
     bool paused = false;
     bool nested = false;
+
+private:
+    float m_Elapsed = 0;
+    int m_Loop = 0;
+    int m_Epoch = 0;
+    bool m_HasStartValues = false;
+    bool m_Started = false;
+    bool m_Complete = false;
+    bool m_Killed = false;
+
+public:
     Tween::Callback onStart, onUpdate, onComplete, onKill;
+    std::string id;
 
     virtual ~TweenNode() = default;
 
@@ -62,14 +75,6 @@ protected:
 private:
     bool IsOrphaned() const;
     float ProgressAt(float position, int loop) const;
-
-    float m_Elapsed = 0;
-    int m_Loop = 0;
-    int m_Epoch = 0;
-    bool m_HasStartValues = false;
-    bool m_Started = false;
-    bool m_Complete = false;
-    bool m_Killed = false;
 };
 
 /// Up to four numbers, from where they are to where they should be.
@@ -131,6 +136,36 @@ private:
     float m_Time = 0;
 };
 
+/// Lays tween nodes side by side in large blocks rather than wherever the heap has room, so that an update, which
+/// visits every node, crosses few cache lines. Room a node leaves is used again for the next one of its size. Like the
+/// handle table, it belongs to the process: it holds only memory, never a live node past its last handle.
+class NodeMemory {
+public:
+    static void* Take(size_t bytes);
+    static void Give(void* memory, size_t bytes);
+};
+
+template <class T>
+struct NodeAllocator {
+    using value_type = T;
+
+    NodeAllocator() = default;
+    template <class U>
+    NodeAllocator(const NodeAllocator<U>&) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(NodeMemory::Take(count * sizeof(T))); }
+    void deallocate(T* memory, size_t count) { NodeMemory::Give(memory, count * sizeof(T)); }
+    template <class U>
+    bool operator==(const NodeAllocator<U>&) const {
+        return true;
+    }
+};
+
+template <class Node>
+std::shared_ptr<Node> MakeNode() {
+    return std::allocate_shared<Node>(NodeAllocator<Node>());
+}
+
 /// Steps every outermost tween, in the order made. Reached through Service<TweenSystem>().
 class TweenSystem {
 public:
@@ -139,7 +174,7 @@ public:
     /// Sets up a new node and has it run from the next update on.
     template <class Node>
     std::shared_ptr<Node> Add(Owner target, float seconds) {
-        auto node = std::make_shared<Node>();
+        auto node = MakeNode<Node>();
         node->target = target;
         node->passSeconds = std::max(seconds, 0.f);
         m_Nodes.push_back(node);

@@ -115,9 +115,109 @@ Rect UvOf(const Piece& piece, const SpriteRegion& region) {
     return RectBetween(region.Uv(piece.part.Min()), region.Uv(piece.part.Max()));
 }
 
+/// Whether the piece is drawn so large that only the picture's full level of detail is sampled, as the picture's
+/// squares assume. `texels` is the size of the part of the picture that it shows.
+bool SampledInFull(const Painter& painter, const Piece& piece, Vec2 texels) {
+    // The sampler sharpens by less than half a level, so that up to this many texels a pixel keep the full level.
+    constexpr float kMostTexelsPerPixel = 1.8f;
+    const Mat4& toScreen = painter.toScreen;
+    if (toScreen[0][3] != 0 || toScreen[1][3] != 0) return false;
+    const Vec2 origin = Painter::Project(toScreen, piece.area.Min());
+    const glm::mat2 sides(Painter::Project(toScreen, Vec2(piece.area.Max().x, piece.area.y)) - origin,
+                          Painter::Project(toScreen, Vec2(piece.area.x, piece.area.Max().y)) - origin);
+    if (std::abs(glm::determinant(sides)) < 1e-3f) return false;
+    // How far one pixel along each axis of the screen goes in texels.
+    const glm::mat2 toTexels = glm::mat2(texels.x, 0, 0, texels.y) * glm::inverse(sides);
+    return glm::length(Vec2(toTexels[0][0], toTexels[0][1])) <= kMostTexelsPerPixel &&
+           glm::length(Vec2(toTexels[1][0], toTexels[1][1])) <= kMostTexelsPerPixel;
+}
+
+/// A part of a piece that shows something, as fractions of the picture.
+struct Patch {
+    Vec2 min, max;
+    bool solid;
+};
+
+/// The squares of the picture within the part that are not clear. Joined into runs along each row and stacked where
+/// rows agree, their corners may lie on one another's sides, which is safe only on an upright screen; apart, they
+/// share whole sides, which is safe however they are turned.
+std::vector<Patch> ShownPatches(const PictureSquares& squares, const Rect& part, Vec2 pictureSize, bool joined) {
+    const auto edge = [&](int square, int axis) {
+        return std::clamp(static_cast<float>(square * PictureSquares::kSide) / pictureSize[axis], part.Min()[axis],
+                          part.Max()[axis]);
+    };
+    const IVec2 low = glm::max(IVec2(glm::floor(part.Min() * pictureSize / float(PictureSquares::kSide))), 0);
+    const IVec2 high = glm::min(IVec2(glm::ceil(part.Max() * pictureSize / float(PictureSquares::kSide))),
+                                IVec2(squares.columns, squares.rows));
+    struct Run {
+        int from, to;
+        bool solid;
+        int sinceRow;
+        bool operator==(const Run& o) const { return from == o.from && to == o.to && solid == o.solid; }
+    };
+    std::vector<Patch> patches;
+    std::vector<Run> open, runs;
+    const auto close = [&](const Run& run, int row) {
+        patches.push_back({{edge(run.from, 0), edge(run.sinceRow, 1)}, {edge(run.to, 0), edge(row, 1)}, run.solid});
+    };
+    for (int row = low.y; row <= high.y; ++row) {
+        runs.clear();
+        for (int column = low.x; row < high.y && column < high.x; ++column) {
+            const PictureSquares::Kind kind = squares.At(column, row);
+            if (kind == PictureSquares::Clear) continue;
+            const bool solid = kind == PictureSquares::Solid;
+            if (!joined) {
+                patches.push_back({{edge(column, 0), edge(row, 1)}, {edge(column + 1, 0), edge(row + 1, 1)}, solid});
+                continue;
+            }
+            if (runs.empty() || runs.back().to != column || runs.back().solid != solid) {
+                runs.push_back({column, column, solid, row});
+            }
+            runs.back().to = column + 1;
+        }
+        for (Run& run : runs) {
+            const auto same = std::ranges::find(open, run);
+            if (same != open.end()) run.sinceRow = same->sinceRow;
+        }
+        for (const Run& run : open) {
+            if (std::ranges::find(runs, run) == runs.end()) close(run, row);
+        }
+        open = runs;
+    }
+    return patches;
+}
+
+/// Whether the screen's axes are the own space's, scaled: then a corner that lies on another patch's side lands exactly
+/// on it, and no pixel between them is left out or drawn twice.
+bool IsUpright(const Mat4& toScreen) {
+    return toScreen[0][1] == 0 && toScreen[1][0] == 0;
+}
+
+/// Only the squares of a large picture that show something, where that is sure to look the same.
+bool PaintShownSquares(Painter& painter, const Image& image, const Sprite* sprite, const SpriteRegion& region,
+                       const Piece& piece, const Paint& paint) {
+    if (!sprite || !region.squares || region.opaque ||
+        !SampledInFull(painter, piece, piece.part.Size() * sprite->Size())) {
+        return false;
+    }
+    const auto at = [&](Vec2 fraction) {
+        return Vertex2D{piece.area.Min() + piece.area.Size() * (fraction - piece.part.Min()) / piece.part.Size(),
+                        region.Uv(fraction), image.color};
+    };
+    const bool upright = IsUpright(painter.toScreen);
+    for (const Patch& patch : ShownPatches(*region.squares, piece.part, sprite->Size(), upright)) {
+        Paint patchPaint = paint;
+        patchPaint.opaque = patch.solid;
+        painter.Quad({at(patch.min), at({patch.min.x, patch.max.y}), at(patch.max), at({patch.max.x, patch.min.y})},
+                     patchPaint);
+    }
+    return true;
+}
+
 void PaintPicture(Painter& painter, const Image& image, Sprite* sprite, const Rect& area, Color accent) {
     const SpriteRegion region = sprite ? sprite->Region() : SpriteRegion{WholeTexture(image)};
-    const Paint paint{.texture = region.texture, .accent = accent, .saturation = image.saturation};
+    const Paint paint{
+        .texture = region.texture, .opaque = region.opaque, .accent = accent, .saturation = image.saturation};
     const bool whole = image.fill == FillMethod::None || image.fillAmount >= 1;
     for (const Piece& untrimmed : PiecesOf(image, sprite, area)) {
         const std::optional<Piece> trimmed = Trimmed(untrimmed, region);
@@ -125,7 +225,9 @@ void PaintPicture(Painter& painter, const Image& image, Sprite* sprite, const Re
         const Piece& piece = *trimmed;
         const Rect uv = UvOf(piece, region);
         if (whole) {
-            painter.Quad(piece.area, uv, image.color, paint);
+            if (!PaintShownSquares(painter, image, sprite, region, piece, paint)) {
+                painter.Quad(piece.area, uv, image.color, paint);
+            }
             continue;
         }
         for (const ConvexRegion& filled : FilledRegions(area, image.fill, image.fillAmount, image.fillReversed)) {
@@ -142,7 +244,8 @@ void PaintPicture(Painter& painter, const Image& image, Sprite* sprite, const Re
 void PaintSliced(Painter& painter, Sprite& sprite, const Rect& area) {
     const SpriteRegion region = sprite.Region();
     for (const Piece& piece : Slices(area, sprite.border, sprite.Size(), 1)) {
-        painter.Quad(piece.area, UvOf(piece, region), Color::White(), {.texture = region.texture});
+        painter.Quad(piece.area, UvOf(piece, region), Color::White(),
+                     {.texture = region.texture, .opaque = region.opaque});
     }
 }
 

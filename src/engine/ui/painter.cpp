@@ -1,7 +1,10 @@
 #include "engine/ui/painter.h"
 
 void Painter::Quad(const Rect& area, const Rect& uv, Color color, const Paint& paint) {
-    std::array<Vertex2D, 4> corners = Corners(area, uv, color);
+    Quad(Corners(area, uv, color), paint);
+}
+
+void Painter::Quad(std::array<Vertex2D, 4> corners, const Paint& paint) {
     for (Vertex2D& corner : corners) {
         corner = OnScreen(corner);
     }

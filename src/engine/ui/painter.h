@@ -22,6 +22,8 @@ public:
     explicit Painter(Batch2D& batch) : m_Batch(batch) {}
 
     void Quad(const Rect& area, const Rect& uv, Color color, const Paint& paint);
+    /// The corners in order around it, in the own space.
+    void Quad(std::array<Vertex2D, 4> corners, const Paint& paint);
     void Fill(const Rect& area, Color color) { Quad(area, {0, 0, 1, 1}, color, {}); }
     void ConvexPolygon(std::span<const Vertex2D> corners, const Paint& paint);
 

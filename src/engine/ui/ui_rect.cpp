@@ -89,8 +89,22 @@ Rect UiRect::LocalRect() const {
 }
 
 Rect UiRect::ParentRect() const {
+    // Bars and markers move in every frame under parents that stay still: what lies above is looked at again only
+    // when the parent's transform has changed, which any change of size or anchors above it brings about.
+    const SceneObject* parent = Object()->Parent().Get();
+    if (!parent) return {};
+    const uint32_t version = parent->TransformVersion();
+    if (m_ParentRectOf.Target() != parent || m_ParentRectVersion != version) {
+        m_ParentRect = FindParentRect(*parent);
+        m_ParentRectOf = parent->Handle();
+        m_ParentRectVersion = version;
+    }
+    return m_ParentRect;
+}
+
+Rect UiRect::FindParentRect(const SceneObject& parent) {
     // An object without a rectangle hands its parent's down, so that a bare holder needs none.
-    for (const SceneObject* above = Object()->Parent().Get(); above; above = above->Parent().Get()) {
+    for (const SceneObject* above = &parent; above; above = above->Parent().Get()) {
         if (const UiRect* rect = Find(*above)) return rect->LocalRect();
     }
     return {};

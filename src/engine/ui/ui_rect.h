@@ -98,6 +98,7 @@ private:
     friend class LayoutQueue;
 
     Rect ParentRect() const;
+    static Rect FindParentRect(const SceneObject& parent);
     Vec2 AnchorPoint() const;
     void Resized();
 
@@ -108,6 +109,10 @@ private:
     Vec2 m_SizeDelta{100};
     float m_Depth = 0;
     bool m_LayoutQueued = false;
+    /// The parent's rectangle as last found, and the parent and its transform's version then.
+    mutable Rect m_ParentRect;
+    mutable RefBase m_ParentRectOf;
+    mutable uint32_t m_ParentRectVersion = 0;
 };
 
 /// A component that lives on a rectangle.

@@ -2,6 +2,10 @@
 
 #include "engine/world/world.h"
 
+Component::~Component() {
+    if (m_ListedHooks) World::Unhook(*this);
+}
+
 std::string Component::Path() const {
     return m_Object->Path() + " (" + Type().Name() + ")";
 }

@@ -8,6 +8,8 @@
 /// Behaviour or data on a scene object. Fields listed in Describe are set before any hook runs.
 class Component : public Entity, public Described {
 public:
+    ~Component() override;
+
     /// Once, when the object is first active, even if the component is disabled.
     /// When a tree comes alive, all its OnCreated calls (parents first) precede its OnEnabled calls.
     virtual void OnCreated() {}
@@ -73,6 +75,8 @@ private:
 
     SceneObject* m_Object = nullptr;
     uint32_t m_RoutineEpoch = 0;
+    /// Where it is in each frame hook's list that it is on.
+    uint32_t m_HookSlots[kHookCount] = {};
     uint8_t m_ListedHooks = 0;
     bool m_Enabled = true;
     bool m_Live = false;

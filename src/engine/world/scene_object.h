@@ -166,24 +166,25 @@ private:
     void SpreadActivity(bool active, std::vector<Component*>& affected);
     void NotifyChildrenChanged();
 
-    std::string m_Name;
-    std::string m_Tag;
+    // Bodies, bars and sprites move in every frame: what a move reads and writes lies together at the front.
     SceneObject* m_Parent = nullptr;
     std::vector<SceneObject*> m_Children;
-    std::vector<std::unique_ptr<Component>> m_Components;
     Placement* m_Placement = nullptr;
     Vec3 m_LocalPosition{0};
     Quat m_LocalRotation = kNoRotation;
     Vec3 m_LocalScale{1};
-    mutable Mat4 m_WorldMatrix{1};
     mutable uint32_t m_TransformVersion = 0;
     mutable bool m_MatrixIsStale = true;
-    /// Kept apart from the matrix, which cannot give it back exactly.
-    mutable Quat m_WorldRotation = kNoRotation;
     mutable bool m_RotationIsStale = true;
-    int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_Active = false;
+    mutable Mat4 m_WorldMatrix{1};
+    /// Kept apart from the matrix, which cannot give it back exactly.
+    mutable Quat m_WorldRotation = kNoRotation;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    std::string m_Name;
+    std::string m_Tag;
+    int m_Layer = 0;
     bool m_IsInert = false;
     bool m_IsDoomed = false;
     bool m_IsPersistent = false;

@@ -5,15 +5,27 @@
 #include "engine/world/service.h"
 #include "engine/world/time.h"
 
+/// The live components of one frame hook, in the order they came alive, walked front to back without a lookup per
+/// entry. A component keeps its place while it is disabled until the next walk of the hook: enabled again before
+/// then, it is still in its old place.
+struct World::HookList {
+    /// Null where a component has left. Holes are skipped, and closed up once there are many.
+    std::vector<Component*> entries;
+    size_t holes = 0;
+    /// Components that stopped being live since the last walk; those that still are not leave after it.
+    std::vector<Ref<Component>> leavers;
+};
+
 namespace {
 
-constexpr int kHookCount = 3;
+/// Holes in a short hook list are not worth closing up.
+constexpr size_t kFewHoles = 64;
 
 struct Stage {
     std::vector<SceneObject*> roots;
     std::vector<SceneObject*> inertRoots;
     std::vector<Ref<Component>> awaitingFirstFrame;
-    std::vector<Ref<Component>> hooked[kHookCount];
+    World::HookList hooked[kHookCount];
     std::vector<RefBase> doomed;
     std::vector<std::pair<RefBase, double>> doomedLater;
     uint32_t layerChanges = 0;
@@ -196,13 +208,21 @@ void World::RefreshLiveness(Component& component) {
     const bool live = component.m_Created && component.m_Enabled && component.IsActive();
     if (live == component.m_Live) return;
     component.m_Live = live;
-    if (!live) return Guarded(&component, [&] { component.OnDisabled(); });
-
     Stage& stage = Service<Stage>();
+    if (!live) {
+        for (int hook = 0; hook < kHookCount; ++hook) {
+            if (component.m_ListedHooks >> hook & 1) stage.hooked[hook].leavers.emplace_back(&component);
+        }
+        return Guarded(&component, [&] { component.OnDisabled(); });
+    }
+
     if (!component.m_Started) stage.awaitingFirstFrame.emplace_back(&component);
     const int unlisted = component.Type().hooks & ~component.m_ListedHooks;
     for (int hook = 0; hook < kHookCount; ++hook) {
-        if (unlisted >> hook & 1) stage.hooked[hook].emplace_back(&component);
+        if (!(unlisted >> hook & 1)) continue;
+        std::vector<Component*>& entries = stage.hooked[hook].entries;
+        component.m_HookSlots[hook] = static_cast<uint32_t>(entries.size());
+        entries.push_back(&component);
     }
     component.m_ListedHooks = component.Type().hooks;
     Guarded(&component, [&] { component.OnEnabled(); });
@@ -223,20 +243,49 @@ void World::RunHook(Hook hook) {
     RunFirstFrames();
     static constexpr void (Component::*kMethods[])() = {&Component::OnPhysicsStep, &Component::OnFrame,
                                                         &Component::OnLateFrame};
+    // Asking for a component a few entries ahead lets its memory arrive while the hooks before it run.
+    constexpr size_t kFetchAhead = 4;
     const int index = static_cast<int>(hook);
-    std::vector<Ref<Component>>& list = Service<Stage>().hooked[index];
-    for (size_t i = 0, count = list.size(); i < count; ++i) {
-        Component* component = list[i].Get();
+    HookList& list = Service<Stage>().hooked[index];
+    // By index and up to the count at the start: a hook may list more, and those wait for the next walk.
+    for (size_t i = 0, count = list.entries.size(); i < count; ++i) {
+        if (i + kFetchAhead < count) __builtin_prefetch(list.entries[i + kFetchAhead]);
+        Component* component = list.entries[i];
         if (!component || !component->m_Live || !component->m_Started) continue;
         Guarded(component, [&] { (component->*kMethods[index])(); });
     }
-    std::erase_if(list, [index](const Ref<Component>& entry) {
-        Component* component = entry.Get();
-        if (component && component->m_Live) return false;
-        if (component) component->m_ListedHooks &= ~(1 << index);
-        return true;
-    });
+    DropLeavers(list, index);
     RunFirstFrames();
+}
+
+void World::DropLeavers(HookList& list, int hook) {
+    for (const Ref<Component>& leaver : std::exchange(list.leavers, {})) {
+        Component* component = leaver.Get();
+        if (!component || component->m_Live || !(component->m_ListedHooks >> hook & 1)) continue;
+        component->m_ListedHooks &= ~(1 << hook);
+        list.entries[component->m_HookSlots[hook]] = nullptr;
+        ++list.holes;
+    }
+    // Closing up moves every entry after the first hole, so it waits until there are enough holes to be worth it.
+    if (list.holes * 4 < list.entries.size() + kFewHoles) return;
+    size_t kept = 0;
+    for (Component* component : list.entries) {
+        if (!component) continue;
+        component->m_HookSlots[hook] = static_cast<uint32_t>(kept);
+        list.entries[kept++] = component;
+    }
+    list.entries.resize(kept);
+    list.holes = 0;
+}
+
+void World::Unhook(Component& component) {
+    Stage& stage = Service<Stage>();
+    for (int hook = 0; hook < kHookCount; ++hook) {
+        if (!(component.m_ListedHooks >> hook & 1)) continue;
+        stage.hooked[hook].entries[component.m_HookSlots[hook]] = nullptr;
+        ++stage.hooked[hook].holes;
+    }
+    component.m_ListedHooks = 0;
 }
 
 void World::Doom(Entity* entity, float delay) {

@@ -49,6 +49,7 @@ public:
     static void RunHook(Hook hook);
     static void DestroyDoomed();
     static void Quit();
+    struct HookList;
 
 private:
     friend class SceneObject;
@@ -61,6 +62,9 @@ private:
     static void Retire(Component& component);
     static void RetireTrees(const std::vector<SceneObject*>& trees);
     static void DestroyRoots(bool keepPersistent);
+    static void DropLeavers(HookList& list, int hook);
+    /// Takes a component that is going away out of the hook lists.
+    static void Unhook(Component& component);
     static void Delete(SceneObject& object);
     struct Copier;
 };

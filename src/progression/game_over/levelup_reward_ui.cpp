@@ -16,7 +16,7 @@ REGISTER_TYPE(KM_LevelupRewardUI);
 
 void KM_LevelupRewardUI::Describe(Fields& fields) {
     fields("m_WinClip", m_WinClip).Required("m_RewardContentPrefab", m_RewardContentPrefab);
-    fields.Required("m_RewardContentHolder", m_RewardContentHolder);
+    fields.Required("m_RewardContentHolder", m_RewardContentHolder)("m_Dim", m_Dim);
 }
 
 void KM_LevelupRewardUI::OnCreated() {
@@ -42,11 +42,21 @@ void KM_LevelupRewardUI::ShowRewards() {
     for (const auto& relic : m_CommanderData->GetCommanderRelicsAtLevel(level)) TakeLine()->ShowRelicReward(relic);
     for (const auto& draft : m_CommanderData->GetCommanderUnlockablesDraftAtLevel(level))
         TakeLine()->ShowUnlockableDraftReward(draft);
+    UpdateDim();
 }
 
 Ref<KM_RewardContentUI> KM_LevelupRewardUI::TakeLine() {
     const auto line = m_RewardContentPooler.GetPooled<KM_RewardContentUI>();
-    line->OKButton()->onClick.Add(this, [this] { OnOkChanged.Invoke(); });
+    line->OKButton()->onClick.Add(this, [this] {
+        UpdateDim();
+        OnOkChanged.Invoke();
+    });
     m_CurrentRewardContent.push_back(line);
     return line;
+}
+
+void KM_LevelupRewardUI::UpdateDim() {
+    if (!m_Dim) return;
+    m_Dim->SetActive(
+        std::ranges::any_of(m_CurrentRewardContent, [](const auto& line) { return line->IsActiveSelf(); }));
 }

@@ -21,12 +21,15 @@ public:
 private:
     void ShowRewards();
     Ref<KM_RewardContentUI> TakeLine();
+    /// Shades the screen behind the lines while any is waiting for its OK.
+    void UpdateDim();
 
     KM_SO_CommanderData* m_CommanderData = nullptr;
     Ref<KM_CommanderLevelUpAnimated> m_CommanderLevelUpAnimated;
     AudioClip* m_WinClip = nullptr;
     Ref<SceneObject> m_RewardContentPrefab;
     Ref<SceneObject> m_RewardContentHolder;
+    Ref<SceneObject> m_Dim;
     KM_ObjectPooler m_RewardContentPooler;
     std::vector<Ref<KM_RewardContentUI>> m_CurrentRewardContent;
 };

@@ -31,6 +31,25 @@ TEST_F(Layout, WorldAndAnchoredPositionsMoveTheSameThing) {
     EXPECT_EQ(Instantiate(At("Card"), canvas)->AnchoredPosition(), Vec2(400, 0));
 }
 
+TEST_F(Layout, AChildPlacedInEveryFrameFollowsEveryChangeAbove) {
+    Show(R"({ "name": "Panel", "rect": { "anchor": "bottom-left", "size": [200, 100] }, "children": [
+              { "name": "Holder", "rect": "stretch", "children": [
+                { "name": "Marker", "rect": { "anchor": "top-right", "size": [10, 10] } } ] } ] },
+            { "name": "Other", "rect": { "anchor": "bottom-left", "size": [60, 40] } })");
+    const Ref<SceneObject> marker = At("Marker")->Object();
+    const auto placedAt = [&](const Vec3& local) {
+        marker->SetLocalPosition(local);
+        return At("Marker")->AnchoredPosition();
+    };
+    EXPECT_EQ(placedAt({0, 0, 0}), Vec2(-100, -50));
+    EXPECT_EQ(placedAt({5, 0, 0}), Vec2(-95, -50));
+    // The panel is the holder's parent: the marker's own parent is not touched, yet its rectangle grows.
+    At("Panel")->SetSizeDelta({400, 100});
+    EXPECT_EQ(placedAt({0, 0, 0}), Vec2(-200, -50));
+    marker->SetParent(At("Other")->Object());
+    EXPECT_EQ(placedAt({0, 0, 0}), Vec2(-60, -40));
+}
+
 TEST_F(Layout, RowFollowsItsChildrenUntilItIsSwitchedOff) {
     Show(
         R"({ "name": "Hand", "rect": {}, "components": { "RowLayout": { "spacing": -20 }, "FitToContent": { "width": true } },

@@ -106,6 +106,53 @@ TEST_F(WorldTest, HooksRunInOrderAndWaitForActivation) {
     EXPECT_EQ(TakeNotes(), "a.disabled b.disabled c.created a.enabled b.enabled c.enabled c.first");
 }
 
+/// Says its object's name in every frame, so that a test can read the hook's order.
+class Ticker : public Component {
+public:
+    void OnFrame() override { Note(Name()); }
+};
+REGISTER_TYPE(Ticker);
+
+TEST_F(WorldTest, AFrameHookKeepsTheOrderInWhichComponentsCameAlive) {
+    std::vector<Ref<SceneObject>> tickers;
+    for (int i = 0; i < 200; ++i) {
+        tickers.push_back(SceneObject::Create(std::to_string(i)));
+        tickers.back()->AddComponent<Ticker>();
+    }
+    const auto onlyFirst = [](int count) {
+        std::vector<std::string> names;
+        for (std::string& name : Split(TakeNotes(), ' ')) {
+            if (Count(names) < count) names.push_back(std::move(name));
+        }
+        return Join(names, " ");
+    };
+    Step();
+    EXPECT_EQ(onlyFirst(4), "0 1 2 3");
+
+    // Switched off and on again between two frames, it keeps its place; off for a frame, it goes to the back.
+    tickers[1]->SetActive(false);
+    tickers[1]->SetActive(true);
+    tickers[2]->SetActive(false);
+    Step();
+    EXPECT_EQ(onlyFirst(3), "0 1 3");
+    tickers[2]->SetActive(true);
+    Step();
+    EXPECT_EQ(Split(TakeNotes(), ' ').back(), "2");
+
+    // Enough go for the list to close up behind them; the rest keep their order, and a newcomer comes last.
+    for (int i = 3; i < 180; ++i) Destroy(tickers[i]);
+    Step();
+    TakeNotes();
+    Step();
+    std::string expected = "0 1";
+    for (int i = 180; i < 200; ++i) expected += " " + std::to_string(i);
+    EXPECT_EQ(TakeNotes(), expected + " 2");
+    SceneObject::Create("new")->AddComponent<Ticker>();
+    tickers[0]->GetComponent<Ticker>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(TakeNotes(), expected.substr(2) + " 2 new");
+}
+
 TEST_F(WorldTest, ACopyPointsIntoItself) {
     const Ref<Witness> original = Make(kFamily)->GetComponent<Witness>();
     const Ref<Witness> copy = Instantiate(original, original->Object());
