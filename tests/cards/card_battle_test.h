@@ -58,12 +58,7 @@ protected:
 
     /// At that side's base.
     void Summon(const std::string& squadID, bool isPlayerSquad) {
-        const auto& buildings =
-            Assets::Get<KM_SO_BuildingRuntimeSets>(isPlayerSquad ? "PlayerBuildings" : "EnemyBuildings");
-        const auto bases =
-            buildings.GetBuildingsByType(isPlayerSquad ? KM_BuildingType::PLAYER_BASE : KM_BuildingType::ENEMY_BASE);
-        KM_SquadManager::Instance()->SpawnSummonedSquad_Building(&Assets::Get<KM_SO_SquadData>(squadID), bases.at(0),
-                                                                 isPlayerSquad);
+        SummonAtBase(squadID, isPlayerSquad);
         StepSeconds(0.6f);
     }
 };

@@ -64,15 +64,6 @@ protected:
         ASSERT_TRUE(Battle().IsBattling());
     }
 
-    static void Summon(const std::string& squad, bool isPlayerSquad) {
-        const auto& buildings =
-            Assets::Get<KM_SO_BuildingRuntimeSets>(isPlayerSquad ? "PlayerBuildings" : "EnemyBuildings");
-        const auto bases =
-            buildings.GetBuildingsByType(isPlayerSquad ? KM_BuildingType::PLAYER_BASE : KM_BuildingType::ENEMY_BASE);
-        KM_SquadManager::Instance()->SpawnSummonedSquad_Building(&Assets::Get<KM_SO_SquadData>(squad), bases.at(0),
-                                                                 isPlayerSquad);
-    }
-
     static float Rms(std::span<const float> part) {
         double sum = 0;
         for (const float sample : part) sum += double(sample) * sample;
@@ -87,11 +78,11 @@ protected:
 TEST_F(BattleMix, AFightIsHeardAndNeverClipped) {
     OpenBattle();
     for (int wave = 0; wave < 3; ++wave) {
-        Summon("SquadID_AD_T1_002_1_0", true);
-        Summon("SquadID_AD_T1_001_1_0", true);
-        Summon("SquadID_AD_T1_003_1_0", true);
-        Summon("SquadID_LA_T1_002_1_0", false);
-        Summon("SquadID_LA_T3_061_1_0", false);
+        SummonAtBase("SquadID_AD_T1_002_1_0", true);
+        SummonAtBase("SquadID_AD_T1_001_1_0", true);
+        SummonAtBase("SquadID_AD_T1_003_1_0", true);
+        SummonAtBase("SquadID_LA_T1_002_1_0", false);
+        SummonAtBase("SquadID_LA_T3_061_1_0", false);
         Listen(3);
     }
     // A meteor into the thick of it.
