@@ -297,8 +297,10 @@ struct Batch2D::State {
         return shown;
     }
 
-    /// Its shapes that are solid, or those that are not, each part within its own rectangle.
-    void DrawLayer(const Layer& layer, std::span<const Rect> within, bool solid) {
+    enum class Which { Solid, Blended, All };
+
+    /// Some of its shapes, each part within its own rectangle.
+    void DrawLayer(const Layer& layer, std::span<const Rect> within, Which which) {
         partIndices.clear();
         parts.clear();
         for (const Rect& rect : within) {
@@ -307,7 +309,8 @@ struct Batch2D::State {
             const auto first = static_cast<uint32_t>(partIndices.size());
             for (const uint32_t index : layer.shapes) {
                 const Shape& shape = shapes[index];
-                if (shape.solid == solid && !shape.hidden && shape.area.Overlaps(box)) {
+                const bool wanted = which == Which::All || shape.solid == (which == Which::Solid);
+                if (wanted && !shape.hidden && shape.area.Overlaps(box)) {
                     const auto from = layer.run.indices.begin() + shape.firstIndex;
                     partIndices.insert(partIndices.end(), from, from + shape.indexCount);
                 }
@@ -460,6 +463,36 @@ std::vector<Rect> Batch2D::Changes() {
     return grid.Rectangles();
 }
 
+std::vector<Rect> Batch2D::Painted() {
+    State& state = *m_State;
+    state.FindHidden();
+    TileGrid grid(state.screen.max);
+    for (const Shape& shape : state.shapes) {
+        if (!shape.hidden) State::Mark(grid, shape, state.corners, {});
+    }
+    return grid.Rectangles();
+}
+
+void Batch2D::DrawApart(std::span<const Rect> within) {
+    State& state = *m_State;
+    state.FindHidden();
+    if (!state.buffers) {
+        state.buffers.emplace();
+    }
+    FrameUniforms frame;
+    frame.viewProjection = glm::ortho(0.0f, state.screen.max.x, 0.0f, state.screen.max.y);
+    Service<GpuDevice>().SetFrame(frame);
+    // What a solid shape hides is left out all the same; the rest is blended in order, which for a solid shape gives
+    // its own colour, as drawing it without blending would.
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    for (const Layer& layer : state.layers) {
+        state.DrawLayer(layer, within, State::Which::All);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void Batch2D::Draw() {
     const Rect whole{0, 0, m_State->screen.max.x, m_State->screen.max.y};
     Draw(std::span(&whole, 1));
@@ -488,12 +521,12 @@ void Batch2D::Draw(std::span<const Rect> within) {
     // others in order, where no solid shape drawn later covers them.
     glDisable(GL_BLEND);
     for (auto layer = state.layers.rbegin(); layer != state.layers.rend(); ++layer) {
-        state.DrawLayer(*layer, within, true);
+        state.DrawLayer(*layer, within, State::Which::Solid);
     }
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     for (const Layer& layer : state.layers) {
-        state.DrawLayer(layer, within, false);
+        state.DrawLayer(layer, within, State::Which::Blended);
     }
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);

@@ -37,6 +37,11 @@ private:
     /// Draws only what falls inside the rectangles, which must not overlap: exactly the pixels that `Draw` paints
     /// there.
     void Draw(std::span<const Rect> within);
+    /// The parts of the screen, in whole tiles and apart from one another, where this batch paints anything at all.
+    std::vector<Rect> Painted();
+    /// Draws into a picture of its own without depth, each shape over those before, only inside the rectangles, which
+    /// must not overlap and be clear: laid over the screen, the picture then looks as `Draw` would there.
+    void DrawApart(std::span<const Rect> within);
 
     std::unique_ptr<State> m_State;
 };

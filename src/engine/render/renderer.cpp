@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/platform/sanitizer_settings.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_view.h"
@@ -93,6 +94,13 @@ struct Renderer::State {
     bool keptWhole = false;
     std::optional<uint64_t> keptBackdrop;
     std::vector<Rect> redrawn;
+
+    /// Over a world that moves, the interface is drawn into a clear picture of its own, where the next frame need
+    /// draw again only where it differs, and laid over the world where it paints anything.
+    std::unique_ptr<GpuTarget> apart;
+    bool apartWhole = false;
+    GpuGeometry apartPatches;
+    std::vector<Vec2> patchCorners;
 
     /// The window's framebuffer, or what stands in for it.
     GLuint ScreenFramebuffer() {
@@ -276,6 +284,50 @@ struct Renderer::State {
         overlay.Draw(within);
     }
 
+    /// The interface into its own picture: only within the rectangles, or all of it.
+    void DrawApart(std::optional<std::span<const Rect>> within) {
+        GpuTarget::Keep(apart, {.size = size, .depth = false}).Bind();
+        glDisable(GL_DEPTH_TEST);
+        const Rect whole{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        const std::span<const Rect> parts = within ? *within : std::span(&whole, 1);
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        for (const Rect& rect : parts) {
+            glScissor(static_cast<GLint>(rect.x), static_cast<GLint>(rect.y), static_cast<GLsizei>(rect.width),
+                      static_cast<GLsizei>(rect.height));
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        overlay.DrawApart(parts);
+    }
+
+    /// The interface's picture over the screen, in one pass over the parts where it paints anything.
+    void LayApart(std::span<const Rect> painted) {
+        if (painted.empty()) return;
+        patchCorners.clear();
+        std::vector<uint32_t> indices;
+        for (const Rect& rect : painted) {
+            const auto first = static_cast<uint32_t>(patchCorners.size());
+            patchCorners.insert(patchCorners.end(),
+                                {rect.Min(), {rect.x, rect.Max().y}, rect.Max(), {rect.Max().x, rect.y}});
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        GpuDevice& device = Service<GpuDevice>();
+        const GpuProgram& program = device.UseProgram("rects.vert", "copy.frag");
+        apart->ColorTexture().Bind(kFirstFreeUnit);
+        glUniform1i(program.Location("uColor"), kFirstFreeUnit);
+        glUniform2f(program.Location("uViewportSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+        apartPatches.Fill(std::as_bytes(std::span(patchCorners)), std::as_bytes(std::span(indices)), GL_STREAM_DRAW);
+        GpuGeometry::Attribute(0, 2, GL_FLOAT, sizeof(Vec2), 0);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        const ForeignAllocations driver;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++device.drawCalls;
+        glDisable(GL_BLEND);
+    }
+
     static Ref<PostEffects> EffectsOf(const Camera& camera) {
         const Ref<PostEffects> effects = camera.Object()->GetComponent<PostEffects>();
         return effects && effects->IsEnabled() ? effects : Ref<PostEffects>();
@@ -339,7 +391,7 @@ bool Renderer::Draw(Drawing drawing) {
     const QualityLevel& quality = kQualityLevels[m_Quality];
     const Rect screen{0, 0, static_cast<float>(state.size.x), static_cast<float>(state.size.y)};
     const std::optional<uint64_t> backdrop = state.Backdrop(views);
-    const std::vector<Rect> changes = backdrop ? state.overlay.Changes() : std::vector<Rect>{};
+    const std::vector<Rect> changes = state.overlay.Changes();
     const bool partly = backdrop && drawing != Drawing::Whole && state.keptWhole && backdrop == state.keptBackdrop;
     if (drawing == Drawing::ChangesUnlessStill && partly && changes.empty() && state.framesSkipped < kLongestStill) {
         ++state.framesSkipped;
@@ -351,8 +403,31 @@ bool Renderer::Draw(Drawing drawing) {
     for (const Rect& rect : changes) {
         changed += rect.width * rect.height;
     }
+    const bool mostlyChanged = changed > kMostlyChanged * screen.width * screen.height;
+    if (!backdrop) {
+        // Over a world that moves, the interface is kept apart unless most of it changes.
+        const bool apartKept =
+            state.apartWhole && drawing != Drawing::Whole && state.apart && state.apart->Shape().size == state.size;
+        const std::vector<Rect> painted = state.overlay.Painted();
+        state.apartWhole = !mostlyChanged && !painted.empty();
+        if (state.apartWhole) {
+            state.DrawApart(apartKept ? std::optional(std::span<const Rect>(changes)) : std::nullopt);
+        }
+        state.DrawScreenViews(views, stage, quality);
+        if (state.apartWhole) {
+            state.LayApart(painted);
+        } else {
+            state.overlay.Draw();
+        }
+        state.redrawn = {screen};
+        state.keptWhole = false;
+        state.keptBackdrop = backdrop;
+        Service<SpriteAtlas>().EndFrame();
+        return true;
+    }
+    state.apartWhole = false;
     const bool inWindow = Service<Window>().Mode() == DisplayMode::Window;
-    const bool keep = backdrop && !(inWindow && changed > kMostlyChanged * screen.width * screen.height);
+    const bool keep = !(inWindow && mostlyChanged);
     state.intoKept = keep;
     if (keep && partly) {
         state.DrawParts(views, stage, quality, changes);
