@@ -96,8 +96,8 @@ struct Renderer::State {
     std::vector<Rect> redrawn;
 
     /// Over a world that moves, the interface is drawn into a clear picture of its own, where the next frame need
-    /// draw again only where it differs, and laid over the world where it paints anything.
-    std::unique_ptr<GpuTarget> apart;
+    /// draw again only where it differs, and laid over the world where it paints anything. It takes the place of the
+    /// kept picture, which such frames do not use.
     bool apartWhole = false;
     GpuGeometry apartPatches;
     std::vector<Vec2> patchCorners;
@@ -284,9 +284,11 @@ struct Renderer::State {
         overlay.Draw(within);
     }
 
+    GpuTarget::Layout ApartLayout() const { return {.size = size, .depth = false}; }
+
     /// The interface into its own picture: only within the rectangles, or all of it.
     void DrawApart(std::optional<std::span<const Rect>> within) {
-        GpuTarget::Keep(apart, {.size = size, .depth = false}).Bind();
+        GpuTarget::Keep(kept, ApartLayout()).Bind();
         glDisable(GL_DEPTH_TEST);
         const Rect whole{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
         const std::span<const Rect> parts = within ? *within : std::span(&whole, 1);
@@ -314,7 +316,7 @@ struct Renderer::State {
         }
         GpuDevice& device = Service<GpuDevice>();
         const GpuProgram& program = device.UseProgram("rects.vert", "copy.frag");
-        apart->ColorTexture().Bind(kFirstFreeUnit);
+        kept->ColorTexture().Bind(kFirstFreeUnit);
         glUniform1i(program.Location("uColor"), kFirstFreeUnit);
         glUniform2f(program.Location("uViewportSize"), static_cast<float>(size.x), static_cast<float>(size.y));
         apartPatches.Fill(std::as_bytes(std::span(patchCorners)), std::as_bytes(std::span(indices)), GL_STREAM_DRAW);
@@ -407,7 +409,7 @@ bool Renderer::Draw(Drawing drawing) {
     if (!backdrop) {
         // Over a world that moves, the interface is kept apart unless most of it changes.
         const bool apartKept =
-            state.apartWhole && drawing != Drawing::Whole && state.apart && state.apart->Shape().size == state.size;
+            state.apartWhole && drawing != Drawing::Whole && state.kept && state.kept->Shape() == state.ApartLayout();
         const std::vector<Rect> painted = state.overlay.Painted();
         state.apartWhole = !mostlyChanged && !painted.empty();
         if (state.apartWhole) {
