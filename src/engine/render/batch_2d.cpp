@@ -3,6 +3,8 @@
 #include "engine/render/quad_run.h"
 #include "engine/render/texture.h"
 
+#include <cstring>
+
 namespace {
 
 /// How many draw calls back a shape may move to join others of its texture.
@@ -76,9 +78,16 @@ struct Layer {
     std::vector<uint32_t> shapes;
 };
 
-/// Folds bytes into a running FNV-1a sum.
+/// Folds bytes into a running sum, eight at a time, each step stirring the high bits down into the low ones.
 void Fold(uint64_t& sum, const void* bytes, size_t size) {
-    for (const auto* byte = static_cast<const uint8_t*>(bytes); size > 0; --size, ++byte) {
+    const auto* byte = static_cast<const uint8_t*>(bytes);
+    for (; size >= sizeof(uint64_t); size -= sizeof(uint64_t), byte += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, byte, sizeof(word));
+        sum = (sum ^ word) * 0x9e3779b97f4a7c15ull;
+        sum ^= sum >> 32;
+    }
+    for (; size > 0; --size, ++byte) {
         sum = (sum ^ *byte) * 0x100000001b3ull;
     }
 }
@@ -98,6 +107,18 @@ public:
           m_Marked(static_cast<size_t>(m_Columns) * m_Rows, false) {}
 
     void MarkAll() { m_Marked.assign(m_Marked.size(), true); }
+
+    /// Every tile that a rectangle of the screen may touch.
+    void MarkArea(const Area& area) {
+        constexpr float kSlack = 0.5f;
+        const IVec2 low = glm::max(IVec2(glm::floor((area.min - kSlack) / float(Batch2D::kTileSide))), 0);
+        const IVec2 high =
+            glm::min(IVec2(glm::ceil((area.max + kSlack) / float(Batch2D::kTileSide))), IVec2(m_Columns, m_Rows));
+        for (int row = low.y; row < high.y; ++row) {
+            std::fill_n(m_Marked.begin() + static_cast<ptrdiff_t>(row) * m_Columns + low.x, std::max(high.x - low.x, 0),
+                        true);
+        }
+    }
 
     /// Every tile that a triangle may touch within the clip, but those wholly inside one of the rectangles of pixels.
     void MarkTriangle(const Vec2 (&corner)[3], const Area& clip, std::span<const glm::ivec4> covers) {
@@ -468,7 +489,7 @@ std::vector<Rect> Batch2D::Painted() {
     state.FindHidden();
     TileGrid grid(state.screen.max);
     for (const Shape& shape : state.shapes) {
-        if (!shape.hidden) State::Mark(grid, shape, state.corners, {});
+        if (!shape.hidden) grid.MarkArea(shape.area);
     }
     return grid.Rectangles();
 }
