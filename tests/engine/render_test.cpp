@@ -340,23 +340,25 @@ TEST_F(Drawing, AnInterfaceOverAMovingWorldIsKeptApartYetEveryChangeShows) {
     const int worldCalls = renderer.DrawCalls();
     const Pixels world = Shot();
 
-    // A veil over the figure, a square that moves and a white one that stands.
-    Texture green(Pixels(1, 1, kGreen)), blue(Pixels(1, 1, kBlue));
-    float from = 4;
+    // A small square that leads and is drawn straight onto the world, then what is kept apart: a large veil over the
+    // figure, a square over it that moves and a white one that stands.
+    Texture green(Pixels(1, 1, kGreen)), blue(Pixels(1, 1, kBlue)), red(Pixels(1, 1, kRed));
+    float lead = 4, late = 24;
     renderer.drawOverlay = [&](Batch2D& batch) {
+        AddSquare(batch, lead, lead + 10, &blue);
         const Color veil{1, 1, 1, 0.5f};
         const Vertex2D corners[] = {
-            {{30, 30}, {0, 0}, veil}, {{30, 70}, {0, 1}, veil}, {{70, 70}, {1, 1}, veil}, {{70, 30}, {1, 0}, veil}};
+            {{20, 20}, {0, 0}, veil}, {{20, 84}, {0, 1}, veil}, {{84, 84}, {1, 1}, veil}, {{84, 20}, {1, 0}, veil}};
         batch.AddQuads(corners, {.texture = &green});
-        AddSquare(batch, from, from + 10, &blue);
-        AddSquare(batch, 80, 90, nullptr);
+        AddSquare(batch, late, late + 8, &red);
+        AddSquare(batch, 86, 96, nullptr);
     };
     renderer.DrawFrame();
-    EXPECT_EQ(renderer.DrawCalls(), worldCalls + 3);
-    // Once kept, an interface that did not change is only laid over the world, in one pass.
+    EXPECT_EQ(renderer.DrawCalls(), worldCalls + 4);
+    // Once kept, what did not change is only laid over the world, in one pass.
     EXPECT_TRUE(renderer.DrawFrameIfChanged());
     EXPECT_TRUE(renderer.DrawFrameIfChanged());
-    EXPECT_EQ(renderer.DrawCalls(), worldCalls + 1);
+    EXPECT_EQ(renderer.DrawCalls(), worldCalls + 2);
     const Pixels kept = Shot();
     // Half of the veil's green over the figure's red, as if drawn straight onto the world.
     EXPECT_EQ(world.At(50, 50), kRed);
@@ -364,25 +366,28 @@ TEST_F(Drawing, AnInterfaceOverAMovingWorldIsKeptApartYetEveryChangeShows) {
     EXPECT_NEAR(kept.At(50, 50).g, 128, 1);
     EXPECT_EQ(kept.At(50, 50).b, 0);
     EXPECT_EQ(kept.At(8, 8), kBlue);
-    EXPECT_EQ(kept.At(85, 85), kWhite);
+    EXPECT_EQ(kept.At(28, 28), kRed);
+    EXPECT_EQ(kept.At(90, 90), kWhite);
 
-    // A square that moves, texels that change and a world that moves under a still interface all show, and drawing
-    // only what changed gives the picture of a frame drawn whole.
-    from = 40;
+    // Squares that move on either side, texels that change and a world that moves under a still interface all show,
+    // and drawing only what changed gives the picture of a frame drawn whole.
+    lead = 40;
+    late = 70;
     Pixels partly = renderer.Screenshot(true);
     EXPECT_EQ(partly.At(8, 8), world.At(8, 8));
-    EXPECT_EQ(partly.At(45, 45), kBlue);
+    EXPECT_NEAR(partly.At(45, 45).b, 128, 1);
+    EXPECT_EQ(partly.At(74, 74), kRed);
     EXPECT_EQ(Shot().data, partly.data);
 
-    const Rgba red[] = {kRed};
-    green.Upload(0, 0, 1, 1, red);
+    const Rgba redTexel[] = {kRed};
+    green.Upload(0, 0, 1, 1, redTexel);
     partly = renderer.Screenshot(true);
-    EXPECT_EQ(partly.At(50, 50), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(partly.At(50, 50), kRed);
     EXPECT_EQ(Shot().data, partly.data);
 
     figure->SetPosition({100, 0, 0});
     partly = renderer.Screenshot(true);
-    EXPECT_EQ(partly.At(85, 85), kWhite);
+    EXPECT_EQ(partly.At(90, 90), kWhite);
     EXPECT_NEAR(partly.At(50, 50).r, 128, 1);
     EXPECT_EQ(Shot().data, partly.data);
 }

@@ -270,6 +270,8 @@ struct Batch2D::State {
     std::vector<Shape> lastShapes;
     std::vector<Vec2> lastCorners;
     std::optional<Area> lastScreen;
+    /// The first shape kept apart, in this batch and in the one last compared.
+    uint32_t apartFrom = 0, lastApartFrom = 0;
     bool compared = false;
     bool hiddenFound = false;
 
@@ -310,10 +312,10 @@ struct Batch2D::State {
         }
     }
 
-    static std::vector<const Shape*> Shown(const std::vector<Shape>& shapes) {
+    static std::vector<const Shape*> Shown(const std::vector<Shape>& shapes, uint32_t from) {
         std::vector<const Shape*> shown;
-        for (const Shape& shape : shapes) {
-            if (!shape.hidden) shown.push_back(&shape);
+        for (size_t at = std::min<size_t>(from, shapes.size()); at < shapes.size(); ++at) {
+            if (!shapes[at].hidden) shown.push_back(&shapes[at]);
         }
         return shown;
     }
@@ -321,7 +323,8 @@ struct Batch2D::State {
     enum class Which { Solid, Blended, All };
 
     /// Some of its shapes, each part within its own rectangle.
-    void DrawLayer(const Layer& layer, std::span<const Rect> within, Which which) {
+    void DrawLayer(const Layer& layer, std::span<const Rect> within, Which which, uint32_t from = 0,
+                   uint32_t to = std::numeric_limits<uint32_t>::max()) {
         partIndices.clear();
         parts.clear();
         for (const Rect& rect : within) {
@@ -330,7 +333,8 @@ struct Batch2D::State {
             const auto first = static_cast<uint32_t>(partIndices.size());
             for (const uint32_t index : layer.shapes) {
                 const Shape& shape = shapes[index];
-                const bool wanted = which == Which::All || shape.solid == (which == Which::Solid);
+                const bool wanted =
+                    (which == Which::All || shape.solid == (which == Which::Solid)) && index >= from && index < to;
                 if (wanted && !shape.hidden && shape.area.Overlaps(box)) {
                     const auto from = layer.run.indices.begin() + shape.firstIndex;
                     partIndices.insert(partIndices.end(), from, from + shape.indexCount);
@@ -453,9 +457,11 @@ void Batch2D::Clear(Vec2 screenSize) {
         std::swap(state.lastShapes, state.shapes);
         std::swap(state.lastCorners, state.corners);
         state.lastScreen = state.screen;
+        state.lastApartFrom = state.apartFrom;
         state.compared = false;
     }
     state.hiddenFound = false;
+    state.apartFrom = 0;
     state.layers.clear();
     state.shapes.clear();
     state.corners.clear();
@@ -473,7 +479,8 @@ std::vector<Rect> Batch2D::Changes() {
     if (state.lastScreen != state.screen) {
         grid.MarkAll();
     } else {
-        const std::vector<const Shape*> before = State::Shown(state.lastShapes), after = State::Shown(state.shapes);
+        const std::vector<const Shape*> before = State::Shown(state.lastShapes, state.lastApartFrom),
+                                        after = State::Shown(state.shapes, state.apartFrom);
         std::vector<bool> changedBefore(before.size(), false), changedAfter(after.size(), false);
         Unpaired(before, after,
                  [&](size_t at, bool inBefore) { (inBefore ? changedBefore : changedAfter)[at] = true; });
@@ -488,10 +495,39 @@ std::vector<Rect> Batch2D::Painted() {
     State& state = *m_State;
     state.FindHidden();
     TileGrid grid(state.screen.max);
-    for (const Shape& shape : state.shapes) {
-        if (!shape.hidden) grid.MarkArea(shape.area);
+    for (const Shape* shape : State::Shown(state.shapes, state.apartFrom)) {
+        grid.MarkArea(shape->area);
     }
     return grid.Rectangles();
+}
+
+void Batch2D::KeepApartFromFirstLarge() {
+    State& state = *m_State;
+    constexpr float kLeastLargeSide = 64;
+    const auto large = std::ranges::find_if(state.shapes, [](const Shape& shape) {
+        return glm::all(glm::greaterThanEqual(shape.area.max - shape.area.min, Vec2(kLeastLargeSide)));
+    });
+    state.apartFrom = static_cast<uint32_t>(large - state.shapes.begin());
+}
+
+void Batch2D::DrawLeading() {
+    State& state = *m_State;
+    if (state.apartFrom == 0) return;
+    state.FindHidden();
+    if (!state.buffers) {
+        state.buffers.emplace();
+    }
+    FrameUniforms frame;
+    frame.viewProjection = glm::ortho(0.0f, state.screen.max.x, 0.0f, state.screen.max.y);
+    Service<GpuDevice>().SetFrame(frame);
+    const Rect whole{0, 0, state.screen.max.x, state.screen.max.y};
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    for (const Layer& layer : state.layers) {
+        state.DrawLayer(layer, std::span(&whole, 1), State::Which::All, 0, state.apartFrom);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Batch2D::DrawApart(std::span<const Rect> within) {
@@ -509,7 +545,7 @@ void Batch2D::DrawApart(std::span<const Rect> within) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     for (const Layer& layer : state.layers) {
-        state.DrawLayer(layer, within, State::Which::All);
+        state.DrawLayer(layer, within, State::Which::All, state.apartFrom);
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -37,11 +37,18 @@ private:
     /// Draws only what falls inside the rectangles, which must not overlap: exactly the pixels that `Draw` paints
     /// there.
     void Draw(std::span<const Rect> within);
-    /// The parts of the screen, in whole tiles and apart from one another, where this batch paints anything at all.
+    /// Over a world that moves, only the shapes from the first large one on are kept apart in a picture of their own;
+    /// those before it are small and cheap to draw again, and among them lie the bars that follow figures in the world.
+    /// Call it before `Changes`, which then compares only the shapes kept apart, as do `Painted` and `DrawApart`.
+    void KeepApartFromFirstLarge();
+    /// The parts of the screen, in whole tiles and apart from one another, where the shapes kept apart paint anything.
     std::vector<Rect> Painted();
-    /// Draws into a picture of its own without depth, each shape over those before, only inside the rectangles, which
-    /// must not overlap and be clear: laid over the screen, the picture then looks as `Draw` would there.
+    /// Draws the shapes kept apart into a picture of their own without depth, each over those before, only inside the
+    /// rectangles, which must not overlap and be clear.
     void DrawApart(std::span<const Rect> within);
+    /// Draws the shapes before those kept apart straight onto the screen: with the picture of the others laid over
+    /// them, the screen then looks as `Draw` would have made it.
+    void DrawLeading();
 
     std::unique_ptr<State> m_State;
 };

@@ -393,6 +393,9 @@ bool Renderer::Draw(Drawing drawing) {
     const QualityLevel& quality = kQualityLevels[m_Quality];
     const Rect screen{0, 0, static_cast<float>(state.size.x), static_cast<float>(state.size.y)};
     const std::optional<uint64_t> backdrop = state.Backdrop(views);
+    if (!backdrop) {
+        state.overlay.KeepApartFromFirstLarge();
+    }
     const std::vector<Rect> changes = state.overlay.Changes();
     const bool partly = backdrop && drawing != Drawing::Whole && state.keptWhole && backdrop == state.keptBackdrop;
     if (drawing == Drawing::ChangesUnlessStill && partly && changes.empty() && state.framesSkipped < kLongestStill) {
@@ -417,6 +420,7 @@ bool Renderer::Draw(Drawing drawing) {
         }
         state.DrawScreenViews(views, stage, quality);
         if (state.apartWhole) {
+            state.overlay.DrawLeading();
             state.LayApart(painted);
         } else {
             state.overlay.Draw();
