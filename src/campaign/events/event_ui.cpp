@@ -244,7 +244,7 @@ bool KM_EventUI::ChangeAnimatedPortrait(SkeletonData* skeletonDataAsset) {
         m_AnimationViewer = KM_WindowsManager::Instance()->CloneWindow<KM_SkeletalModelViewer>(
             KM_WindowType::CommderPrefab::CommanderPortraitSkeletalModelViewer);
         if (!m_AnimationViewer) return false;
-        const IVec2 size(m_CharacterPortraitAnim->GetRect().Size());
+        const IVec2 size = m_CharacterPortraitAnim->FilmSize();
         m_AnimationViewer->Camera()->target = m_CharacterPortraitAnim->renderTexture =
             std::make_shared<RenderTexture>(size.x, size.y);
     }
