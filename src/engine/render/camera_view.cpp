@@ -129,22 +129,22 @@ std::vector<bool> StillSolids::StandingStill(std::span<const Part> parts) {
     return still;
 }
 
-bool StillSolids::Restore(uint64_t signature, GpuTarget& target) {
-    if (!m_Copy || m_Signature != signature || m_Copy->Shape() != target.Shape()) {
-        return false;
-    }
-    Copy(*m_Copy, target);
-    return true;
+bool StillSolids::Holds(uint64_t signature, const GpuTarget::Layout& shape) const {
+    return m_Copy && m_Signature == signature && m_Copy->Shape() == shape;
+}
+
+void StillSolids::Restore() const {
+    CopyInto(*m_Copy);
 }
 
 void StillSolids::Keep(uint64_t signature, GpuTarget& target) {
-    Copy(target, GpuTarget::Keep(m_Copy, target.Shape()));
+    GpuTarget::Keep(m_Copy, target.Shape()).Bind();
+    CopyInto(target);
     target.Bind();
     m_Signature = signature;
 }
 
-void StillSolids::Copy(GpuTarget& from, GpuTarget& to) {
-    to.Bind();
+void StillSolids::CopyInto(GpuTarget& from) {
     from.DepthTexture().Bind(kFirstFreeUnit + 1);
     const GpuProgram& copy = Service<GpuDevice>().UseProgram("screen.vert", "copy.frag", "DEPTH");
     glUniform1i(copy.Location("uDepth"), kFirstFreeUnit + 1);
@@ -176,8 +176,8 @@ void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& qu
     DrawBlended(Framed(frame), quadBuffers, depth);
 }
 
-void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
-                      uint64_t extra) const {
+bool CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
+                      const std::function<void()>& bindRestored, uint64_t extra) const {
     const bool shadows = frame.shadowStrength > 0;
     // Solids that read the clock always change; the others are kept once they have stood still for a while.
     std::vector<StillSolids::Part> parts;
@@ -207,16 +207,21 @@ void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids
     }
 
     Service<GpuDevice>().SetFrame(Framed(frame));
-    if (!still.Restore(signature.Value(), target)) {
+    const bool restored = still.Holds(signature.Value(), target.Shape());
+    if (restored) {
+        bindRestored ? bindRestored() : target.Bind();
+        still.Restore();
+    } else {
+        target.Bind();
         Clear(true, true);
         DrawSolids(shadows, [&](size_t i) { return kept[i]; });
         // The sky covers only what no solid does and leaves the depth alone, so solids drawn later still cover it.
         DrawSky();
         still.Keep(signature.Value(), target);
-    } else {
     }
     DrawSolids(shadows, [&](size_t i) { return !kept[i]; });
     DrawBlended(Framed(frame), quadBuffers);
+    return !restored || !bindRestored;
 }
 
 std::optional<uint64_t> CameraView::Looks(const FrameUniforms& frame) const {

@@ -165,6 +165,7 @@ struct Renderer::State {
 
         // A multisampled buffer takes no copies, so its solids are drawn anew every frame.
         const bool keepStill = samples == 0 && view.HasMeshes();
+        bool drewSharp = true;
         if (samples > 0) {
             GpuTarget::Keep(multisampled, {.size = size, .samples = samples}).Bind();
             view.Draw(frame, true, quadBuffers);
@@ -172,9 +173,11 @@ struct Renderer::State {
             multisampled->CopyTo(GpuTarget::Keep(sharp, {.size = size}).Id(),
                                  GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else if (keepStill) {
-            GpuTarget& target = GpuTarget::Keep(sharp, {.size = size});
-            target.Bind();
-            view.Draw(frame, quadBuffers, stillSolids, target, shadowMap.Revision());
+            // Without depth of field, the kept scenery is copied straight onto the screen, which saves copying the
+            // whole picture there afterwards.
+            const std::function<void()> bindScreen = [&] { BindScreen(); };
+            drewSharp = view.Draw(frame, quadBuffers, stillSolids, GpuTarget::Keep(sharp, {.size = size}),
+                                  blur ? nullptr : bindScreen, shadowMap.Revision());
         } else if (blur) {
             GpuTarget::Keep(sharp, {.size = size}).Bind();
             view.Draw(frame, true, quadBuffers);
@@ -184,7 +187,7 @@ struct Renderer::State {
         }
         if (blur) {
             DrawOutOfFocus(camera, *effects);
-        } else if (samples > 0 || keepStill) {
+        } else if (samples > 0 || (keepStill && drewSharp)) {
             ShowSharp();
         }
     }
