@@ -224,6 +224,46 @@ bool CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids
     return !restored || !bindRestored;
 }
 
+std::optional<uint64_t> CameraView::Looks(const FrameUniforms& frame) const {
+    Signature signature;
+    const auto addMeshes = [&](const MeshRun& run) {
+        const StillSolids::Part part = PartOf(run);
+        signature.Add(part.identity);
+        signature.Add(part.looks);
+        return !Moves(run, frame.shadowStrength > 0);
+    };
+    FrameUniforms framed = Framed(frame);
+    framed.time = 0;
+    signature.Add(framed);
+    signature.Add(m_Camera.background);
+    signature.Add(m_Camera.skyColor);
+    if (m_Camera.target) {
+        signature.Add(m_Camera.target->Width());
+        signature.Add(m_Camera.target->Height());
+    }
+    Material::Globals().AddTo(signature);
+    for (const MeshRun& run : m_Solids) {
+        if (!addMeshes(run)) return std::nullopt;
+    }
+    for (const auto& entry : m_Blended) {
+        signature.Add(entry.index());
+        if (const auto* run = std::get_if<MeshRun>(&entry)) {
+            if (!addMeshes(*run)) return std::nullopt;
+            continue;
+        }
+        const QuadRun& quads = std::get<QuadRun>(entry);
+        signature.Add(quads.vertices.data(), quads.vertices.size() * sizeof(QuadRun::Vertex));
+        signature.Add(quads.indices.data(), quads.indices.size() * sizeof(uint32_t));
+        for (const Texture* texture : quads.textures) {
+            signature.Add(texture);
+            signature.Add(texture ? texture->Revision() : 0);
+        }
+        signature.Add(quads.hasPictures);
+        signature.Add(quads.hasGlyphs);
+    }
+    return signature.Value();
+}
+
 StillSolids::Part CameraView::PartOf(const MeshRun& run) {
     Signature identity;
     identity.Add(run.mesh->Gpu().Serial());

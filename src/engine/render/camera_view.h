@@ -73,6 +73,10 @@ public:
     bool Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
               const std::function<void()>& bindRestored, uint64_t extra) const;
 
+    /// Sums up the picture that `Draw` would paint with the background, in this light: two equal sums stand for the
+    /// same picture. None when something in it reads the clock, as it then changes with every frame.
+    std::optional<uint64_t> Looks(const FrameUniforms& frame) const;
+
     void AddQuads(std::span<const Vertex3D> vertices, const Paint& paint) override;
     void AddMesh(Mesh& mesh, Material& material, const Mat4& toWorld, const Color& tint) override;
 

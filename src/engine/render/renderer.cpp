@@ -15,6 +15,7 @@
 
 #include <bit>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -125,16 +126,35 @@ struct Renderer::State {
         glViewport(0, 0, size.x, size.y);
     }
 
+    /// What each camera texture shown in the last frame was painted with, and its revision just after.
+    struct Filmed {
+        std::optional<uint64_t> looks;
+        uint64_t revision = 0;
+    };
+    std::unordered_map<const RenderTexture*, Filmed> filmed;
+
+    /// A camera texture whose picture would come out the same is left alone, and so does not count as changed.
     void DrawShownTextures(std::span<const Staged> stage) {
         FrameUniforms frame = Daylight();
         frame.shadowStrength = 0;
+        std::unordered_map<const RenderTexture*, Filmed> shown;
         for (const Ref<Camera>& camera : Service<Stage>().cameras) {
             if (camera->target && camera->target->TakeShown()) {
                 const CameraView view(*camera, stage);
-                camera->target->Target().Bind();
+                const std::optional<uint64_t> looks = view.Looks(frame);
+                RenderTexture& texture = *camera->target;
+                const auto last = filmed.find(&texture);
+                if (looks && last != filmed.end() && last->second.looks == looks &&
+                    last->second.revision == texture.Revision()) {
+                    shown.insert(*last);
+                    continue;
+                }
+                texture.Target().Bind();
                 view.Draw(frame, true, quadBuffers);
+                shown[&texture] = {looks, texture.Revision()};
             }
         }
+        filmed = std::move(shown);
     }
 
     /// Only the first screen camera has shadows, smooth edges and depth of field: the others draw over its picture.
