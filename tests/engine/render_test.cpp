@@ -473,6 +473,46 @@ TEST_F(Drawing, ACameraTextureIsDrawnOnlyWhileShown) {
     EXPECT_EQ(Shot().At(50, 20), kBlue);
 }
 
+TEST_F(Drawing, ACameraTextureThatWouldComeOutTheSameIsNotPaintedAgainYetEveryChangeShows) {
+    Renderer& renderer = Service<Renderer>();
+    const Ref<Camera> preview = Make(R"({"position": [100, 0, -10], "components":
+        {"Camera": {"orthographic": true, "targetSize": [32, 32], "background": "#0000ff"}}})")
+                                    ->GetComponent<Camera>();
+    const Ref<SpriteRenderer> figure = AddSprite(Pixels(8, 8, kWhite), {100, 3, 0});
+    renderer.drawOverlay = [&](Batch2D& batch) { AddSquare(batch, 0, 100, preview->target.get()); };
+    EXPECT_TRUE(renderer.DrawFrameIfChanged());
+    const uint64_t painted = preview->target->Revision();
+    EXPECT_FALSE(renderer.DrawFrameIfChanged());
+    EXPECT_EQ(preview->target->Revision(), painted);
+    const Pixels still = Shot();
+    EXPECT_EQ(still.At(50, 80), kWhite);
+    EXPECT_EQ(still.At(50, 20), kBlue);
+
+    // What it films, how it looks and the camera itself each make a new picture, which reaches the screen.
+    const std::function<void()> changes[] = {
+        [&] {
+            figure->SetPosition({100, -3, 0});
+        },
+        [&] {
+            figure->color = {1, 0, 0, 1};
+        },
+        [&] {
+            preview->background = {0, 0, 0, 1};
+        },
+        [&] { preview->orthographicSize = 10; },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(renderer.DrawFrameIfChanged());
+        EXPECT_NE(preview->target->Revision(), painted);
+        EXPECT_FALSE(renderer.DrawFrameIfChanged());
+    }
+    const Pixels changed = Shot();
+    EXPECT_EQ(changed.At(50, 35), kRed);
+    EXPECT_EQ(changed.At(50, 80), kBlack);
+    EXPECT_EQ(Service<Renderer>().Screenshot(true).data, changed.data);
+}
+
 TEST_F(Drawing, ShadowsFollowTheirCasterAtEveryQualityThatHasThem) {
     camera->SetPosition({0, 10, 0});
     camera->Object()->SetEuler({90, 0, 0});

@@ -57,7 +57,7 @@ void KM_SkeletalModelViewer::ChangeSkeletonDataAsset(SkeletonData* skeletonDataA
 }
 
 void KM_SkeletalModelViewer::ShowIn(Image& image) {
-    const IVec2 size(image.GetRect().Size());
+    const IVec2 size = image.FilmSize();
     image.renderTexture = m_Camera->target = std::make_shared<RenderTexture>(size.x, size.y);
     Enable();
 }

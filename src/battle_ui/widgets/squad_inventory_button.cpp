@@ -42,7 +42,7 @@ void KM_SquadInventoryButton::Init(KM_SO_SquadData* squadData, std::optional<KM_
 
 void KM_SquadInventoryButton::WaitForUIResize() {
     const Ref<Image> icon = CardComponents()->CardIcon();
-    const glm::ivec2 size = glm::max(icon->GetRect().Size(), Vec2(1));
+    const IVec2 size = icon->FilmSize();
     m_RenderTexture = std::make_shared<RenderTexture>(size.x, size.y, m_RenderTextureFilter);
     icon->renderTexture = m_RenderTexture;
     if (m_UnitModelViewer) m_UnitModelViewer->Camera()->target = m_RenderTexture;

@@ -244,7 +244,11 @@ bool KM_EventUI::ChangeAnimatedPortrait(SkeletonData* skeletonDataAsset) {
         m_AnimationViewer = KM_WindowsManager::Instance()->CloneWindow<KM_SkeletalModelViewer>(
             KM_WindowType::CommderPrefab::CommanderPortraitSkeletalModelViewer);
         if (!m_AnimationViewer) return false;
-        const IVec2 size(m_CharacterPortraitAnim->GetRect().Size());
+    }
+    // Made anew when the window has changed size since, so that the portrait stays sharp.
+    const IVec2 size = m_CharacterPortraitAnim->FilmSize();
+    const std::shared_ptr<RenderTexture>& shown = m_CharacterPortraitAnim->renderTexture;
+    if (!shown || shown->Size() != Vec2(size)) {
         m_AnimationViewer->Camera()->target = m_CharacterPortraitAnim->renderTexture =
             std::make_shared<RenderTexture>(size.x, size.y);
     }

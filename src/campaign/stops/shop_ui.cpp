@@ -236,7 +236,7 @@ void KM_ShopUI::InitShopkeeperAnimation() {
 
 Routine KM_ShopUI::InitShopkeeperAnimationViewer() {
     co_await WaitEndOfFrame();
-    const glm::ivec2 size = glm::max(shopkeeperImage->GetRect().Size(), Vec2(1));
+    const IVec2 size = shopkeeperImage->FilmSize();
     shopkeeperImage->renderTexture = std::make_shared<RenderTexture>(size.x, size.y);
     shopkeeperImage->SetEnabled(true);
     m_AnimationViewer->Camera()->target = shopkeeperImage->renderTexture;

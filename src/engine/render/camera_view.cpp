@@ -129,22 +129,22 @@ std::vector<bool> StillSolids::StandingStill(std::span<const Part> parts) {
     return still;
 }
 
-bool StillSolids::Restore(uint64_t signature, GpuTarget& target) {
-    if (!m_Copy || m_Signature != signature || m_Copy->Shape() != target.Shape()) {
-        return false;
-    }
-    Copy(*m_Copy, target);
-    return true;
+bool StillSolids::Holds(uint64_t signature, const GpuTarget::Layout& shape) const {
+    return m_Copy && m_Signature == signature && m_Copy->Shape() == shape;
+}
+
+void StillSolids::Restore() const {
+    CopyInto(*m_Copy);
 }
 
 void StillSolids::Keep(uint64_t signature, GpuTarget& target) {
-    Copy(target, GpuTarget::Keep(m_Copy, target.Shape()));
+    GpuTarget::Keep(m_Copy, target.Shape()).Bind();
+    CopyInto(target);
     target.Bind();
     m_Signature = signature;
 }
 
-void StillSolids::Copy(GpuTarget& from, GpuTarget& to) {
-    to.Bind();
+void StillSolids::CopyInto(GpuTarget& from) {
     from.DepthTexture().Bind(kFirstFreeUnit + 1);
     const GpuProgram& copy = Service<GpuDevice>().UseProgram("screen.vert", "copy.frag", "DEPTH");
     glUniform1i(copy.Location("uDepth"), kFirstFreeUnit + 1);
@@ -176,8 +176,8 @@ void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& qu
     DrawBlended(Framed(frame), quadBuffers, depth);
 }
 
-void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
-                      uint64_t extra) const {
+bool CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
+                      const std::function<void()>& bindRestored, uint64_t extra) const {
     const bool shadows = frame.shadowStrength > 0;
     // Solids that read the clock always change; the others are kept once they have stood still for a while.
     std::vector<StillSolids::Part> parts;
@@ -207,16 +207,61 @@ void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids
     }
 
     Service<GpuDevice>().SetFrame(Framed(frame));
-    if (!still.Restore(signature.Value(), target)) {
+    const bool restored = still.Holds(signature.Value(), target.Shape());
+    if (restored) {
+        bindRestored ? bindRestored() : target.Bind();
+        still.Restore();
+    } else {
+        target.Bind();
         Clear(true, true);
         DrawSolids(shadows, [&](size_t i) { return kept[i]; });
         // The sky covers only what no solid does and leaves the depth alone, so solids drawn later still cover it.
         DrawSky();
         still.Keep(signature.Value(), target);
-    } else {
     }
     DrawSolids(shadows, [&](size_t i) { return !kept[i]; });
     DrawBlended(Framed(frame), quadBuffers);
+    return !restored || !bindRestored;
+}
+
+std::optional<uint64_t> CameraView::Looks(const FrameUniforms& frame) const {
+    Signature signature;
+    const auto addMeshes = [&](const MeshRun& run) {
+        const StillSolids::Part part = PartOf(run);
+        signature.Add(part.identity);
+        signature.Add(part.looks);
+        return !Moves(run, frame.shadowStrength > 0);
+    };
+    FrameUniforms framed = Framed(frame);
+    framed.time = 0;
+    signature.Add(framed);
+    signature.Add(m_Camera.background);
+    signature.Add(m_Camera.skyColor);
+    if (m_Camera.target) {
+        signature.Add(m_Camera.target->Width());
+        signature.Add(m_Camera.target->Height());
+    }
+    Material::Globals().AddTo(signature);
+    for (const MeshRun& run : m_Solids) {
+        if (!addMeshes(run)) return std::nullopt;
+    }
+    for (const auto& entry : m_Blended) {
+        signature.Add(entry.index());
+        if (const auto* run = std::get_if<MeshRun>(&entry)) {
+            if (!addMeshes(*run)) return std::nullopt;
+            continue;
+        }
+        const QuadRun& quads = std::get<QuadRun>(entry);
+        signature.Add(quads.vertices.data(), quads.vertices.size() * sizeof(QuadRun::Vertex));
+        signature.Add(quads.indices.data(), quads.indices.size() * sizeof(uint32_t));
+        for (const Texture* texture : quads.textures) {
+            signature.Add(texture);
+            signature.Add(texture ? texture->Revision() : 0);
+        }
+        signature.Add(quads.hasPictures);
+        signature.Add(quads.hasGlyphs);
+    }
+    return signature.Value();
 }
 
 StillSolids::Part CameraView::PartOf(const MeshRun& run) {

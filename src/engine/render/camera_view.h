@@ -30,13 +30,17 @@ public:
     /// For each part, whether it has looked the same for long enough to be kept. What moves now and then is drawn
     /// anew in every frame for a while, rather than costing a new picture each time.
     std::vector<bool> StandingStill(std::span<const Part> parts);
-    /// Copies the picture into `target` if it shows exactly that; false otherwise. Leaves `target` bound.
-    bool Restore(uint64_t signature, GpuTarget& target);
+    /// Whether the kept picture shows exactly that, in a picture of that shape.
+    bool Holds(uint64_t signature, const GpuTarget::Layout& shape) const;
+    /// Copies the kept picture and its depth into the bound framebuffer.
+    void Restore() const;
     /// Takes the picture from `target`, which must have colour and depth textures, and leaves it bound.
     void Keep(uint64_t signature, GpuTarget& target);
 
 private:
-    static void Copy(GpuTarget& from, GpuTarget& to);
+    /// Copies a picture with its depth into the bound framebuffer. It runs as a shader over the whole screen, which a
+    /// software rasteriser shares out over its threads, where a framebuffer blit is one thread's copy.
+    static void CopyInto(GpuTarget& from);
 
     static constexpr int kFramesToStandStill = 30;
 
@@ -61,11 +65,17 @@ public:
     bool IsEmpty() const { return m_Solids.empty() && m_Blended.empty(); }
     /// Draws into the bound framebuffer. `frame` brings the light; the camera's own part is filled in here.
     void Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& quadBuffers) const;
-    /// The same with the background, into `target`, which is bound. The solids that stand still are copied from
-    /// `still` when nothing about them has changed, and kept there when something has. `extra` sums up whatever else
-    /// they depend on, such as the shadows.
-    void Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
-              uint64_t extra) const;
+    /// The same with the background. The solids that stand still are copied from `still` when nothing about them has
+    /// changed: then the view is drawn into the framebuffer that `bindRestored` binds, if given, or else into
+    /// `target`. When something has changed, all is drawn into `target`, which must have colour and depth textures,
+    /// and a new picture is kept. `extra` sums up whatever else they depend on, such as the shadows. Returns whether
+    /// the view was drawn into `target`.
+    bool Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
+              const std::function<void()>& bindRestored, uint64_t extra) const;
+
+    /// Sums up the picture that `Draw` would paint with the background, in this light: two equal sums stand for the
+    /// same picture. None when something in it reads the clock, as it then changes with every frame.
+    std::optional<uint64_t> Looks(const FrameUniforms& frame) const;
 
     void AddQuads(std::span<const Vertex3D> vertices, const Paint& paint) override;
     void AddMesh(Mesh& mesh, Material& material, const Mat4& toWorld, const Color& tint) override;

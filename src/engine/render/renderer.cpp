@@ -14,6 +14,7 @@
 
 #include <bit>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -117,16 +118,35 @@ struct Renderer::State {
         glViewport(0, 0, size.x, size.y);
     }
 
+    /// What each camera texture shown in the last frame was painted with, and its revision just after.
+    struct Filmed {
+        std::optional<uint64_t> looks;
+        uint64_t revision = 0;
+    };
+    std::unordered_map<const RenderTexture*, Filmed> filmed;
+
+    /// A camera texture whose picture would come out the same is left alone, and so does not count as changed.
     void DrawShownTextures(std::span<const Staged> stage) {
         FrameUniforms frame = Daylight();
         frame.shadowStrength = 0;
+        std::unordered_map<const RenderTexture*, Filmed> shown;
         for (const Ref<Camera>& camera : Service<Stage>().cameras) {
             if (camera->target && camera->target->TakeShown()) {
                 const CameraView view(*camera, stage);
-                camera->target->Target().Bind();
+                const std::optional<uint64_t> looks = view.Looks(frame);
+                RenderTexture& texture = *camera->target;
+                const auto last = filmed.find(&texture);
+                if (looks && last != filmed.end() && last->second.looks == looks &&
+                    last->second.revision == texture.Revision()) {
+                    shown.insert(*last);
+                    continue;
+                }
+                texture.Target().Bind();
                 view.Draw(frame, true, quadBuffers);
+                shown[&texture] = {looks, texture.Revision()};
             }
         }
+        filmed = std::move(shown);
     }
 
     /// Only the first screen camera has shadows, smooth edges and depth of field: the others draw over its picture.
@@ -145,6 +165,7 @@ struct Renderer::State {
 
         // A multisampled buffer takes no copies, so its solids are drawn anew every frame.
         const bool keepStill = samples == 0 && view.HasMeshes();
+        bool drewSharp = true;
         if (samples > 0) {
             GpuTarget::Keep(multisampled, {.size = size, .samples = samples}).Bind();
             view.Draw(frame, true, quadBuffers);
@@ -152,9 +173,11 @@ struct Renderer::State {
             multisampled->CopyTo(GpuTarget::Keep(sharp, {.size = size}).Id(),
                                  GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else if (keepStill) {
-            GpuTarget& target = GpuTarget::Keep(sharp, {.size = size});
-            target.Bind();
-            view.Draw(frame, quadBuffers, stillSolids, target, shadowMap.Revision());
+            // Without depth of field, the kept scenery is copied straight onto the screen, which saves copying the
+            // whole picture there afterwards.
+            const std::function<void()> bindScreen = [&] { BindScreen(); };
+            drewSharp = view.Draw(frame, quadBuffers, stillSolids, GpuTarget::Keep(sharp, {.size = size}),
+                                  blur ? nullptr : bindScreen, shadowMap.Revision());
         } else if (blur) {
             GpuTarget::Keep(sharp, {.size = size}).Bind();
             view.Draw(frame, true, quadBuffers);
@@ -164,7 +187,7 @@ struct Renderer::State {
         }
         if (blur) {
             DrawOutOfFocus(camera, *effects);
-        } else if (samples > 0 || keepStill) {
+        } else if (samples > 0 || (keepStill && drewSharp)) {
             ShowSharp();
         }
     }

@@ -57,6 +57,9 @@ public:
 
     /// Sizes the rectangle to the picture's pixels.
     void SetNativeSize();
+    /// The size for a render texture to show in it: the pixels that the rectangle covers on a screen canvas, but no
+    /// more than one a unit. A camera then paints no finer than its picture is seen, as it does so in every frame.
+    IVec2 FilmSize() const;
     Vec2 PreferredSize(float width) override;
     void Paint(Painter& painter) override;
     void Describe(Fields& fields) override;

@@ -1,4 +1,5 @@
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/painter.h"
 
@@ -272,6 +273,13 @@ void Image::Describe(Fields& fields) {
 
 void Image::SetNativeSize() {
     if (sprite || WholeTexture(*this)) GetRect().SetSize(PreferredSize(-1));
+}
+
+IVec2 Image::FilmSize() const {
+    const Canvas* canvas = Canvas::RootOf(*Object());
+    // Scales of its own are left out, as a window that grows into view would otherwise get a coarse picture.
+    const float scale = canvas && canvas->space == CanvasSpace::Screen ? std::min(canvas->ScaleFactor(), 1.0f) : 1;
+    return glm::max(IVec2(glm::round(GetRect().Size() * scale)), IVec2(1));
 }
 
 Vec2 Image::PreferredSize(float) {

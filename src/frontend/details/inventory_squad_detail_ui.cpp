@@ -13,7 +13,7 @@ REGISTER_TYPE(KM_Inventory_SquadDetailUI);
 namespace {
 
 /// The formation is filmed larger than it is shown, which smooths its edges.
-constexpr float kOversampling = 2;
+constexpr int kOversampling = 2;
 
 /// One member's figures, as they are shown and compared.
 struct Figures {
@@ -95,7 +95,7 @@ void KM_Inventory_SquadDetailUI::AssignSquadDetailModel(Ref<KM_SquadModelViewer>
     squadModelViewer->Init(squadData);
     squadModelViewer->PlayAnimation();
 
-    const glm::ivec2 size = glm::max(squadModelViewImage->GetRect().Size() * kOversampling, Vec2(1));
+    const IVec2 size = squadModelViewImage->FilmSize() * kOversampling;
     m_RenderTexture = std::make_shared<RenderTexture>(size.x, size.y, TextureFilter::Linear);
     squadModelViewImage->renderTexture = m_RenderTexture;
     squadModelViewImage->color = Color{1, 1, 1, 1};

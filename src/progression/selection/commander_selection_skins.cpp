@@ -37,7 +37,7 @@ Routine KM_CommanderSelectionUI::InitPortraitAnimationViewer() {
     const Ref<Image> image = commanderPortraitAnimationImage;
     image->SetEnabled(image->renderTexture != nullptr);
     co_await WaitEndOfFrame();
-    const IVec2 size = glm::max(IVec2(image->GetRect().Size()), IVec2(1));
+    const IVec2 size = image->FilmSize();
     image->renderTexture = AnimationViewer->Camera()->target = std::make_shared<RenderTexture>(size.x, size.y);
     image->SetEnabled(true);
     AnimationViewer->Enable();

@@ -22,6 +22,17 @@ TEST_F(Layout, AnchorsPlaceRectanglesInScreenPixels) {
     EXPECT_EQ(At("Inner")->ScreenRect(), (Rect{55, 5, 1050, 30}));
 }
 
+TEST_F(Layout, ACameraFilmsForAnImageNoFinerThanTheScreenShowsIt) {
+    Show(R"({ "name": "Portrait", "rect": { "size": [300, 200] }, "scale": [0.5, 0.5, 1],
+              "components": { "Image": {} } })");
+    // Half the reference size; the image's own scale, such as a window growing into view, is left out.
+    EXPECT_EQ(At<Image>("Portrait")->FilmSize(), IVec2(150, 100));
+    // Never more pixels than units.
+    Screen::SetResolution(3840, 2160, false);
+    Step();
+    EXPECT_EQ(At<Image>("Portrait")->FilmSize(), IVec2(300, 200));
+}
+
 TEST_F(Layout, WorldAndAnchoredPositionsMoveTheSameThing) {
     Show(R"({ "name": "Card", "rect": "bottom-left" })");
     At("Card")->SetPosition({100, 50, 0});
