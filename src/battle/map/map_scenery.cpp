@@ -99,6 +99,49 @@ private:
     int m_Seed;
 };
 
+/// Whether every point of the map's plan at the water's height lies inside the terrain, which no camera above sees
+/// through: each cell is a closed box, which must reach from below the water to above it.
+bool TerrainHidesWaterBelow(const KM_MapData& map, float waterHeight) {
+    if (map.m_MapWidthX <= 0 || Count(map.m_GridDataList) != map.m_MapWidthX * map.m_MapWidthZ) return false;
+    const auto heights = [&](const std::vector<int>& face, auto&& holds) {
+        return !face.empty() && std::ranges::all_of(face, [&](int vertex) {
+            return vertex >= 0 && vertex < Count(map.m_Vertices) && holds(map.m_Vertices[vertex].y);
+        });
+    };
+    return std::ranges::all_of(map.m_GridDataList, [&](const KM_GridData& cell) {
+        return heights(cell.m_TopFaceVertexIndexes, [&](float y) { return y > waterHeight; }) &&
+               heights(cell.m_BottomFaceVertexIndexes, [&](float y) { return y < waterHeight; });
+    });
+}
+
+/// The water's square, less the part round the origin, `hidden` to each side, where the terrain always hides it: the
+/// rasteriser would test and reject it pixel by pixel every frame. Corners go round as the plain square's do, so that
+/// it faces the same way.
+MeshData WaterAround(const Bounds& square, Vec2 hidden) {
+    const Vec2 outer = Vec2(square.size.x, square.size.z) / 2.f;
+    const Vec2 middle(square.center.x, square.center.z);
+    const float y = square.center.y;
+    const std::array<Vec2, 4> round{Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)};
+    MeshData mesh;
+    const auto corner = [&](Vec2 point) {
+        mesh.positions.emplace_back(point.x, y, point.y);
+        mesh.normals.push_back(kUp);
+        mesh.uvs.push_back((point - middle) / (2.f * outer) + 0.5f);
+        return Count(mesh.positions) - 1;
+    };
+    std::array<int, 4> outside{}, inside{};
+    for (size_t i = 0; i < round.size(); ++i) {
+        outside[i] = corner(middle + round[i] * outer);
+        inside[i] = corner(glm::clamp(round[i] * hidden, middle - outer, middle + outer));
+    }
+    for (size_t i = 0; i < round.size(); ++i) {
+        const size_t next = (i + 1) % round.size();
+        mesh.triangles.insert(mesh.triangles.end(), {outside[i], outside[next], inside[next]});
+        mesh.triangles.insert(mesh.triangles.end(), {outside[i], inside[next], inside[i]});
+    }
+    return mesh;
+}
+
 MeshData Clutter(const KM_MapData& map, const ThemeScenery& theme, int seed) {
     const TerrainSurface surface(map);
     const float scale = map.m_GridSize / kCellSize;
@@ -137,6 +180,17 @@ void MapScenery::Dress(const KM_MapData& map, const ThemeScenery& theme) {
     m_Land->SetMeshData(country.Land());
     m_Wilds->SetMeshData(country.Wilds());
     m_Clutter->SetMeshData(Clutter(map, theme, seed));
+    // The scene's water is a plain square; the one cut from it is made anew for each map, and only while the terrain
+    // stands whole over its plan, which the level editor's outline before its first map does not.
+    if (!m_WaterSquare) m_WaterSquare = m_Water->mesh;
+    const float waterHeight = m_Water->Object()->LocalPosition().y * scale;
+    if (m_WaterSquare && TerrainHidesWaterBelow(map, waterHeight)) {
+        // A little inside the plan, so that nothing at its very edge is left out.
+        constexpr float kInside = 0.01f;
+        m_Water->SetMeshData(WaterAround(m_WaterSquare->LocalBounds(), middle / scale - kInside));
+    } else if (m_WaterSquare) {
+        m_Water->mesh = m_WaterSquare;
+    }
     m_Water->color = theme.water;
     m_Water->OwnMaterial().SetVector("_Island", Vec4(middle, middle));
     Light(theme);

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 
 class Camera;
+class Mesh;
 class MeshRenderer;
 class Sun;
 struct ThemeScenery;
@@ -22,6 +23,8 @@ private:
     Ref<Sun> m_Sun;
     Ref<MeshRenderer> m_Land;
     Ref<MeshRenderer> m_Water;
+    /// The water's whole square, as the scene gives it.
+    Mesh* m_WaterSquare = nullptr;
     Ref<MeshRenderer> m_Wilds;
     Ref<MeshRenderer> m_Clutter;
 };

@@ -7,6 +7,8 @@
 #include "battle/map/map_database.h"
 #include "battle/map/map_loader.h"
 #include "battle/map/map_manager.h"
+#include "battle/map/map_scenery.h"
+#include "battle/map/theme_data.h"
 #include "battle/units/unit_data.h"
 #include "battle_ui/world/world_object_ui.h"
 #include "core/save/persistents.h"
@@ -15,6 +17,7 @@
 #include "engine/navigation/nav_grid.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/game_test.h"
 
 class FieldTest : public GameTest {
@@ -55,6 +58,52 @@ TEST_F(FieldTest, RefusesADamagedTestMap) {
     Open("map_snow_small_000");
     EXPECT_FALSE(field->MapLoader()->IsMapLoaded());
     EXPECT_EQ(Count(Log::TakeErrors()), 1);
+}
+
+TEST_F(FieldTest, TheWaterLeavesOutOnlyWhatTheTerrainHides) {
+    Open("map_snow_small_000");
+    const KM_MapData& map = *field->MapLoader()->LoadedMapData();
+    const Ref<SceneObject> scenery = field->Object()->FindDeep("Scenery");
+    const Ref<MeshRenderer> water = scenery->FindDeep("Water")->GetComponent<MeshRenderer>();
+    // Whether a point of the ground, in the world, has water over it.
+    const auto wet = [&](Vec2 point) {
+        const MeshData& data = water->mesh->Data();
+        const Mat4 toWorld = water->Object()->WorldMatrix();
+        for (size_t first = 0; first + 2 < data.triangles.size(); first += 3) {
+            std::array<Vec2, 3> corner;
+            for (int i = 0; i < 3; ++i) {
+                const Vec3 at = toWorld * Vec4(data.positions[data.triangles[first + i]], 1);
+                corner[i] = {at.x, at.z};
+            }
+            const auto side = [&](Vec2 a, Vec2 b) {
+                return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+            };
+            const float s0 = side(corner[0], corner[1]), s1 = side(corner[1], corner[2]),
+                        s2 = side(corner[2], corner[0]);
+            if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+        }
+        return false;
+    };
+    const Vec2 size = map.WorldSize();
+    const float reach = 150 * map.m_GridSize / 5.f;
+    // Points across the map's plan and the country round it, none on the plan's very edge.
+    for (const float x :
+         {-reach, -size.x * 0.1f, size.x * 0.02f, size.x * 0.5f, size.x * 0.98f, size.x * 1.3f, reach}) {
+        for (const float z : {-reach, -1.f, size.y * 0.03f, size.y * 0.6f, size.y * 0.99f, size.y + 1, reach}) {
+            const bool underMap = x > 0 && x < size.x && z > 0 && z < size.y;
+            EXPECT_EQ(wet({x, z}), !underMap) << x << ", " << z;
+        }
+    }
+    EXPECT_TRUE(std::ranges::all_of(water->mesh->Data().normals, [](const Vec3& normal) { return normal == kUp; }));
+
+    // Before the level editor's first map there is no terrain, and the water shows whole.
+    KM_MapData outline;
+    outline.SaveMapSettingData(map.m_GridSize, map.m_MapWidthX, map.m_MapWidthZ);
+    const KM_SO_ThemeData* theme = Assets::Get<KM_SO_ThemeDatabase>("ThemeDatabase").GetDataByName(map.m_TextureDataID);
+    ASSERT_TRUE(theme);
+    scenery->GetComponent<MapScenery>()->Dress(outline, theme->Scenery());
+    EXPECT_TRUE(wet(size / 2.f));
+    EXPECT_TRUE(wet({-reach, -reach}));
 }
 
 TEST_F(FieldTest, TheFlyOverEndsInTheSameReadableViewWhetherSkippedOrNot) {
