@@ -298,6 +298,17 @@ struct Batch2D::State {
     }
 
     /// Marks the shapes that solid ones drawn later hide, and tells whether any are left to draw in each layer.
+    /// Readies the shapes and the screen's projection for drawing any of them.
+    void BeginDrawing() {
+        FindHidden();
+        if (!buffers) {
+            buffers.emplace();
+        }
+        FrameUniforms frame;
+        frame.viewProjection = glm::ortho(0.0f, screen.max.x, 0.0f, screen.max.y);
+        Service<GpuDevice>().SetFrame(frame);
+    }
+
     void FindHidden() {
         if (std::exchange(hiddenFound, true)) return;
         std::vector<glm::ivec4> solids;
@@ -513,13 +524,7 @@ void Batch2D::KeepApartFromFirstLarge() {
 void Batch2D::DrawLeading() {
     State& state = *m_State;
     if (state.apartFrom == 0) return;
-    state.FindHidden();
-    if (!state.buffers) {
-        state.buffers.emplace();
-    }
-    FrameUniforms frame;
-    frame.viewProjection = glm::ortho(0.0f, state.screen.max.x, 0.0f, state.screen.max.y);
-    Service<GpuDevice>().SetFrame(frame);
+    state.BeginDrawing();
     const Rect whole{0, 0, state.screen.max.x, state.screen.max.y};
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -532,13 +537,7 @@ void Batch2D::DrawLeading() {
 
 void Batch2D::DrawApart(std::span<const Rect> within) {
     State& state = *m_State;
-    state.FindHidden();
-    if (!state.buffers) {
-        state.buffers.emplace();
-    }
-    FrameUniforms frame;
-    frame.viewProjection = glm::ortho(0.0f, state.screen.max.x, 0.0f, state.screen.max.y);
-    Service<GpuDevice>().SetFrame(frame);
+    state.BeginDrawing();
     // What a solid shape hides is left out all the same; the rest is blended in order, which for a solid shape gives
     // its own colour, as drawing it without blending would.
     glEnable(GL_SCISSOR_TEST);
@@ -557,13 +556,7 @@ void Batch2D::Draw() {
 
 void Batch2D::Draw(std::span<const Rect> within) {
     State& state = *m_State;
-    state.FindHidden();
-    if (!state.buffers) {
-        state.buffers.emplace();
-    }
-    FrameUniforms frame;
-    frame.viewProjection = glm::ortho(0.0f, state.screen.max.x, 0.0f, state.screen.max.y);
-    Service<GpuDevice>().SetFrame(frame);
+    state.BeginDrawing();
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     for (const Rect& rect : within) {
