@@ -1,10 +1,13 @@
 #include "engine/navigation/nav_grid.h"
 
 #include "engine/physics/physics.h"
+#include "engine/world/time.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -58,6 +61,17 @@ struct NavGrid::Cache {
     /// By goal; empty until asked for.
     std::vector<std::vector<uint16_t>> fields;
     size_t fieldEntries = 0;
+    /// Answers for points on closed ground, which take a search, within the frame they were asked in: a crowd asks
+    /// for the way to the same few places many times over.
+    using Point = std::array<uint32_t, 3>;
+    struct PointHash {
+        size_t operator()(const Point& point) const {
+            return std::hash<uint64_t>()((uint64_t(point[0]) << 32 | point[1]) ^
+                                         (uint64_t(point[2]) * 0x9e3779b97f4a7c15));
+        }
+    };
+    std::unordered_map<Point, int, PointHash> snapped;
+    int64_t snappedFrame = -1;
 };
 
 NavGrid::NavGrid() = default;
@@ -235,6 +249,20 @@ int NavGrid::NearestWhere(const Vec3& point, Accept accept, float reach) const {
 int NavGrid::NearestWalkableNode(const Vec3& point) const {
     const int center = NearestNode(point);
     if (center == kNoNode || m_Nodes[center].walkable) return center;
+    Cache& cache = Cached();
+    if (cache.snappedFrame != Time::FrameCount()) {
+        cache.snapped.clear();
+        cache.snappedFrame = Time::FrameCount();
+    }
+    const auto [known, fresh] =
+        cache.snapped.try_emplace(Cache::Point{std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y),
+                                               std::bit_cast<uint32_t>(point.z)},
+                                  kNoNode);
+    if (fresh) known->second = SearchWalkableNode(point);
+    return known->second;
+}
+
+int NavGrid::SearchWalkableNode(const Vec3& point) const {
     // Closed ground, such as a copse, can still be walked over. Whatever stands on it at the foot of a terrace is
     // often nearer to the open top of the terrace than to the open ground around it, and would be sent up a wall it
     // cannot climb: look for the open ground at its own height first.

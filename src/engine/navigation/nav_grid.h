@@ -64,6 +64,8 @@ private:
     /// The node nearest to `point` that `accept` takes, no farther than `reach`; kNoNode if there is none.
     template <class Accept>
     int NearestWhere(const Vec3& point, Accept accept, float reach = std::numeric_limits<float>::infinity()) const;
+    /// The open node nearest to a point on closed ground.
+    int SearchWalkableNode(const Vec3& point) const;
     const std::vector<uint16_t>& DistancesTo(int goal) const;
     bool IsLineClear(int from, int to) const;
     int FarthestVisible(int from, int goal) const;

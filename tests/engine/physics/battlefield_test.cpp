@@ -242,3 +242,21 @@ TEST_F(Battlefield, TwoHundredUnitsPassEachOtherTheSameWayEveryTime) {
 }
 
 }  // namespace
+
+TEST_F(Battlefield, TheOpenGroundFoundForAPointOnClosedGroundFollowsEveryChangeOfTheGrid) {
+    // Such answers are remembered within a frame, as a crowd asks for the same places again and again.
+    NavGrid& grid = NavGrid::Active();
+    for (int x = 4; x < 8; ++x)
+        for (int z = 4; z < 8; ++z) grid.SetWalkable(grid.NodeAt(x, z), false);
+    const Vec3 inCopse(9.1f, 5, 9.4f);
+    const int first = grid.NearestWalkableNode(inCopse);
+    ASSERT_TRUE(grid.IsWalkable(first));
+    EXPECT_EQ(grid.NearestWalkableNode(inCopse), first);
+
+    grid.SetWalkable(first, false);
+    const int second = grid.NearestWalkableNode(inCopse);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(grid.IsWalkable(second));
+    grid.SetWalkable(first, true);
+    EXPECT_EQ(grid.NearestWalkableNode(inCopse), first);
+}
