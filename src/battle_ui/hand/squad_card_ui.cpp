@@ -53,7 +53,8 @@ void KM_SquadCardUI::ShowUnit() {
     if (members.empty()) return;
 
     if (!m_RenderTexture) {
-        const IVec2 size(icon->GetRect().Size());
+        // Filmed as finely as the card shows it when held, its largest.
+        const IVec2 size = icon->FilmSize();
         m_RenderTexture = std::make_shared<RenderTexture>(size.x, size.y, m_RenderTextureFilter);
         icon->renderTexture = m_RenderTexture;
     }
