@@ -52,9 +52,9 @@ void KM_SquadCardUI::ShowUnit() {
     icon->SetActive(!members.empty());
     if (members.empty()) return;
 
-    if (!m_RenderTexture) {
-        // Filmed as finely as the card shows it when held, its largest.
-        const IVec2 size = icon->FilmSize();
+    // Filmed as finely as the card shows it when held, its largest, and made anew when the window changes size.
+    const IVec2 size = icon->FilmSize();
+    if (!m_RenderTexture || IVec2(m_RenderTexture->Size()) != size) {
         m_RenderTexture = std::make_shared<RenderTexture>(size.x, size.y, m_RenderTextureFilter);
         icon->renderTexture = m_RenderTexture;
     }
