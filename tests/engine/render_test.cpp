@@ -254,6 +254,46 @@ TEST_F(Drawing, SpritesDroppedFromTheAtlasComeBack) {
     EXPECT_EQ(Shot().At(50, 50), kGreen);
 }
 
+TEST_F(Drawing, PicturesNoLongerDrawnGiveTheirRoomToNewOnesBeforeAnotherPageIsMade) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers keep a heap of their own, which these figures do not show";
+#endif
+    // Nine pictures of 512 texels fill a page, which with its smaller levels takes 22 MB.
+    constexpr int kOnAPage = 9;
+    const auto screen = [&](Rgba color) {
+        std::vector<Ref<SpriteRenderer>> shown;
+        for (int i = 0; i < kOnAPage; ++i) shown.push_back(AddSprite(Pixels(512, 512, color), Vec3(0)));
+        return shown;
+    };
+    const std::vector<Ref<SpriteRenderer>> first = screen(kRed), second = screen(kGreen);
+    const auto show = [](const std::vector<Ref<SpriteRenderer>>& sprites, bool shown) {
+        for (const Ref<SpriteRenderer>& sprite : sprites) sprite->SetActive(shown);
+    };
+    show(second, false);
+    EXPECT_EQ(Shot().At(50, 50), kRed);
+    const Texture* page = first.front()->sprite->Region(AtlasGroup::World).texture;
+
+    // What the last frame showed may still be on screen, so the pictures of the first screen keep their place for it.
+    show(first, false);
+    Shot();
+    Shot();
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const size_t before = inUse();
+    show(second, true);
+    EXPECT_EQ(Shot().At(50, 50), kGreen);
+    EXPECT_LT(inUse(), before + (4 << 20));
+    for (const Ref<SpriteRenderer>& sprite : second) EXPECT_EQ(sprite->sprite->Region(AtlasGroup::World).texture, page);
+
+    // A picture that lost its place is packed anew; those the frame before showed keep theirs.
+    first.back()->SetActive(true);
+    EXPECT_EQ(Shot().At(50, 50), kRed);
+    EXPECT_NE(first.back()->sprite->Region(AtlasGroup::World).texture, page);
+    EXPECT_EQ(second.front()->sprite->Region(AtlasGroup::World).texture, page);
+}
+
 TEST_F(Drawing, TheOverlayJoinsShapesOnlyWhereThatChangesNothing) {
     Texture red(Pixels(1, 1, kRed)), green(Pixels(1, 1, kGreen));
     Service<Renderer>().drawOverlay = [&](Batch2D& batch) {

@@ -412,6 +412,7 @@ bool Renderer::Draw(Drawing drawing) {
     GroundPicture::PaintWaiting();
     // Before the interface is compared with the last frame, as what a camera paints changes its texture.
     state.DrawShownTextures(stage);
+    Service<SpriteAtlas>().Gathered();
 
     const QualityLevel& quality = kQualityLevels[m_Quality];
     const Rect screen{0, 0, static_cast<float>(state.size.x), static_cast<float>(state.size.y)};

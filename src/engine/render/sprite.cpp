@@ -56,7 +56,7 @@ void Sprite::SetSource(std::string pngFile, int width, int height, TextureFilter
     m_Height = height;
     m_Filter = filter;
     m_Pixels = {};
-    m_Regions = {};
+    m_Placements = {};
 }
 
 Sprite::~Sprite() = default;

@@ -42,6 +42,9 @@ struct SpriteRegion {
 
 enum class AtlasGroup { Interface, World };
 
+/// Where the atlas put a sprite; the atlas's own.
+struct AtlasPlacement;
+
 /// A picture with a pivot and a size in the world. Baked ones are assets; their files are read when first drawn.
 class Sprite final : public Asset {
 public:
@@ -80,5 +83,5 @@ private:
     TextureFilter m_Filter = TextureFilter::Linear;
     std::string m_File;
     Pixels m_Pixels;
-    std::array<std::weak_ptr<SpriteRegion>, 2> m_Regions;
+    std::array<std::weak_ptr<AtlasPlacement>, 2> m_Placements;
 };
