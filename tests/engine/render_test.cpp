@@ -673,6 +673,39 @@ TEST_F(Drawing, AFrameHoldsNoMemoryForThePassesOfEarlierOnes) {
     }
 }
 
+TEST_F(Drawing, APictureThatTheFrameDrawsWithoutIsLetGo) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers keep a heap of their own, which these figures do not show";
+#endif
+    // A picture of this screen with its depth takes almost 8 MB.
+    Screen::SetResolution(1000, 1000, false);
+    constexpr size_t kPicture = 7 << 20;
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const Ref<MeshRenderer> wall =
+        Make(R"({"components": {"MeshRenderer": {"mesh": {"type": "Mesh", "parts": [{"size": [4, 4, 1]}]},
+        "material": {"type": "Material", "shader": "unlit", "colors": {"_Color": "#ff0000"}}}}})")
+            ->GetComponent<MeshRenderer>();
+    wall->castShadows = false;
+    const Ref<PostEffects> effects = camera->Object()->AddComponent<PostEffects>();
+    effects->depthOfField = true;
+    EXPECT_EQ(Shot().At(500, 500), kRed);
+    const size_t blurred = inUse();
+
+    // Without depth of field, the still solids are copied straight onto the screen.
+    effects->depthOfField = false;
+    EXPECT_EQ(Shot().At(500, 500), kRed);
+    const size_t sharp = inUse();
+    EXPECT_LT(sharp + kPicture, blurred);
+
+    // With no solids to keep, their picture goes too.
+    wall->SetActive(false);
+    EXPECT_EQ(Shot().At(500, 500), kBlack);
+    EXPECT_LT(inUse() + kPicture, sharp);
+}
+
 TEST_F(Drawing, GlyphsGetAnOutlineAndFollowUploads) {
     Texture field(100, 1, TextureFormat::Single);
     Service<Renderer>().drawOverlay = [&](Batch2D& batch) {

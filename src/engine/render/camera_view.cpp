@@ -137,10 +137,14 @@ void StillSolids::Restore() const {
     CopyInto(*m_Copy);
 }
 
-void StillSolids::Keep(uint64_t signature, GpuTarget& target) {
-    GpuTarget::Keep(m_Copy, target.Shape()).Bind();
-    CopyInto(target);
-    target.Bind();
+void StillSolids::Forget() {
+    m_History.clear();
+    m_Signature.reset();
+    m_Copy.reset();
+}
+
+void StillSolids::Repaint(uint64_t signature, const GpuTarget::Layout& shape) {
+    GpuTarget::Keep(m_Copy, shape).Bind();
     m_Signature = signature;
 }
 
@@ -176,8 +180,8 @@ void CameraView::Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& qu
     DrawBlended(Framed(frame), quadBuffers, depth);
 }
 
-bool CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
-                      const std::function<void()>& bindRestored, uint64_t extra) const {
+void CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, const GpuTarget::Layout& shape,
+                      const std::function<void()>& bindTarget, uint64_t extra) const {
     const bool shadows = frame.shadowStrength > 0;
     // Solids that read the clock always change; the others are kept once they have stood still for a while.
     std::vector<StillSolids::Part> parts;
@@ -207,21 +211,17 @@ bool CameraView::Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids
     }
 
     Service<GpuDevice>().SetFrame(Framed(frame));
-    const bool restored = still.Holds(signature.Value(), target.Shape());
-    if (restored) {
-        bindRestored ? bindRestored() : target.Bind();
-        still.Restore();
-    } else {
-        target.Bind();
+    if (!still.Holds(signature.Value(), shape)) {
+        still.Repaint(signature.Value(), shape);
         Clear(true, true);
         DrawSolids(shadows, [&](size_t i) { return kept[i]; });
         // The sky covers only what no solid does and leaves the depth alone, so solids drawn later still cover it.
         DrawSky();
-        still.Keep(signature.Value(), target);
     }
+    bindTarget();
+    still.Restore();
     DrawSolids(shadows, [&](size_t i) { return !kept[i]; });
     DrawBlended(Framed(frame), quadBuffers);
-    return !restored || !bindRestored;
 }
 
 std::optional<uint64_t> CameraView::Looks(const FrameUniforms& frame) const {

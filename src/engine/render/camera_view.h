@@ -34,8 +34,11 @@ public:
     bool Holds(uint64_t signature, const GpuTarget::Layout& shape) const;
     /// Copies the kept picture and its depth into the bound framebuffer.
     void Restore() const;
-    /// Takes the picture from `target`, which must have colour and depth textures, and leaves it bound.
-    void Keep(uint64_t signature, GpuTarget& target);
+    /// Binds the kept picture, made in that shape, which must have colour and depth textures, to be painted anew
+    /// with what the signature sums up.
+    void Repaint(uint64_t signature, const GpuTarget::Layout& shape);
+    /// Lets the picture go, and what has stood still.
+    void Forget();
 
 private:
     /// Copies a picture with its depth into the bound framebuffer. It runs as a shader over the whole screen, which a
@@ -65,13 +68,11 @@ public:
     bool IsEmpty() const { return m_Solids.empty() && m_Blended.empty(); }
     /// Draws into the bound framebuffer. `frame` brings the light; the camera's own part is filled in here.
     void Draw(FrameUniforms frame, bool paintBackground, GpuGeometry& quadBuffers) const;
-    /// The same with the background. The solids that stand still are copied from `still` when nothing about them has
-    /// changed: then the view is drawn into the framebuffer that `bindRestored` binds, if given, or else into
-    /// `target`. When something has changed, all is drawn into `target`, which must have colour and depth textures,
-    /// and a new picture is kept. `extra` sums up whatever else they depend on, such as the shadows. Returns whether
-    /// the view was drawn into `target`.
-    bool Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, GpuTarget& target,
-              const std::function<void()>& bindRestored, uint64_t extra) const;
+    /// The same with the background, into the framebuffer that `bindTarget` binds, which must have depth and be of
+    /// the shape `shape`. The solids that stand still are copied from `still`, whose picture is painted anew, straight,
+    /// whenever something about them has changed. `extra` sums up whatever else they depend on, such as the shadows.
+    void Draw(FrameUniforms frame, GpuGeometry& quadBuffers, StillSolids& still, const GpuTarget::Layout& shape,
+              const std::function<void()>& bindTarget, uint64_t extra) const;
 
     /// Sums up the picture that `Draw` would paint with the background, in this light: two equal sums stand for the
     /// same picture. None when something in it reads the clock, as it then changes with every frame.

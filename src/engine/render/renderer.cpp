@@ -173,7 +173,7 @@ struct Renderer::State {
 
         // A multisampled buffer takes no copies, so its solids are drawn anew every frame.
         const bool keepStill = samples == 0 && view.HasMeshes();
-        bool drewSharp = true;
+        ForgetUnused(blur, samples, keepStill);
         if (samples > 0) {
             GpuTarget::Keep(multisampled, {.size = size, .samples = samples}).Bind();
             view.Draw(frame, true, quadBuffers);
@@ -181,11 +181,12 @@ struct Renderer::State {
             multisampled->CopyTo(GpuTarget::Keep(sharp, {.size = size}).Id(),
                                  GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else if (keepStill) {
-            // Without depth of field, the kept scenery is copied straight onto the screen, which saves copying the
-            // whole picture there afterwards.
-            const std::function<void()> bindScreen = [&] { BindScreen(); };
-            drewSharp = view.Draw(frame, quadBuffers, stillSolids, GpuTarget::Keep(sharp, {.size = size}),
-                                  blur ? nullptr : bindScreen, shadowMap.Revision());
+            // Without depth of field, the kept scenery is copied straight onto the screen, which needs no picture of
+            // the scene besides it.
+            const std::function<void()> bindTarget = [&] {
+                blur ? GpuTarget::Keep(sharp, {.size = size}).Bind() : BindScreen();
+            };
+            view.Draw(frame, quadBuffers, stillSolids, {.size = size}, bindTarget, shadowMap.Revision());
         } else if (blur) {
             GpuTarget::Keep(sharp, {.size = size}).Bind();
             view.Draw(frame, true, quadBuffers);
@@ -195,9 +196,17 @@ struct Renderer::State {
         }
         if (blur) {
             DrawOutOfFocus(camera, *effects);
-        } else if (samples > 0 || (keepStill && drewSharp)) {
+        } else if (samples > 0) {
             ShowSharp();
         }
+    }
+
+    /// A picture that this frame draws without is let go: the screen may not need it again for a long while.
+    void ForgetUnused(bool blur, int samples, bool keepStill) {
+        if (samples == 0) multisampled.reset();
+        if (!blur && samples == 0) sharp.reset();
+        if (!blur) soft.reset();
+        if (!keepStill) stillSolids.Forget();
     }
 
     void DrawOutOfFocus(const Camera& camera, const PostEffects& effects) {
