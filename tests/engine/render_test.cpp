@@ -724,6 +724,41 @@ TEST_F(Drawing, GlyphsGetAnOutlineAndFollowUploads) {
     EXPECT_EQ(shot.At(55, 4), kWhite);
 }
 
+TEST_F(Drawing, AGlyphFieldLeavesItsTexelsToTheGpu) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers keep a heap of their own, which these figures do not show";
+#endif
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const auto showGlyphs = [&](Texture& field) {
+        Service<Renderer>().drawOverlay = [&](Batch2D& batch) {
+            const Vertex2D corners[] = {{{0, 0}, {0, 0}}, {{0, 9}, {0, 1}}, {{100, 9}, {1, 1}}, {{100, 0}, {1, 0}}};
+            batch.AddQuads(corners, {.texture = &field, .mode = PaintMode::Glyph});
+        };
+        return Shot().At(50, 4);
+    };
+    Texture small(8, 8, TextureFormat::Single);
+    showGlyphs(small);
+
+    // A page of 2048 texels a side takes 4 MB on the GPU, and as much again while only the texture has it. The
+    // middle of the quad shows the rows about 1024.
+    constexpr int kSide = 2048;
+    const auto fill = [&](Texture& page, uint8_t value) {
+        const std::vector<uint8_t> band(kSide * 64, value);
+        page.Upload(0, kSide / 2 - 32, kSide, 64, band.data());
+    };
+    const size_t before = inUse();
+    Texture page(kSide, kSide, TextureFormat::Single);
+    fill(page, 255);
+    EXPECT_GT(inUse(), before + (3 << 20));
+    EXPECT_NE(showGlyphs(page), kBlack);
+    EXPECT_LT(inUse(), before + (5 << 20));
+    fill(page, 0);
+    EXPECT_EQ(showGlyphs(page), kBlack);
+}
+
 TEST_F(Drawing, PostEffectsDrainColourAndBlurWhatIsOutOfFocus) {
     Screen::SetResolution(1000, 1000, false);
     const Ref<MeshRenderer> wall =

@@ -61,6 +61,11 @@ void Texture::Upload(int x, int y, int width, int height, const void* texels) {
     if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > m_Width || y + height > m_Height) {
         throw std::out_of_range("The uploaded rectangle lies outside its texture");
     }
+    m_Revision = NextRevision();
+    // Nobody reads the texels of a table or a glyph field back, so once the GPU has them it alone keeps them.
+    if (m_Gpu && m_Format != TextureFormat::Rgba) {
+        return m_Gpu->Upload(0, x, y, width, height, texels);
+    }
     const size_t texel = TexelBytes(m_Format);
     for (int row = 0; row < height; ++row) {
         std::copy_n(static_cast<const uint8_t*>(texels) + row * width * texel, width * texel, Row(y + row) + x * texel);
@@ -68,7 +73,6 @@ void Texture::Upload(int x, int y, int width, int height, const void* texels) {
     m_Edited = true;
     m_DirtyFrom = m_DirtyFrom < m_DirtyTo ? std::min(m_DirtyFrom, y) : y;
     m_DirtyTo = std::max(m_DirtyTo, y + height);
-    m_Revision = NextRevision();
 }
 
 uint64_t Texture::NextRevision() {
@@ -106,6 +110,7 @@ GpuTexture& Texture::Gpu() {
             }
         } else {
             m_Gpu->Upload(0, 0, m_DirtyFrom, m_Width, m_DirtyTo - m_DirtyFrom, Row(m_DirtyFrom));
+            m_Texels = std::vector<uint8_t>();
         }
         m_DirtyFrom = m_DirtyTo = 0;
     }
