@@ -688,7 +688,7 @@ TEST_F(Drawing, APictureThatTheFrameDrawsWithoutIsLetGo) {
         Make(R"({"components": {"MeshRenderer": {"mesh": {"type": "Mesh", "parts": [{"size": [4, 4, 1]}]},
         "material": {"type": "Material", "shader": "unlit", "colors": {"_Color": "#ff0000"}}}}})")
             ->GetComponent<MeshRenderer>();
-    wall->castShadows = false;
+    Make(R"({"rotation": [45, 90, 0], "components": {"Sun": {}}})");
     const Ref<PostEffects> effects = camera->Object()->AddComponent<PostEffects>();
     effects->depthOfField = true;
     EXPECT_EQ(Shot().At(500, 500), kRed);
@@ -700,10 +700,10 @@ TEST_F(Drawing, APictureThatTheFrameDrawsWithoutIsLetGo) {
     const size_t sharp = inUse();
     EXPECT_LT(sharp + kPicture, blurred);
 
-    // With no solids to keep, their picture goes too.
+    // With no solids, their picture goes too, and the shadows' map of 8 MB.
     wall->SetActive(false);
     EXPECT_EQ(Shot().At(500, 500), kBlack);
-    EXPECT_LT(inUse() + kPicture, sharp);
+    EXPECT_LT(inUse() + 2 * kPicture, sharp);
 }
 
 TEST_F(Drawing, GlyphsGetAnOutlineAndFollowUploads) {

@@ -164,6 +164,7 @@ struct Renderer::State {
         const bool shadows = view.HasMeshes() && quality.shadowSide > 0 && frame.shadowStrength > 0;
         if (!shadows || !shadowMap.Prepare(stage, camera.layerMask, quality.shadowSide, frame)) {
             frame.shadowStrength = 0;
+            shadowMap.Forget();
         }
         const Ref<PostEffects> effects = EffectsOf(camera);
         const bool blur = effects && effects->depthOfField && effects->blurAllowed;
@@ -260,6 +261,8 @@ struct Renderer::State {
     void DrawScreenViews(const std::vector<CameraView>& views, std::span<const Staged> stage,
                          const QualityLevel& quality) {
         if (views.empty()) {
+            shadowMap.Forget();
+            ForgetUnused(false, 0, false);
             BindScreen();
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);

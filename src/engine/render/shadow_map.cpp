@@ -57,6 +57,11 @@ bool ShadowMap::Prepare(std::span<const Staged> stage, int layerMask, int side, 
     return true;
 }
 
+void ShadowMap::Forget() {
+    m_Target.reset();
+    m_Casters.clear();
+}
+
 void ShadowMap::Redraw() {
     ++m_Revision;
     GpuTarget::Keep(m_Target, {.size = {m_Side, m_Side}, .color = false}).Bind();

@@ -9,6 +9,8 @@ public:
     bool Prepare(std::span<const Staged> stage, int layerMask, int side, FrameUniforms& frame);
     /// Changes whenever the map is drawn anew.
     uint64_t Revision() const { return m_Revision; }
+    /// Lets the map go, to be drawn anew when next prepared.
+    void Forget();
 
 private:
     struct Caster {
