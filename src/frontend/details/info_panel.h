@@ -33,6 +33,7 @@ public:
     void HideUpgradeInfoPanel();
     /// Destroys the window.
     void HideAllInfoPanel();
+    Ref<Button> BackButton() const { return backButton; }
 
     Ref<KM_ItemDetailInfoUI> baseDetailInfoUI;
 
