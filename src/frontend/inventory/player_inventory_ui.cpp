@@ -73,11 +73,10 @@ void KM_PlayerInventoryUI::OnDisabled() {
     KM_InputManager::EscapeButtonPressed().Remove(this, &KM_PlayerInventoryUI::OnEscape);
 }
 
-// One press closes one window: an open card goes first, and an open upgrade window answers the key itself.
+// One press closes one window: an open card or upgrade window answers the key itself.
 // A forced discard or upgrade hides the back button, and then the key does nothing.
 void KM_PlayerInventoryUI::OnEscape() {
-    if (infoPanel && infoPanel->IsActive()) return MenuActions::PressOnEscape(*infoPanel->BackButton());
-    if (upgradePanel && upgradePanel->IsActive()) return;
+    if ((infoPanel && infoPanel->IsActive()) || (upgradePanel && upgradePanel->IsActive())) return;
     if (backButton->IsActive()) MenuActions::PressOnEscape(*backButton);
 }
 
