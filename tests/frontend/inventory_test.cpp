@@ -107,6 +107,36 @@ TEST_F(Inventory, ACardOffersTheSamePairUntilItIsRerolled) {
     EXPECT_NE(Text("LeftChoice/Previews"), left);
 }
 
+TEST_F(Inventory, TheBackKeyClosesOneWindowAtATime) {
+    const auto escape = [this] {
+        Hands().PressKey(Key::Escape);
+        Step(2);
+    };
+    Map().OpenInventory();
+    Hands().Tap("PlayerInventoryUI/Deck/Face");
+    ASSERT_EQ(Shown("ItemInfoPanel"), 1);
+    escape();
+    EXPECT_EQ(Shown("ItemInfoPanel"), 0);
+    EXPECT_TRUE(IsOpen());
+    escape();
+    EXPECT_FALSE(IsOpen());
+
+    Map().LevelUpChosenCard(false, false, KM_CardType::SQUAD);
+    Hands().Tap("PlayerInventoryUI/Deck/Face");
+    ASSERT_EQ(Shown("ItemUpgradePanel"), 1);
+    escape();
+    EXPECT_EQ(Shown("ItemUpgradePanel"), 0);
+    EXPECT_TRUE(IsOpen());
+    escape();
+    EXPECT_FALSE(IsOpen());
+
+    // A forced choice has no way back, by button or by key.
+    Map().DiscardChosenCard(true, CountEnd());
+    escape();
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(Inventory, OnlySquadsInViewHoldAUnitPreview) {
     const KM_SquadSaveData squad = Record().m_SquadSaveData.front();
     Record().m_SquadSaveData.assign(30, squad);

@@ -94,6 +94,22 @@ TEST_F(Commanders, TheSkinOfAnUnownedCommanderCostsWhatItShows) {
     EXPECT_TRUE(KM_SaveDataManager::LoadGlobalData(false, "")->FindCommander("commander_doll")->_unlock);
 }
 
+TEST_F(Commanders, TheArrowsStepOnFromTheCommanderPickedByItsCard) {
+    const auto window = OpenSelection();
+    const std::vector<KM_SO_CommanderData*>& all = Curve().m_CommanderDatabase->GetAllCommanderData();
+    ASSERT_GE(all.size(), 3u);
+    const auto at = [&](size_t index) { return all[index % all.size()]; };
+
+    Hands().Tap("Commanders/Row/Commander[2]");
+    ASSERT_EQ(window->ChosenCommanderData(), at(2));
+    Hands().Tap("Commanders/Next");
+    EXPECT_EQ(window->ChosenCommanderData(), at(3));
+
+    Hands().Tap("Commanders/Row/Commander[1]");
+    Hands().Tap("Commanders/Previous");
+    EXPECT_EQ(window->ChosenCommanderData(), at(0));
+}
+
 TEST_F(Commanders, TheSelectionsButtonsDoNothingWithoutTheMenu) {
     OpenSelection();
     Hands().Tap("CommanderSelectionUI/Back");

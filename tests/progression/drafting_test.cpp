@@ -59,6 +59,17 @@ TEST_F(Rewards, TheDetailWindowDraftsTheCardThatItShows) {
     EXPECT_EQ(Record().m_DraftedSquadCardId, std::vector<std::string>{STRANGER});
 }
 
+TEST_F(Rewards, TheBackKeyClosesTheDetailWindowAndKeepsTheOffer) {
+    Offer({Squad(STRANGER), Squad(SOLDIER)}, false);
+    Hands().Tap("Offers/Info[0]");
+    ASSERT_TRUE(Player::Find("ItemInfoPanel"));
+    Hands().PressKey(Key::Escape);
+    Step(2);
+    EXPECT_FALSE(Player::Find("ItemInfoPanel"));
+    EXPECT_TRUE(Player::Find("Offers/Face"));
+    EXPECT_TRUE(Record().m_DraftedSquadCardId.empty());
+}
+
 TEST_F(Rewards, SkippingPaysSoulsAndTakesNoCard) {
     const int souls = Record().souls;
     const int cards = Record().GetDeckCardAmount();

@@ -22,6 +22,7 @@ public:
     void ToggleIDOrName();
 
 private:
+    bool BacksOnEscape() const override { return false; }
     void OnSquadButtonClicked(const std::string& uniqueID, KM_SO_SquadData* squadData) override;
     void OnSpellButtonClicked(const std::string& uniqueID, KM_SO_SpellData* spellData) override;
     void OnUtilityButtonClicked(const std::string& uniqueID, KM_SO_UtilityCardData* utilityCardData) override;

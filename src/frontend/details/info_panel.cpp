@@ -6,10 +6,12 @@
 #include "cards/data/squad_data.h"
 #include "cards/data/utility_card_data.h"
 #include "core/shell/game_state_manager.h"
+#include "core/shell/input_manager.h"
 #include "core/shell/windows_manager.h"
 #include "engine/ui/ui.h"
 #include "frontend/details/inventory_squad_detail_ui.h"
 #include "frontend/details/item_detail_info_ui.h"
+#include "frontend/menu/menu_actions.h"
 #include "progression/almanac/almanac_upgrade_choice_ui.h"
 
 REGISTER_TYPE(KM_InfoPanel);
@@ -34,6 +36,18 @@ void KM_InfoPanel::Describe(Fields& fields) {
 void KM_InfoPanel::OnCreated() {
     backButton->onClick.Add(this, &KM_InfoPanel::_Back);
     ShowInfoPanel();
+}
+
+void KM_InfoPanel::OnEnabled() {
+    KM_InputManager::EscapeButtonPressed().Add(this, &KM_InfoPanel::OnEscape);
+}
+
+void KM_InfoPanel::OnDisabled() {
+    KM_InputManager::EscapeButtonPressed().Remove(this, &KM_InfoPanel::OnEscape);
+}
+
+void KM_InfoPanel::OnEscape() {
+    MenuActions::PressOnEscape(*backButton);
 }
 
 void KM_InfoPanel::ShowInfoPanel() {

@@ -18,6 +18,8 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     /// Without an action the command button is hidden; label it through `baseDetailInfoUI` afterwards.
     void ShowBaseSquadInfo(KM_SO_SquadData* squadData, bool showUpgradeChoices, bool isCenter,
@@ -41,6 +43,7 @@ private:
     void PlaceBasePanel(float x);
     void HideAllImages();
     void _Back();
+    void OnEscape();
 
     State state = State::DETAIL;
     Ref<KM_ItemDetailInfoUI> upgradeDetailInfoUI;

@@ -6,12 +6,15 @@
 #include "content/widgets/scroll_easing.h"
 #include "core/framework/timer_manager.h"
 #include "core/shell/game_state_manager.h"
+#include "core/shell/input_manager.h"
 #include "core/shell/scene_names.h"
 #include "core/shell/windows_manager.h"
 #include "engine/ui/ui.h"
 #include "engine/world/scenes.h"
 #include "frontend/details/info_panel.h"
 #include "frontend/inventory/slot_panel.h"
+#include "frontend/menu/menu_actions.h"
+#include "progression/rewards/upgrade_panel.h"
 
 REGISTER_TYPE(KM_PlayerInventoryUI);
 
@@ -60,6 +63,21 @@ void KM_PlayerInventoryUI::OnFirstFrame() {
         });
     }
     ScrollToTop();
+}
+
+void KM_PlayerInventoryUI::OnEnabled() {
+    if (BacksOnEscape()) KM_InputManager::EscapeButtonPressed().Add(this, &KM_PlayerInventoryUI::OnEscape);
+}
+
+void KM_PlayerInventoryUI::OnDisabled() {
+    KM_InputManager::EscapeButtonPressed().Remove(this, &KM_PlayerInventoryUI::OnEscape);
+}
+
+// One press closes one window: an open card or upgrade window answers the key itself.
+// A forced discard or upgrade hides the back button, and then the key does nothing.
+void KM_PlayerInventoryUI::OnEscape() {
+    if ((infoPanel && infoPanel->IsActive()) || (upgradePanel && upgradePanel->IsActive())) return;
+    if (backButton->IsActive()) MenuActions::PressOnEscape(*backButton);
 }
 
 void KM_PlayerInventoryUI::OnScrollValueChanged(float /*value*/) {

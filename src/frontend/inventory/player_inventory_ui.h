@@ -23,6 +23,8 @@ public:
 
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     void OnScrollValueChanged(float value) override;
     void ShowInventoryUI() override;
@@ -81,6 +83,9 @@ protected:
     virtual void OnUtilityButtonClicked(const std::string& uniqueID, KM_SO_UtilityCardData* utilityCardData);
     virtual void OnRelicButtonClicked(const std::string& uniqueID, KM_SO_RelicData* relicData);
 
+    /// Whether the back key presses the back button; an editor's list leaves that to the editor.
+    virtual bool BacksOnEscape() const { return true; }
+
     void ShowGroupOf(State tab);
     /// Also lends unit previews to the squads that are then in view.
     void ScrollToTop();
@@ -105,6 +110,7 @@ private:
     void SelectTab(State tab);
     void ShowCaptions();
     void CloseInfoPanel();
+    void OnEscape();
     void CheckControllerState();
 
     /// Empty when no type filter is on.
