@@ -52,6 +52,7 @@ void AdManager::ShowRewardedAd(const std::string& adTag, const std::function<voi
     BeforeAdShown().Invoke();
     SafeInvoke(beforeAdShown, true);
     _adTag = adTag;
+    _isShowingRewardedAd = true;
     _adFinishedCallback = std::move(adFinished);
     _previousVolume = AudioListener::Volume();
     AudioListener::SetPaused(true);
@@ -61,6 +62,7 @@ void AdManager::ShowRewardedAd(const std::string& adTag, const std::function<voi
 void AdManager::OnRewardedVideoFinished(bool isSuccess) {
     AudioListener::SetVolume(_previousVolume);
     AudioListener::SetPaused(false);
+    _isShowingRewardedAd = false;
     const Action grant = std::exchange(_adFinishedCallback, nullptr);
     (isSuccess ? AdFinished() : AdNotFinished()).Invoke(_adTag);
     if (isSuccess) SafeInvoke(grant);

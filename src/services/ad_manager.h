@@ -32,6 +32,8 @@ public:
     /// Either may be empty. The manager outlives scenes, so `adFinished` should capture a `Ref`.
     void ShowRewardedAd(const std::string& adTag, const std::function<void(bool)>& beforeAdShown, Action adFinished);
     bool IsRewardedVideoAdReady() const;
+    /// From the request of a shown video until its result is told; meanwhile it covers every window.
+    bool IsShowingRewardedAd() const { return _isShowingRewardedAd; }
     /// The game never interrupts play for an advertisement.
     bool IsInterstitialAdReady() const { return false; }
     void ShowInterstitialAd();
@@ -47,4 +49,5 @@ private:
     std::string _adTag;
     Action _adFinishedCallback;
     float _previousVolume = 1;
+    bool _isShowingRewardedAd = false;
 };

@@ -128,6 +128,35 @@ TEST_F(Commanders, ABoughtBuffOutlastsARestart) {
     EXPECT_TRUE(GameData::BuffBonus::HasBuffBonusShow());
 }
 
+TEST_F(Commanders, TheBackKeyTurnsTheOfferDownButNotWhileAVideoPlaysForIt) {
+    const auto control = KM_BuffBonusControl::Instance();
+    const auto watched = control->BunffBonusItemData().front();
+    ASSERT_NE(watched.BuffBonusType(), control->DefaultBuffBonusItemDescription().BuffBonusType());
+    const auto escape = [this] {
+        Hands().PressKey(Key::Escape);
+        Step(2);
+    };
+    GameData::Resources::Diamond().SetValue(0);
+    auto window = KM_WindowsManager::Instance()->CloneWindow<KM_BuffBonusUI>("BuffBonusUI");
+    window->ShowBuffBonusUI();
+    Hands().Tap("Offer/Watch");
+    ASSERT_TRUE(Player::Find("RewardedVideo"));
+    escape();
+    EXPECT_TRUE(window);
+    EXPECT_FALSE(GameData::BuffBonus::HasBuffBonusShow());
+    ASSERT_TRUE(StepUntil([&] { return !window; }));
+    EXPECT_EQ(KM_BuffBonusControl::OfferValue(watched.BuffBonusType()), watched.BuffBonusValue());
+
+    GameData::BuffBonus::SetHasBuffBonusShow(false);
+    window = KM_WindowsManager::Instance()->CloneWindow<KM_BuffBonusUI>("BuffBonusUI");
+    window->ShowBuffBonusUI();
+    Step();
+    escape();
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(GameData::BuffBonus::HasBuffBonusShow());
+    EXPECT_EQ(KM_BuffBonusControl::OfferValue(watched.BuffBonusType()), 0);
+}
+
 TEST_F(Commanders, AnOfferAlreadyDealtWithLeavesNoWindowBehind) {
     GameData::BuffBonus::SetHasBuffBonusShow(true);
     const auto window = KM_WindowsManager::Instance()->CloneWindow<KM_BuffBonusUI>("BuffBonusUI");

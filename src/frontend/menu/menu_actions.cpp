@@ -3,6 +3,7 @@
 #include "core/shell/windows_manager.h"
 #include "engine/ui/selectable.h"
 #include "frontend/confirmation_ui.h"
+#include "services/ad_manager.h"
 #include "services/statistics_tracker.h"
 #include "services/statistics_tracker_type.h"
 
@@ -11,5 +12,7 @@ void MenuActions::Report(const std::string& eventId) {
 }
 
 void MenuActions::PressOnEscape(Button& button) {
-    if (!KM_WindowsManager::ConfirmationUI()->IsActive()) button.OnSubmit();
+    if (KM_WindowsManager::ConfirmationUI()->IsActive()) return;
+    if (const auto ads = AdManager::Existing(); ads && ads->IsShowingRewardedAd()) return;
+    button.OnSubmit();
 }

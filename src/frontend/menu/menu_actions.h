@@ -9,7 +9,8 @@ namespace MenuActions {
 
 /// Reports that something was tapped or reached.
 void Report(const std::string& eventId);
-/// The back key presses the button, unless a question is waiting for its answer.
+/// The back key presses the button, unless a question is waiting for its answer or a rewarded video covers the
+/// window: on a phone the video takes the key itself.
 void PressOnEscape(Button& button);
 
 }  // namespace MenuActions

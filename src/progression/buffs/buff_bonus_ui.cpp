@@ -6,11 +6,13 @@
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/stored_values.h"
+#include "core/shell/input_manager.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/strings.h"
 #include "engine/data/terms.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
+#include "frontend/menu/menu_actions.h"
 #include "progression/buffs/buff_bonus_control.h"
 #include "services/ad_manager.h"
 
@@ -53,6 +55,19 @@ void KM_BuffBonusUI::OnFirstFrame() {
     if (const auto map = KM_WorldMap::Existing()) map->SetIsMovingToNode(true);
     _closeButton->onClick.Add(this, &KM_BuffBonusUI::OnCloseButtonListener);
     for (const auto& offer : KM_BuffBonusControl::Instance()->BunffBonusItemData()) AddItem(offer);
+}
+
+void KM_BuffBonusUI::OnEnabled() {
+    KM_InputManager::EscapeButtonPressed().Add(this, &KM_BuffBonusUI::OnEscape);
+}
+
+void KM_BuffBonusUI::OnDisabled() {
+    KM_InputManager::EscapeButtonPressed().Remove(this, &KM_BuffBonusUI::OnEscape);
+}
+
+// The back key turns the offer down as the close button does; a video being watched for an offer keeps the window.
+void KM_BuffBonusUI::OnEscape() {
+    MenuActions::PressOnEscape(*_closeButton);
 }
 
 void KM_BuffBonusUI::ShowBuffBonusUI() {

@@ -10,6 +10,8 @@ class KM_BuffBonusUI final : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
     /// Destroys the window instead when the offer has already been dealt with in this run.
     void ShowBuffBonusUI();
@@ -19,6 +21,7 @@ public:
 private:
     void AddItem(const KM_SO_BuffBonusItemDescription& offer);
     void OnCloseButtonListener();
+    void OnEscape();
     void BuyBuffBonusItemOnClick(const KM_SO_BuffBonusItemDescription& offer);
     void WatchVideoBuffBonusItemOnClick(const KM_SO_BuffBonusItemDescription& offer);
     void OnEnterGameBuffClick(const KM_SO_BuffBonusItemDescription& offer);
