@@ -121,6 +121,31 @@ TEST_F(WorldMap, BesideTheShopContinueStepsBackAndElsewhereItLeads) {
     EXPECT_EQ(lookOf("Shop"), "button_primary");
 }
 
+TEST_F(WorldMap, TheBackKeyLeavesTheShopOneWindowAtATime) {
+    const auto escape = [this] {
+        Hands().PressKey(Key::Escape);
+        Step(2);
+    };
+    Record().souls = 5000;
+    Map()->OpenShop();
+    Hands().Tap("Shelves/Info[0]");
+    ASSERT_TRUE(Player::Find("ItemInfoPanel"));
+    escape();
+    EXPECT_FALSE(Player::Find("ItemInfoPanel"));
+    ASSERT_TRUE(Player::Find("ShopUI"));
+
+    Hands().Tap("ShopUI/Remove");
+    ASSERT_TRUE(Player::Find("PlayerInventoryUI"));
+    escape();
+    EXPECT_FALSE(Player::Find("PlayerInventoryUI"));
+    ASSERT_TRUE(Player::Find("ShopUI/Remove"));
+    EXPECT_EQ(Record().souls, 5000);
+
+    escape();
+    EXPECT_FALSE(Player::Find("ShopUI"));
+    EXPECT_FALSE(Map()->worldMapUI->m_shopUI);
+}
+
 TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {
     const Ref<KM_Node> boss = Map()->mapNodeManager->FinalNode();
     const auto nodes = Map()->mapNodeManager->AllNodes();

@@ -18,6 +18,7 @@
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
 #include "core/shell/game_state_manager.h"
+#include "core/shell/input_manager.h"
 #include "core/shell/localizer.h"
 #include "core/shell/window_type.h"
 #include "core/shell/windows_manager.h"
@@ -27,6 +28,7 @@
 #include "frontend/details/info_panel.h"
 #include "frontend/details/item_detail_info_ui.h"
 #include "frontend/inventory/slot_panel.h"
+#include "frontend/menu/menu_actions.h"
 #include "progression/buffs/buff_bonus_control.h"
 
 REGISTER_TYPE(KM_ShopUI);
@@ -71,6 +73,22 @@ void KM_ShopUI::ShowInventoryUI() {
 void KM_ShopUI::HideInventoryUI() {
     KM_InventoryBaseUI::HideInventoryUI();
     KM_WindowsManager::Instance()->DestoryWindowPrefab(Object());
+}
+
+void KM_ShopUI::OnEnabled() {
+    KM_InputManager::EscapeButtonPressed().Add(this, &KM_ShopUI::OnEscape);
+}
+
+void KM_ShopUI::OnDisabled() {
+    KM_InputManager::EscapeButtonPressed().Remove(this, &KM_ShopUI::OnEscape);
+}
+
+// The back key leaves as the leave button does. A card's detail window, the deck or a removal open over the shop
+// answer the key themselves, one window a press.
+void KM_ShopUI::OnEscape() {
+    if (infoPanel && infoPanel->IsActive()) return;
+    if (const auto map = KM_WorldMap::Existing(); map && map->worldMapUI->m_playerInventoryUI) return;
+    if (backButton->IsActive()) MenuActions::PressOnEscape(*backButton);
 }
 
 void KM_ShopUI::OnDestroyed() {

@@ -17,6 +17,8 @@ public:
     enum class CardState { NORMAL = 0, SOLD = 1, DISABLED = 2 };
 
     void Describe(Fields& fields) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
     void Init() override;
@@ -50,6 +52,7 @@ private:
         CardState state = CardState::NORMAL;
     };
 
+    void OnEscape();
     void ClearShelves();
     Ref<KM_ItemInventoryButton> AssignCardToButton(KM_SO_CardData* card, int offerIndex);
     template <class Widget>
