@@ -80,6 +80,24 @@ TEST_F(Title, BackingOutOfTheSelectionLoadsTheBaseGameOnlyOnce) {
     EXPECT_FALSE(StoredRun());
 }
 
+TEST_F(Title, TheBackKeyClosesTheListOfScenariosAloneAndThenTheirWindow) {
+    const auto escape = [this] {
+        Hands().PressKey(Key::Escape);
+        Step(2);
+    };
+    ReturnWith(0);
+    Hands().Tap("MainMenuUI/NewGame");
+    Hands().Tap("Stage/Scenario");
+    Hands().Tap("Scenarios");
+    ASSERT_TRUE(Shows("Dropdown List"));
+    escape();
+    EXPECT_FALSE(Shows("Dropdown List"));
+    EXPECT_TRUE(Shows("ScenarioDialog/Done"));
+    escape();
+    EXPECT_FALSE(Shows("ScenarioDialog/Done"));
+    EXPECT_TRUE(Shows("CommanderSelectionUI/Start"));
+}
+
 TEST_F(Title, ARunWhoseModAndScenarioAreGoneCanBeDeleted) {
     ReturnWith(0);
     const auto run = RunOf("lost_scenario");

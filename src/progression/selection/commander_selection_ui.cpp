@@ -106,7 +106,10 @@ void KM_CommanderSelectionUI::HighlightForTutorial() {
 void KM_CommanderSelectionUI::OnEscape() {
     // The tutorial has lifted parts of this window out of it, so it must stay until the run starts.
     if (KM_WindowsManager::ConfirmationUI()->IsActive() || GameData::Lables::IsTutorialRunning()) return;
-    if (m_ScenarioDialog->IsActive())
+    // An open list of scenarios is a window of its own: it closes alone.
+    if (const Ref<Dropdown> scenarios = scenarioSelectionUI->scenarioDropdownUI->dropdown; scenarios->IsOpen())
+        scenarios->Hide();
+    else if (m_ScenarioDialog->IsActive())
         CloseScenarioDialog();
     else if (!playerInventoryUI)
         m_BackButton->onClick.Invoke();
