@@ -107,6 +107,21 @@ TEST_F(Inventory, ACardOffersTheSamePairUntilItIsRerolled) {
     EXPECT_NE(Text("LeftChoice/Previews"), left);
 }
 
+TEST_F(Inventory, TheBackKeyWaitsForTheVideoThatRedrawsTheUpgrades) {
+    const auto pair = [] { return Text("LeftChoice/Previews") + Text("RightChoice/Previews"); };
+    Map().LevelUpChosenCard(false, false, KM_CardType::SQUAD);
+    Hands().Tap("PlayerInventoryUI/Deck/Face");
+    const std::string first = pair();
+    Hands().Tap("ItemUpgradePanel/Redraw");
+    ASSERT_TRUE(Player::Find("RewardedVideo"));
+    Hands().PressKey(Key::Escape);
+    Step(2);
+    EXPECT_EQ(Shown("ItemUpgradePanel"), 1);
+    ASSERT_TRUE(Hands().WaitUntil([] { return Shown("ItemUpgradePanel/Redraw") == 0; }, 60));
+    EXPECT_EQ(Shown("ItemUpgradePanel"), 1);
+    EXPECT_NE(pair(), first);
+}
+
 TEST_F(Inventory, TheBackKeyClosesOneWindowAtATime) {
     const auto escape = [this] {
         Hands().PressKey(Key::Escape);

@@ -18,6 +18,7 @@
 #include "frontend/confirmation_ui.h"
 #include "frontend/details/item_detail_info_ui.h"
 #include "progression/achievements/achievement_manager.h"
+#include "services/ad_manager.h"
 
 REGISTER_TYPE(KM_UpgradePanel);
 
@@ -157,5 +158,7 @@ void KM_UpgradePanel::OnBackButtonClicked() {
 }
 
 void KM_UpgradePanel::InputManagerOnEscapeButtonPressed() {
+    // The video that redraws the choices covers the panel; closing it under the video would lose the redraw.
+    if (const auto ads = AdManager::Existing(); ads && ads->IsShowingRewardedAd()) return;
     if (!KM_WindowsManager::ConfirmationUI()->Object()->IsActive()) backButton->onClick.Invoke();
 }
