@@ -127,23 +127,22 @@ TEST_F(Inventory, TheBackKeyClosesOneWindowAtATime) {
         Hands().PressKey(Key::Escape);
         Step(2);
     };
-    Map().OpenInventory();
-    Hands().Tap("PlayerInventoryUI/Deck/Face");
-    ASSERT_EQ(Shown("ItemInfoPanel"), 1);
-    escape();
-    EXPECT_EQ(Shown("ItemInfoPanel"), 0);
-    EXPECT_TRUE(IsOpen());
-    escape();
-    EXPECT_FALSE(IsOpen());
-
-    Map().LevelUpChosenCard(false, false, KM_CardType::SQUAD);
-    Hands().Tap("PlayerInventoryUI/Deck/Face");
-    ASSERT_EQ(Shown("ItemUpgradePanel"), 1);
-    escape();
-    EXPECT_EQ(Shown("ItemUpgradePanel"), 0);
-    EXPECT_TRUE(IsOpen());
-    escape();
-    EXPECT_FALSE(IsOpen());
+    // Browsing the deck opens a card's details; choosing a card to upgrade opens its two upgrades.
+    const std::pair<std::function<void()>, const char*> windows[] = {
+        {[this] { Map().OpenInventory(); }, "ItemInfoPanel"},
+        {[this] { Map().LevelUpChosenCard(false, false, KM_CardType::SQUAD); }, "ItemUpgradePanel"},
+    };
+    for (const auto& [open, window] : windows) {
+        SCOPED_TRACE(window);
+        open();
+        Hands().Tap("PlayerInventoryUI/Deck/Face");
+        ASSERT_EQ(Shown(window), 1);
+        escape();
+        EXPECT_EQ(Shown(window), 0);
+        EXPECT_TRUE(IsOpen());
+        escape();
+        EXPECT_FALSE(IsOpen());
+    }
 
     // A forced choice has no way back, by button or by key.
     Map().DiscardChosenCard(true, CountEnd());

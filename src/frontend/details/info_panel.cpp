@@ -6,7 +6,6 @@
 #include "cards/data/squad_data.h"
 #include "cards/data/utility_card_data.h"
 #include "core/shell/game_state_manager.h"
-#include "core/shell/input_manager.h"
 #include "core/shell/windows_manager.h"
 #include "engine/ui/ui.h"
 #include "frontend/details/inventory_squad_detail_ui.h"
@@ -39,15 +38,11 @@ void KM_InfoPanel::OnCreated() {
 }
 
 void KM_InfoPanel::OnEnabled() {
-    KM_InputManager::EscapeButtonPressed().Add(this, &KM_InfoPanel::OnEscape);
+    m_BackKey.Listen(*this, backButton);
 }
 
 void KM_InfoPanel::OnDisabled() {
-    KM_InputManager::EscapeButtonPressed().Remove(this, &KM_InfoPanel::OnEscape);
-}
-
-void KM_InfoPanel::OnEscape() {
-    MenuActions::PressOnEscape(*backButton);
+    m_BackKey.Stop();
 }
 
 void KM_InfoPanel::ShowInfoPanel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frontend/menu/menu_actions.h"
 
 class Button;
 class KM_AlmanacUpgradeChoiceUI;
@@ -43,7 +44,6 @@ private:
     void PlaceBasePanel(float x);
     void HideAllImages();
     void _Back();
-    void OnEscape();
 
     State state = State::DETAIL;
     Ref<KM_ItemDetailInfoUI> upgradeDetailInfoUI;
@@ -51,4 +51,5 @@ private:
     float leftXPos = 0;
     float centerXPos = 0;
     Ref<KM_AlmanacUpgradeChoiceUI> almanacUpgradeChoiceUI;
+    MenuActions::BackKey m_BackKey;
 };

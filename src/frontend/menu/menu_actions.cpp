@@ -1,5 +1,6 @@
 #include "frontend/menu/menu_actions.h"
 
+#include "core/shell/input_manager.h"
 #include "core/shell/windows_manager.h"
 #include "engine/ui/selectable.h"
 #include "frontend/confirmation_ui.h"
@@ -15,4 +16,15 @@ void MenuActions::PressOnEscape(Button& button) {
     if (KM_WindowsManager::ConfirmationUI()->IsActive()) return;
     if (const auto ads = AdManager::Existing(); ads && ads->IsShowingRewardedAd()) return;
     button.OnSubmit();
+}
+
+void MenuActions::BackKey::Listen(Component& window, Ref<Button> button) {
+    Stop();
+    m_Id = KM_InputManager::EscapeButtonPressed().Add(&window, [button] {
+        if (button) PressOnEscape(*button);
+    });
+}
+
+void MenuActions::BackKey::Stop() {
+    KM_InputManager::EscapeButtonPressed().Remove(std::exchange(m_Id, ListenerId::None));
 }

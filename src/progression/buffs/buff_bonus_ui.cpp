@@ -6,7 +6,6 @@
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/stored_values.h"
-#include "core/shell/input_manager.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/strings.h"
 #include "engine/data/terms.h"
@@ -57,17 +56,13 @@ void KM_BuffBonusUI::OnFirstFrame() {
     for (const auto& offer : KM_BuffBonusControl::Instance()->BunffBonusItemData()) AddItem(offer);
 }
 
+// The back key turns the offer down as the close button does; a video being watched for an offer keeps the window.
 void KM_BuffBonusUI::OnEnabled() {
-    KM_InputManager::EscapeButtonPressed().Add(this, &KM_BuffBonusUI::OnEscape);
+    m_BackKey.Listen(*this, _closeButton);
 }
 
 void KM_BuffBonusUI::OnDisabled() {
-    KM_InputManager::EscapeButtonPressed().Remove(this, &KM_BuffBonusUI::OnEscape);
-}
-
-// The back key turns the offer down as the close button does; a video being watched for an offer keeps the window.
-void KM_BuffBonusUI::OnEscape() {
-    MenuActions::PressOnEscape(*_closeButton);
+    m_BackKey.Stop();
 }
 
 void KM_BuffBonusUI::ShowBuffBonusUI() {

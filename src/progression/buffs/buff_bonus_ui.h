@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frontend/menu/menu_actions.h"
 #include "progression/buffs/buff_bonus_item.h"
 
 class Button;
@@ -21,7 +22,6 @@ public:
 private:
     void AddItem(const KM_SO_BuffBonusItemDescription& offer);
     void OnCloseButtonListener();
-    void OnEscape();
     void BuyBuffBonusItemOnClick(const KM_SO_BuffBonusItemDescription& offer);
     void WatchVideoBuffBonusItemOnClick(const KM_SO_BuffBonusItemDescription& offer);
     void OnEnterGameBuffClick(const KM_SO_BuffBonusItemDescription& offer);
@@ -30,4 +30,5 @@ private:
     Ref<Button> _closeButton;
     Ref<SceneObject> _buffBonusItemPrefab;
     Ref<SceneObject> _buffBonusGroup;
+    MenuActions::BackKey m_BackKey;
 };
