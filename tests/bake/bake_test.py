@@ -91,6 +91,21 @@ class BakeTest(unittest.TestCase):
         seconds = subprocess.check_output(["soxi", "-D", self.out / "sounds/tune.ogg"])
         self.assertAlmostEqual(float(seconds), 6, places=2)
 
+    def test_a_failed_icon_fetch_says_what_npm_said_and_where_the_package_is_kept(self):
+        tools = self.folder / "tools"
+        tools.mkdir()
+        (tools / "npm").write_text("#!/bin/sh\necho 'npm error code E404' >&2\n"
+                                   "echo 'npm error 404 Not Found - GET /game-icons' >&2\nexit 1\n")
+        (tools / "npm").chmod(0o755)
+        fetch = f"import sys; sys.path.insert(0, {str(BAKE)!r}); import icon_library; icon_library.icons()"
+        cache = self.folder / "cache"
+        result = subprocess.run([sys.executable, "-B", "-c", fetch], text=True, capture_output=True, check=False,
+                                env=os.environ | {"XDG_CACHE_HOME": str(cache), "PATH": f"{tools}:{os.environ['PATH']}"})
+        said = result.stderr.splitlines()[-1]
+        self.assertIn("@iconify-json/game-icons", said)
+        self.assertIn("404 Not Found - GET /game-icons.", said)
+        self.assertIn(f"kept in {cache / 'velmoor' / 'bake'}", said)
+
 
 if __name__ == "__main__":
     unittest.main()
