@@ -13,7 +13,6 @@
 #include "core/shell/game_state_manager.h"
 #include "core/shell/localizer.h"
 #include "core/shell/windows_manager.h"
-#include "editors/level/windows/map_previewer.h"
 #include "frontend/confirmation_ui.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/commanders/commander_data.h"
@@ -96,8 +95,7 @@ void KM_BattleSceneManager::Conclude(bool won) {
     m_InstantWin = m_InstantLose = false;
 
     RecordAnalytics(run, health, VillagesHeld(*m_RuntimeSetsDatabase));
-    // The level editor's test battles earn nothing.
-    if (!KM_MapPreviewer::MapUnderTest()) ReportFeats(won);
+    ReportFeats(won);
     if (won && GameData::Lables::IsTutorialRunning())
         if (const Ref<NoviceBattleControl> guide = NoviceBattleControl::Instance())
             guide->SendStatisticsEvent("tutorial_10");

@@ -95,9 +95,10 @@ float KM_EnemiesManager::GetChunkTimer() const {
         m_PlayerGlobalStatsMod->IncreaseChunkTimeMod() + m_EnemyGlobalStatsMod->IncreaseChunkTimeMod();
     const float pace =
         1 + m_PlayerGlobalStatsMod->MultiplyChunkTimeMod() + m_EnemyGlobalStatsMod->MultiplyChunkTimeMod();
-    const float seconds = RunningChunk().ChunkDuration() + increase;
-    if (pace == 0) return seconds > 0 ? kLongestChunk : kShortestChunk;
-    return Clamp(seconds / pace, kShortestChunk, kLongestChunk);
+    const float length = (RunningChunk().ChunkDuration() + increase) / pace;
+    // Nothing over a pace of nothing would hold the waves in this chunk for good.
+    if (std::isnan(length)) return kShortestChunk;
+    return Clamp(length, kShortestChunk, kLongestChunk);
 }
 
 void KM_EnemiesManager::UpdateSquadSpawnDelay() {
@@ -118,10 +119,12 @@ KM_SO_SquadData* KM_EnemiesManager::GetSquadToSpawn() const {
     const std::vector<KM_SO_SquadData*>& squads = m_CurrentArmyData->SquadList();
     int index = RunningChunk().GetSquadToSpawnIndex();
     if (index < 0 || squads.empty()) return nullptr;
-    // A pattern may weigh more squads than this army has.
-    for (int redraws = 0; index >= Count(squads) && redraws < kRedraws; ++redraws)
+    // A pattern may weigh more squads than this army has: after the last redraw the first squad goes.
+    for (int redraws = 1; index >= Count(squads); ++redraws) {
         index = RunningChunk().GetSquadToSpawnIndex();
-    return squads[index < Count(squads) ? index : 0];
+        if (redraws == kRedraws) index = 0;
+    }
+    return squads[index];
 }
 
 void KM_EnemiesManager::TrainSquad(KM_SO_SquadData* squad, Ref<KM_Building> building) {

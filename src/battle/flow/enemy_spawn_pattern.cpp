@@ -26,6 +26,7 @@ int KM_EnemySpawnChunk::GetSquadToSpawnIndex() const {
     const int end = m_SquadSpawnWeights.empty() ? 0 : TruncateToInt(m_SquadSpawnWeights.back().WeightRange().maxValue);
     if (end == 0 || m_SquadToSpawn == 0) return -1;
 
+    // The shared generator, which the run's seed starts, so that one seed sends the same waves.
     const int roll = Random::Range(0, end);
     for (int i = 0; i < Count(m_SquadSpawnWeights); ++i)
         if (m_SquadSpawnWeights[i].IsValueInRange(roll)) return i;

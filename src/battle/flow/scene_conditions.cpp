@@ -15,7 +15,7 @@ namespace {
 class KM_SO_IsLoadingCompleted final : public BattleCondition {
     bool Holds(KM_BattleSceneManager& battle) override {
         const Ref<KM_BattleLoadingUI> window = battle.BattleLoadingUI();
-        return battle.MapManager()->IsReady() && (!window || window->IsLoadingCompleted());
+        return !window || window->IsLoadingCompleted();
     }
 };
 REGISTER_TYPE(KM_SO_IsLoadingCompleted);

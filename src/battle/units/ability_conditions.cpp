@@ -60,43 +60,51 @@ public:
     }
     bool IsConditionMeet(KM_Unit& user, float) override {
         const Reading stat = GetStats(user);
-        return m_IsUsingPercentage ? CompareValue(stat.value / stat.base, m_ValueComparisonType, m_PercentageValue)
+        return m_IsUsingPercentage ? CompareValue(stat.percentage, m_ValueComparisonType, m_PercentageValue)
                                    : CompareValue(stat.value, m_ValueComparisonType, m_Value);
     }
 
 private:
+    /// The stat in force, and its share of the unmodified one.
     struct Reading {
-        template <class T>
-        Reading(T current, T unmodified) : value(static_cast<float>(current)), base(static_cast<float>(unmodified)) {}
         float value;
-        float base;
+        float percentage;
     };
+    template <class T, class U>
+    static Reading Of(T current, U unmodified) {
+        return {static_cast<float>(current), static_cast<float>(current) / static_cast<float>(unmodified)};
+    }
 
     Reading GetStats(const KM_Unit& unit) const {
         using enum KM_StatsType;
         const KM_UnitStats& stats = unit.UnitData()->UnitStats();
         switch (m_StatsType) {
-            case MAX_HEALTH: return {unit.GetMaxHealth(), stats.HealthPoint()};
-            case CURRENT_HEALTH: return {unit.GetCurrentHealth(), unit.GetMaxHealth()};
-            case ARMOR: return {unit.GetArmor(), stats.Armor()};
-            case VIEW_DISTANCE: return {unit.GetViewDistance(), stats.ViewDistance()};
-            case MOVE_SPEED: return {unit.GetMoveSpeed(), stats.MoveSpeed()};
-            default: return unit.GetAttackBehavior() ? GetAttackStats(unit, *unit.GetAttackBehavior()) : Reading(0, 1);
+            case MAX_HEALTH: return Of(unit.GetMaxHealth(), stats.HealthPoint());
+            case CURRENT_HEALTH: return Of(unit.GetCurrentHealth(), unit.GetMaxHealth());
+            case ARMOR: return Of(unit.GetArmor(), stats.Armor());
+            case VIEW_DISTANCE: return Of(unit.GetViewDistance(), stats.ViewDistance());
+            case MOVE_SPEED: return Of(unit.GetMoveSpeed(), stats.MoveSpeed());
+            default:
+                // A unit without an attack reads its attack's stats as 0, like a stat it has none of.
+                return unit.GetAttackBehavior() ? GetAttackStats(unit, *unit.GetAttackBehavior()) : Reading{0, 0};
         }
     }
 
     Reading GetAttackStats(const KM_Unit& unit, const KM_SO_Attack& attack) const {
         using enum KM_StatsType;
         switch (m_StatsType) {
-            case DAMAGE: return {static_cast<float>(unit.GetDamage()), attack.Damage().GetMidValue()};
-            case CRITICAL_RATE: return {unit.GetCriticalRate(), attack.CriticalRate()};
-            case CRITICAL_MULTIPLIER: return {unit.GetCritDamageMultiplier(), attack.CritDamageMultiplier()};
-            case HITS_PER_ATTACK: return {unit.GetHitsPerAttack(), attack.HitsPerAttack()};
-            case ATTACK_SPEED: return {unit.GetAttackSpeed(), attack.AttackSpeed()};
-            case ATTACK_COUNT_BEFORE_REST: return {unit.GetAttackCountBeforeRest(), attack.AttackCountBeforeRest()};
-            case REST_TIME: return {unit.GetRestTime(), attack.RestTime()};
-            case ATTACK_RANGE: return {unit.GetAttackRange(), attack.AttackRange()};
-            default: return {0, 1};
+            case DAMAGE: {
+                const int value = unit.GetDamage();
+                return {static_cast<float>(value), Of(unit.GetDamage(), attack.Damage().GetMidValue()).percentage};
+            }
+            case CRITICAL_RATE: return Of(unit.GetCriticalRate(), attack.CriticalRate());
+            case CRITICAL_MULTIPLIER: return Of(unit.GetCritDamageMultiplier(), attack.CritDamageMultiplier());
+            case HITS_PER_ATTACK: return Of(unit.GetHitsPerAttack(), attack.HitsPerAttack());
+            case ATTACK_SPEED: return Of(unit.GetAttackSpeed(), attack.AttackSpeed());
+            case ATTACK_COUNT_BEFORE_REST: return Of(unit.GetAttackCountBeforeRest(), attack.AttackCountBeforeRest());
+            case REST_TIME: return Of(unit.GetRestTime(), attack.RestTime());
+            case ATTACK_RANGE: return Of(unit.GetAttackRange(), attack.AttackRange());
+            default: return {0, 0};
         }
     }
 

@@ -22,6 +22,7 @@ void KM_AbilityController::UpdateDefault(KM_Unit& user) {
 }
 
 void KM_AbilityController::EndAbility(KM_Unit& user) {
+    // Ending what never started would undo a stat charge that was never made.
     if (!m_IsAbilityInvoked) return;
     m_Data->EndEffects(user);
     m_IsAbilityInvoked = false;

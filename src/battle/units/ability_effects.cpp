@@ -173,7 +173,10 @@ REGISTER_TYPE(KM_SO_AbEf_SpawnLandMine);
 class KM_SO_AbEf_Untargetable : public KM_SO_AbilityEffect {
 public:
     // Leaving its base makes a unit targetable, so this is said again every frame.
-    void OnUpdate(KM_Unit& user) override { user.SetTargetable(false); }
+    void OnUpdate(KM_Unit& user) override {
+        if (!user.IsDead() || user.GetCurrentHealth() > 0) user.SetTargetable(false);
+    }
+    // A corpse made targetable again would draw the towers' fire until it decays.
     void OnEnd(KM_Unit& user) override { user.SetTargetable(!user.IsDead()); }
 
 protected:
@@ -218,13 +221,13 @@ Routine KM_SO_AbEf_SpawnSquad::Summon(Ref<KM_Unit> user) {
     user->StopMovement();
     co_await WaitSeconds(kPause);
 
-    // A tombstone or a corpse has no target.
+    // A placed summoner such as a tombstone sees no one, so without a target it summons in front of itself.
     const EntityRef<KM_ITargetable> target = user->GetCurrentTarget();
     const Vec3 direction = target ? Normalized(target->GetPosition() - user->Position()) : -kForward;
     KM_SquadManager::Instance()->SpawnSummonedSquad_Free(m_SquadData, user->Position() + direction * m_SpawnDistance,
                                                          m_IsPlayerSquad);
     co_await WaitSeconds(kPause);
 
-    // A state entered meanwhile has decided for itself whether the unit walks.
+    // A corpse, a fighter held still, or a state entered meanwhile has decided for itself whether the unit walks.
     if (wasWalking && user->CurrentState() == state) user->ContinueMovement();
 }

@@ -2,6 +2,7 @@
 #include "battle/flow/battle_objective.h"
 #include "battle/flow/battle_resources.h"
 #include "battle/flow/enemies_manager.h"
+#include "battle/flow/enemy_army_data.h"
 #include "battle/flow/enemy_spawn_pattern.h"
 #include "battle/flow/player_base_manager.h"
 #include "battle/flow/state.h"
@@ -165,6 +166,47 @@ TEST_F(BattleScene, WavesLeaveAtEvenIntervalsAndLoopPastTheOpening) {
     const auto& squads = Assets::Get<KM_SO_SquadRuntimeSets>("Squads");
     StepSeconds(3.5f);
     for (int sent = 0; sent < 4; ++sent, StepSeconds(2)) EXPECT_EQ(squads.Count(), sent);
+}
+
+TEST_F(BattleScene, TheRunsSeedDrawsTheWavesAndTheLastRedrawFallsBackToTheFirstSquad) {
+    PracticeBattle{}.Prepare();
+    auto* army = Assets::Create<KM_SO_EnemyArmyData>();
+    std::vector<KM_SO_SquadData*> squads;
+    for (const char* id : {"SquadID_LA_T1_005_1_0", "SquadID_LA_T1_055_1_0"})
+        squads.push_back(&Assets::Get<KM_SO_SquadData>(id));
+    army->InitData("test", "", nullptr, squads);
+    HandOff().enemyArmyData = army;
+    HandOff().enemySpawnPattern = Assets::Create<KM_SO_EnemySpawnPattern>();
+    HandOff().enemySpawnPattern->InitializeData("test", "", 0, {{3, 30, {1, 1, 1}}});
+    EnterBattle();
+    KM_EnemiesManager& spawner = *Battle().EnemiesManager();
+
+    // The weights cover a third squad that this army lacks, so a draw of 2 is drawn again.
+    const auto sent = [&](int seed, int count) {
+        Random::Seed(seed);
+        std::vector<KM_SO_SquadData*> picks;
+        for (int i = 0; i < count; ++i) picks.push_back(spawner.GetSquadToSpawn());
+        return picks;
+    };
+    const auto draws = [](int seed, int count) {
+        RandomGenerator generator(seed);
+        std::vector<int> rolls;
+        for (int i = 0; i < count; ++i) rolls.push_back(generator.Range(0, 3));
+        return rolls;
+    };
+    EXPECT_EQ(sent(11, 30), sent(11, 30));
+    int seed = 1;
+    while (draws(seed, 4) != std::vector{0, 1, 1, 0}) ++seed;
+    EXPECT_EQ(sent(seed, 4), (std::vector{squads[0], squads[1], squads[1], squads[0]})) << "seed " << seed;
+
+    seed = 1;
+    while (draws(seed, 6) != std::vector{2, 2, 2, 2, 2, 1}) ++seed;
+    EXPECT_EQ(sent(seed, 1), std::vector{squads[0]}) << "the fifth redraw is overruled, seed " << seed;
+
+    HandOff().enemySpawnPattern->InitializeData("test", "", 0, {{3, 0, {1}}});
+    Assets::Get<KM_SO_GlobalStatsMod>("EnemyStatsMod").SetMultiplyChunkTimeMod(-1);
+    EXPECT_FLOAT_EQ(spawner.GetChunkTimer(), 0.02f) << "no time at no pace is the shortest chunk";
+    Assets::Get<KM_SO_GlobalStatsMod>("EnemyStatsMod").ResetData();
 }
 
 TEST_F(BattleScene, AMapWithoutABaseIsRefused) {

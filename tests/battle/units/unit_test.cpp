@@ -2,6 +2,7 @@
 
 #include "battle/combat/attack.h"
 #include "battle/combat/buff_data.h"
+#include "battle/flow/state.h"
 #include "battle/units/ability.h"
 #include "battle/units/land_mine_data.h"
 #include "battle/units/land_mine_manager.h"
@@ -15,6 +16,7 @@
 #include "core/game_parameters.h"
 #include "engine/data/serializer.h"
 #include "engine/data/templates.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
 
@@ -165,6 +167,112 @@ TEST_F(UnitTest, APeriodicAbilityFiresOnceEachPeriodWithinItsRadius) {
     StepSeconds(3.5f);
     EXPECT_EQ(near->GetCurrentHealth(), 62);
     EXPECT_EQ(far->GetCurrentHealth(), 50);
+}
+
+TEST_F(UnitTest, APeriodicAbilitysBurstPlaysOutAfterItsOneFrame) {
+    const Ref<KM_Unit> healer = Spawn();
+    healer->AddTempAbility(Define<KM_SO_Ability>(R"({ "type": "KM_SO_Ability", "m_AbilityVfx": "abilities/mending",
+        "m_RequirementList": [ { "type": "KM_SO_AC_AbilityNotActiveForPeriod", "m_WaitPeriod": 1 } ],
+        "m_EffectList": [ { "type": "KM_SO_AbEf_RestoreSelfHP", "m_HealAmount": 1 } ] })"));
+    const Ref<SceneObject> burst = healer->Object()->Find("mending");
+    ASSERT_TRUE(burst);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(burst->IsActive()) << "the ability has ended, but its burst still plays";
+    StepSeconds(0.8f);
+    EXPECT_FALSE(burst->IsActive());
+}
+
+TEST_F(UnitTest, AStatConditionReadsTheStatOrItsShareOfTheUnmodifiedOne) {
+    struct Row {
+        const char* stat;
+        bool percentage;
+        const char* comparison;
+        float threshold;
+        bool holds;
+    };
+    const Row rows[] = {
+        {"ARMOR", false, "EQUAL", 12, true},
+        {"ARMOR", true, "EQUAL", 1.2f, true},
+        {"CURRENT_HEALTH", true, "LESS_THAN", 0.5f, true},
+        {"CURRENT_HEALTH", false, "EQUAL", 40, true},
+        {"ATTACK_SPEED", true, "EQUAL", 1, true},
+        {"MANA_GENERATION_RATE", false, "EQUAL", 0, true},
+        {"MANA_GENERATION_RATE", true, "EQUAL", 0, true},
+        {"MANA_GENERATION_RATE", true, "MORE_THAN", 0, false},
+    };
+    const Ref<KM_Unit> unit = Spawn();
+    unit->SaveIncreaseStatMod(2, ARMOR);
+    Hurt(unit, 60);
+    for (const Row& row : rows) {
+        auto* condition = Define<KM_SO_AbilityCondition>(
+            fmt::format(R"({{ "type": "KM_SO_AC_CurrentStats", "m_StatsType": "{}", "m_ValueComparisonType": "{}",
+                "m_IsUsingPercentage": {}, "m_PercentageValue": {}, "m_Value": {} }})",
+                        row.stat, row.comparison, row.percentage, row.threshold, row.threshold)
+                .c_str());
+        EXPECT_EQ(condition->IsConditionMeet(*unit, 0), row.holds) << row.stat << " " << row.percentage;
+    }
+
+    soldier->SetNormalAttackBehavior(nullptr);
+    auto* range = Define<KM_SO_AbilityCondition>(R"({ "type": "KM_SO_AC_CurrentStats", "m_StatsType": "ATTACK_RANGE",
+        "m_ValueComparisonType": "EQUAL", "m_IsUsingPercentage": true, "m_PercentageValue": 0 })");
+    EXPECT_TRUE(range->IsConditionMeet(*Spawn(), 0)) << "a unit without an attack has none of its stats";
+}
+
+TEST_F(UnitTest, AnUntargetableUnitIsHiddenOnlyWhileItLives) {
+    const Ref<KM_Unit> ghost = Spawn(), shade = Spawn({22, 5, 20});
+    ghost->AddTempAbility(Define<KM_SO_Ability>(R"({ "type": "KM_SO_Ability", "m_InvokeOnDead": true,
+        "m_EffectList": [ { "type": "KM_SO_AbEf_Untargetable" } ] })"));
+    shade->AddTempAbility(Define<KM_SO_Ability>(R"({ "type": "KM_SO_Ability",
+        "m_EffectList": [ { "type": "KM_SO_AbEf_Untargetable" } ] })"));
+    Step(2);
+    EXPECT_FALSE(ghost->Targetable());
+    EXPECT_FALSE(shade->Targetable());
+
+    Hurt(ghost, 100);
+    Hurt(shade, 100);
+    Step(2);
+    EXPECT_FALSE(shade->Targetable()) << "a corpse stays out of reach when the ability ends";
+    ghost->SetTargetable(true);
+    Step(2);
+    EXPECT_TRUE(ghost->Targetable()) << "a corpse is no longer hidden frame by frame";
+}
+
+TEST_F(UnitTest, ASummonerFacesItsTargetAndOnlyThenSummons) {
+    auto* summon = Define<KM_SO_Ability>(R"({ "type": "KM_SO_Ability", "m_InvokeOnDead": true,
+        "m_RequirementList": [ { "type": "KM_SO_AC_CurrentStats", "m_StatsType": "CURRENT_HEALTH",
+            "m_ValueComparisonType": "EQUAL_LESS", "m_Value": 50 } ],
+        "m_EffectList": [ { "type": "KM_SO_AbEf_SpawnSquad", "m_SquadData": { "type": "KM_SO_SquadData" },
+                            "m_IsPlayerSquad": true, "m_SpawnDistance": 2 } ] })");
+    dynamic_cast<KM_SO_AbEf_SpawnSquad*>(summon->EffectList()[0])->GetSquadData()->SetSquadMembers({{soldier, 1}});
+    const auto walks = [](const Ref<KM_Unit>& unit) { return unit->GetComponent<NavAgent>()->canMove; };
+
+    const Ref<KM_Unit> alone = Spawn();
+    alone->AddTempAbility(summon);
+    alone->ContinueMovement();
+    Hurt(alone, 60);
+    StepSeconds(1.5f);
+    ASSERT_EQ(players->Count(), 2);
+    EXPECT_LT(players->Entities()[1]->Position().z, 19.5f) << "with no target it summons in front of itself";
+    EXPECT_TRUE(walks(alone));
+
+    // One summoner stands still to fight; the other walks until a state that holds it still begins meanwhile.
+    const Ref<KM_Unit> fighter = Spawn({10, 5, 20}), walker = Spawn({10, 5, 30}), foe = Spawn({14, 5, 20});
+    auto* hold =
+        Define<KM_SO_State>(R"({ "type": "KM_SO_BasicState", "m_Actions": [ { "type": "KM_SO_StopMovement" } ] })");
+    for (const Ref<KM_Unit>& unit : {fighter, walker}) {
+        unit->AddTempAbility(summon);
+        unit->ChangeCurrentTarget(foe);
+        Hurt(unit, 60);
+    }
+    fighter->StopMovement();
+    walker->ContinueMovement();
+    StepSeconds(0.3f);
+    walker->ChangeToState(hold);
+    StepSeconds(1.2f);
+    ASSERT_EQ(players->Count(), 7);
+    EXPECT_NEAR(players->Entities()[5]->Position().x, 12, 0.5f);
+    EXPECT_FALSE(walks(fighter)) << "a fighter held still stays so after its summons";
+    EXPECT_FALSE(walks(walker)) << "the state entered meanwhile decides";
 }
 
 TEST_F(UnitTest, ComesBackFromDeathOnItsOwnSideWithEachAbilityOnce) {
