@@ -83,7 +83,7 @@ void KM_Signpost::AddDirection(const std::vector<KM_DirectionData::KM_WaypointDa
 void KM_Signpost::SignpostAction() {
     if (!m_CanBeControlled) return;
     waypointController->ChangeCurrentWaypoint();
-    // Only the widget's timer lifts a lock, so a signpost that has no widget yet stays open rather than locked for good.
+    // Only the widget's timer lifts a lock, so one that has no widget yet stays open rather than locked for good.
     if (m_SignpostUI) {
         m_CanBeControlled = false;
         m_SignpostUI->ShowTimer();

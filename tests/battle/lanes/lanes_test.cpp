@@ -4,6 +4,7 @@
 #include "battle/lanes/signpost_manager.h"
 #include "battle/lanes/signpost_runtime_sets.h"
 #include "battle/lanes/signpost_ui.h"
+#include "battle/lanes/waypoint.h"
 #include "battle/lanes/waypoint_controller.h"
 #include "battle/map/map_builder.h"
 #include "battle/units/squad_manager.h"
@@ -134,7 +135,8 @@ TEST_F(Lanes, ATurnBeforeTheWidgetArrivesLeavesTheSignpostOpen) {
 
 TEST_F(Lanes, ASignpostWithOneLaneKeepsItsWidgetForAMomentOfRealTime) {
     const Ref<KM_Signpost> fork = Build();
-    const Ref<KM_Signpost> oneLane = Assets::Get<KM_SO_SignpostRuntimeSets>("Signposts").GetNearestSignpost(Centre(kJunction));
+    const Ref<KM_Signpost> oneLane =
+        Assets::Get<KM_SO_SignpostRuntimeSets>("Signposts").GetNearestSignpost(Centre(kJunction));
     ASSERT_NE(oneLane, fork);
     const Ref<KM_SignpostUI> widget = GiveWidget(oneLane);
     EXPECT_FALSE(oneLane->CanBeControlled());
@@ -145,6 +147,28 @@ TEST_F(Lanes, ASignpostWithOneLaneKeepsItsWidgetForAMomentOfRealTime) {
     EXPECT_FALSE(widget->IsSignpostActive());
     EXPECT_FALSE(GiveWidget(oneLane)->IsSignpostActive()) << "a widget handed over later stays hidden";
     EXPECT_TRUE(GiveWidget(fork)->IsSignpostActive());
+}
+
+TEST_F(Lanes, AMarkerFacesItsLanesFirstStepAlongAnAxisDespiteRounding) {
+    const struct {
+        Vec3 step;
+        std::optional<float> heading;
+    } cases[] = {
+        {{-4, 0, 1e-5f}, 270.f}, {{0, 0, -4}, 180.f}, {{4, 0, 0}, 90.f}, {{-1e-5f, 0, 4}, 0.f}, {{3, 0, 3}, {}}};
+    for (const auto& [step, heading] : cases) {
+        KM_WaypointGroup lane;
+        lane.directionMarker = SceneObject::Create("Marker");
+        lane.directionMarker->SetLocalPosition(step);
+        EXPECT_EQ(lane.Heading(), heading) << step.x << ", " << step.z;
+    }
+}
+
+TEST_F(Lanes, AnEnemyLaneIsDrawnForEvenWhereNoneArrives) {
+    const Ref<KM_Signpost> fork = Build();
+    RandomGenerator expected = Random::State();
+    expected.Next();
+    EXPECT_EQ(fork->WaypointController()->GetRandomEnemyWaypointGroup(), nullptr);
+    EXPECT_EQ(Random::Shared().Next(), expected.Next());
 }
 
 TEST_F(Lanes, ARouteThatRunsInACircleIsShownOnce) {
