@@ -112,16 +112,11 @@ public:
     }
 
 private:
-    /// Keeps the line from foot to foot clear of the ground, so that it meets the target rather than grazing it.
-    static constexpr float kAnkleHeight = 0.2f;
-
     bool IsTargetWithinAttackRange(Combatant& self) const override {
         const Ref<KM_Unit> target = self.TempTargetedUnit();
         if (!target || !IsWithin(self.GetAttackRange(), self, target)) return false;
         const ProjectileLauncher* launcher = self.GetAttackBehavior() ? self.GetAttackBehavior()->Launcher() : nullptr;
-        const Vec3 lift = kUp * kAnkleHeight;
-        return !launcher ||
-               isAttackCanReachTarget(launcher->ProjectileMotion(), self.Position() + lift, target->Position() + lift);
+        return !launcher || isAttackCanReachTarget(launcher->ProjectileMotion(), self.Position(), target->Position());
     }
 
     bool isAttackCanReachTarget(const KM_SO_AttackMotion* attackMotion, const Vec3& attackerPos,

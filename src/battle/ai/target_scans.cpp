@@ -82,12 +82,11 @@ private:
     template <class Test>
     static const Sighting* Closest(std::span<const Sighting> foes, const Vec3& from, float range, Test test) {
         const Sighting* closest = nullptr;
-        float leastSquare = range * range;
+        float least = range;
         for (const Sighting& foe : foes) {
-            const float x = foe.position.x - from.x, y = foe.position.y - from.y, z = foe.position.z - from.z;
-            const float square = x * x + y * y + z * z;
-            if (square >= leastSquare || !test(*foe.unit)) continue;
-            leastSquare = square;
+            const float distance = Distance(from, foe.position);
+            if (distance >= least || !test(*foe.unit)) continue;
+            least = distance;
             closest = &foe;
         }
         return closest;

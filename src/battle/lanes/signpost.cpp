@@ -16,6 +16,8 @@
 namespace {
 
 constexpr float kMarkerHeight = 4;
+/// How long, in real time, a signpost that offers no choice keeps its widget.
+constexpr float kDisabledWidgetSeconds = 0.3f;
 
 }  // namespace
 
@@ -81,7 +83,7 @@ void KM_Signpost::AddDirection(const std::vector<KM_DirectionData::KM_WaypointDa
 void KM_Signpost::SignpostAction() {
     if (!m_CanBeControlled) return;
     waypointController->ChangeCurrentWaypoint();
-    // Only the widget's timer lifts the lock.
+    // Only the widget's timer lifts a lock, so one that has no widget yet stays open rather than locked for good.
     if (m_SignpostUI) {
         m_CanBeControlled = false;
         m_SignpostUI->ShowTimer();
@@ -95,8 +97,12 @@ void KM_Signpost::DisabledSignpost() {
     m_CanBeControlled = false;
     signpostRenderer->SetEnabled(false);
     signpostCollider->SetEnabled(false);
-    textMesh->SetEnabled(false);
-    for (const auto& lane : waypointController->PlayerDirectionWaypointList()) lane->directionMarker->SetActive(false);
+    StartRoutine(HideWidgetOfDisabled());
+}
+
+Routine KM_Signpost::HideWidgetOfDisabled() {
+    co_await WaitRealSeconds(kDisabledWidgetSeconds);
+    m_IsWidgetWithdrawn = true;
     if (m_SignpostUI) m_SignpostUI->Hide();
 }
 
@@ -118,7 +124,8 @@ void KM_Signpost::SetWorldUI(Ref<KM_WorldObjectUI> widget) {
     m_SignpostUI->Init(static_cast<float>(m_GameParameter->SIGNPOST_CONTROL_DELAY), [self = Ref(this)] {
         if (self) self->m_CanBeControlled = true;
     });
-    if (!signpostCollider->IsEnabled()) m_SignpostUI->Hide();
+    // A widget handed over after the signpost was taken out of play would offer a turn it cannot make.
+    if (m_IsWidgetWithdrawn) m_SignpostUI->Hide();
 }
 
 std::string KM_Signpost::GetObjectName() const {

@@ -50,6 +50,8 @@ public:
     Ref<KM_SignpostUI> SignpostUI() const { return m_SignpostUI; }
 
 private:
+    Routine HideWidgetOfDisabled();
+
     Ref<KM_WaypointController> waypointController;
     Ref<SceneObject> waypointPrefabs;
     Ref<SceneObject> waypointDirectionMarkerPrefabs;
@@ -62,6 +64,7 @@ private:
     std::vector<int> signpostGridIndexes;
     int signpostNumber = -1;
     bool m_CanBeControlled = true;
+    bool m_IsWidgetWithdrawn = false;
     Ref<KM_SignpostUI> m_SignpostUI;
     std::function<void()> _onClickAction;
 };

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr Color kChosenLane{0, 1, 0, 1};
+/// Cell centres averaged in another order differ in their last bits, so a step along an axis strays this far off it.
 constexpr float kAxisTolerance = 0.001f;
 
 }  // namespace

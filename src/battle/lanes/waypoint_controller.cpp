@@ -40,5 +40,6 @@ void KM_WaypointController::AddWaypointGroup(const std::string& tag, Lane waypoi
 }
 
 KM_WaypointController::Lane KM_WaypointController::GetRandomEnemyWaypointGroup() const {
-    return enemyDirectionWaypointList.empty() ? nullptr : Random::Pick(enemyDirectionWaypointList);
+    const int pick = Random::Range(0, Count(enemyDirectionWaypointList));
+    return pick < Count(enemyDirectionWaypointList) ? enemyDirectionWaypointList[pick] : nullptr;
 }

@@ -4,6 +4,8 @@
 #include "battle/lanes/signpost_manager.h"
 #include "battle/lanes/signpost_runtime_sets.h"
 #include "battle/lanes/signpost_ui.h"
+#include "battle/lanes/waypoint.h"
+#include "battle/lanes/waypoint_controller.h"
 #include "battle/map/map_builder.h"
 #include "battle/units/squad_manager.h"
 #include "battle/units/unit_runtime_sets.h"
@@ -49,6 +51,12 @@ protected:
 
     bool Passes(Ref<KM_Unit> unit, const Vec3& place, float within = 2) {
         return StepUntil([&] { return Distance(unit->Position(), place) < within; }, 12);
+    }
+
+    static Ref<KM_SignpostUI> GiveWidget(Ref<KM_Signpost> signpost) {
+        const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
+        signpost->SetWorldUI(Instantiate(Templates::Get<KM_SignpostUI>("battle/signpost_widget"), canvas));
+        return signpost->SignpostUI();
     }
 
     static int RoutesShown() {
@@ -106,14 +114,61 @@ TEST_F(Lanes, WithoutSignpostsUnitsWalkToTheOpposingBase) {
 
 TEST_F(Lanes, ATurnLocksTheSignpostUntilItsTimerRunsOut) {
     const Ref<KM_Signpost> fork = Build();
-    const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
-    fork->SetWorldUI(Instantiate(Templates::Get<KM_SignpostUI>("battle/signpost_widget"), canvas));
+    GiveWidget(fork);
     manager->SelectFirstSignpost();
     EXPECT_EQ(manager->AllSignPostList(), std::vector{fork});
     Hands().PressKey(Key::C);
     EXPECT_FALSE(fork->CanBeControlled());
     StepSeconds(static_cast<float>(Assets::Get<KM_SO_GameParameters>("GameParameters").SIGNPOST_CONTROL_DELAY) + 0.1f);
     EXPECT_TRUE(fork->CanBeControlled());
+}
+
+TEST_F(Lanes, ATurnBeforeTheWidgetArrivesLeavesTheSignpostOpen) {
+    const Ref<KM_Signpost> fork = Build();
+    const auto& lanes = fork->WaypointController()->PlayerDirectionWaypointList();
+    fork->SignpostAction();
+    EXPECT_TRUE(fork->CanBeControlled());
+    GiveWidget(fork);
+    fork->SignpostAction();
+    EXPECT_EQ(fork->WaypointController()->CurrentWaypointGroup(), lanes.at(0));
+}
+
+TEST_F(Lanes, ASignpostWithOneLaneKeepsItsWidgetForAMomentOfRealTime) {
+    const Ref<KM_Signpost> fork = Build();
+    const Ref<KM_Signpost> oneLane =
+        Assets::Get<KM_SO_SignpostRuntimeSets>("Signposts").GetNearestSignpost(Centre(kJunction));
+    ASSERT_NE(oneLane, fork);
+    const Ref<KM_SignpostUI> widget = GiveWidget(oneLane);
+    EXPECT_FALSE(oneLane->CanBeControlled());
+    Time::SetScale(0);
+    StepSeconds(0.25f);
+    EXPECT_TRUE(widget->IsSignpostActive());
+    StepSeconds(0.1f);
+    EXPECT_FALSE(widget->IsSignpostActive());
+    EXPECT_FALSE(GiveWidget(oneLane)->IsSignpostActive()) << "a widget handed over later stays hidden";
+    EXPECT_TRUE(GiveWidget(fork)->IsSignpostActive());
+}
+
+TEST_F(Lanes, AMarkerFacesItsLanesFirstStepAlongAnAxisDespiteRounding) {
+    const struct {
+        Vec3 step;
+        std::optional<float> heading;
+    } cases[] = {
+        {{-4, 0, 1e-5f}, 270.f}, {{0, 0, -4}, 180.f}, {{4, 0, 0}, 90.f}, {{-1e-5f, 0, 4}, 0.f}, {{3, 0, 3}, {}}};
+    for (const auto& [step, heading] : cases) {
+        KM_WaypointGroup lane;
+        lane.directionMarker = SceneObject::Create("Marker");
+        lane.directionMarker->SetLocalPosition(step);
+        EXPECT_EQ(lane.Heading(), heading) << step.x << ", " << step.z;
+    }
+}
+
+TEST_F(Lanes, AnEnemyLaneIsDrawnForEvenWhereNoneArrives) {
+    const Ref<KM_Signpost> fork = Build();
+    RandomGenerator expected = Random::State();
+    expected.Next();
+    EXPECT_EQ(fork->WaypointController()->GetRandomEnemyWaypointGroup(), nullptr);
+    EXPECT_EQ(Random::Shared().Next(), expected.Next());
 }
 
 TEST_F(Lanes, ARouteThatRunsInACircleIsShownOnce) {
