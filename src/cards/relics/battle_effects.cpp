@@ -136,10 +136,11 @@ public:
     }
 
     void OnEnd(KM_RelicController& relic) override {
+        if (!ResetEffectOnEnd() || !IsOnBattleScene()) {
+            return;
+        }
         for (const BattleCardPtr& card : std::exchange(relic.AffectedCards(), {})) {
-            if (ResetEffectOnEnd() && IsOnBattleScene()) {
-                card->SetCardSilence(false, false);
-            }
+            card->SetCardSilence(false, false);
         }
     }
 
@@ -221,10 +222,12 @@ public:
 private:
     void Act(KM_RelicController&) override {
         const Ref<KM_Building> base = FindPlayerBase(*m_PlayerBuildingRuntimeSets);
-        if (!base || m_CalculationType == KM_StatsModifierCalculationType::NONE) {
+        if (!base) {
             return;
         }
-        const int amount = HealthAmount(m_CalculationType, m_Value, base->GetCurrentHealth());
+        const int amount = m_CalculationType == KM_StatsModifierCalculationType::NONE
+                               ? 0
+                               : HealthAmount(m_CalculationType, m_Value, base->GetCurrentHealth());
         if (amount < 0) {
             base->TakeDamage(-amount, KM_Allegiance::NEUTRAL, false, true);
         } else {
