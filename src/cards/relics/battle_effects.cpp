@@ -270,21 +270,25 @@ public:
         if (!ResetEffectOnEnd()) {
             return;
         }
-        for (KM_SO_Ability* ability : m_AbilityDataList) {
-            for (const Ref<KM_Unit>& unit : Units()) {
+        for (const Ref<KM_Unit>& unit : Units()) {
+            for (KM_SO_Ability* ability : m_AbilityDataList) {
                 unit->RemoveTempAbility(ability);
             }
+        }
+        for (KM_SO_Ability* ability : m_AbilityDataList) {
             RemoveOnce(m_GlobalStatsMod->Unit_AdditionalAbilities(), ability);
         }
     }
 
 private:
     void Act(KM_RelicController&) override {
-        std::vector<KM_SO_Ability*>& forNewUnits = m_GlobalStatsMod->Unit_AdditionalAbilities();
-        for (KM_SO_Ability* ability : m_AbilityDataList) {
-            for (const Ref<KM_Unit>& unit : Units()) {
+        for (const Ref<KM_Unit>& unit : Units()) {
+            for (KM_SO_Ability* ability : m_AbilityDataList) {
                 unit->AddTempAbility(ability);
             }
+        }
+        std::vector<KM_SO_Ability*>& forNewUnits = m_GlobalStatsMod->Unit_AdditionalAbilities();
+        for (KM_SO_Ability* ability : m_AbilityDataList) {
             if (std::ranges::count(forNewUnits, ability) == 0) {
                 forNewUnits.push_back(ability);
             }
@@ -314,11 +318,13 @@ public:
 
 private:
     void Act(KM_RelicController&) override {
-        std::vector<KM_SO_BuffData*>& forNewUnits = m_GlobalStatsMod->Unit_BuffDataList();
-        for (KM_SO_BuffData* buff : m_BuffDataList) {
-            for (const Ref<KM_Unit>& unit : Units()) {
+        for (const Ref<KM_Unit>& unit : Units()) {
+            for (KM_SO_BuffData* buff : m_BuffDataList) {
                 unit->AddBuff(buff);
             }
+        }
+        std::vector<KM_SO_BuffData*>& forNewUnits = m_GlobalStatsMod->Unit_BuffDataList();
+        for (KM_SO_BuffData* buff : m_BuffDataList) {
             if (buff->IsStackable() || std::ranges::count(forNewUnits, buff) == 0) {
                 forNewUnits.push_back(buff);
             }
