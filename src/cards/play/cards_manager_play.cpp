@@ -72,9 +72,6 @@ void KM_CardsManager::PayUsageCost(const KM_BattleCard& card) {
 }
 
 void KM_CardsManager::DiscardPlayedCard(const BattleCardPtr& card) {
-    if (!IsInHand(card)) {
-        return;
-    }
     if (KM_SO_InHandBehavior* behavior = card->CardData()->InHandBehavior()) {
         if (const auto drawn = std::ranges::find(m_UnplayedBehaviors, behavior); drawn != m_UnplayedBehaviors.end()) {
             m_UnplayedBehaviors.erase(drawn);
@@ -92,7 +89,6 @@ void KM_CardsManager::DiscardPlayedCard(const BattleCardPtr& card) {
             behavior->OnOtherCardDiscarded(*other, *card);
         }
     }
-    UpdateInHandCardUI();
 }
 
 void KM_CardsManager::DrawAfterPlay() {
@@ -114,7 +110,6 @@ void KM_CardsManager::ActivateCard(const BattleCardPtr& card, const Vec3& point)
     }
     ResetCardTempStats(*card);
     ResetNextStatMod(*card);
-    UpdateInHandCardUI();
 }
 
 void KM_CardsManager::ActivateCardEffects(KM_SO_CardData& definition) {
