@@ -43,6 +43,16 @@ TEST_F(CardPlayTest, PlayedCardsAreReplacedAndNoneIsLostAcrossARestock) {
     EXPECT_EQ(Cards().GetCardsPlayed(KM_CardType::SQUAD), static_cast<int>(deck));
 }
 
+TEST_F(CardPlayTest, ANextCardCutReachesTheSquadsInHandAfterASquadWasPlayed) {
+    Play(FirstSquad());
+    const BattleCardPtr squad = FirstSquad();
+    const int cost = squad->GetUsageCost();
+    Cards().SaveNextCardIncreaseStatMod(-5, KM_StatsType::USAGE_COST, KM_CardType::SQUAD);
+    EXPECT_EQ(squad->GetUsageCost(), cost - 5);
+    Play(squad);
+    EXPECT_EQ(FirstSquad()->GetUsageCost(), FirstSquad()->CardData()->UsageCost());
+}
+
 TEST_F(CardPlayTest, ASpellPlayedTwiceIsCastTwice) {
     Play(GiveUtility(R"("m_CardEffects": ["CE_NextSpellTwice"])"));
     Play(Give(Card("SpellID_004_1_0")));

@@ -79,6 +79,16 @@ TEST_F(Mulligan, FollowsBothHubsCooldownModifiers) {
     EXPECT_NEAR(button->CooldownCounter(), 12, 0.1);
 }
 
+TEST_F(Mulligan, ACooldownThatAHubPutsBackOnShowsThePriceItCharges) {
+    StartBattle(1, false);
+    StepSeconds(1.5f);
+    ASSERT_TRUE(root->Find("Cheap")->IsActive());
+    player.SaveMulliganColldownIncreaseMod(5);
+    Step();
+    EXPECT_TRUE(root->Find("Dear")->IsActive());
+    EXPECT_FALSE(root->Find("Cheap")->IsActive());
+}
+
 TEST_F(Mulligan, ACooldownOfNothingLeavesThePriceANumber) {
     player.SaveMulliganColldownMultiplyMod(-1);
     StartBattle(20, true);

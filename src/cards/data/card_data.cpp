@@ -59,7 +59,6 @@ void KM_SO_CardData::ChangeCardEvolutionID(const std::string& oldCardID, const s
 Routine KM_SO_CardData::ActivateCardEffects(Ref<KM_CardsManager> cardsManager) {
     for (KM_SO_CardEffect* effect : m_CardEffects) {
         co_await cardsManager->StartRoutine(effect->DoActivate());
-        cardsManager->UpdateInHandCardUI();
     }
 }
 

@@ -54,9 +54,6 @@ void CardCostChange::Apply(float sign) const {
             card->SaveCostMod(m_CalculationType, m_Value, m_ResetAfterCardDiscarded);
         }
     }
-    if (manager) {
-        manager->UpdateInHandCardUI();
-    }
 }
 
 void ManaGainChange::Describe(Fields& fields) {

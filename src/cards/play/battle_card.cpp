@@ -45,9 +45,9 @@ float KM_BattleCard::GetModifiedStats(float value, KM_StatsType type) const {
                                      value, type);
 }
 
-void KM_BattleCard::SaveStatMod(StatList& list, float value, KM_StatsType type) {
+void KM_BattleCard::SaveStatMod(StatList& list, float value, KM_StatsType type, bool isSquadStat) {
     if (m_CardUI) {
-        const bool helpsThePlayer = (value > 0) != (type == KM_StatsType::USAGE_COST);
+        const bool helpsThePlayer = isSquadStat ? value > 0 : (value > 0) != (type == KM_StatsType::USAGE_COST);
         if (helpsThePlayer) {
             m_CardUI->BattleCardVfx()->ShowBuffVfx();
         } else {
@@ -74,11 +74,11 @@ void KM_BattleCard::SaveInHand_MultiplyStatMod(float value, KM_StatsType type) {
 }
 
 void KM_BattleCard::SaveSquadIncreaseStatMod(float value, KM_StatsType type) {
-    SaveStatMod(m_Squad_IncreaseStatsMods, value, type);
+    SaveStatMod(m_Squad_IncreaseStatsMods, value, type, true);
 }
 
 void KM_BattleCard::SaveSquadMultiplyStatMod(float value, KM_StatsType type) {
-    SaveStatMod(m_Squad_MultiplyStatsMods, value, type);
+    SaveStatMod(m_Squad_MultiplyStatsMods, value, type, true);
 }
 
 void KM_BattleCard::SaveCostMod(Calculation calculation, float value, bool inHandOnly) {
@@ -151,6 +151,9 @@ int KM_BattleCard::GetSquadMembersCount() const {
 }
 
 float KM_BattleCard::GetSquadModifiedStats(float value, KM_StatsType type) const {
+    if (!m_GlobalStatsMod) {
+        return KM_Stat::GetModifiedStats({&m_Squad_IncreaseStatsMods}, {&m_Squad_MultiplyStatsMods}, value, type);
+    }
     return KM_Stat::GetModifiedStats({&m_Squad_IncreaseStatsMods, &m_GlobalStatsMod->Unit_IncreaseStatsMods()},
                                      {&m_Squad_MultiplyStatsMods, &m_GlobalStatsMod->Unit_MultiplyStatsMods()}, value,
                                      type);

@@ -104,7 +104,7 @@ public:
 
 private:
     const KM_SO_SquadData& Squad() const;
-    void SaveStatMod(StatList& list, float value, KM_StatsType type);
+    void SaveStatMod(StatList& list, float value, KM_StatsType type, bool isSquadStat = false);
 
     KM_SO_CardData* m_CardData = nullptr;
     KM_CardType m_CardType = KM_CardType::ALL;

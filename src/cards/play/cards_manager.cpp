@@ -130,6 +130,7 @@ void KM_CardsManager::RemoveCardToExhaustPile(BattleCardPtr card) {
 
 void KM_CardsManager::ReStockDeck() {
     m_DrawPile.insert(m_DrawPile.end(), m_DiscardPile.begin(), m_DiscardPile.end());
+    m_CardAreaUI->UpdateDrawPile(static_cast<int>(m_DrawPile.size()));
     m_CardAreaUI->PlayRestockAnim(static_cast<int>(m_DiscardPile.size()));
     m_DiscardPile.clear();
     ShowPileCounts();

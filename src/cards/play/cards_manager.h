@@ -131,8 +131,8 @@ private:
     void ShowPileCounts();
     Wait UntilHandIsStill() const;
     void AnnounceDrawnCard(KM_BattleCard& drawn);
-    void BeginLeavingHand(const BattleCardPtr& card, bool withoutActivation);
-    void FinishLeavingHand(KM_BattleCard& card);
+    /// Frees the slot of a card that is still in the hand.
+    bool LeaveHand(const BattleCardPtr& card, bool withoutActivation);
     KM_CardType NextCardBucketFor(const KM_BattleCard& card);
 
     KM_CardPlayActions BuildPlayActions(const BattleCardPtr& card);

@@ -92,11 +92,12 @@ void KM_CardsManager::UpdateInHandCardUI() {
     if (GameData::Lables::IsTutorialRunning()) {
         return;
     }
-    for (const BattleCardPtr& card : GetInHandCards()) {
-        if (const Ref<KM_BattleCardUI> cardUI = card->CardUI()) {
-            const auto cost = static_cast<float>(card->GetUsageCost());
-            cardUI->UpdateCardCostText(cost, static_cast<float>(card->CardData()->UsageCost()));
-            if (!card->IsSilenced()) {
+    const BattleCards cards = GetInHandCards();
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        if (const Ref<KM_BattleCardUI> cardUI = (*card)->CardUI()) {
+            const auto cost = static_cast<float>((*card)->GetUsageCost());
+            cardUI->UpdateCardCostText(cost, static_cast<float>((*card)->CardData()->UsageCost()));
+            if (!(*card)->IsSilenced()) {
                 cardUI->UpdateCardInteractibilityByCost(cost);
             }
         }
@@ -107,11 +108,13 @@ void KM_CardsManager::DrawsInitialCards() {
     if (std::exchange(m_IsInitialCardDrawn, true)) {
         return;
     }
+    BattleCards cards;
     if (!GameData::Lables::IsTutorialRunning()) {
-        StartRoutine(DoDrawCards(TakeTopCards(GetHandSize())));
+        cards = TakeTopCards(GetHandSize());
     } else if (const BattleCardPtr squad = GetNoviceCard(TUTORIAL_SQUAD)) {
-        StartRoutine(DoDrawCards({squad}));
+        cards = {squad};
     }
+    StartRoutine(DoDrawCards(cards));
 }
 
 Routine KM_CardsManager::DoDrawCards(BattleCards battleCards, std::optional<Vec3> sourcePos) {
@@ -125,14 +128,15 @@ Routine KM_CardsManager::DoDrawCards(BattleCards battleCards, std::optional<Vec3
 }
 
 Routine KM_CardsManager::DoDrawCard(BattleCardPtr battleCard, std::optional<Vec3> sourcePos) {
-    if (!battleCard || GetInHandCardsCount() > m_GameParameter->m_CardHandSizeMax) {
-        co_return;
-    }
     m_MulliganButton->OnInHandCardChangeStart();
-    const int slot = AssignCardToAvailableSlotIndex(battleCard);
-    ApplyNextCardStatsMod(*battleCard);
-    co_await StartRoutine(m_CardAreaUI->DrawCardUI(battleCard, slot, BuildPlayActions(battleCard), sourcePos));
-    AnnounceDrawnCard(*battleCard);
+    // A hand already past its maximum loses the card; an empty entry draws nothing.
+    if (battleCard && GetInHandCardsCount() <= m_GameParameter->m_CardHandSizeMax) {
+        const int slot = AssignCardToAvailableSlotIndex(battleCard);
+        KM_CardPlayActions actions = BuildPlayActions(battleCard);
+        ApplyNextCardStatsMod(*battleCard);
+        co_await StartRoutine(m_CardAreaUI->DrawCardUI(battleCard, slot, std::move(actions), sourcePos));
+        AnnounceDrawnCard(*battleCard);
+    }
     m_MulliganButton->OnInHandCardChangeEnd();
 }
 
@@ -151,7 +155,6 @@ void KM_CardsManager::AnnounceDrawnCard(KM_BattleCard& drawn) {
             behavior->OnNewCardDrawn(*card, drawn);
         }
     }
-    UpdateInHandCardUI();
     KM_AchievementManager::SetStat(KM_Ach_StatEnum::HAVE_CARDS_AMOUNT_INHAND, GetInHandCardsCount(), true);
     if (tutorial) {
         AdvanceTutorial();
@@ -168,54 +171,60 @@ Routine KM_CardsManager::DoDiscardCards(BattleCards cards, bool withoutActivatio
 }
 
 Routine KM_CardsManager::DoDiscardCard(BattleCardPtr card, bool withoutActivation) {
-    if (!IsInHand(card)) {
-        co_return;
+    m_MulliganButton->OnInHandCardChangeStart();
+    if (!card) {
+        co_await WaitFrame();
+    } else if (IsInHand(card)) {  // One that left while the batch waited must not reach the pile twice.
+        if (card->CardUI()) {
+            card->CardUI()->CompleteSilenceSequence();
+        }
+        if (withoutActivation) {
+            ResetCardTempStats(*card);
+        }
+        if (card->IsSilenced() && card->ResetSilenceOnDiscard()) {
+            card->SetCardSilence(false, false);
+        }
+        UpdateInHandSlotAvailability(card);
+        AddCardToDiscardPile(card);
+        co_await StartRoutine(m_CardAreaUI->DiscardCardUI(card->CardUI(), m_AlwaysZeroIndex, withoutActivation));
+        card->SetCardUI({});
     }
-    if (card->CardUI()) {
-        card->CardUI()->CompleteSilenceSequence();
-    }
-    if (card->IsSilenced() && card->ResetSilenceOnDiscard()) {
-        card->SetCardSilence(false, false);
-    }
-    BeginLeavingHand(card, withoutActivation);
-    AddCardToDiscardPile(card);
-    co_await StartRoutine(m_CardAreaUI->DiscardCardUI(card->CardUI(), m_AlwaysZeroIndex, withoutActivation));
-    FinishLeavingHand(*card);
+    m_MulliganButton->OnInHandCardChangeEnd();
 }
 
 Routine KM_CardsManager::ExhaustCard(BattleCardPtr card, bool withoutActivation) {
-    if (!IsInHand(card)) {
-        co_return;
+    m_MulliganButton->OnInHandCardChangeStart();
+    if (LeaveHand(card, withoutActivation)) {
+        AddCardToExhaustPile(card);
+        co_await StartRoutine(m_CardAreaUI->ExhaustCardUI(card->CardUI(), m_AlwaysZeroIndex, withoutActivation));
+        card->SetCardUI({});
     }
-    BeginLeavingHand(card, withoutActivation);
-    AddCardToExhaustPile(card);
-    co_await StartRoutine(m_CardAreaUI->ExhaustCardUI(card->CardUI(), m_AlwaysZeroIndex, withoutActivation));
-    FinishLeavingHand(*card);
+    m_MulliganButton->OnInHandCardChangeEnd();
 }
 
 Routine KM_CardsManager::DestroyCard(BattleCardPtr card, bool withoutActivation) {
-    if (!IsInHand(card)) {
-        co_return;
+    m_MulliganButton->OnInHandCardChangeStart();
+    if (LeaveHand(card, withoutActivation)) {
+        // A generated card is in no deck record, and listing it would take a namesake out of the run's deck.
+        if (!card->IsGenerated()) {
+            m_Persistents->battlePersistents().m_DestroyedCardList.push_back(card->CardData()->CardID());
+        }
+        co_await StartRoutine(m_CardAreaUI->DestroyCardUI(card->CardUI(), m_AlwaysZeroIndex, withoutActivation));
+        card->SetCardUI({});
     }
-    BeginLeavingHand(card, withoutActivation);
-    if (!card->IsGenerated()) {
-        m_Persistents->battlePersistents().m_DestroyedCardList.push_back(card->CardData()->CardID());
-    }
-    co_await StartRoutine(m_CardAreaUI->DestroyCardUI(card->CardUI(), m_AlwaysZeroIndex, withoutActivation));
-    FinishLeavingHand(*card);
+    m_MulliganButton->OnInHandCardChangeEnd();
 }
 
-void KM_CardsManager::BeginLeavingHand(const BattleCardPtr& card, bool withoutActivation) {
-    m_MulliganButton->OnInHandCardChangeStart();
+bool KM_CardsManager::LeaveHand(const BattleCardPtr& card, bool withoutActivation) {
+    // A card that already left the hand, while a batch waited, must not reach a pile or the destroyed list twice.
+    if (!IsInHand(card)) {
+        return false;
+    }
     if (withoutActivation) {
         ResetCardTempStats(*card);
     }
     UpdateInHandSlotAvailability(card);
-}
-
-void KM_CardsManager::FinishLeavingHand(KM_BattleCard& card) {
-    card.SetCardUI({});
-    m_MulliganButton->OnInHandCardChangeEnd();
+    return true;
 }
 
 Wait KM_CardsManager::UntilHandIsStill() const {

@@ -72,9 +72,6 @@ void KM_CardsManager::PayUsageCost(const KM_BattleCard& card) {
 }
 
 void KM_CardsManager::DiscardPlayedCard(const BattleCardPtr& card) {
-    if (!IsInHand(card)) {
-        return;
-    }
     if (KM_SO_InHandBehavior* behavior = card->CardData()->InHandBehavior()) {
         if (const auto drawn = std::ranges::find(m_UnplayedBehaviors, behavior); drawn != m_UnplayedBehaviors.end()) {
             m_UnplayedBehaviors.erase(drawn);
@@ -92,7 +89,6 @@ void KM_CardsManager::DiscardPlayedCard(const BattleCardPtr& card) {
             behavior->OnOtherCardDiscarded(*other, *card);
         }
     }
-    UpdateInHandCardUI();
 }
 
 void KM_CardsManager::DrawAfterPlay() {
@@ -114,7 +110,6 @@ void KM_CardsManager::ActivateCard(const BattleCardPtr& card, const Vec3& point)
     }
     ResetCardTempStats(*card);
     ResetNextStatMod(*card);
-    UpdateInHandCardUI();
 }
 
 void KM_CardsManager::ActivateCardEffects(KM_SO_CardData& definition) {
@@ -186,6 +181,7 @@ KM_NextCard_StatsMod& KM_CardsManager::GetNextCardStatsModListByCardType(KM_Card
 void KM_CardsManager::SaveNextCardIncreaseStatMod(float value, KM_StatsType statsType, KM_CardType cardType) {
     const SharedStatMods list = GetNextCardStatsModListByCardType(cardType).IncreaseStatsMod();
     KM_Stat::SaveStatMod(*list, value, statsType);
+    // Cards of the kind in the hand take it too, also those whose lists an earlier play renewed.
     for (const BattleCardPtr& card : GetInHandCards(cardType)) {
         card->SetTemp_IncreaseStatsMods(list);
     }
@@ -194,6 +190,7 @@ void KM_CardsManager::SaveNextCardIncreaseStatMod(float value, KM_StatsType stat
 void KM_CardsManager::SaveNextCardMultiplyStatMod(float value, KM_StatsType statsType, KM_CardType cardType) {
     const SharedStatMods list = GetNextCardStatsModListByCardType(cardType).MultiplyStatsMod();
     KM_Stat::SaveStatMod(*list, value, statsType);
+    // Cards of the kind in the hand take it too, also those whose lists an earlier play renewed.
     for (const BattleCardPtr& card : GetInHandCards(cardType)) {
         card->SetTemp_MultiplyStatsMods(list);
     }

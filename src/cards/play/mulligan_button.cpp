@@ -83,6 +83,7 @@ void KM_MulliganButton::OnFrame() {
     }
     m_CooldownCounter = std::max(0.0f, m_CooldownCounter - Time::Delta());
     UpdateOverlay(m_CooldownCounter, CurrentCooldown());
+    // A hub change may put a finished cooldown back on, and the price shown must be the one charged.
     SetCooldownUIVisibility(IsOnCooldown());
 }
 
@@ -166,6 +167,8 @@ void KM_MulliganButton::UpdateMulliganPrice() {
     m_CurrentNormalPrice =
         tuning.NormalPrice() + tuning.NormalPriceIncrementalValue() * m_MulliganUsageCounter - reduction;
 
+    // The price is taken off once a physics step, so its share is of a step, whatever the frame rate; a cooldown of
+    // nothing has nothing to decay over.
     const bool decays = tuning.ReduceCooldownPrice() && CurrentCooldown() > 0;
     m_DecrementalValue = decays ? CurrentCooldownPrice() / CurrentCooldown() * Time::kPhysicsStep : 0;
 }

@@ -136,10 +136,11 @@ public:
     }
 
     void OnEnd(KM_RelicController& relic) override {
+        if (!ResetEffectOnEnd() || !IsOnBattleScene()) {
+            return;
+        }
         for (const BattleCardPtr& card : std::exchange(relic.AffectedCards(), {})) {
-            if (ResetEffectOnEnd() && IsOnBattleScene()) {
-                card->SetCardSilence(false, false);
-            }
+            card->SetCardSilence(false, false);
         }
     }
 
@@ -221,10 +222,12 @@ public:
 private:
     void Act(KM_RelicController&) override {
         const Ref<KM_Building> base = FindPlayerBase(*m_PlayerBuildingRuntimeSets);
-        if (!base || m_CalculationType == KM_StatsModifierCalculationType::NONE) {
+        if (!base) {
             return;
         }
-        const int amount = HealthAmount(m_CalculationType, m_Value, base->GetCurrentHealth());
+        const int amount = m_CalculationType == KM_StatsModifierCalculationType::NONE
+                               ? 0
+                               : HealthAmount(m_CalculationType, m_Value, base->GetCurrentHealth());
         if (amount < 0) {
             base->TakeDamage(-amount, KM_Allegiance::NEUTRAL, false, true);
         } else {
@@ -267,21 +270,25 @@ public:
         if (!ResetEffectOnEnd()) {
             return;
         }
-        for (KM_SO_Ability* ability : m_AbilityDataList) {
-            for (const Ref<KM_Unit>& unit : Units()) {
+        for (const Ref<KM_Unit>& unit : Units()) {
+            for (KM_SO_Ability* ability : m_AbilityDataList) {
                 unit->RemoveTempAbility(ability);
             }
+        }
+        for (KM_SO_Ability* ability : m_AbilityDataList) {
             RemoveOnce(m_GlobalStatsMod->Unit_AdditionalAbilities(), ability);
         }
     }
 
 private:
     void Act(KM_RelicController&) override {
-        std::vector<KM_SO_Ability*>& forNewUnits = m_GlobalStatsMod->Unit_AdditionalAbilities();
-        for (KM_SO_Ability* ability : m_AbilityDataList) {
-            for (const Ref<KM_Unit>& unit : Units()) {
+        for (const Ref<KM_Unit>& unit : Units()) {
+            for (KM_SO_Ability* ability : m_AbilityDataList) {
                 unit->AddTempAbility(ability);
             }
+        }
+        std::vector<KM_SO_Ability*>& forNewUnits = m_GlobalStatsMod->Unit_AdditionalAbilities();
+        for (KM_SO_Ability* ability : m_AbilityDataList) {
             if (std::ranges::count(forNewUnits, ability) == 0) {
                 forNewUnits.push_back(ability);
             }
@@ -311,11 +318,13 @@ public:
 
 private:
     void Act(KM_RelicController&) override {
-        std::vector<KM_SO_BuffData*>& forNewUnits = m_GlobalStatsMod->Unit_BuffDataList();
-        for (KM_SO_BuffData* buff : m_BuffDataList) {
-            for (const Ref<KM_Unit>& unit : Units()) {
+        for (const Ref<KM_Unit>& unit : Units()) {
+            for (KM_SO_BuffData* buff : m_BuffDataList) {
                 unit->AddBuff(buff);
             }
+        }
+        std::vector<KM_SO_BuffData*>& forNewUnits = m_GlobalStatsMod->Unit_BuffDataList();
+        for (KM_SO_BuffData* buff : m_BuffDataList) {
             if (buff->IsStackable() || std::ranges::count(forNewUnits, buff) == 0) {
                 forNewUnits.push_back(buff);
             }

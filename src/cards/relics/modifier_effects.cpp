@@ -113,6 +113,7 @@ struct MaxHealthChange {
         if (Scenes::ActiveName() != KM_SceneNames::WORLDMAP) {
             return;
         }
+        // The share is of the health without this relic's own bonus, or each restart would grow it.
         m_GlobalStatsMod->SetPortalMaxHealthMod(0);
         if (sign > 0 && m_CalculationType != Calculation::NONE) {
             const int unmodified = KM_SaveDataContainer::Run().MaxHealth();

@@ -1,0 +1,78 @@
+#include "cards/relics/relic_effect.h"
+#include "battle/buildings/building.h"
+#include "battle/flow/player_base_manager.h"
+#include "cards/card_battle_test.h"
+#include "cards/relics/relic_controller.h"
+#include "cards/relics/relic_data.h"
+#include "core/save/game_data.h"
+#include "core/save/save_data_container.h"
+#include "drive/run_steps.h"
+#include "support/game_test.h"
+
+namespace {
+
+class RelicEffectTest : public CardBattleTest {
+protected:
+    void SetUp() override {
+        CardBattleTest::SetUp();
+        StartQuietBattle();
+    }
+    static KM_Building& Base() { return *KM_PlayerBaseManager::Instance()->PlayerBase(); }
+
+    KM_SO_RelicData data;
+    KM_RelicController relic{&data};
+};
+
+TEST_F(RelicEffectTest, RandomSilencesAreLiftedAndForgottenOnlyByAResettingEnd) {
+    for (const bool resets : {false, true}) {
+        SCOPED_TRACE(resets);
+        auto* silence = Inline<KM_SO_RelicEffect>(
+            R"({ "type": "KM_SO_RE_SilentCardsInHand", "m_RandomCards": true, "m_CardCount": 2 })");
+        silence->SetResetEffectOnEnd(resets);
+        silence->OnStart(relic);
+        const BattleCards silenced = relic.AffectedCards();
+        ASSERT_EQ(silenced.size(), 2u);
+        silence->OnEnd(relic);
+        EXPECT_EQ(relic.AffectedCards().size(), resets ? 0u : 2u);
+        for (const BattleCardPtr& card : silenced) EXPECT_EQ(card->IsSilenced(), !resets);
+        for (const BattleCardPtr& card : silenced) card->SetCardSilence(false, false);
+        relic.AffectedCards().clear();
+    }
+}
+
+TEST_F(RelicEffectTest, ABaseHealthEffectWithoutACalculationStillCapsTheHealth) {
+    Base().SetCurrentHealth(Base().GetMaxHealth() + 50);
+    Inline<KM_SO_RelicEffect>(R"({ "type": "KM_SO_RE_ModifyPlayerBaseHP", "m_CalculationType": "NONE",
+        "m_Value": 0.5, "m_PlayerBuildingRuntimeSets": "PlayerBuildings" })")
+        ->OnStart(relic);
+    EXPECT_EQ(Base().GetCurrentHealth(), Base().GetMaxHealth());
+}
+
+}  // namespace
+
+namespace {
+
+class WorldMapRelicEffectTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Player player = Hands();
+        BeginRun(player, "commander_knight", 3);
+    }
+
+    KM_SO_RelicData data;
+    KM_RelicController relic{&data};
+};
+
+TEST_F(WorldMapRelicEffectTest, AShareOfMaximumHealthStartedAfterEachBattleDoesNotGrow) {
+    KM_GameData& run = KM_SaveDataContainer::Run();
+    const int before = run.MaxHealth();
+    auto* bonus = CardBattleTest::Inline<KM_SO_RelicEffect>(R"({ "type": "KM_SO_RE_ModifyPlayerBaseMaxHealth",
+        "m_CalculationType": "MULTIPLY", "m_Value": 0.2, "m_GlobalStatsMod": "PlayerStatsMod" })");
+    for (int start = 0; start < 3; ++start) bonus->OnStart(relic);
+    EXPECT_EQ(run.MaxHealth(), before + RoundToInt(before * 0.2f));
+    bonus->OnEnd(relic);
+    EXPECT_EQ(run.MaxHealth(), before);
+}
+
+}  // namespace
