@@ -169,6 +169,7 @@ TEST_F(MenuCards, CardTextsNameEachAbilityOnceAndJoinOnlyThePartsThatArePresent)
         {plain, "Holds.", "CardEffect_Exhaust", "Holds.\n<b>Exhaust</b>"},
         {plain, "", "", ""},
         {spell, "Burns", "CardEffect_Exhaust", "Burns. <b>Exhaust</b>"},
+        {spell, "Burns.", "CardEffect_Exhaust", "Burns. <b>Exhaust</b>"},
         {spell, "", "CardEffect_Exhaust", "<b>Exhaust</b>"},
     };
     for (const auto& [card, rule, discard, shown] : cases) {
