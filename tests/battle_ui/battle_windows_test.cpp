@@ -5,6 +5,7 @@
 #include "battle_ui/hud/resources_ui.h"
 #include "battle_ui/hud/timer_ui.h"
 #include "battle_ui/windows/battle_end_ui.h"
+#include "battle_ui/windows/battle_pause_ui.h"
 #include "battle_ui/windows/battle_objective_ui.h"
 #include "core/data_holders.h"
 #include "core/save/save_data_container.h"
@@ -42,6 +43,19 @@ TEST_F(BattleWindows, AnOverrunEnrageCountdownShowsZero) {
                            ->GetComponent<KM_TimerUI>();
     timer->UpdateEnrageTimerText(-1.6f);
     EXPECT_EQ(timer->Object()->Find("Enrage")->GetComponent<Label>()->Text(), "0");
+}
+
+TEST_F(BattleWindows, ThePlainPauseAfterTheSettingsShowsNoSettings) {
+    StartBattle();
+    const Ref<KM_BattlePauseUI> pause = Battle().BattlePauseUI();
+    pause->Show(KM_PauseStates::SETTING);
+    Step();
+    ASSERT_TRUE(Player::Find("SettingsUI"));
+    pause->Hide();
+    pause->Show(KM_PauseStates::PAUSED);
+    Step();
+    EXPECT_FALSE(Player::Find("SettingsUI"));
+    pause->Hide();
 }
 
 TEST_F(BattleWindows, TheCameraButtonsComeBackAfterTheFlyOver) {
