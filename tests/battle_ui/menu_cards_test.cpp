@@ -41,19 +41,24 @@ protected:
     static Ref<KM_TooltipManager> Tooltips() { return KM_TooltipManager::Instance(); }
 };
 
-TEST_F(MenuCards, HoldingHoversAndReleasingClicks) {
+TEST_F(MenuCards, HoldingHoversAndReleasingClicksAlsoInAPausedBattle) {
     const auto widget = Show(Squad(3));
     std::string heard;
     widget->_mouseEnterAction = [&](int, KM_SO_SquadData*) { heard += "enter "; };
     widget->_mouseExitAction = [&] { heard += "exit "; };
     widget->_mouseClickAction = [&](int, KM_SO_SquadData*) { heard += "click "; };
 
-    Hands().Press(Hands().AwaitReachable("Face"));
-    EXPECT_EQ(heard, "");
-    StepSeconds(0.3f);
-    EXPECT_EQ(heard, "enter ");
-    Hands().Release();
-    EXPECT_EQ(heard, "enter exit click ");
+    for (const float timeScale : {1.0f, 0.0f}) {
+        Time::SetScale(timeScale);
+        heard.clear();
+        Hands().Press(Hands().AwaitReachable("Face"));
+        EXPECT_EQ(heard, "");
+        StepSeconds(0.3f);
+        EXPECT_EQ(heard, "enter ") << timeScale;
+        Hands().Release();
+        EXPECT_EQ(heard, "enter exit click ") << timeScale;
+    }
+    Time::SetScale(1);
 }
 
 TEST_F(MenuCards, PriceFollowsBothSidesModifiersAndTheDiscount) {
