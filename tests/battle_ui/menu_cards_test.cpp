@@ -135,8 +135,10 @@ TEST_F(MenuCards, PreviewsShowEveryMemberAndAreTakenBackWithTheScene) {
     EXPECT_NE(rigs[0]->Position(), rigs[1]->Position());
     const auto preview = KM_SquadModelViewerManager::Instance()->GetFreeSquadModelViewer();
     for (const int members : {7, 6, 5, 4, 3, 2, 1}) {
+        RandomGenerator expected = Random::State();
         preview->Init(Squad(members));
         EXPECT_EQ(Count(preview->GetComponentsInChildren<KM_UnitModelViewer>()), members);
+        EXPECT_EQ(Random::Value(), expected.Value()) << "a crowd's places leave the run's draws alone";
     }
 
     Scenes::Load("Empty");
