@@ -1,7 +1,11 @@
 #include "battle/flow/battle_scene_debugger.h"
+#include "battle/flow/battle_scene_manager.h"
+#include "battle_ui/hud/battling_ui.h"
 #include "battle_ui/hud/base_health_ui.h"
 #include "battle_ui/hud/resources_ui.h"
+#include "battle_ui/hud/timer_ui.h"
 #include "battle_ui/windows/battle_end_ui.h"
+#include "battle_ui/windows/battle_pause_ui.h"
 #include "battle_ui/windows/battle_objective_ui.h"
 #include "core/data_holders.h"
 #include "core/save/save_data_container.h"
@@ -28,6 +32,36 @@ TEST_F(BattleWindows, BarsShowWholeNumbersAndAreEmptyWithoutAMaximum) {
     Player::Find("EnemyBaseUI")->GetComponent<KM_BaseHealthUI>()->UpdateHealth(0, 0);
     EXPECT_EQ(FillOf("Resources"), 0);
     EXPECT_EQ(FillOf("EnemyBaseUI"), 0);
+}
+
+TEST_F(BattleWindows, AnOverrunEnrageCountdownShowsZero) {
+    const auto timer = Make(R"({ "extends": "ui/canvas",
+        "components": { "KM_TimerUI": { "m_EnrageTimerText": "@Enrage", "m_EnrageNotifText": "@EnrageLabel",
+            "m_SurviveTimerText": "@Survive", "m_SurviveNotifText": "@SurviveLabel" } },
+        "children": [{ "name": "Enrage", "extends": "ui/text" }, { "name": "EnrageLabel", "extends": "ui/text" },
+            { "name": "Survive", "extends": "ui/text" }, { "name": "SurviveLabel", "extends": "ui/text" }] })")
+                           ->GetComponent<KM_TimerUI>();
+    timer->UpdateEnrageTimerText(-1.6f);
+    EXPECT_EQ(timer->Object()->Find("Enrage")->GetComponent<Label>()->Text(), "0");
+}
+
+TEST_F(BattleWindows, ThePlainPauseAfterTheSettingsShowsNoSettings) {
+    StartBattle();
+    const Ref<KM_BattlePauseUI> pause = Battle().BattlePauseUI();
+    pause->Show(KM_PauseStates::SETTING);
+    Step();
+    ASSERT_TRUE(Player::Find("SettingsUI"));
+    pause->Hide();
+    pause->Show(KM_PauseStates::PAUSED);
+    Step();
+    EXPECT_FALSE(Player::Find("SettingsUI"));
+    pause->Hide();
+}
+
+TEST_F(BattleWindows, TheCameraButtonsComeBackAfterTheFlyOver) {
+    StartBattle();
+    EXPECT_TRUE(Battle().BattlingUI()->rotateBtn->IsActive());
+    EXPECT_TRUE(Battle().BattlingUI()->scaleBtn->IsActive());
 }
 
 TEST_F(BattleWindows, ABattleWithoutObjectivesApologisesAndStillMovesOn) {

@@ -133,6 +133,20 @@ TEST_F(Hand, QueuedPlaysKeepTheirOrderAndCannotSpendTheSameManaTwice) {
     EXPECT_TRUE(Overlay(0)->IsActive()) << "a newly drawn card shows that it cannot be paid for";
 }
 
+TEST_F(Hand, AControllerPlayThatIsCancelledLateDoesNotBringTheCardBack) {
+    const Ref<KM_BattleCardUI> card = Card(0)->CardUI();
+    card->BeginControllerDrag();
+    Hands().Wait(0.3f);
+    ASSERT_TRUE(Cards().IsDraggingCard());
+    Face(0)->SetLocalPosition(card->DefCardPosition() + Vec3(0, 400, 0));
+    card->StopCardDragController(false);
+    card->StopCardDragController(true);
+    EXPECT_FALSE(card->CardComponents()->MainPanel()->IsActiveSelf());
+    Hands().Wait(1);
+    EXPECT_EQ(Played(), 1);
+    ExpectNothingHeld();
+}
+
 TEST_F(Hand, ASilenceLandsInRealTimeAndTakesTheCardFromTheFinger) {
     Lift(0);
     Card(0)->SetCardSilence(true, false, Vec3(0));

@@ -41,19 +41,24 @@ protected:
     static Ref<KM_TooltipManager> Tooltips() { return KM_TooltipManager::Instance(); }
 };
 
-TEST_F(MenuCards, HoldingHoversAndReleasingClicks) {
+TEST_F(MenuCards, HoldingHoversAndReleasingClicksAlsoInAPausedBattle) {
     const auto widget = Show(Squad(3));
     std::string heard;
     widget->_mouseEnterAction = [&](int, KM_SO_SquadData*) { heard += "enter "; };
     widget->_mouseExitAction = [&] { heard += "exit "; };
     widget->_mouseClickAction = [&](int, KM_SO_SquadData*) { heard += "click "; };
 
-    Hands().Press(Hands().AwaitReachable("Face"));
-    EXPECT_EQ(heard, "");
-    StepSeconds(0.3f);
-    EXPECT_EQ(heard, "enter ");
-    Hands().Release();
-    EXPECT_EQ(heard, "enter exit click ");
+    for (const float timeScale : {1.0f, 0.0f}) {
+        Time::SetScale(timeScale);
+        heard.clear();
+        Hands().Press(Hands().AwaitReachable("Face"));
+        EXPECT_EQ(heard, "");
+        StepSeconds(0.3f);
+        EXPECT_EQ(heard, "enter ") << timeScale;
+        Hands().Release();
+        EXPECT_EQ(heard, "enter exit click ") << timeScale;
+    }
+    Time::SetScale(1);
 }
 
 TEST_F(MenuCards, PriceFollowsBothSidesModifiersAndTheDiscount) {
@@ -130,8 +135,10 @@ TEST_F(MenuCards, PreviewsShowEveryMemberAndAreTakenBackWithTheScene) {
     EXPECT_NE(rigs[0]->Position(), rigs[1]->Position());
     const auto preview = KM_SquadModelViewerManager::Instance()->GetFreeSquadModelViewer();
     for (const int members : {7, 6, 5, 4, 3, 2, 1}) {
+        RandomGenerator expected = Random::State();
         preview->Init(Squad(members));
         EXPECT_EQ(Count(preview->GetComponentsInChildren<KM_UnitModelViewer>()), members);
+        EXPECT_EQ(Random::Value(), expected.Value()) << "a crowd's places leave the run's draws alone";
     }
 
     Scenes::Load("Empty");
@@ -169,6 +176,7 @@ TEST_F(MenuCards, CardTextsNameEachAbilityOnceAndJoinOnlyThePartsThatArePresent)
         {plain, "Holds.", "CardEffect_Exhaust", "Holds.\n<b>Exhaust</b>"},
         {plain, "", "", ""},
         {spell, "Burns", "CardEffect_Exhaust", "Burns. <b>Exhaust</b>"},
+        {spell, "Burns.", "CardEffect_Exhaust", "Burns. <b>Exhaust</b>"},
         {spell, "", "CardEffect_Exhaust", "<b>Exhaust</b>"},
     };
     for (const auto& [card, rule, discard, shown] : cases) {

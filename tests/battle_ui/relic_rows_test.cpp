@@ -60,6 +60,12 @@ TEST_F(IconRows, EachCopyOfAPerkHasItsOwnIcon) {
     for (int copy = 0; copy < 2; ++copy) Assets::Get<KM_SO_PerkPersistent>("PerkPersistent").AddPerk(perk);
     EXPECT_EQ(Player::FindAll("PerkRow/Drums").size(), 2u);
 
+    // A reused icon starts its countdown empty, not where the last perk left it.
+    const auto timerOf = [](const Ref<SceneObject>& icon) { return icon->Find("Timer")->GetComponent<Image>(); };
+    for (const Ref<SceneObject>& icon : Player::FindAll("PerkRow/Drums")) icon->GetComponent<KM_PerkUI>()->UpdatePerkTimer(7, 10);
+    Assets::Get<KM_SO_PerkPersistent>("PerkPersistent").AddPerk(perk);
+    for (const Ref<SceneObject>& icon : Player::FindAll("PerkRow/Drums")) EXPECT_EQ(timerOf(icon)->fillAmount, 0);
+
     Hands().Press(Hands().AwaitReachable("PerkRow/Drums"));
     Step(12);
     EXPECT_TRUE(Player::Find("Tooltips/=Drums[?]"));

@@ -26,6 +26,7 @@ public:
     std::vector<KM_IHaveWorldObjectUI*> wearers;
 
 private:
+    int ObjectCount() const override { return static_cast<int>(wearers.size()); }
     std::vector<KM_IHaveWorldObjectUI*> EntitiesWithoutUI() const override {
         std::vector<KM_IHaveWorldObjectUI*> bare = wearers;
         std::erase_if(bare, [](const auto* wearer) { return wearer->HaveWorldUI(); });
@@ -50,6 +51,38 @@ TEST_F(WorldBars, ANewcomerGetsAFreedBarAndNeverAHiddenOneInUse) {
     Step(3);
     EXPECT_EQ(newcomer.bar, fallen.bar);
     EXPECT_NE(newcomer.bar, survivor.bar);
+}
+
+TEST_F(WorldBars, OneThatComesAsAnotherGoesGetsABarThoughTheCountStaysAndFreeBarsAreUsedFirst) {
+    const auto manager = Make(R"({ "extends": "ui/canvas", "children": [{ "name": "Bars", "rect": "stretch" }],
+        "components": { "WearerBars": { "m_UIHolder": "@Bars", "m_UIPrefab": "battle/unit_bar" } } })")
+                             ->GetComponent<WearerBars>();
+    BarWearer wearers[8];
+    manager->wearers = {&wearers[0], &wearers[1], &wearers[2]};
+    Step();
+    const Ref<KM_WorldObjectUI> freed = wearers[1].bar;
+
+    // In one step one goes and one comes: three before, three after.
+    freed->ResetUI();
+    wearers[1].bar = {};
+    manager->wearers = {&wearers[0], &wearers[2], &wearers[3]};
+    Step();
+    EXPECT_EQ(wearers[3].bar, freed);
+
+    // Three freed bars and five newcomers: the three are taken again and two are made.
+    std::vector<Ref<KM_WorldObjectUI>> before;
+    for (int i : {0, 3, 2}) {  // in the order the bars were made
+        before.push_back(wearers[i].bar);
+        wearers[i].bar->ResetUI();
+        wearers[i].bar = {};
+    }
+    manager->wearers = {&wearers[3], &wearers[4], &wearers[5], &wearers[6], &wearers[7]};
+    Step();
+    std::vector<Ref<KM_WorldObjectUI>> after;
+    for (int i : {3, 4, 5, 6, 7}) after.push_back(wearers[i].bar);
+    EXPECT_TRUE(std::ranges::all_of(after, [](const auto& bar) { return static_cast<bool>(bar); }));
+    EXPECT_EQ(std::vector(after.begin(), after.begin() + 3), before);
+    EXPECT_EQ(manager->Object()->Find("Bars")->ChildCount(), 5);
 }
 
 using FieldBars = ShippedBattleTest;

@@ -187,6 +187,22 @@ TEST_F(Inventory, ModuleCardsThatGenerateEachOtherAreShownOnce) {
     EXPECT_TRUE(Text("Details/Utility/Mana/Value").starts_with("7"));
 }
 
+TEST_F(Inventory, TheRowSlidesHalfAWidthPerPlaceAndBringsTheChosenCardToTheMiddle) {
+    ShowDetails(&Assets::Get<KM_SO_UtilityCardData>("UtilityID_004_2_1"));
+    ASSERT_EQ(Shown("Previews/Face"), 4);
+    const auto rect = [](const std::string& path) { return Player::Find(path)->GetComponent<UiRect>(); };
+    const float middle = rect("Details/Row/Origin")->ScreenRect().Center().x;
+    for (const int index : {1, 2, 3, 2, 1, 0}) {
+        const std::string face = "Previews/Face[" + std::to_string(index) + "]";
+        Hands().AwaitReachable(face);
+        Hands().Tap(face);
+        Hands().Wait(0.5f);
+        const float width = Player::Find(face)->Parent()->GetComponent<UiRect>()->Size().x;
+        EXPECT_FLOAT_EQ(rect("Details/Row/Origin/Previews")->AnchoredPosition().x, -0.5f * width * index) << index;
+        EXPECT_NEAR(rect(face)->ScreenRect().Center().x, middle, 0.5f) << index;
+    }
+}
+
 TEST_F(Inventory, AModuleSquadMayLackMembersAndNameUnknownEvolutions) {
     auto* squad = Assets::Create<KM_SO_SquadData>();
     squad->isMod = true;

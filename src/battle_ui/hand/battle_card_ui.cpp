@@ -29,6 +29,7 @@ constexpr int SILENCE_BLINK_PASSES = 4;
 const Color OPAQUE{1, 1, 1, 1};
 
 /// Released cards are played one at a time, in the order of their release.
+// Plays that waited on one routine would otherwise start together and could spend the same mana twice.
 struct PlayQueue {
     std::vector<Ref<KM_BattleCardUI>> waiting;
     RoutineHandle CurrentPlayCardCoroutine;
@@ -290,10 +291,11 @@ Routine KM_BattleCardUI::PlayCardRoutine(Vec3 hitPoint) {
         co_await WaitSeconds(ACTIVATION_GAP);
     }
     for (int i = 0; i < usageCount; ++i) m_Actions.activateCardEffects();
-    if (usageCount == TRIPLE_CAST && m_CardData->PerkData()) {
+    const bool perkCard = m_CardData->PerkData() != nullptr;
+    SetActive(false);
+    if (usageCount == TRIPLE_CAST && perkCard) {
         KM_AchievementManager::SetAchievement(KM_AchievementEnum::TRIPLE_CAST_ON_PERK_CARD);
     }
-    SetActive(false);
 }
 
 void KM_BattleCardUI::GrantEnergyBonus() {

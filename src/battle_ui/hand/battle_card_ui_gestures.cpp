@@ -112,7 +112,10 @@ void KM_BattleCardUI::BeginControllerDrag() {
     m_MoveTween2 = Tween::Move(MainPanel(), Vec3(Screen::Size() * 0.5f, 0), m_MoveSpeed)
                        .SetId("card move center")
                        .UseRealTime()
-                       .OnComplete([this] { controllerDragging = true; });
+                       .OnComplete([this] {
+                           controllerDragging = true;
+                           RotateCardToZeroAngle();
+                       });
 }
 
 void KM_BattleCardUI::DragUpdateFunction() {
@@ -132,6 +135,7 @@ void KM_BattleCardUI::MoveByController() {
 void KM_BattleCardUI::StopCardDragController(bool cancelCardUsage) {
     const bool wasHeld = m_IsHeld;
     EndHold();
+    // A card that is not held, such as one already on its way into play, stays as it is.
     if (!wasHeld) return;
     if (!cancelCardUsage && IsLifted()) {
         StartRoutine(DoPlayCard(MainPanel()->Position()));
@@ -161,7 +165,6 @@ void KM_BattleCardUI::BeginDragStep() {
     startOnClick = isLongBtn = false;
     m_CardsManager->SetIsDraggingCard(true);
     StopTweens();
-    RotateCardToZeroAngle();
 }
 
 void KM_BattleCardUI::ShowDragged(bool lifted) {

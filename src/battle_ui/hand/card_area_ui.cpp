@@ -240,9 +240,8 @@ void KM_CardAreaUI::SetHandCardAngle() {
         card->SetRestPose({0, height, 0}, m_CardsAngleDist / count * fromMiddle, FAN_TIME);
         ++fromMiddle;
     }
-    Tween::DelayedCall(this, FAN_TIME, [this] {
-        AdjustCardSpacing(static_cast<int>(m_ActiveCards.size()));
-    }).UseRealTime();
+    const int fanned = static_cast<int>(cards.size());
+    Tween::DelayedCall(this, FAN_TIME, [this, fanned] { AdjustCardSpacing(fanned); }).UseRealTime();
 }
 
 void KM_CardAreaUI::AdjustCardSpacing(int cardCount) {

@@ -22,6 +22,7 @@ void KM_BaseHealthUI::Init(Sprite* baseSprite, float currentHealth, float maxHea
 
 void KM_BaseHealthUI::UpdateHealth(float currentHealth, float maxHealth) {
     m_HealthText->SetText(FormatFloat(currentHealth) + "/" + FormatFloat(maxHealth));
+    // A base without a maximum shows an empty bar rather than one filled with a division by zero.
     m_HealthBar->fillAmount = maxHealth > 0 ? currentHealth / maxHealth : 0;
 }
 

@@ -46,6 +46,7 @@ void KM_BattlingUI::SetVisibility(bool value, bool includeCinematicCamNotif) {
     Slide(m_BattleInfoPanel, away);
     Slide(m_ResourcesPanel, -away);
     Slide(m_SignpostShortcutsPanel, -away);
+    // Shown again with the rest, or the fly-over at the start would take the camera buttons for the whole battle.
     m_GroupButtonCamera->SetActive(value);
     m_CardAreaUI->SetVisibility(value);
     m_MulliganButton->SetActive(value);

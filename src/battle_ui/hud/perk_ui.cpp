@@ -46,6 +46,7 @@ void KM_PerkUI::Init(KM_SO_PerkData* perkData, bool isInvoked) {
         m_PerkImage->sprite = perkData->PerkIcon();
         m_BattleIconNotif->Init(m_PerkImage, isInvoked);
     }
+    // A pooled icon would otherwise show the countdown of the perk it showed before.
     UpdatePerkTimer(0, 0);
     SetActive(true);
 }

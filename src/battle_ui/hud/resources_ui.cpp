@@ -29,5 +29,6 @@ void KM_ResourcesUI::UpdateManaBar(float currentMana, float maxMana) {
     m_LastMana = currentMana;
     m_LastManaMax = maxMana;
     m_ManaText->SetText(fmt::format("{}/{}", FloorToInt(currentMana), FloorToInt(maxMana)));
+    // No maximum yet gives an empty bar rather than a division by zero.
     m_ManaBar->fillAmount = maxMana > 0 ? currentMana / maxMana : 0;
 }

@@ -29,6 +29,7 @@ void KM_TimerUI::ShowTimerUI(bool show) {
 
 void KM_TimerUI::UpdateEnrageTimerText(float value) {
     SetActive(true);
+    // A countdown that has overrun shows 0 rather than negative seconds.
     m_EnrageTimerText->SetText(FormatFixed(std::max(value, 0.0f), 0));
 }
 

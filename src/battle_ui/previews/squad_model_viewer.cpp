@@ -56,6 +56,7 @@ std::vector<Vec2> KM_SquadModelViewer::FormationFor(int unitCount) const {
         default: break;
     }
     std::vector<Vec2> crowd;
+    // From the cosmetic series: one seed plays one run, however often its cards are looked at.
     while (Count(crowd) < unitCount) crowd.push_back(Random::Cosmetic().InsideUnitCircle() * kCrowdRadius);
     return crowd;
 }

@@ -83,6 +83,7 @@ Ref<KM_TooltipTextUI> KM_TooltipManager::TextTooltipFor(const std::string& title
 }
 
 void KM_TooltipManager::ShowTooltipCard(KM_SO_CardData* cardData, bool showManaCost) {
+    // A second picture before a hide would otherwise keep the first one's rig out of the pool.
     m_ActiveCardTooltip->ReturnRig();
     // Shown first, because a spell's widget rewrites its cost when it is enabled.
     m_ActiveCardTooltip->Show(InBattle() ? kBattleCardScale : 1);

@@ -47,6 +47,7 @@ std::string CardFace::Description(const KM_SO_CardData* card, const std::string&
     if (const auto* squad = dynamic_cast<const KM_SO_SquadData*>(card)) {
         return JoinPresent(rule, "\n", JoinPresent(AbilityNames(*squad), ". ", discard));
     }
+    // Rules that end in a full stop of their own get no second one.
     return JoinPresent(rule, rule.ends_with('.') ? " " : ". ", discard);
 }
 

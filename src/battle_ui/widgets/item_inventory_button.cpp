@@ -58,6 +58,7 @@ void KM_ItemInventoryButton::OnFrame() {
 }
 
 void KM_ItemInventoryButton::BeginPress() {
+    // Real time, so that a held card still shows its details in the deck of a paused battle.
     timePressStarted = Time::RealNow();
     isPointerDown = true;
     longPressTriggered = false;
@@ -115,7 +116,7 @@ void KM_ItemInventoryButton::ToggleLevelupFrame(bool isLeveledUp) {
 
 void KM_ItemInventoryButton::ShowPrice(int shopCost, float priceMod, int percentPaid) {
     float price = std::max(0.0f, static_cast<float>(shopCost) * (1 + priceMod));
-    if (percentPaid != 0) price = price * static_cast<float>(percentPaid) / 100;
+    if (percentPaid != 0) price = price * (static_cast<float>(percentPaid) / 100);
     m_ItemInventoryUI->buyPriceText->SetText(FormatFloat(price));
 }
 

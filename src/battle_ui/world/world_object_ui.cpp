@@ -53,8 +53,7 @@ void KM_WorldObjectUI::UpdatePosition(const Vec3& objectPos, float renderScale, 
 
     const Vec3 offset = m_Offset * Vec3(1, HeightFactor(unitSizeGroup), 1);
     Vec3 onScreen = m_MainCamera->WorldToScreenPoint(objectPos + offset * renderScale);
-    // Near the top of the view a unit's bar, which floats far above a boss's head, would hide under the battle's
-    // own bars and buttons: there it comes down over the unit, but never below its feet.
+    // A bar that would hide under the battle's top bars and buttons comes down over its unit, never below its feet.
     const float bandEdge = m_MainCamera->PixelSize().y * (1 - kHudTopBandShare);
     const float feet = m_MainCamera->WorldToScreenPoint(objectPos).y;
     onScreen.y = std::min(onScreen.y, std::max(bandEdge, feet));

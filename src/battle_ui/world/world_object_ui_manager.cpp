@@ -10,7 +10,10 @@ void KM_WorldObjectUIManagerBase::Describe(Fields& fields) {
 }
 
 void KM_WorldObjectUIManagerBase::OnPhysicsStep() {
-    Init();
+    const int count = ObjectCount();
+    // One that spawns in the step in which another dies leaves the count as it was, and must still get its bar.
+    if (count != m_lastObjectCount || !EntitiesWithoutUI().empty()) Init();
+    m_lastObjectCount = count;
 }
 
 void KM_WorldObjectUIManagerBase::OnLateFrame() {

@@ -18,6 +18,8 @@ public:
     void SetVisibility(bool visible);
 
 protected:
+    /// The entities of all sets together.
+    virtual int ObjectCount() const = 0;
     virtual std::vector<KM_IHaveWorldObjectUI*> EntitiesWithoutUI() const = 0;
 
 private:
@@ -25,6 +27,7 @@ private:
     Ref<KM_WorldObjectUI> m_UIPrefab;
     Ref<KM_IsometricCamera> m_IsometricCamera;
     std::vector<Ref<KM_WorldObjectUI>> m_UIList;
+    int m_lastObjectCount = 0;
     /// The zoom that the first so many widgets of the list were last sized for.
     std::optional<float> m_SizedForZoom;
     size_t m_SizedWidgets = 0;
@@ -40,6 +43,11 @@ public:
     }
 
 private:
+    int ObjectCount() const override {
+        int count = 0;
+        for (S* set : m_RuntimeSetsList) count += set->Count();
+        return count;
+    }
     std::vector<KM_IHaveWorldObjectUI*> EntitiesWithoutUI() const override {
         std::vector<KM_IHaveWorldObjectUI*> entities;
         for (S* set : m_RuntimeSetsList) {

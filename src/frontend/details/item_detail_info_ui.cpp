@@ -27,6 +27,8 @@ constexpr float CENTER_POSITION_RIGHT = 1215;
 constexpr float kSlideSeconds = 1;
 constexpr float kSelectSeconds = 0.3f;
 constexpr float kUnselectedScale = 0.5f;
+/// The room that a preview card of the row keeps around its face, at full size.
+constexpr float kPreviewMargin = 28;
 
 /// What the card summons or generates, each once.
 CardList RelatedCards(const KM_SO_CardData& card) {
@@ -147,17 +149,19 @@ void KM_ItemDetailInfoUI::SelectCard(Ref<KM_ItemInventoryButton> selectedPreview
     selectedCardButton = selectedPreviewButton;
     for (const Ref<KM_ItemInventoryButton>& widget : previewButtonList) {
         const float scale = widget == selectedCardButton ? 1 : kUnselectedScale;
+        Tween::KillTweensOf(widget->Object());
         widget->Object()->SetLocalScale({scale, scale, 1});
-        // Layouts take no account of scale.
-        UiRect::Of(*widget->Object()).SetSize(FaceSize(*widget) * scale);
+        Tween::Scale(widget->Object(), scale, kSelectSeconds).UseRealTime();
+        // Layouts take no account of scale; the room around the face shrinks with it, as the row has no spacing.
+        UiRect::Of(*widget->Object()).SetSize((FaceSize(*widget) + Vec2(kPreviewMargin, 0)) * scale);
     }
     previewButtonHolder->RebuildLayout();
 
+    // Every card before the chosen one stands at half its size, so half a width per place brings it to the middle.
     const auto index = std::ranges::find(previewButtonList, selectedCardButton) - previewButtonList.begin();
-    const float step =
-        FaceSize(*selectedCardButton).x * kUnselectedScale + previewButtonHolder->GetComponent<RowLayout>()->spacing;
+    const float width = UiRect::Of(*selectedCardButton->Object()).Size().x;
     Tween::KillTweensOf(previewButtonHolder);
-    Tween::AnchoredMoveX(previewButtonHolder, -step * static_cast<float>(index), kSelectSeconds).UseRealTime();
+    Tween::AnchoredMoveX(previewButtonHolder, -0.5f * width * static_cast<float>(index), kSelectSeconds).UseRealTime();
 }
 
 void KM_ItemDetailInfoUI::DeactivateUnitPreviewButtonModel() {
