@@ -56,6 +56,9 @@ TEST_F(EventTags, EveryOfferedCommandParsesAndHasAText) {
 TEST_F(EventTags, ModifiersChangeShownGainsButNotCosts) {
     Data().PlayerStatsMod->SetSoulGainIncreaseMod(10);
     EXPECT_EQ(Describe("GET_Souls_Flat_50"), "+<color=#6FCF7A>60</color> souls");
+    Data().PlayerStatsMod->SetSoulGainIncreaseMod(-60);
+    EXPECT_EQ(Describe("GET_Souls_Flat_50"), "<color=#E0524D>0</color> souls");
+    Data().PlayerStatsMod->SetSoulGainIncreaseMod(0);
     Data().EnemyStatsMod->SetCanGainSoul(false);
     EXPECT_EQ(Describe("GET_Souls_Flat_50"), "<color=#E0524D>0</color> souls");
     EXPECT_EQ(Describe("GET_Souls_Flat_-50"), "-50 souls");

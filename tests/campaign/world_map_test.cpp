@@ -6,6 +6,9 @@
 #include "campaign/nodes/node_data.h"
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
+#include "cards/data/global_stats_mod.h"
+#include "core/data_holders.h"
+#include "progression/rewards/convert_to_souls_button.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/shell/change_screen.h"
@@ -77,6 +80,24 @@ TEST_F(WorldMap, ABattleFromAFinishedNodeIsResolvedAndItsConvertedSoulsAreSaved)
     ASSERT_GT(worth, 0);
     Map()->worldMapUI->rewardUI->SkipReward();
     EXPECT_EQ(KM_SaveDataManager::LoadGameData(1, false, "")->souls, souls + worth);
+}
+
+TEST_F(WorldMap, TheConvertButtonShowsTheSoulsThatConvertingGives) {
+    // A base of 1 with +0.3 and -0.3 gives 1 when the increases are summed first, and 0 as the grant sums it.
+    ScripableDataSaver& data = *ScripableDataSaver::Instance();
+    data.PlayerStatsMod->SetSoulGainIncreaseMod(0.3f);
+    data.EnemyStatsMod->SetSoulGainIncreaseMod(-0.3f);
+    const Ref<SceneObject> button = Map()->worldMapUI->rewardUI->Object()->FindDeep("Convert");
+    const Ref<KM_ConvertToSoulsButton> convert = button->GetComponent<KM_ConvertToSoulsButton>();
+    const Ref<Label> text = button->Find("Label")->GetComponent<Label>();
+    for (const int base : {1, 150, 9000}) {
+        data.PlayerStatsMod->SetSoulGainMultiplyMod(base == 9000 ? 0.5f : 0.0f);
+        convert->UpdateButtonText(base);
+        const int before = Record().souls;
+        Map()->AddSoulsFlat(base, false, false);
+        EXPECT_EQ(text->Text(), "Skip for " + std::to_string(Record().souls - before) + " souls") << base;
+    }
+    EXPECT_EQ(text->Text(), "Skip for 10000 souls");
 }
 
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
