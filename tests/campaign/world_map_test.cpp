@@ -7,6 +7,9 @@
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/global_stats_mod.h"
+#include "cards/relics/relic_data.h"
+#include "cards/relics/relic_database.h"
+#include "core/game_parameters.h"
 #include "core/data_holders.h"
 #include "progression/rewards/convert_to_souls_button.h"
 #include "core/save/save_data_container.h"
@@ -100,6 +103,19 @@ TEST_F(WorldMap, TheConvertButtonShowsTheSoulsThatConvertingGives) {
     EXPECT_EQ(text->Text(), "Skip for 10000 souls");
 }
 
+TEST_F(WorldMap, OnlyANewMapStandsInADefaultForAnEmptyStartingPassage) {
+    const auto opened = [] { return Map()->worldMapUI->m_eventUI->currentPassageName; };
+    Record().startingEventPassage = "";
+    Record().interactedWithNode = false;
+    Reload();
+    EXPECT_EQ(opened(), "");
+    EXPECT_EQ(Log::TakeWarnings(), std::vector<std::string>{"There is no passage \"\""});
+
+    Record().mapDataSectorNum = 0;
+    Reload();
+    EXPECT_EQ(opened(), "event_gamestart_notutorial_1");
+}
+
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
     Enter(Map()->mapNodeManager->FinalNode());
     Map()->SaveGameAfterPassingNode();
@@ -165,6 +181,24 @@ TEST_F(WorldMap, TheBackKeyLeavesTheShopOneWindowAtATime) {
     escape();
     EXPECT_FALSE(Player::Find("ShopUI"));
     EXPECT_FALSE(Map()->worldMapUI->m_shopUI);
+}
+
+TEST_F(WorldMap, TheShopRefusesARelicTheRunOwnsAlsoWhenItsRelicsAreFull) {
+    Record().souls = 5000;
+    Map()->OpenShop();
+    const std::vector<std::string> offered = Map()->currentNode->nodeData->m_NodeShopData.shopRelicInventoryId;
+    ASSERT_FALSE(offered.empty());
+    KM_SO_RelicData* const owned = Map()->relicDatabase->GetRelicDataByID_Player(offered[0]);
+    Record().AddRelic(owned);
+    for (KM_SO_RelicData* relic : Map()->relicDatabase->GetRelicDataList_Player(true, true)) {
+        if (Count(Record().m_RelicSaveData) >= Map()->gameParameters->STARTING_MAX_INVENTORY_RELIC) break;
+        if (!Record().CheckIfOwnRelic(relic->RelicID())) Record().AddRelic(relic);
+    }
+    const auto relics = Record().m_RelicSaveData;
+    Hands().Tap("Shelves/" + owned->GetRelicName() + "/Buy");
+    EXPECT_EQ(Record().souls, 5000);
+    EXPECT_EQ(Record().m_RelicSaveData.size(), relics.size());
+    EXPECT_FALSE(Player::Find("PlayerInventoryUI"));
 }
 
 TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {

@@ -133,7 +133,8 @@ void KM_WorldMap::SetUpMap() {
     currentSeed = SectorSeed(run);
 
     const auto records = run.GetNodeData();
-    if (records && !records->empty() && run.currentSectorNum == run.mapDataSectorNum) {
+    const bool restored = records && !records->empty() && run.currentSectorNum == run.mapDataSectorNum;
+    if (restored) {
         mapNodeManager->GenerateNodeArrayFromSavedata(*records);
         currentNode = mapNodeManager->NodeAt(run.lastNodePosition);
     } else {
@@ -147,7 +148,9 @@ void KM_WorldMap::SetUpMap() {
         SaveGame();
     }
     m_View->Draw(GetRandomBiome(), currentSeed);
-    GoToLastNode();
+    if (restored || currentNode) return GoToLastNode();
+    KM_LoadingScreen::Instance()->HideLoadingInterface(false);
+    EnterStartingNode(true);
 }
 
 KM_GameData& KM_WorldMap::Run() {
