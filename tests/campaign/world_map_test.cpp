@@ -124,6 +124,12 @@ TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
     EXPECT_EQ(Record().currentSectorNum, 2);
 }
 
+TEST_F(WorldMap, ASectorEndsOnceThoughItsEndIsAskedTwice) {
+    Map()->ChangeSector();
+    Map()->ChangeSector();
+    EXPECT_EQ(Record().currentSectorNum, 2);
+}
+
 TEST_F(WorldMap, AnEventsBattleWithoutAResultPassageIsReportedAndRewarded) {
     const auto nodes = Map()->mapNodeManager->AllNodes();
     const auto event = std::ranges::find_if(

@@ -28,6 +28,7 @@ void KM_WorldMap::GoToLastNode() {
     KM_LoadingScreen::Instance()->HideLoadingInterface(false);
     const Ref<KM_Node> start = mapNodeManager->StartingNode();
     if (currentNode && currentNode != start) return MoveToNode(currentNode, false, false, true, false);
+    // The start is a shop by its type: standing on it resumes the sector's beginning, never a shop.
     EnterStartingNode(false);
 }
 
@@ -58,6 +59,7 @@ void KM_WorldMap::MoveToNode(Ref<KM_Node> targetNode, bool ignoreNodeEvent, bool
         StartRoutine(DoMoveToNode(targetNode, true, true, false));
         return;
     }
+    // Also when leaving an unfinished node, such as a later sector's start: its other ways must not stay open.
     if (currentNode) {
         SetNextNodesInteractable(*currentNode, false);
         currentNode->button->SetInteractable(false);
