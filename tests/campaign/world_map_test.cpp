@@ -1,11 +1,13 @@
 #include "campaign/world_map/world_map.h"
 
+#include "campaign/events/event_tag_manager.h"
 #include "campaign/events/event_ui.h"
 #include "campaign/nodes/map_node_manager.h"
 #include "campaign/nodes/node.h"
 #include "campaign/nodes/node_data.h"
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
+#include "cards/data/card_data.h"
 #include "cards/data/global_stats_mod.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
@@ -114,6 +116,26 @@ TEST_F(WorldMap, OnlyANewMapStandsInADefaultForAnEmptyStartingPassage) {
     Record().mapDataSectorNum = 0;
     Reload();
     EXPECT_EQ(opened(), "event_gamestart_notutorial_1");
+}
+
+TEST_F(WorldMap, ACardShownOnAnyChoiceIsTheCardThatChoiceGives) {
+    const KM_EventTagManager& tags = *ScripableDataSaver::Instance()->eventTagManager;
+    const Ref<KM_WorldMapRewardUI> rewards = Map()->worldMapUI->rewardUI;
+    using Give = void (KM_WorldMap::*)(bool, int, bool, int);
+    const std::pair<const char*, Give> kinds[] = {{"GET_Squad_RandomShown", &KM_WorldMap::GetRandomSquadByTier},
+                                                  {"GET_Spell_RandomShown", &KM_WorldMap::GetRandomSpellByTier}};
+    for (const auto& [tag, give] : kinds) {
+        for (const int choice : {1, 2, 3}) {
+            KM_NodeData& node = *Map()->currentNode->nodeData;
+            const KM_SO_CardData* shown = tags.GetCommandCardResult(tag, node.ReturnRandomSeed(1, choice));
+            ASSERT_TRUE(shown);
+            node.MoveSeed();
+            Map()->ResetRewardUI();
+            ((*Map()).*give)(true, 0, false, choice);
+            const Ref<SceneObject> line = rewards->Object()->FindDeep("RewardLine");
+            EXPECT_EQ(line->Find("Label")->GetComponent<Label>()->Text(), shown->GetCardName()) << tag << choice;
+        }
+    }
 }
 
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
