@@ -8,7 +8,11 @@
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/card_data.h"
+#include "cards/data/evolutions.h"
 #include "cards/data/global_stats_mod.h"
+#include "cards/data/squad_data.h"
+#include "cards/data/squad_database.h"
+#include "progression/rewards/upgrade_panel.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
 #include "core/game_parameters.h"
@@ -135,6 +139,23 @@ TEST_F(WorldMap, ACardShownOnAnyChoiceIsTheCardThatChoiceGives) {
             const Ref<SceneObject> line = rewards->Object()->FindDeep("RewardLine");
             EXPECT_EQ(line->Find("Label")->GetComponent<Label>()->Text(), shown->GetCardName()) << tag << choice;
         }
+    }
+}
+
+TEST_F(WorldMap, ARandomUpgradePassesOverCardsThatCannotEvolve) {
+    KM_SO_SquadData* maxed = nullptr;
+    KM_SO_SquadData* growing = nullptr;
+    for (KM_SO_SquadData* squad : Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>())
+        (EvolutionsOf(*squad).empty() ? maxed : growing) = squad;
+    ASSERT_TRUE(maxed && growing);
+    Record().m_SquadSaveData.clear();
+    Record().AddSquad(maxed, 1);
+    Record().AddSquad(growing, 2);
+    for (int choice = 0; choice < 6; ++choice) {
+        Map()->LevelUpRandomCard(false, choice, KM_CardType::SQUAD, {});
+        ASSERT_TRUE(Map()->worldMapUI->m_upgradePanel) << choice;
+        Destroy(Map()->worldMapUI->m_upgradePanel->Object());
+        Step();
     }
 }
 
