@@ -12,6 +12,7 @@
 #include "cards/data/global_stats_mod.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
+#include "progression/rewards/drafting_ui.h"
 #include "progression/rewards/upgrade_panel.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
@@ -157,6 +158,47 @@ TEST_F(WorldMap, ARandomUpgradePassesOverCardsThatCannotEvolve) {
         Destroy(Map()->worldMapUI->m_upgradePanel->Object());
         Step();
     }
+}
+
+TEST_F(WorldMap, AConversionPaysOnceWhateverBecomesOfTheDoublingVideo) {
+    const auto offer = [] {
+        Map()->ResetRewardUI();
+        Map()->AddSoulsFlat(30, true, false);
+        Map()->AddSoulsFlat(12, true, false);
+        Map()->CheckRewardUI([] {});
+    };
+    const auto convert = [this](const std::string& button, const std::string& answer) {
+        Hands().Tap("RewardUI/" + button);
+        Hands().Tap("Confirmation/" + answer);
+        Step(2);
+    };
+    int souls = Record().souls;
+    offer();
+    convert("Double", "No");
+    convert("Convert", "Yes");
+    EXPECT_FALSE(Player::Find("RewardedVideo"));
+    EXPECT_EQ(Record().souls, souls += 42);
+
+    offer();
+    convert("Double", "Yes");
+    Hands().Tap("RewardedVideo/Skip");
+    StepSeconds(2);
+    EXPECT_EQ(Record().souls, souls += 42);
+    EXPECT_FALSE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+}
+
+TEST_F(WorldMap, ALineMadeAgainForADraftForgetsThatItWasOnceForced) {
+    Map()->ResetRewardUI();
+    Map()->AddSoulsFlat(10, true, true);
+    Map()->CheckRewardUI([] {});
+    ASSERT_FALSE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+
+    Map()->ResetRewardUI();
+    Map()->DraftRandomCards(KM_WorldMap::EventType::NORMAL_BATTLE, true, 0, false);
+    Map()->AddSoulsFlat(5, true, false);
+    Map()->CheckRewardUI([] {});
+    EXPECT_FALSE(Map()->worldMapUI->draftingUI->Object()->IsActive());
+    EXPECT_EQ(Player::FindAll("RewardUI/RewardLine").size(), 2u);
 }
 
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
