@@ -120,6 +120,14 @@ std::string KM_EventTagManager::GetCommandTagDesc(const std::string& tag, const 
         return name ? ReplaceAll(text, "[X]", *name) : ERRORSTRING;
     }
     if (!Contains(command.name, "_X")) return text;
+    if (command.mode == Mode::Flat && command.target != Target::Souls) {
+        // Health given flat reads as the tag writes it.
+        const std::vector<std::string> words = Split(tag, '_');
+        const auto written = [&](int value, size_t word) {
+            return word < words.size() ? (value > 0 ? "+" : "") + words[word] : std::string();
+        };
+        return ReplaceAll(ReplaceAll(text, "[X]", written(command.x, 3)), "[Y]", written(command.y, 4));
+    }
     return ReplaceAll(ReplaceAll(text, "[X]", ShowAmount(command, command.x)), "[Y]", ShowAmount(command, command.y));
 }
 
