@@ -29,6 +29,7 @@ TEST_F(EventTags, AreDescribedWithTheirAmountsOrAsErrors) {
                                                          {"GETFORCED_souls_FLAT_50", "+50 souls"},
                                                          {"GET_Souls_RandomRatio_-25_50", "-25 to +50 souls"},
                                                          {"GET_Health_Flat_-10", "-10 health"},
+                                                         {"GET_MaxHealth_RandomFlat_05_+7", "+05 to ++7 max health"},
                                                          {"GET_Squad_RandomShown", "Gain RANDOMSQUAD_SHOWN"},
                                                          {"GET_Squad_Draft_x", "Choose a squad"},
                                                          {"GET_Squad_Random_Tier", "error"},
@@ -56,6 +57,9 @@ TEST_F(EventTags, EveryOfferedCommandParsesAndHasAText) {
 TEST_F(EventTags, ModifiersChangeShownGainsButNotCosts) {
     Data().PlayerStatsMod->SetSoulGainIncreaseMod(10);
     EXPECT_EQ(Describe("GET_Souls_Flat_50"), "+<color=#6FCF7A>60</color> souls");
+    Data().PlayerStatsMod->SetSoulGainIncreaseMod(-60);
+    EXPECT_EQ(Describe("GET_Souls_Flat_50"), "<color=#E0524D>0</color> souls");
+    Data().PlayerStatsMod->SetSoulGainIncreaseMod(0);
     Data().EnemyStatsMod->SetCanGainSoul(false);
     EXPECT_EQ(Describe("GET_Souls_Flat_50"), "<color=#E0524D>0</color> souls");
     EXPECT_EQ(Describe("GET_Souls_Flat_-50"), "-50 souls");

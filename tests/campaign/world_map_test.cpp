@@ -1,11 +1,24 @@
 #include "campaign/world_map/world_map.h"
 
+#include "campaign/events/event_tag_manager.h"
 #include "campaign/events/event_ui.h"
 #include "campaign/nodes/map_node_manager.h"
 #include "campaign/nodes/node.h"
 #include "campaign/nodes/node_data.h"
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
+#include "cards/data/card_data.h"
+#include "cards/data/evolutions.h"
+#include "cards/data/global_stats_mod.h"
+#include "cards/data/squad_data.h"
+#include "cards/data/squad_database.h"
+#include "progression/rewards/drafting_ui.h"
+#include "progression/rewards/upgrade_panel.h"
+#include "cards/relics/relic_data.h"
+#include "cards/relics/relic_database.h"
+#include "core/game_parameters.h"
+#include "core/data_holders.h"
+#include "progression/rewards/convert_to_souls_button.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/shell/change_screen.h"
@@ -79,11 +92,126 @@ TEST_F(WorldMap, ABattleFromAFinishedNodeIsResolvedAndItsConvertedSoulsAreSaved)
     EXPECT_EQ(KM_SaveDataManager::LoadGameData(1, false, "")->souls, souls + worth);
 }
 
+TEST_F(WorldMap, TheConvertButtonShowsTheSoulsThatConvertingGives) {
+    // A base of 1 with +0.3 and -0.3 gives 1 when the increases are summed first, and 0 as the grant sums it.
+    ScripableDataSaver& data = *ScripableDataSaver::Instance();
+    data.PlayerStatsMod->SetSoulGainIncreaseMod(0.3f);
+    data.EnemyStatsMod->SetSoulGainIncreaseMod(-0.3f);
+    const Ref<SceneObject> button = Map()->worldMapUI->rewardUI->Object()->FindDeep("Convert");
+    const Ref<KM_ConvertToSoulsButton> convert = button->GetComponent<KM_ConvertToSoulsButton>();
+    const Ref<Label> text = button->Find("Label")->GetComponent<Label>();
+    for (const int base : {1, 150, 9000}) {
+        data.PlayerStatsMod->SetSoulGainMultiplyMod(base == 9000 ? 0.5f : 0.0f);
+        convert->UpdateButtonText(base);
+        const int before = Record().souls;
+        Map()->AddSoulsFlat(base, false, false);
+        EXPECT_EQ(text->Text(), "Skip for " + std::to_string(Record().souls - before) + " souls") << base;
+    }
+    EXPECT_EQ(text->Text(), "Skip for 10000 souls");
+}
+
+TEST_F(WorldMap, OnlyANewMapStandsInADefaultForAnEmptyStartingPassage) {
+    const auto opened = [] { return Map()->worldMapUI->m_eventUI->currentPassageName; };
+    Record().startingEventPassage = "";
+    Record().interactedWithNode = false;
+    Reload();
+    EXPECT_EQ(opened(), "");
+    EXPECT_EQ(Log::TakeWarnings(), std::vector<std::string>{"There is no passage \"\""});
+
+    Record().mapDataSectorNum = 0;
+    Reload();
+    EXPECT_EQ(opened(), "event_gamestart_notutorial_1");
+}
+
+TEST_F(WorldMap, ACardShownOnAnyChoiceIsTheCardThatChoiceGives) {
+    const KM_EventTagManager& tags = *ScripableDataSaver::Instance()->eventTagManager;
+    const Ref<KM_WorldMapRewardUI> rewards = Map()->worldMapUI->rewardUI;
+    using Give = void (KM_WorldMap::*)(bool, int, bool, int);
+    const std::pair<const char*, Give> kinds[] = {{"GET_Squad_RandomShown", &KM_WorldMap::GetRandomSquadByTier},
+                                                  {"GET_Spell_RandomShown", &KM_WorldMap::GetRandomSpellByTier}};
+    for (const auto& [tag, give] : kinds) {
+        for (const int choice : {1, 2, 3}) {
+            KM_NodeData& node = *Map()->currentNode->nodeData;
+            const KM_SO_CardData* shown = tags.GetCommandCardResult(tag, node.ReturnRandomSeed(1, choice));
+            ASSERT_TRUE(shown);
+            node.MoveSeed();
+            Map()->ResetRewardUI();
+            ((*Map()).*give)(true, 0, false, choice);
+            const Ref<SceneObject> line = rewards->Object()->FindDeep("RewardLine");
+            EXPECT_EQ(line->Find("Label")->GetComponent<Label>()->Text(), shown->GetCardName()) << tag << choice;
+        }
+    }
+}
+
+TEST_F(WorldMap, ARandomUpgradePassesOverCardsThatCannotEvolve) {
+    KM_SO_SquadData* maxed = nullptr;
+    KM_SO_SquadData* growing = nullptr;
+    for (KM_SO_SquadData* squad : Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>())
+        (EvolutionsOf(*squad).empty() ? maxed : growing) = squad;
+    ASSERT_TRUE(maxed && growing);
+    Record().m_SquadSaveData.clear();
+    Record().AddSquad(maxed, 1);
+    Record().AddSquad(growing, 2);
+    for (int choice = 0; choice < 6; ++choice) {
+        Map()->LevelUpRandomCard(false, choice, KM_CardType::SQUAD, {});
+        ASSERT_TRUE(Map()->worldMapUI->m_upgradePanel) << choice;
+        Destroy(Map()->worldMapUI->m_upgradePanel->Object());
+        Step();
+    }
+}
+
+TEST_F(WorldMap, AConversionPaysOnceWhateverBecomesOfTheDoublingVideo) {
+    const auto offer = [] {
+        Map()->ResetRewardUI();
+        Map()->AddSoulsFlat(30, true, false);
+        Map()->AddSoulsFlat(12, true, false);
+        Map()->CheckRewardUI([] {});
+    };
+    const auto convert = [this](const std::string& button, const std::string& answer) {
+        Hands().Tap("RewardUI/" + button);
+        Hands().Tap("Confirmation/" + answer);
+        Step(2);
+    };
+    int souls = Record().souls;
+    offer();
+    convert("Double", "No");
+    convert("Convert", "Yes");
+    EXPECT_FALSE(Player::Find("RewardedVideo"));
+    EXPECT_EQ(Record().souls, souls += 42);
+
+    offer();
+    convert("Double", "Yes");
+    Hands().Tap("RewardedVideo/Skip");
+    StepSeconds(2);
+    EXPECT_EQ(Record().souls, souls += 42);
+    EXPECT_FALSE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+}
+
+TEST_F(WorldMap, ALineMadeAgainForADraftForgetsThatItWasOnceForced) {
+    Map()->ResetRewardUI();
+    Map()->AddSoulsFlat(10, true, true);
+    Map()->CheckRewardUI([] {});
+    ASSERT_FALSE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+
+    Map()->ResetRewardUI();
+    Map()->DraftRandomCards(KM_WorldMap::EventType::NORMAL_BATTLE, true, 0, false);
+    Map()->AddSoulsFlat(5, true, false);
+    Map()->CheckRewardUI([] {});
+    EXPECT_FALSE(Map()->worldMapUI->draftingUI->Object()->IsActive());
+    EXPECT_EQ(Player::FindAll("RewardUI/RewardLine").size(), 2u);
+}
+
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
     Enter(Map()->mapNodeManager->FinalNode());
     Map()->SaveGameAfterPassingNode();
     Reload();
     Hands().Tap("EventUI/Continue");
+    EXPECT_EQ(Record().currentSectorNum, 2);
+}
+
+TEST_F(WorldMap, ASectorEndsOnceThoughItsEndIsAskedTwice) {
+    Map()->ChangeSector();
+    Map()->ChangeSector();
     EXPECT_EQ(Record().currentSectorNum, 2);
 }
 
@@ -144,6 +272,24 @@ TEST_F(WorldMap, TheBackKeyLeavesTheShopOneWindowAtATime) {
     escape();
     EXPECT_FALSE(Player::Find("ShopUI"));
     EXPECT_FALSE(Map()->worldMapUI->m_shopUI);
+}
+
+TEST_F(WorldMap, TheShopRefusesARelicTheRunOwnsAlsoWhenItsRelicsAreFull) {
+    Record().souls = 5000;
+    Map()->OpenShop();
+    const std::vector<std::string> offered = Map()->currentNode->nodeData->m_NodeShopData.shopRelicInventoryId;
+    ASSERT_FALSE(offered.empty());
+    KM_SO_RelicData* const owned = Map()->relicDatabase->GetRelicDataByID_Player(offered[0]);
+    Record().AddRelic(owned);
+    for (KM_SO_RelicData* relic : Map()->relicDatabase->GetRelicDataList_Player(true, true)) {
+        if (Count(Record().m_RelicSaveData) >= Map()->gameParameters->STARTING_MAX_INVENTORY_RELIC) break;
+        if (!Record().CheckIfOwnRelic(relic->RelicID())) Record().AddRelic(relic);
+    }
+    const auto relics = Record().m_RelicSaveData;
+    Hands().Tap("Shelves/" + owned->GetRelicName() + "/Buy");
+    EXPECT_EQ(Record().souls, 5000);
+    EXPECT_EQ(Record().m_RelicSaveData.size(), relics.size());
+    EXPECT_FALSE(Player::Find("PlayerInventoryUI"));
 }
 
 TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {

@@ -48,7 +48,8 @@ void FileOnce(Ids& ids, const std::string& id) {
 }
 
 void File(Ids& ids, const std::string& id, const std::string& groupName, std::string_view kind) {
-    if (Holds(ids, id)) Log::Info("Conflicting ID in {} {} events!", groupName, kind);
+    for (std::ptrdiff_t n = std::ranges::count(ids, id); n > 0; --n)
+        Log::Info("Conflicting ID in {} {} events!", groupName, kind);
     ids.push_back(id);
 }
 

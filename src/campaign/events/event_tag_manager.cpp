@@ -6,6 +6,7 @@
 #include "campaign/events/even_data_manager.h"
 #include "campaign/events/event_database.h"
 #include "campaign/events/event_tag_list.h"
+#include "campaign/world_map/soul_gain.h"
 #include "cards/data/card_database.h"
 #include "cards/data/global_stats_mod.h"
 #include "cards/data/spell_data.h"
@@ -30,7 +31,6 @@ namespace {
 using Mode = CommandTag::Mode;
 using Target = CommandTag::Target;
 
-constexpr float kMaxSouls = 10000;
 constexpr const char* kBattleLink = "battle";
 constexpr const char* kShopLink = "shop";
 
@@ -120,6 +120,14 @@ std::string KM_EventTagManager::GetCommandTagDesc(const std::string& tag, const 
         return name ? ReplaceAll(text, "[X]", *name) : ERRORSTRING;
     }
     if (!Contains(command.name, "_X")) return text;
+    if (command.mode == Mode::Flat && command.target != Target::Souls) {
+        // Health given flat reads as the tag writes it.
+        const std::vector<std::string> words = Split(tag, '_');
+        const auto written = [&](int value, size_t word) {
+            return word < words.size() ? (value > 0 ? "+" : "") + words[word] : std::string();
+        };
+        return ReplaceAll(ReplaceAll(text, "[X]", written(command.x, 3)), "[Y]", written(command.y, 4));
+    }
     return ReplaceAll(ReplaceAll(text, "[X]", ShowAmount(command, command.x)), "[Y]", ShowAmount(command, command.y));
 }
 
@@ -275,13 +283,8 @@ KM_SO_RelicData* KM_EventTagManager::PreviewRelic(const CommandTag& command, int
 
 int KM_EventTagManager::CountObtainedSouls(int souls) const {
     if (souls < 0) return souls;  // Costs are charged as they stand.
-    const KM_SO_GlobalStatsMod& player = *m_PlayerGlobalStatsMod;
-    const KM_SO_GlobalStatsMod& enemy = *m_EnemyGlobalStatsMod;
-    if (!player.CanGainSoul() || !enemy.CanGainSoul()) return 0;
-
-    const float raised = static_cast<float>(souls) + player.SoulGainIncreaseMod() + enemy.SoulGainIncreaseMod();
-    const float total = raised + raised * (player.SoulGainMultiplyMod() + enemy.SoulGainMultiplyMod());
-    return TruncateToInt(std::clamp(total, -kMaxSouls, kMaxSouls));
+    // A gain is shown as the grant gives it, so modifiers that push it below nothing show 0, not a loss.
+    return ApplySoulGainModifiers(souls, *m_PlayerGlobalStatsMod, *m_EnemyGlobalStatsMod);
 }
 
 std::string KM_EventTagManager::GetColoredSoulsString(int baseSouls, int newSouls) const {

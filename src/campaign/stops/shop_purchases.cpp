@@ -129,6 +129,7 @@ void KM_ShopUI::BuyCard(int offerIndex) {
 
 void KM_ShopUI::BuyRelic(int offerIndex) {
     KM_SO_RelicData* relic = m_Offers[offerIndex].relic;
+    // Also with a full inventory: a second copy would be paid for, yet the relics keep one, and the record two.
     if (Run().CheckIfOwnRelic(relic->RelicID())) return Log::Info("Relic Already Owned");
 
     // Paid first: the relic itself may change the prices.

@@ -133,7 +133,8 @@ void KM_WorldMap::SetUpMap() {
     currentSeed = SectorSeed(run);
 
     const auto records = run.GetNodeData();
-    if (records && !records->empty() && run.currentSectorNum == run.mapDataSectorNum) {
+    const bool restored = records && !records->empty() && run.currentSectorNum == run.mapDataSectorNum;
+    if (restored) {
         mapNodeManager->GenerateNodeArrayFromSavedata(*records);
         currentNode = mapNodeManager->NodeAt(run.lastNodePosition);
     } else {
@@ -147,7 +148,9 @@ void KM_WorldMap::SetUpMap() {
         SaveGame();
     }
     m_View->Draw(GetRandomBiome(), currentSeed);
-    GoToLastNode();
+    if (restored || currentNode) return GoToLastNode();
+    KM_LoadingScreen::Instance()->HideLoadingInterface(false);
+    EnterStartingNode(true);
 }
 
 KM_GameData& KM_WorldMap::Run() {
@@ -235,6 +238,7 @@ void KM_WorldMap::EndSector() {
 }
 
 void KM_WorldMap::ChangeSector() {
+    // A second call while the scene changes would pass over a whole sector.
     if (isChangingScreen) return;
     KM_GameData& run = Run();
     const bool isEndless = run.gameMode == KM_GameMode::ENDLESS;
@@ -242,7 +246,10 @@ void KM_WorldMap::ChangeSector() {
     if (!isEndless && run.currentSectorDataIndex > Scenario().GetSectorAmount()) {
         --run.currentSectorNum;
         run.isCampaignWin = true;
-        AddSessionPlayTime();
+        if (const auto timer = KM_TimerManager::Instance()) {
+            timer->StopSessionPlaytimeRecording();
+            run.m_PlayTime += timer->playTimeSession;
+        }
         KM_LoadingScreen::Instance()->ShowLoadingInterface();
         return LeaveFor(KM_SceneNames::GAMEOVER);
     }
@@ -256,6 +263,7 @@ int KM_WorldMap::GetRandomScenarioDataIndex() const {
 }
 
 void KM_WorldMap::GameOverLose() {
+    KM_GameStateManager::Enter(State::TWEENING);
     Run().isCampaignWin = false;
     KM_LoadingScreen::Instance()->ShowLoadingInterface();
     LeaveFor(KM_SceneNames::GAMEOVER);

@@ -217,6 +217,8 @@ private:
     void InitDataBase();
     void CreateDeveloperRun();
     void SetUpMap();
+    /// Puts the commander on the starting node; a sector's first node opens the run's starting passage.
+    void EnterStartingNode(bool mapIsNew);
     void AddSessionPlayTime();
     void LeaveFor(const char* sceneName);
     Routine ReturnToWorldAfterRewards();

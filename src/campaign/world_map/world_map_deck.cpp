@@ -85,7 +85,8 @@ void KM_WorldMap::LevelUpRandomCard(bool isReward, int randomSeedOffset, KM_Card
         levelUp();
 }
 
-/// The kind is drawn first, then a card of it; both only among those that can evolve.
+/// The kind is drawn first, then a card of it.
+// Both only among cards that can still evolve: drawing a card at its last level would spend the upgrade on nothing.
 std::optional<KM_WorldMap::DeckEntry> KM_WorldMap::PickUpgradableCard(KM_CardType cardType, int seed) const {
     std::map<KM_CardType, std::vector<DeckEntry>> byType;
     for (const DeckEntry& entry : Deck()) {

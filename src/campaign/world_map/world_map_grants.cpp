@@ -25,8 +25,10 @@ int PercentOf(int percent, int base) {
 
 int ApplySoulGainModifiers(int amount) {
     const auto assets = KM_SenceScripableDataSaver::Instance();
-    const KM_SO_GlobalStatsMod& player = *assets->m_PlayerGlobalStatsMod;
-    const KM_SO_GlobalStatsMod& enemy = *assets->m_EnemyGlobalStatsMod;
+    return ApplySoulGainModifiers(amount, *assets->m_PlayerGlobalStatsMod, *assets->m_EnemyGlobalStatsMod);
+}
+
+int ApplySoulGainModifiers(int amount, const KM_SO_GlobalStatsMod& player, const KM_SO_GlobalStatsMod& enemy) {
     if (!player.CanGainSoul() || !enemy.CanGainSoul()) return 0;
     const float increased = static_cast<float>(amount) + player.SoulGainIncreaseMod() + enemy.SoulGainIncreaseMod();
     const float multiplied = increased + increased * (player.SoulGainMultiplyMod() + enemy.SoulGainMultiplyMod());

@@ -100,6 +100,7 @@ void KM_WorldMapRewardUI::AddLine(const Line& line, Action buttonAction) {
     const Ref<KM_RewardButton> button = GetRewardButton(m_CurrentSpawnedButtonIndex++);
     const Action retranslate = [button, text = line.text] { button->UpdateRewardText(text()); };
     button->AssignDataToButton(line.text(), line.icon, line.souls, std::move(buttonAction), retranslate, line.clickVfx);
+    // Every line sets the flag afresh: one left from an earlier list would take a draft unasked.
     button->SetForced(line.forced);
 }
 
@@ -203,6 +204,7 @@ void KM_WorldMapRewardUI::OnExitConvertToSoulsButton() {
 }
 
 void KM_WorldMapRewardUI::PrepareToConvert(bool doubled) {
+    // Only a confirmed doubling waits for a video, so turning it down leaves the plain button plain.
     const auto onAnswer = [this, doubled](bool yes) {
         if (!yes) return KM_GameStateManager::Return();
         if (doubled && GetPotentialSoulRewardAmount() > 0) return ConvertThroughVideo();
@@ -219,6 +221,7 @@ void KM_WorldMapRewardUI::ConvertThroughVideo() {
     });
 }
 
+// A video that is missing or left unwatched still pays the plain amount, rather than losing the rewards.
 void KM_WorldMapRewardUI::OnVideoEnded(bool watched) {
     if (std::exchange(DoubleConvertSoul, false)) Close(GetPotentialSoulRewardAmount() * (watched ? 2 : 1));
 }

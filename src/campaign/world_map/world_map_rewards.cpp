@@ -137,6 +137,7 @@ void KM_WorldMap::OfferCard(KM_SO_CardData* card, bool forced, int seed) {
 }
 
 void KM_WorldMap::GetRandomSquadByTier(bool /*useCurrentTier*/, int tier, bool forced, int randomSeedOffset) {
+    // The choice's own seed, as for spells: the squad that its button shows is the squad it gives.
     const int seed = NodeSeed(randomSeedOffset);
     OfferCard(rewardResultManager->GetRandomSquadByCardTier(seed, tier), forced, seed);
 }

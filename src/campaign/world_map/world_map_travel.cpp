@@ -28,14 +28,21 @@ void KM_WorldMap::GoToLastNode() {
     KM_LoadingScreen::Instance()->HideLoadingInterface(false);
     const Ref<KM_Node> start = mapNodeManager->StartingNode();
     if (currentNode && currentNode != start) return MoveToNode(currentNode, false, false, true, false);
+    // The start is a shop by its type: standing on it resumes the sector's beginning, never a shop.
+    EnterStartingNode(false);
+}
 
+void KM_WorldMap::EnterStartingNode(bool mapIsNew) {
+    const Ref<KM_Node> start = mapNodeManager->StartingNode();
     const KM_GameData& run = Run();
     const bool isRunBeginning =
         run.currentSectorNum == 1 && !run.interactedWithNode && !persistents->battlePersistents().haveDoneBattle;
     MoveToNode(start, true, true, true, false);
     if (!isRunBeginning) return;
-    ShowPassage(run.startingEventPassage.empty() ? DEFAULT_STARTING_PASSAGE : run.startingEventPassage);
-    if (GameData::Lables::IsTutorialRunning()) StatisticsTracker::Instance()->SendStatisticsEvent("tutorial_3", "1");
+    // Only a sector's new map stands in a default; a resumed map opens the saved passage as it stands.
+    ShowPassage(mapIsNew && run.startingEventPassage.empty() ? DEFAULT_STARTING_PASSAGE : run.startingEventPassage);
+    if (mapIsNew && GameData::Lables::IsTutorialRunning())
+        StatisticsTracker::Instance()->SendStatisticsEvent("tutorial_3", "1");
 }
 
 void KM_WorldMap::MoveToNode(Ref<KM_Node> targetNode, bool ignoreNodeEvent, bool ignoreNodeBattle, bool ignoreNodeShop,
@@ -52,6 +59,7 @@ void KM_WorldMap::MoveToNode(Ref<KM_Node> targetNode, bool ignoreNodeEvent, bool
         StartRoutine(DoMoveToNode(targetNode, true, true, false));
         return;
     }
+    // Also when leaving an unfinished node, such as a later sector's start: its other ways must not stay open.
     if (currentNode) {
         SetNextNodesInteractable(*currentNode, false);
         currentNode->button->SetInteractable(false);

@@ -19,6 +19,7 @@ void KM_ConvertToSoulsButton::OnFirstFrame() {
 }
 
 void KM_ConvertToSoulsButton::UpdateButtonText(int souls) {
+    // The grant's own rule, base first, so the preview never differs from the souls the player receives.
     const int shown = ApplySoulGainModifiers(souls);
     const std::string text = KM_Localizer::GetTranslation_Term("GeneralUI/convertToXSouls");
     buttonText->SetText(ReplaceAll(text, "[X]", std::to_string(shown)));

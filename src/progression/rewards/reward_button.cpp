@@ -56,6 +56,7 @@ void KM_RewardButton::UpdateButtonText() {
 }
 
 void KM_RewardButton::UpdatePotentialRewardText() {
+    // The grant's own rule, base first, so the preview never differs from the souls the player receives.
     const int shown = ApplySoulGainModifiers(potentialSoulRewards);
     potentialSoulRewardText->SetText("+" + std::to_string(shown) + " " +
                                      KM_Localizer::GetTranslation_Term("Glossary/soul"));
