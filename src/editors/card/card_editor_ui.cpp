@@ -111,6 +111,7 @@ std::string KM_CardEditor_UIGroup_CardStatContent::CheckIfInputValuesAreCorrect(
     std::string problems;
     for (const auto& [field, name] : {std::pair{manaCostInputField, "MANA COST"}, {shopCostInputField, "SHOP COST"}}) {
         if (field->Text().empty()) field->SetText("0");
+        // Ten digits fit the field but not a whole number, and would stop the save half-way.
         if (!EditorForms::ReadInteger(field))
             problems += fmt::format("{} \" {}\" IS NOT A WHOLE NUMBER!\n", name, field->Text());
     }
@@ -382,7 +383,7 @@ bool KM_CardEditorUI::CheckIfAllFieldIsAllowed() {
     const bool isNameLongEnough =
         static_cast<int>(DecodeUtf8(nameEditorUI->GetEditorTextContent()).size()) >= kShortestName;
     nameEditorUI->SetTextContentEditorState(isNameLongEnough);
-    if (!isNameLongEnough) messages += "Card Name must have at least 3 characters\n";
+    if (!isNameLongEnough) messages += "Card Name must have at least 3 characters";
     messages += cardEffectUI->CheckIfInputValuesAreCorrect();
     messages += perkDataUI->CheckIfInputValuesAreCorrect();
     messages += inHandBehaviorUI->CheckIfInputValuesAreCorrect();

@@ -185,6 +185,35 @@ TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMend
     EXPECT_EQ(Files::Read(path).value(), written);
 }
 
+TEST_F(CardEditor, EveryProblemOfTheDetailIsListedInOrderAndStopsTheSave) {
+    MakeCard("Knight", Kind::SPELL);
+    const std::string path = PathOf("spell_data.json");
+    Files::Write(path, ReplaceAll(Files::Read(path).value(), "\"card_effect\": [\n\t\t\t\t\n\t\t\t]",
+                                  "\"card_effect\": [\"CE_Nowhere\"]"));
+    const std::string written = Files::Read(path).value();
+    ASSERT_TRUE(Contains(written, "CE_Nowhere"));
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+
+    // The name's message has no line feed of its own; the effect's that follows it has one.
+    const struct {
+        std::string name, manaCost, console;
+    } cases[] = {
+        {"Ab", "1", "Card Name must have at least 3 charactersCARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n"},
+        {"Abc", "1", "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n"},
+        {"Ab", "9999999999",
+         "MANA COST \" 9999999999\" IS NOT A WHOLE NUMBER!\nCard Name must have at least 3 characters"
+         "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n"},
+    };
+    for (const auto& [name, manaCost, console] : cases) {
+        Hands().Fill("CardName/Input", name);
+        Hands().Fill("ManaCost/Value", manaCost);
+        Hands().Tap("Detail/Save");
+        EXPECT_EQ(TextAt("Detail/Console"), console) << name << " " << manaCost;
+        EXPECT_EQ(Files::Read(path).value(), written) << name << " " << manaCost;
+    }
+}
+
 TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
     MakeCard("Lamp", Kind::UTILITY);
     const KM_SO_CommanderData& first =
