@@ -452,6 +452,7 @@ void KM_CardEditorUI::Save() {
         originalCardData = saved;
     }
     Revert();
+    // Said once the files are written, so that a failed write never reads as saved.
     consoleText->SetText(kSaved);
 }
 

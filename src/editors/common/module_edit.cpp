@@ -69,6 +69,7 @@ void ModuleEdit::Write() {
         } else if (ModuleFile::For(document.file).Save(module, document.after)) {
             written.push_back(&document);
         } else {
+            // Those written before are taken back, so that no half of a save stays on the disk.
             for (const Document* undone : written) ModuleFile::For(undone->file).Save(module, undone->before);
             m_Problem = fmt::format("NOT SAVED: {} could not be written.", NameOf(document.file));
             return;

@@ -3,6 +3,7 @@
 #include "battle/units/unit_data.h"
 #include "campaign/events/event_tag_manager.h"
 #include "cards/data/squad_data.h"
+#include "editors/card/card_editor.h"
 #include "cards/data/squad_database.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
@@ -212,6 +213,21 @@ TEST_F(CardEditor, EveryProblemOfTheDetailIsListedInOrderAndStopsTheSave) {
         EXPECT_EQ(TextAt("Detail/Console"), console) << name << " " << manaCost;
         EXPECT_EQ(Files::Read(path).value(), written) << name << " " << manaCost;
     }
+}
+
+TEST_F(CardEditor, GoingBackFromACardClosesItsPageAndThenTheList) {
+    MakeCard("Knight");
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    ASSERT_TRUE(Player::Find("Detail"));
+    const Ref<KM_CardEditor> editor = World::FindComponent<KM_CardEditor>();
+    editor->_Back();
+    Hands().Await("the list", [] { return Player::Find("Inventory/Grid/Face") && !Player::Find("Detail"); });
+    editor->_Back();
+    AwaitGone("Inventory");
+    EXPECT_EQ(TextAt("Browser/Add"), "Add Module");
+    editor->_Back();
+    EXPECT_EQ(TextAt("Browser/Add"), "Add Module");
 }
 
 TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
