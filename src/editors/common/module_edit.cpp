@@ -40,12 +40,13 @@ void ModuleEdit::SetText(const std::string& key, const std::string& text, const 
 }
 
 void ModuleEdit::CopyText(const std::string& from, const std::string& to) {
-    if (Texts().Has(from)) Texts().Set(to, Texts()[from]);
+    if (!Texts().Has(from)) return Log::Info("Text Content Missing");
+    Texts().Set(to, Texts()[from]);
 }
 
 void ModuleEdit::MoveText(const std::string& from, const std::string& to) {
-    if (from == to) return;
-    CopyText(from, to);
+    if (from == to || !Texts().Has(from)) return;
+    Texts().Set(to, Texts()[from]);
     Texts().Remove(from);
 }
 

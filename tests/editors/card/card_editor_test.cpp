@@ -230,6 +230,36 @@ TEST_F(CardEditor, GoingBackFromACardClosesItsPageAndThenTheList) {
     EXPECT_EQ(TextAt("Browser/Add"), "Add Module");
 }
 
+TEST_F(CardEditor, ACopyKeepsTheEvolutionsItsRecordNames) {
+    MakeCard("Knight");
+    MakeCard("Squire");
+    Json squads = File("squad_data.json");
+    Json upgrades = Json::Array();
+    upgrades.Add("Squire");
+    squads.At("data").At("player_squad").At("Knight").Set("upgrade_to", upgrades);
+    Files::Write(PathOf("squad_data.json"), squads.Dump());
+
+    Hands().Tap("Inventory/Grid/Face");
+    ASSERT_EQ(TextAt("CardMenu/Current"), "Current Card ID : Knight");
+    Hands().Tap("CardMenu/Clone");
+    EXPECT_EQ(File("squad_data.json")["data"]["player_squad"]["Knight - copy"]["upgrade_to"].Dump(), upgrades.Dump());
+    const auto* copy = Assets::Get<KM_SO_SquadDatabase>("SquadDatabase").GetCardDataById("Knight - copy");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->CardUpgradeChoiceDataIDList(), std::vector<std::string>{"Squire"});
+}
+
+TEST_F(CardEditor, ANewCardsTextsAreWrittenBeforeTheEntryThatNamesThem) {
+    MakeCard("Knight");
+    // Neither file can be written: the first one tried is named.
+    ASSERT_TRUE(Files::CreateFolder(PathOf("text_content.json.tmp")));
+    ASSERT_TRUE(Files::CreateFolder(PathOf("squad_data.json.tmp")));
+    Hands().Tap("Inventory/Add");
+    Hands().Fill("CardMenu/Input", "Squire");
+    Hands().Tap("CardMenu/Create");
+    EXPECT_EQ(TextAt("CardMenu/Warning"), "NOT SAVED: text_content.json could not be written.");
+    Log::TakeWarnings();
+}
+
 TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
     MakeCard("Lamp", Kind::UTILITY);
     const KM_SO_CommanderData& first =
