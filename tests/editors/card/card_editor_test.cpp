@@ -260,6 +260,21 @@ TEST_F(CardEditor, ANewCardsTextsAreWrittenBeforeTheEntryThatNamesThem) {
     Log::TakeWarnings();
 }
 
+TEST_F(CardEditor, TheSquadsPreviewShowsWhatItsPanelSaved) {
+    MakeCard("Knight");
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    EXPECT_TRUE(Contains(TextAt("PreviewFrame"), "\n60x5\n"));
+    Hands().Tap("SquadButton");
+    Hands().Fill("Health/Value", "80");
+    Hands().Tap("SquadPanel/Save");
+    Hands().Tap("SquadPanel/Exit");
+    EXPECT_TRUE(Contains(TextAt("PreviewFrame"), "\n80x5\n"));
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_TRUE(Contains(TextAt("PreviewFrame"), "\n80x5\n"));
+}
+
 TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
     MakeCard("Lamp", Kind::UTILITY);
     const KM_SO_CommanderData& first =
