@@ -2,6 +2,8 @@
 #include "battle/flow/practice_battle.h"
 #include "battle/units/unit_data.h"
 #include "campaign/events/event_tag_manager.h"
+#include "cards/data/spell_data.h"
+#include "cards/data/card_database.h"
 #include "cards/data/squad_data.h"
 #include "editors/card/card_editor.h"
 #include "cards/data/squad_database.h"
@@ -273,6 +275,28 @@ TEST_F(CardEditor, TheSquadsPreviewShowsWhatItsPanelSaved) {
     Hands().Tap("Detail/Save");
     EXPECT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
     EXPECT_TRUE(Contains(TextAt("PreviewFrame"), "\n80x5\n"));
+}
+
+TEST_F(CardEditor, ASpellsMagicCircleFollowsTheFirstEffectThatNamesASide) {
+    MakeCard("Hex", Kind::SPELL);
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("SpellButton");
+    Hands().Tap("SpellEffects/Add");
+    const auto circle = [] {
+        const auto* spell = Assets::Get<KM_SO_SpellDatabase>("SpellDatabase").GetCardDataById<KM_SO_SpellData>("Hex");
+        return spell && spell->MagicCirclePrefab() ? spell->MagicCirclePrefab()->Name() : "";
+    };
+    // Foes, then allies, then a field that names no side: the last keeps the circle before it.
+    for (const auto& [effect, expected] : {std::pair{"Foes in radius 4 lose 40 health", "MagicCircleRed"},
+                                           {"Allies in radius 5 heal 90", "MagicCircleGreen"},
+                                           {"Foes in radius 4 lose 40 health", "MagicCircleRed"},
+                                           {"For 10 s, foes in radius 4 lose 14 health a second", "MagicCircleRed"}}) {
+        Hands().Fill("SpellEffects/Rows/Row/Search/Input", effect);
+        Hands().Tap("SpellPanel/Save");
+        ASSERT_EQ(TextAt("SpellPanel/Console"), "CARD SAVED SUCCESSFULLY") << effect;
+        EXPECT_EQ(circle(), expected) << effect;
+    }
 }
 
 TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
