@@ -2,10 +2,12 @@
 #include "battle/flow/practice_battle.h"
 #include "battle/units/unit_data.h"
 #include "campaign/events/event_tag_manager.h"
+#include "cards/data/card_effects_database.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/card_database.h"
 #include "cards/data/squad_data.h"
 #include "editors/card/card_editor.h"
+#include "editors/card/card_search_widgets.h"
 #include "cards/data/squad_database.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
@@ -297,6 +299,32 @@ TEST_F(CardEditor, ASpellsMagicCircleFollowsTheFirstEffectThatNamesASide) {
         ASSERT_EQ(TextAt("SpellPanel/Console"), "CARD SAVED SUCCESSFULLY") << effect;
         EXPECT_EQ(circle(), expected) << effect;
     }
+}
+
+TEST_F(CardEditor, EffectRowsAreReusedAndOnlyTheShownOnesCount) {
+    MakeCard("Lamp", Kind::UTILITY);
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    const auto& database = Assets::Get<KM_SO_CardEffectsDatabase>("CardEffectsDatabase");
+    std::vector<KM_SO_CardEffect*> effects;
+    for (const std::string& label : database.GetCardEffectDescStringList())
+        if (Count(effects) < 5) effects.push_back(database.GetCardEffectByDesc(label));
+    ASSERT_EQ(Count(effects), 5);
+    const Ref<KM_CardEditor_CardEffectUI> list = World::FindComponent<KM_CardEditor_CardEffectUI>();
+    const auto rows = [] { return Player::FindAll("CardEffects/Rows/Row"); };
+
+    list->InitEffectList(effects);
+    const std::vector<Ref<SceneObject>> five = rows();
+    ASSERT_EQ(Count(five), 5);
+    list->InitEffectList({effects[4], effects[3], effects[2]});
+    EXPECT_EQ(rows(), std::vector(five.begin(), five.begin() + 3));
+    EXPECT_EQ(list->GetCardEffectList(), (std::vector{effects[4], effects[3], effects[2]}));
+    // A hidden row is neither counted nor checked; the next one added is the first hidden one, empty.
+    EXPECT_EQ(list->CheckIfInputValuesAreCorrect(), "");
+    list->AddCardEffect();
+    EXPECT_EQ(rows(), std::vector(five.begin(), five.begin() + 4));
+    EXPECT_EQ(list->GetCardEffectCount(), 4);
+    EXPECT_EQ(list->CheckIfInputValuesAreCorrect(), "CARD EFFECT FOR \" \" NOT FOUND!\n");
 }
 
 TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
