@@ -68,6 +68,7 @@ void ModuleEdit::Write() {
         if (m_Target.targetFolder == FolderTarget::BASE) {
             KM_EditorUtility::SaveTextFile_Base(module.*document.file, document.after.Dump());
         } else if (ModuleFile::For(document.file).Save(module, document.after)) {
+            // Saved into the file the module's descriptor names, listed there if need be, which is what loads.
             written.push_back(&document);
         } else {
             // Those written before are taken back, so that no half of a save stays on the disk.
