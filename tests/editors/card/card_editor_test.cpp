@@ -173,6 +173,21 @@ TEST_F(CardEditor, UnreadableNumbersStopTheSquadsSaveBeforeAnythingChanges) {
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
 }
 
+TEST_F(CardEditor, ARangedAttackWithoutAMotionIsNotSaved) {
+    MakeCard("Knight");
+    const std::string squads = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("SquadButton");
+    Hands().Tap("Ranged");
+    Hands().Fill("Projectile/Input", "stone");
+    Hands().Tap("Projectile/Suggestion");
+    Hands().Fill("ProjectileSpeed/Value", "12");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "PROJECTILE MOTION MUST BE DIRECT OR PARABOLIC!\n");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
+}
+
 TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMended) {
     MakeCard("Knight", Kind::SPELL);
     const std::string path = PathOf("spell_data.json");
