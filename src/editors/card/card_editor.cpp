@@ -74,6 +74,7 @@ void KM_CardEditor::FinishEditCard() {
 
 void KM_CardEditor::_Back() {
     if (currState == State::DETAIL_CARD) {
+        // Closed as by its own exit button, so that the page is not left open over the list.
         cardEditorUI->OnExitButtonClicked();
     } else if (currState == State::BROWSING_CARD) {
         ChangeState(State::PICKING_MODULE);

@@ -194,6 +194,7 @@ void KM_CardEditor_CardEditorControlMenu::CloneCard() {
     record.Set("name", nameKey).Set("desc", descKey);
     CardFiles::Group(edit, type, playerSide).Set(newID, record);
     if (!edit.Commit()) return (void)titleEditorUI->titleWarningText->SetText(edit.Problem());
+    // Made from its record, evolutions included, so that the copy's first save does not drop them.
     CardFiles::Reload(*jsonManager, database, type, newID, record, playerSide);
     Close();
 }

@@ -78,7 +78,7 @@ void KM_CardEditor_UIGroup_CardStatContent::OnCardUpgradeToggle(bool enabled) {
 void KM_CardEditor_UIGroup_CardStatContent::InitStat(const KM_SO_CardData& card) {
     tierDropdown->dropdown->SetValue(std::clamp(card.CardTier() - 1, 0, Count(kTiers) - 1));
     poolDropdown->dropdown->SetValue(std::max(IndexOf(poolDropdown, EnumName(card.PoolType())), 0));
-    // The owner is stored by id and shown by name.
+    // Runs compare a card's owner with the commanders' ids, so the id is stored and its name shown.
     const KM_SO_CommanderData* owner = commanderDatabase->GetCommanderByID(card.OwnerCommanderID());
     const int ownerIndex = IndexOf(commanderDropdown, owner ? owner->commanderName : kUniversal);
     if (ownerIndex >= 0) commanderDropdown->dropdown->SetValue(ownerIndex);
@@ -104,6 +104,7 @@ std::string KM_CardEditor_UIGroup_CardStatContent::GetCommanderDropdownID() cons
     const std::string chosen = commanderDropdown->GetDropdownValueString();
     if (chosen == kUniversal) return kUniversal;
     const KM_SO_CommanderData* commander = commanderDatabase->GetCommanderDataByName(chosen);
+    // The id, not the name: a run gives a card to the commander whose id it names.
     return commander ? commander->commanderID : kUniversal;
 }
 
@@ -111,6 +112,7 @@ std::string KM_CardEditor_UIGroup_CardStatContent::CheckIfInputValuesAreCorrect(
     std::string problems;
     for (const auto& [field, name] : {std::pair{manaCostInputField, "MANA COST"}, {shopCostInputField, "SHOP COST"}}) {
         if (field->Text().empty()) field->SetText("0");
+        // Ten digits fit the field but not a whole number, and would stop the save half-way.
         if (!EditorForms::ReadInteger(field))
             problems += fmt::format("{} \" {}\" IS NOT A WHOLE NUMBER!\n", name, field->Text());
     }
@@ -225,8 +227,6 @@ void KM_CardEditorUI::InitPreview() {
         squadPreviewCard->Init(squad, std::nullopt, viewer, true);
         squadPreviewCard->UpdateButtonWithAssignedData(0);
     }
-    ChangeCardName();
-    ChangeCardDesc();
 }
 
 void KM_CardEditorUI::InitTextContent() {
@@ -350,6 +350,7 @@ void KM_CardEditorUI::ShowSquadEditor() {
 
 void KM_CardEditorUI::FinishEditSquad() {
     ChangeCardDesc();
+    // The panel's save made the card anew, so the widget is pointed at the new one, not only its viewer.
     if (auto* squad = dynamic_cast<KM_SO_SquadData*>(originalCardData); squad && !squad->SquadMembers().empty()) {
         Ref<KM_UnitModelViewer> viewer = squadPreviewCard->UnitModelViewer();
         if (!viewer || !viewer->IsActive()) viewer = KM_UnitModelViewerManager::Instance()->GetFreeModelViewer();
@@ -382,11 +383,11 @@ bool KM_CardEditorUI::CheckIfAllFieldIsAllowed() {
     const bool isNameLongEnough =
         static_cast<int>(DecodeUtf8(nameEditorUI->GetEditorTextContent()).size()) >= kShortestName;
     nameEditorUI->SetTextContentEditorState(isNameLongEnough);
-    if (!isNameLongEnough) messages += "Card Name must have at least 3 characters\n";
+    if (!isNameLongEnough) messages += "Card Name must have at least 3 characters";
     messages += cardEffectUI->CheckIfInputValuesAreCorrect();
     messages += perkDataUI->CheckIfInputValuesAreCorrect();
     messages += inHandBehaviorUI->CheckIfInputValuesAreCorrect();
-    if (cardStatContentUI->baseCardToggle->IsOn()) messages += cardEvolutionUI->CheckIfInputValuesAreCorrect();
+    messages += cardEvolutionUI->CheckIfInputValuesAreCorrect();
     consoleText->SetText(messages);
     return messages.empty();
 }
@@ -451,6 +452,7 @@ void KM_CardEditorUI::Save() {
         originalCardData = saved;
     }
     Revert();
+    // Said once the files are written, so that a failed write never reads as saved.
     consoleText->SetText(kSaved);
 }
 
@@ -461,5 +463,6 @@ void KM_CardEditorUI::Revert() {
     InitEffectContent();
     InitEvolutionContent();
     if (CardType() != KM_CardType::SQUAD) InitImageContent_Icon();
+    // A save makes the card anew: the squad's widget must follow it too.
     if (CardType() == KM_CardType::SQUAD) InitPreview();
 }

@@ -131,7 +131,7 @@ std::vector<std::string> KM_CardEditor_CardEvolutionUI::Labels() const {
 }
 
 std::string KM_CardEditor_CardEvolutionUI::LabelOf(const KM_SO_CardData& card) const {
-    return card.GetCardName("en");
+    return card.CardName();
 }
 
 KM_SO_CardData* KM_CardEditor_CardEvolutionUI::Find(const std::string& label) const {

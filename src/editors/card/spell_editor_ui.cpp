@@ -1,8 +1,10 @@
 #include "editors/card/spell_editor_ui.h"
 
 #include "cards/data/card_database.h"
+#include "battle/units/unit_runtime_sets.h"
 #include "cards/data/card_effects_database.h"
 #include "cards/data/spell_data.h"
+#include "cards/spells/spawn_squads.h"
 #include "cards/spells/spell_effect.h"
 #include "content/loading/json_manager.h"
 #include "content/loading/module_entry.h"
@@ -13,6 +15,18 @@
 #include "engine/ui/ui.h"
 
 REGISTER_TYPE(KM_CardEditor_SpellEditorUI);
+
+namespace {
+/// Whether some effect spawns squads or first targets one side, which picks the spell's magic circle.
+bool ChoosesCircle(const std::vector<KM_SO_SpellEffect*>& effects) {
+    return std::ranges::any_of(effects, [](const KM_SO_SpellEffect* effect) {
+        if (typeid(*effect) == typeid(KM_SO_SE_SpawnSquads)) return true;
+        if (effect->TargetedUnitSets().empty()) return false;
+        const KM_Allegiance side = effect->TargetedUnitSets().front()->UnitAllegiance();
+        return side == KM_Allegiance::PLAYER || side == KM_Allegiance::ENEMY;
+    });
+}
+}  // namespace
 
 void KM_CardEditor_SpellEditorUI::Describe(Fields& fields) {
     fields.Required("spellEffectUI", spellEffectUI).Required("visualEffectSearchBar", visualEffectSearchBar);
@@ -85,10 +99,12 @@ void KM_CardEditor_SpellEditorUI::Save() {
     const Json written = record;
     if (!edit.Commit()) return consoleText->SetText(edit.Problem());
 
-    // The loader derives the magic circle from the effects, as it will when the module is next loaded.
+    // The loader derives the magic circle from the effects; effects that name no side keep the one it had.
+    const Ref<SceneObject> circle = spell.MagicCirclePrefab();
     if (KM_SO_CardData* saved =
             CardFiles::Reload(*jsonManager, *spellDatabase, KM_CardType::SPELL, spell.CardID(), written, true)) {
         originalSpellData = static_cast<KM_SO_SpellData*>(saved);
+        if (!ChoosesCircle(originalSpellData->SpellEffects())) originalSpellData->SetMagicCirclePrefab(circle);
         if (onSaved) onSaved(saved);
     }
     consoleText->SetText("CARD SAVED SUCCESSFULLY");

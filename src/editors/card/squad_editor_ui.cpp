@@ -40,6 +40,7 @@ struct NumberField {
 
 /// Fills empty fields with "0" and reports those that will not read.
 std::string CheckFields(const std::vector<NumberField>& fields) {
+    // Read before anything changes, so that a number the game cannot load never leaves the squad half saved.
     std::string problems;
     for (const NumberField& number : fields) {
         if (number.field->Text().empty()) number.field->SetText("0");
@@ -234,6 +235,7 @@ std::string KM_CardEditor_SquadEditorUI_Attack::CheckIfInputValuesAreCorrect() {
     const std::string speed = SquadNumbers::Problem("PROJECTILE SPEED", projectileSpeedInput->Text(), Kind::NUMBER);
     EditorForms::Tint(projectileSpeedInput, speed.empty());
     problems += speed;
+    // The game loads no ranged attack without a motion, so the save asks for one.
     if (!projectileMotion_Direct_Toggle->IsOn() && !projectileMotion_Parabolic_Toggle->IsOn())
         problems += "PROJECTILE MOTION MUST BE DIRECT OR PARABOLIC!\n";
     return problems;
@@ -290,6 +292,7 @@ void KM_CardEditor_SquadEditorUI::OnCreated() {
 void KM_CardEditor_SquadEditorUI::InitSquadStats(KM_SO_SquadData* squadData) {
     originalSquadData = squadData;
     consoleText->SetText("");
+    // A squad without members has no unit to show; it is said so rather than shown half.
     if (!FirstUnit(*squadData)) return consoleText->SetText("This squad has no members to edit.");
     squadAttackEditorUI->Init(*squadData);
     squadStatEditorUI->Init(*squadData);
@@ -327,6 +330,7 @@ void KM_CardEditor_SquadEditorUI::Save() {
         originalSquadData = static_cast<KM_SO_SquadData*>(saved);
         if (onSaved) onSaved(saved);
     }
+    // Said once the file is written, so that a failed write never reads as saved.
     consoleText->SetText("CARD SAVED SUCCESSFULLY");
 }
 

@@ -104,11 +104,11 @@ void EditorScene::SelectModule(KM_SO_Module* module) {
     Service<EditedModule>().targetModule = module;
     eventModManager->ClearDatabases();
     jsonManager->ClearContentJsonNode();
+    if (EditsFolderModules()) KM_LoadingScreen::Instance()->ShowLoadingInterface();
     if (module != BaseModule()) LoadBaseModule();
 
     const Contents contents = EditedContents();
     if (EditsFolderModules()) {
-        KM_LoadingScreen::Instance()->ShowLoadingInterface();
         eventModManager->LoadModules_Mod({module}, contents.events, contents.scenarios, contents.relics, true,
                                          [this] { OnLoadingComplete(); });
     } else {

@@ -40,12 +40,13 @@ void ModuleEdit::SetText(const std::string& key, const std::string& text, const 
 }
 
 void ModuleEdit::CopyText(const std::string& from, const std::string& to) {
-    if (Texts().Has(from)) Texts().Set(to, Texts()[from]);
+    if (!Texts().Has(from)) return Log::Info("Text Content Missing");
+    Texts().Set(to, Texts()[from]);
 }
 
 void ModuleEdit::MoveText(const std::string& from, const std::string& to) {
-    if (from == to) return;
-    CopyText(from, to);
+    if (from == to || !Texts().Has(from)) return;
+    Texts().Set(to, Texts()[from]);
     Texts().Remove(from);
 }
 
@@ -67,8 +68,10 @@ void ModuleEdit::Write() {
         if (m_Target.targetFolder == FolderTarget::BASE) {
             KM_EditorUtility::SaveTextFile_Base(module.*document.file, document.after.Dump());
         } else if (ModuleFile::For(document.file).Save(module, document.after)) {
+            // Saved into the file the module's descriptor names, listed there if need be, which is what loads.
             written.push_back(&document);
         } else {
+            // Those written before are taken back, so that no half of a save stays on the disk.
             for (const Document* undone : written) ModuleFile::For(undone->file).Save(module, undone->before);
             m_Problem = fmt::format("NOT SAVED: {} could not be written.", NameOf(document.file));
             return;

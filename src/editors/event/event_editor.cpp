@@ -177,6 +177,7 @@ void KM_EventEditor::ShowEvent(const KM_Event& eventData) {
 void KM_EventEditor::FinishEvent() {
     ChangeState(State::BROWSING_EVENT_TITLE);
     eventPreviewUI->SetActive(false);
+    // The command window lies outside the event view and would otherwise stay open over the list.
     eventEditorUI->HidePanels();
 }
 

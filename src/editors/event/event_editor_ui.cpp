@@ -215,9 +215,6 @@ void KM_EventEditorUI::SaveChoiceContent(ModuleEdit& edit, const std::vector<KM_
                                          const std::optional<KM_Event::Shop>& eventShop) {
     const std::string id = Passage()->event_id;
     Json& node = Passages(edit).At(id);
-    std::vector<std::string> formerKeys;
-    for (const Json& choice : node["choice"].Items()) formerKeys.push_back(choice["dialog"]["key"].AsString());
-
     if (eventChoiceList.empty()) {
         node.Remove("choice");
     } else {
@@ -243,14 +240,6 @@ void KM_EventEditorUI::SaveChoiceContent(ModuleEdit& edit, const std::vector<KM_
         }
         Passages(edit).At(id).Set("choice", std::move(choices));
     }
-    // The texts of choices that are gone, or have been renumbered, would otherwise show under their old keys.
-    for (const std::string& key : formerKeys) {
-        const bool isStillUsed = std::ranges::any_of(eventChoiceList, [&](const KM_Event::EventChoice& choice) {
-            return choice.choiceDialog.m_TranslationKey == key;
-        });
-        if (!isStillUsed && key.starts_with(id + "_choice_")) edit.Texts().Remove(key);
-    }
-
     Json& passage = Passages(edit).At(id);
     if (eventBattle) {
         passage.Set("battle", Json::Object({{"battleID", eventBattle->_battleID},

@@ -314,7 +314,7 @@ void KM_EventEditor_EventTagEditor_ToggleManager::Apply(Rows& rows, const std::s
     const std::string label = PresetLabels::LabelOf(kind, id);
     // An id that names nothing is shown as it stands, in red.
     option->SetSearchBarValue(label.empty() ? id : label);
-    Log::Info("{}", label);
+    if (&rows == &commandRows) Log::Info("{}", label);
 }
 
 void KM_EventEditor_EventTagEditor_ToggleManager::ToggleCommandGroupVisibility(bool visible) {

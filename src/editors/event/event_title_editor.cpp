@@ -83,6 +83,7 @@ void ChangeAllChoiceTargetEventID(Json& passages, const std::string& oldEventID,
                 }
             }
         }
+        // Battle and shop links follow the rename too, or they would lead to a passage that is gone.
         if (Json* battle = passage.value.Find("battle")) {
             retarget(*battle, "winID");
             retarget(*battle, "loseID");
@@ -259,7 +260,7 @@ std::vector<KM_EventType> KM_EventEditor_EventTitleEditor::AddAndRemoveEventIDFr
     return kinds;
 }
 
-// A battle starter is filed under the passage's biomes, as the loader will file it.
+// Every starter is filed under the passage's biomes, as the loader files it, so that it stays in its kind's list.
 void KM_EventEditor_EventTitleEditor::RefileInPool(const std::string& id,
                                                    const std::vector<KM_EventType>& kinds) const {
     EventPool& pool = KM_EventEditor::Pool();

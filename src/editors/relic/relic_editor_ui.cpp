@@ -31,7 +31,7 @@ std::string TextKeyOf(const KM_TextContentIdentifier& reference, const std::stri
                                               : reference.m_TranslationKey;
 }
 
-/// As the loader reads it: a comma stands for the point.
+/// The loader reads a relic's numbers with a point only, so a typed comma is written as one.
 std::string NumberText(const Ref<TextField>& field) {
     return ReplaceAll(field->Text(), ",", ".");
 }
@@ -77,7 +77,14 @@ void KM_InGameRelicEditorUI::ShowRelicEditor(KM_SO_RelicData* relic) {
     KM_TooltipManager::Instance()->HideTooltips();
     originalRelicData = relic;
     consoleText->SetText("");
-    Revert();
+    InitTextContent();
+    InitImageContent();
+    InitStatsContent();
+    InitRequirementAndEffectContent();
+    relicPreviewCard->Init(originalRelicData, std::nullopt);
+    relicPreviewCard->UpdateButtonWithAssignedData(0);
+    relicIconContentEditorUI->ToggleImagePickerVisibility(false);
+    relicIconContentEditorUI->ToggleEditorToggleButtonVisibility(true);
 }
 
 void KM_InGameRelicEditorUI::Revert() {
@@ -87,8 +94,6 @@ void KM_InGameRelicEditorUI::Revert() {
     InitImageContent();
     InitStatsContent();
     InitRequirementAndEffectContent();
-    relicIconContentEditorUI->ToggleImagePickerVisibility(false);
-    relicIconContentEditorUI->ToggleEditorToggleButtonVisibility(true);
 }
 
 void KM_InGameRelicEditorUI::InitTextContent() {
@@ -159,6 +164,7 @@ void KM_InGameRelicEditorUI::ChangeRelicStats() {
 bool KM_InGameRelicEditorUI::CheckIfAllFieldIsAllowed() {
     std::string errors = relicEffectListUI->CheckIfInputValuesAreCorrect();
     errors += relicConditionListUI->CheckIfInputValuesAreCorrect();
+    // Checked before any step, so that a number that cannot be read never leaves the entry half written.
     if (!relicStatContent->CheckNumbers()) errors += "THE RED NUMBERS CANNOT BE READ!\n";
     consoleText->SetText(errors);
     return errors.empty();
@@ -174,6 +180,7 @@ void KM_InGameRelicEditorUI::Save() {
     SaveRelicEffectAndRequirements(edit);
     if (!edit.Commit()) return consoleText->SetText(edit.Problem());
     TakeOverWrittenEntry(edit);
+    // Said once the files are written, so that a failed write never reads as saved.
     consoleText->SetText("RELIC SAVED SUCCESSFULLY");
     Revert();
 }

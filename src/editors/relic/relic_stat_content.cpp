@@ -85,6 +85,7 @@ std::string KM_RelicEditor_UIGroup_RelicStatContent::GetCommanderDropdownID() co
     const std::string name = commanderDropdown->GetDropdownValueString();
     if (name == kUniversal) return kUniversal;
     const KM_SO_CommanderData* commander = commanderDatabase->GetCommanderDataByName(name);
+    // The id, not the name: a run offers a relic to the commander whose id it names.
     return commander ? commander->commanderID : kUniversal;
 }
 

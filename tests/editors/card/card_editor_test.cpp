@@ -2,7 +2,12 @@
 #include "battle/flow/practice_battle.h"
 #include "battle/units/unit_data.h"
 #include "campaign/events/event_tag_manager.h"
+#include "cards/data/card_effects_database.h"
+#include "cards/data/spell_data.h"
+#include "cards/data/card_database.h"
 #include "cards/data/squad_data.h"
+#include "editors/card/card_editor.h"
+#include "editors/card/card_search_widgets.h"
 #include "cards/data/squad_database.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
@@ -168,6 +173,21 @@ TEST_F(CardEditor, UnreadableNumbersStopTheSquadsSaveBeforeAnythingChanges) {
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
 }
 
+TEST_F(CardEditor, ARangedAttackWithoutAMotionIsNotSaved) {
+    MakeCard("Knight");
+    const std::string squads = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("SquadButton");
+    Hands().Tap("Ranged");
+    Hands().Fill("Projectile/Input", "stone");
+    Hands().Tap("Projectile/Suggestion");
+    Hands().Fill("ProjectileSpeed/Value", "12");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "PROJECTILE MOTION MUST BE DIRECT OR PARABOLIC!\n");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
+}
+
 TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMended) {
     MakeCard("Knight", Kind::SPELL);
     const std::string path = PathOf("spell_data.json");
@@ -183,6 +203,143 @@ TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMend
     Hands().Tap("Detail/Save");
     EXPECT_EQ(TextAt("Detail/Console"), "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n");
     EXPECT_EQ(Files::Read(path).value(), written);
+}
+
+TEST_F(CardEditor, EveryProblemOfTheDetailIsListedInOrderAndStopsTheSave) {
+    MakeCard("Knight", Kind::SPELL);
+    const std::string path = PathOf("spell_data.json");
+    Files::Write(path, ReplaceAll(Files::Read(path).value(), "\"card_effect\": [\n\t\t\t\t\n\t\t\t]",
+                                  "\"card_effect\": [\"CE_Nowhere\"]"));
+    const std::string written = Files::Read(path).value();
+    ASSERT_TRUE(Contains(written, "CE_Nowhere"));
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+
+    // The name's message has no line feed of its own; the effect's that follows it has one.
+    const struct {
+        std::string name, manaCost, console;
+    } cases[] = {
+        {"Ab", "1", "Card Name must have at least 3 charactersCARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n"},
+        {"Abc", "1", "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n"},
+        {"Ab", "9999999999",
+         "MANA COST \" 9999999999\" IS NOT A WHOLE NUMBER!\nCard Name must have at least 3 characters"
+         "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n"},
+    };
+    for (const auto& [name, manaCost, console] : cases) {
+        Hands().Fill("CardName/Input", name);
+        Hands().Fill("ManaCost/Value", manaCost);
+        Hands().Tap("Detail/Save");
+        EXPECT_EQ(TextAt("Detail/Console"), console) << name << " " << manaCost;
+        EXPECT_EQ(Files::Read(path).value(), written) << name << " " << manaCost;
+    }
+}
+
+TEST_F(CardEditor, GoingBackFromACardClosesItsPageAndThenTheList) {
+    MakeCard("Knight");
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    ASSERT_TRUE(Player::Find("Detail"));
+    const Ref<KM_CardEditor> editor = World::FindComponent<KM_CardEditor>();
+    editor->_Back();
+    Hands().Await("the list", [] { return Player::Find("Inventory/Grid/Face") && !Player::Find("Detail"); });
+    editor->_Back();
+    AwaitGone("Inventory");
+    EXPECT_EQ(TextAt("Browser/Add"), "Add Module");
+    editor->_Back();
+    EXPECT_EQ(TextAt("Browser/Add"), "Add Module");
+}
+
+TEST_F(CardEditor, ACopyKeepsTheEvolutionsItsRecordNames) {
+    MakeCard("Knight");
+    MakeCard("Squire");
+    Json squads = File("squad_data.json");
+    Json upgrades = Json::Array();
+    upgrades.Add("Squire");
+    squads.At("data").At("player_squad").At("Knight").Set("upgrade_to", upgrades);
+    Files::Write(PathOf("squad_data.json"), squads.Dump());
+
+    Hands().Tap("Inventory/Grid/Face");
+    ASSERT_EQ(TextAt("CardMenu/Current"), "Current Card ID : Knight");
+    Hands().Tap("CardMenu/Clone");
+    EXPECT_EQ(File("squad_data.json")["data"]["player_squad"]["Knight - copy"]["upgrade_to"].Dump(), upgrades.Dump());
+    const auto* copy = Assets::Get<KM_SO_SquadDatabase>("SquadDatabase").GetCardDataById("Knight - copy");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->CardUpgradeChoiceDataIDList(), std::vector<std::string>{"Squire"});
+}
+
+TEST_F(CardEditor, ANewCardsTextsAreWrittenBeforeTheEntryThatNamesThem) {
+    MakeCard("Knight");
+    // Neither file can be written: the first one tried is named.
+    ASSERT_TRUE(Files::CreateFolder(PathOf("text_content.json.tmp")));
+    ASSERT_TRUE(Files::CreateFolder(PathOf("squad_data.json.tmp")));
+    Hands().Tap("Inventory/Add");
+    Hands().Fill("CardMenu/Input", "Squire");
+    Hands().Tap("CardMenu/Create");
+    EXPECT_EQ(TextAt("CardMenu/Warning"), "NOT SAVED: text_content.json could not be written.");
+    Log::TakeWarnings();
+}
+
+TEST_F(CardEditor, TheSquadsPreviewShowsWhatItsPanelSaved) {
+    MakeCard("Knight");
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    EXPECT_TRUE(Contains(TextAt("PreviewFrame"), "\n60x5\n"));
+    Hands().Tap("SquadButton");
+    Hands().Fill("Health/Value", "80");
+    Hands().Tap("SquadPanel/Save");
+    Hands().Tap("SquadPanel/Exit");
+    EXPECT_TRUE(Contains(TextAt("PreviewFrame"), "\n80x5\n"));
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_TRUE(Contains(TextAt("PreviewFrame"), "\n80x5\n"));
+}
+
+TEST_F(CardEditor, ASpellsMagicCircleFollowsTheFirstEffectThatNamesASide) {
+    MakeCard("Hex", Kind::SPELL);
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("SpellButton");
+    Hands().Tap("SpellEffects/Add");
+    const auto circle = [] {
+        const auto* spell = Assets::Get<KM_SO_SpellDatabase>("SpellDatabase").GetCardDataById<KM_SO_SpellData>("Hex");
+        return spell && spell->MagicCirclePrefab() ? spell->MagicCirclePrefab()->Name() : "";
+    };
+    // Foes, then allies, then a field that names no side: the last keeps the circle before it.
+    for (const auto& [effect, expected] : {std::pair{"Foes in radius 4 lose 40 health", "MagicCircleRed"},
+                                           {"Allies in radius 5 heal 90", "MagicCircleGreen"},
+                                           {"Foes in radius 4 lose 40 health", "MagicCircleRed"},
+                                           {"For 10 s, foes in radius 4 lose 14 health a second", "MagicCircleRed"}}) {
+        Hands().Fill("SpellEffects/Rows/Row/Search/Input", effect);
+        Hands().Tap("SpellPanel/Save");
+        ASSERT_EQ(TextAt("SpellPanel/Console"), "CARD SAVED SUCCESSFULLY") << effect;
+        EXPECT_EQ(circle(), expected) << effect;
+    }
+}
+
+TEST_F(CardEditor, EffectRowsAreReusedAndOnlyTheShownOnesCount) {
+    MakeCard("Lamp", Kind::UTILITY);
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    const auto& database = Assets::Get<KM_SO_CardEffectsDatabase>("CardEffectsDatabase");
+    std::vector<KM_SO_CardEffect*> effects;
+    for (const std::string& label : database.GetCardEffectDescStringList())
+        if (Count(effects) < 5) effects.push_back(database.GetCardEffectByDesc(label));
+    ASSERT_EQ(Count(effects), 5);
+    const Ref<KM_CardEditor_CardEffectUI> list = World::FindComponent<KM_CardEditor_CardEffectUI>();
+    const auto rows = [] { return Player::FindAll("CardEffects/Rows/Row"); };
+
+    list->InitEffectList(effects);
+    const std::vector<Ref<SceneObject>> five = rows();
+    ASSERT_EQ(Count(five), 5);
+    list->InitEffectList({effects[4], effects[3], effects[2]});
+    EXPECT_EQ(rows(), std::vector(five.begin(), five.begin() + 3));
+    EXPECT_EQ(list->GetCardEffectList(), (std::vector{effects[4], effects[3], effects[2]}));
+    // A hidden row is neither counted nor checked; the next one added is the first hidden one, empty.
+    EXPECT_EQ(list->CheckIfInputValuesAreCorrect(), "");
+    list->AddCardEffect();
+    EXPECT_EQ(rows(), std::vector(five.begin(), five.begin() + 4));
+    EXPECT_EQ(list->GetCardEffectCount(), 4);
+    EXPECT_EQ(list->CheckIfInputValuesAreCorrect(), "CARD EFFECT FOR \" \" NOT FOUND!\n");
 }
 
 TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {

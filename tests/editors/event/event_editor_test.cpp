@@ -178,6 +178,29 @@ TEST_F(EventEditor, APassageWithoutATitleIsRefusedAndANewOneIsFiledUnderItsKinds
     EXPECT_TRUE(Texts().Has("Fair_title"));
 }
 
+TEST_F(EventEditor, TextsWithoutAKeyAreKeyedAfterTheirPassageAndNeverShareOne) {
+    const std::shared_ptr<KM_Event> passage = Pool().GetEventWithIDFromPool_All("fair");
+    ASSERT_TRUE(passage);
+    passage->title = {KM_TextContentIdentifier::MOD, ""};
+    passage->dialog = {KM_TextContentIdentifier::MOD, ""};
+    Select("fair");
+    Hands().Tap("TitleWindow/Edit");
+    Hands().Tap("Detail/Controls/Edit");
+    Hands().Tap("Detail/Controls/Save");
+
+    EXPECT_EQ(Passages()["fair"]["title"]["key"].AsString(), "fair_title");
+    EXPECT_EQ(Passages()["fair"]["dialog"]["key"].AsString(), "fair_dialog");
+    EXPECT_FALSE(Texts().Has(""));
+    EXPECT_EQ(passage->title.m_TranslationKey, "fair_title");
+}
+
+TEST_F(EventEditor, GoingBackFromAPassageClosesItsCommandWindow) {
+    OpenCommands("fair");
+    World::FindComponent<KM_EventEditor>()->_Back();
+    Hands().AwaitObject("Browser/=fair");
+    EXPECT_FALSE(Player::Find("TagEditor"));
+}
+
 TEST_F(EventEditor, TheBiomeSelectorGivesTicksInItsOwnOrderAndHasNoNone) {
     Select("fair");
     Hands().Tap("TitleWindow/ChangeBiome");
