@@ -3,6 +3,7 @@
 #include "core/framework/coroutines_holder.h"
 #include "core/framework/extension_methods.h"
 #include "core/framework/floating_text.h"
+#include "core/framework/logger_methods.h"
 #include "core/framework/money.h"
 #include "core/framework/scene_components.h"
 #include "core/framework/secure_int32.h"
@@ -161,6 +162,15 @@ TEST_F(Framework, TextAndPathHelpers) {
         if (child->Name() == "C") SceneObject::Create("D", parent);
     }
     EXPECT_EQ(seen, "ACD");
+}
+
+TEST_F(Framework, LoggingSwitchedOffStillKeepsWarningsAndErrors) {
+    LoggerMethods::InitializeLog();
+    EXPECT_FALSE(Log::IsEnabled());
+    LoggerMethods::LogWarning("low on room");
+    LoggerMethods::LogError("the save failed");
+    EXPECT_EQ(Log::TakeWarnings(), (std::vector<std::string>{"Logger Methods: low on room"}));
+    EXPECT_EQ(Log::TakeErrors(), (std::vector<std::string>{"Logger Methods: the save failed"}));
 }
 
 TEST_F(Framework, APoolReusesFreeCopiesAndGrowsByOne) {
