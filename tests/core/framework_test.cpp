@@ -189,6 +189,13 @@ TEST_F(Framework, APoolReusesFreeCopiesAndGrowsByOne) {
     first->SetActive(false);
     EXPECT_EQ(pools.GetPooledObject(prefab), first);
     EXPECT_EQ(pools.GetPoolCount(prefab), 2);
+
+    // A copy that its scene took away is passed over.
+    Destroy(first);
+    Step();
+    const auto third = pools.GetPooledObject(prefab);
+    EXPECT_TRUE(third);
+    EXPECT_NE(third, first);
 }
 
 TEST_F(Framework, AFloatingTextRisesAndReturnsToItsPool) {
