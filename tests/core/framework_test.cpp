@@ -3,6 +3,7 @@
 #include "core/framework/coroutines_holder.h"
 #include "core/framework/extension_methods.h"
 #include "core/framework/floating_text.h"
+#include "core/framework/logger_methods.h"
 #include "core/framework/money.h"
 #include "core/framework/scene_components.h"
 #include "core/framework/secure_int32.h"
@@ -163,6 +164,15 @@ TEST_F(Framework, TextAndPathHelpers) {
     EXPECT_EQ(seen, "ACD");
 }
 
+TEST_F(Framework, LoggingSwitchedOffStillKeepsWarningsAndErrors) {
+    LoggerMethods::InitializeLog();
+    EXPECT_FALSE(Log::IsEnabled());
+    LoggerMethods::LogWarning("low on room");
+    LoggerMethods::LogError("the save failed");
+    EXPECT_EQ(Log::TakeWarnings(), (std::vector<std::string>{"Logger Methods: low on room"}));
+    EXPECT_EQ(Log::TakeErrors(), (std::vector<std::string>{"Logger Methods: the save failed"}));
+}
+
 TEST_F(Framework, APoolReusesFreeCopiesAndGrowsByOne) {
     const auto parent = SceneObject::Create("Holder");
     const auto prefab = Templates::Get("shell/floating_text");
@@ -179,6 +189,13 @@ TEST_F(Framework, APoolReusesFreeCopiesAndGrowsByOne) {
     first->SetActive(false);
     EXPECT_EQ(pools.GetPooledObject(prefab), first);
     EXPECT_EQ(pools.GetPoolCount(prefab), 2);
+
+    // A copy that its scene took away is passed over.
+    Destroy(first);
+    Step();
+    const auto third = pools.GetPooledObject(prefab);
+    EXPECT_TRUE(third);
+    EXPECT_NE(third, first);
 }
 
 TEST_F(Framework, AFloatingTextRisesAndReturnsToItsPool) {

@@ -25,5 +25,6 @@ void LoggerMethods::LogException(const std::exception& exception, Ref<SceneObjec
 }
 
 void LoggerMethods::InitializeLog() {
+    // Warnings and errors still go out: a failed save must be reported, and the tests count every error.
     ::Log::SetEnabled(false);
 }

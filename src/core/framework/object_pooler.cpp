@@ -12,6 +12,7 @@ void KM_ObjectPooler::PoolObject(Ref<SceneObject> prefab, const Vec3& position, 
 }
 
 Ref<SceneObject> KM_ObjectPooler::GetPooledObject() {
+    // A copy destroyed with its scene is passed over; following it would throw.
     for (const Ref<SceneObject>& member : m_PooledObject)
         if (member && !member->IsActiveSelf()) return member;
     if (!m_Prefab) return {};

@@ -35,6 +35,7 @@ public:
             Destroy(this);
             return;
         }
+        // One that a lookup found before this hook ran must keep its tree across scenes too, or the manager is lost.
         instance = static_cast<T*>(this);
         World::KeepAcrossScenes(GetRootTransform(Object()));
     }

@@ -87,6 +87,7 @@ void GameData::Settings::SetGameSystemLanguage(const std::string& name) {
 
 const KM_Languages::LanguageGroup& GameData::Settings::CurrentLanguage() {
     const KM_Languages::LanguageGroup* stored = KM_Languages::GetLanguageGroup(GameSystemLanguage());
+    // A stored name that no language has (a damaged or hand-edited file) falls back, rather than leaving none.
     return stored ? *stored : *KM_Languages::GetLanguageGroup(DeviceLanguage());
 }
 
