@@ -344,6 +344,22 @@ TEST_F(UnitTest, ASquadReplacesItsLeaderRetiresAndIsReusedAsNew) {
     EXPECT_EQ(units[2]->MyRig()->mass, followerMass);
 }
 
+TEST_F(UnitTest, AReusedUnitTakesItsSidesAbilitiesOnce) {
+    hub->Unit_AdditionalAbilities() = {Define<KM_SO_Ability>(kRage)};
+    SummonSquad(1);
+    StepSeconds(0.8f);
+    const Ref<KM_Unit> unit = players->Entities().at(0);
+    Hurt(unit, 100);
+    ASSERT_TRUE(StepUntil([&] { return players->Count() == 0; }));
+
+    SummonSquad(1);
+    StepSeconds(0.8f);
+    ASSERT_EQ(players->Entities().at(0), unit);
+    Hurt(unit, 60);
+    Step(2);
+    EXPECT_EQ(unit->GetArmor(), 15);
+}
+
 TEST_F(UnitTest, ASquadNeitherFollowsNorIsLedByAUnitThatChangedSides) {
     SummonSquad(4);
     Step(2);
