@@ -311,6 +311,18 @@ TEST_F(UnitTest, FacesTheWayItGoesAsTheCameraSeesIt) {
     }
 }
 
+TEST_F(UnitTest, AStoppedUnitStillFollowsWhereItsTargetGoes) {
+    const Ref<KM_Unit> unit = Spawn();
+    const Ref<SceneObject> marker = Make(R"({ "name": "Marker", "position": [30, 5, 20] })");
+    unit->MoveToTarget(marker);
+    unit->StopMovement();
+    marker->SetPosition({30, 5, 30});
+    Step();
+    const std::optional<Vec3>& destination = unit->GetComponent<NavAgent>()->Destination();
+    ASSERT_TRUE(destination);
+    EXPECT_EQ(*destination, Vec3(30, 5, 30));
+}
+
 TEST_F(UnitTest, SquadsSpawnHalfASecondApart) {
     SummonSquad(3);
     SummonSquad(2);
