@@ -372,6 +372,20 @@ TEST_F(UnitTest, AReusedUnitTakesItsSidesAbilitiesOnce) {
     EXPECT_EQ(unit->GetArmor(), 15);
 }
 
+TEST_F(UnitTest, AFirstUnitThatFallsWhileItsSquadSpawnsLeadsNoMore) {
+    SummonSquad(3);
+    ASSERT_EQ(players->Count(), 1);
+    const Ref<KM_Unit> fallen = players->Entities().at(0);
+    Hurt(fallen, 100);
+    Step(5);
+    const std::vector<Ref<KM_Unit>> units = players->Entities();
+    ASSERT_EQ(units.size(), 3u);
+    EXPECT_TRUE(units[1]->IsLeader());
+    EXPECT_EQ(units[2]->GetLeader(), units[1]);
+    // Led by the living from the first, the last follower has been given a leader once.
+    EXPECT_FLOAT_EQ(units[2]->MyRig()->mass, 1.5f * units[1]->MyRig()->mass);
+}
+
 TEST_F(UnitTest, ASquadNeitherFollowsNorIsLedByAUnitThatChangedSides) {
     SummonSquad(4);
     Step(2);
