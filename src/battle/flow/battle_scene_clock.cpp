@@ -23,6 +23,7 @@ void KM_BattleSceneManager::TogglePause(bool value, KM_PauseStates kind) {
     if (kind == KM_PauseStates::PAUSED && m_PauseState == KM_PauseStates::PAUSED) return;
 
     if (!value) {
+        // With no pause to release, a release after a return to the pause menu would pause the battle again.
         if (!m_IsPaused) return;
         if (m_LastPauseState != KM_PauseStates::PAUSED) return SetPauseRequest(false, kind);
         // What was opened from the pause menu closes back to it.
@@ -47,6 +48,7 @@ void KM_BattleSceneManager::PauseBattle() {
 
 void KM_BattleSceneManager::ResumeBattle() {
     Log::Info("ResumeBattle");
+    // The speed the player picked: the last scale may be a slow motion's, or older than a change the pause dropped.
     KM_TimeControlManager::Instance()->RestoreChosenSpeed();
     KM_AudioManager::Instance()->InBattleSnapshot()->TransitionTo(kMixSeconds);
 }
@@ -67,31 +69,39 @@ void KM_BattleSceneManager::UpdateBattleTimer() {
 
 void KM_BattleSceneManager::CountdownEnrageTimer() {
     if (m_TimeToEnrageCounter > 0) {
-        m_TimeToEnrageCounter = std::max(m_TimeToEnrageCounter - Time::Delta(), 0.f);
-    } else if (m_EnragingTimeCounter > 0) {
-        m_EnragingTimeCounter -= Time::Delta();
-        if (!m_EnrageEffectInvoked) {
-            ExecuteCurrentEnrageEffects();
-            if (m_TimerUI) m_TimerUI->ShowTimerUI(false);
-        }
+        m_TimeToEnrageCounter -= Time::Delta();
     } else {
-        EndEnragePeriod();
+        m_TimeToEnrageCounter = 0;
+        if (m_EnragingTimeCounter > 0) {
+            m_EnragingTimeCounter -= Time::Delta();
+            if (!m_EnrageEffectInvoked) {
+                ExecuteCurrentEnrageEffects();
+                if (m_TimerUI) m_TimerUI->ShowTimerUI(false);
+            }
+        } else {
+            m_EnragingTimeCounter = 0;
+            if (!EndEnragePeriod()) {
+                if (m_TimerUI) m_TimerUI->UpdateEnrageTimerText(0);
+                return;
+            }
+        }
     }
     if (m_TimerUI) m_TimerUI->UpdateEnrageTimerText(m_TimeToEnrageCounter);
 }
 
-void KM_BattleSceneManager::EndEnragePeriod() {
+bool KM_BattleSceneManager::EndEnragePeriod() {
     if (m_EnrageEffectInvoked) EndCurrentEnrageEffects();
-    const bool isLast = m_CurrentEnragePatternIndex + 1 == Count(m_EnragePattern->EnrageChunks());
-    if (isLast && !m_EnragePattern->IsLooping()) return;
+    const bool isLast = m_CurrentEnragePatternIndex + 1 >= Count(m_EnragePattern->EnrageChunks());
+    if (isLast && !m_EnragePattern->IsLooping()) return false;
     BeginEnrageChunk(isLast ? m_EnragePattern->LoopStartIndex() : m_CurrentEnragePatternIndex + 1);
     if (m_TimerUI) m_TimerUI->ShowTimerUI(true);
+    return true;
 }
 
 void KM_BattleSceneManager::BeginEnrageChunk(int index) {
     const KM_SO_EnragePattern::KM_EnrageChunk& chunk = m_EnragePattern->EnrageChunks().at(index);
     m_CurrentEnragePatternIndex = index;
-    m_TimeToEnrageCounter = std::max(chunk.m_TimeToEnrage, 0.f);
+    m_TimeToEnrageCounter = chunk.m_TimeToEnrage;
     m_EnragingTimeCounter = chunk.m_EnragingTime;
 }
 

@@ -102,7 +102,8 @@ private:
     void Surrender();
     void SetPauseRequest(bool isPaused, KM_PauseStates kind);
     void BeginEnrageChunk(int index);
-    void EndEnragePeriod();
+    /// Moves to the next chunk; false once a pattern that does not loop has run out.
+    bool EndEnragePeriod();
 
     Ref<KM_IsometricCamera> m_IsometricCamera;
     Ref<KM_IsometricCameraController> m_IsometricCameraController;

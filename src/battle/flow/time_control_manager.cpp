@@ -36,6 +36,7 @@ void KM_TimeControlManager::SetTimeScale(float scale) {
 }
 
 void KM_TimeControlManager::Freeze() {
+    // A speed picked just before the pause would otherwise set the battle going under the pause menu.
     m_PendingSpeedChange.Kill();
     SetTimeScale(0);
 }

@@ -76,7 +76,7 @@ void KM_Squad::SpawnUnit(KM_SO_UnitData* unitData, int index, int unitCount, con
     m_UnitList.push_back(unit);
     if (muster.spawner)
         unit->InitSpawnerCollisions(muster.spawner->BuildingCollider(), muster.spawner->SpawnerTriggerCollider());
-    // The first in spawn order, unless it has fallen or changed sides meanwhile.
+    // The first in spawn order that still fights: a fallen or turned first unit would take the lead at every spawn.
     AssignSquadLeader(GetNewLeader());
 }
 

@@ -47,7 +47,10 @@ float KM_Stat::GetModifiedStats(std::initializer_list<const StatList*> increaseL
                                 KM_StatsType statsType) {
     const float increase = SumOf(increaseLists, statsType);
     const float multiply = SumOf(multiplyLists, statsType);
-    if (statsType != KM_StatsType::MANA_GENERATION_RATE) return GetModifiedStats(increase, multiply, statsValue);
+    if (statsType != KM_StatsType::MANA_GENERATION_RATE) {
+        const float increased = statsValue + increase;
+        return increased + increased * multiply;
+    }
 
     // From -100 % on nothing is ever generated: the period is endless.
     if (multiply <= -1) return std::numeric_limits<float>::max();
@@ -55,8 +58,7 @@ float KM_Stat::GetModifiedStats(std::initializer_list<const StatList*> increaseL
 }
 
 float KM_Stat::GetModifiedStats(float increaseStatMod, float multiplyStatMod, float statsValue) {
-    const float increased = statsValue + increaseStatMod;
-    return increased + increased * multiplyStatMod;
+    return (statsValue + increaseStatMod) * (1 + multiplyStatMod);
 }
 
 Color KM_Stat::GetPositiveStatColor() {

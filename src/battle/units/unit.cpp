@@ -94,6 +94,7 @@ void KM_Unit::ForgetLastLife() {
     m_DeadSequence.Kill();
     m_CurrentAttackSequence.Kill();
     RemoveAllBuffs();
+    // A reused unit starts bare: its side's abilities and charges would otherwise come twice.
     for (Abilities* abilities : {&m_AbilityControllerList, &m_TempAbilityControllerList}) {
         for (const auto& ability : *abilities) ability->DestroyVfx();
         abilities->clear();
@@ -156,7 +157,7 @@ void KM_Unit::OnLeftTrigger(Ref<Collider> trigger) {
     if (!spawnerTriggerCollider || trigger != spawnerTriggerCollider) return;
     Physics::IgnoreCollision(m_MyCollider, spawnerBuildingRealCollider, false);
     spawnerTriggerCollider = nullptr;
-    m_Targetable = !m_IsDead;
+    m_Targetable = true;
 }
 
 float KM_Unit::GetHitboxHeight() const {

@@ -23,8 +23,7 @@ void KM_UnitMovement::OnCreated() {
 }
 
 void KM_UnitMovement::OnFrame() {
-    // A unit that stands gets its destination before its next search.
-    if (m_PathAgent->canMove) UpdateDestination();
+    UpdateDestination();
 }
 
 void KM_UnitMovement::UpdateMoveSpeed(const KM_Unit& unit) {

@@ -10,6 +10,13 @@ TEST(Stat, SumsTheFirstEntryOfEachListThenMultiplies) {
     const StatList multiply{{DAMAGE, 0.5f}};
     EXPECT_FLOAT_EQ(KM_Stat::GetModifiedStats({&own, nullptr, &side}, {&multiply}, 10, DAMAGE), 22.5f);
     EXPECT_FLOAT_EQ(KM_Stat::GetModifiedStats({&own}, {&multiply}, 10, MOVE_SPEED), 10);
+
+    // The two forms round apart: the lists add the share, the plain form multiplies.
+    const float base = 3, share = 0.1f;
+    const StatList tenth{{DAMAGE, share}};
+    EXPECT_EQ(KM_Stat::GetModifiedStats({}, {&tenth}, base, DAMAGE), base + base * share);
+    EXPECT_EQ(KM_Stat::GetModifiedStats(0, share, base), base * (1 + share));
+    EXPECT_NE(base + base * share, base * (1 + share));
 }
 
 TEST(Stat, ModifiersShortenTheManaPeriod) {

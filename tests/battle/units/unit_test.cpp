@@ -311,6 +311,18 @@ TEST_F(UnitTest, FacesTheWayItGoesAsTheCameraSeesIt) {
     }
 }
 
+TEST_F(UnitTest, AStoppedUnitStillFollowsWhereItsTargetGoes) {
+    const Ref<KM_Unit> unit = Spawn();
+    const Ref<SceneObject> marker = Make(R"({ "name": "Marker", "position": [30, 5, 20] })");
+    unit->MoveToTarget(marker);
+    unit->StopMovement();
+    marker->SetPosition({30, 5, 30});
+    Step();
+    const std::optional<Vec3>& destination = unit->GetComponent<NavAgent>()->Destination();
+    ASSERT_TRUE(destination);
+    EXPECT_EQ(*destination, Vec3(30, 5, 30));
+}
+
 TEST_F(UnitTest, SquadsSpawnHalfASecondApart) {
     SummonSquad(3);
     SummonSquad(2);
@@ -342,6 +354,36 @@ TEST_F(UnitTest, ASquadReplacesItsLeaderRetiresAndIsReusedAsNew) {
     Step(5);
     EXPECT_EQ(players->Entities(), units);
     EXPECT_EQ(units[2]->MyRig()->mass, followerMass);
+}
+
+TEST_F(UnitTest, AReusedUnitTakesItsSidesAbilitiesOnce) {
+    hub->Unit_AdditionalAbilities() = {Define<KM_SO_Ability>(kRage)};
+    SummonSquad(1);
+    StepSeconds(0.8f);
+    const Ref<KM_Unit> unit = players->Entities().at(0);
+    Hurt(unit, 100);
+    ASSERT_TRUE(StepUntil([&] { return players->Count() == 0; }));
+
+    SummonSquad(1);
+    StepSeconds(0.8f);
+    ASSERT_EQ(players->Entities().at(0), unit);
+    Hurt(unit, 60);
+    Step(2);
+    EXPECT_EQ(unit->GetArmor(), 15);
+}
+
+TEST_F(UnitTest, AFirstUnitThatFallsWhileItsSquadSpawnsLeadsNoMore) {
+    SummonSquad(3);
+    ASSERT_EQ(players->Count(), 1);
+    const Ref<KM_Unit> fallen = players->Entities().at(0);
+    Hurt(fallen, 100);
+    Step(5);
+    const std::vector<Ref<KM_Unit>> units = players->Entities();
+    ASSERT_EQ(units.size(), 3u);
+    EXPECT_TRUE(units[1]->IsLeader());
+    EXPECT_EQ(units[2]->GetLeader(), units[1]);
+    // Led by the living from the first, the last follower has been given a leader once.
+    EXPECT_FLOAT_EQ(units[2]->MyRig()->mass, 1.5f * units[1]->MyRig()->mass);
 }
 
 TEST_F(UnitTest, ASquadNeitherFollowsNorIsLedByAUnitThatChangedSides) {
