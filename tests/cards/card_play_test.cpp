@@ -47,8 +47,8 @@ TEST_F(CardPlayTest, ANextCardCutReachesTheSquadsInHandAfterASquadWasPlayed) {
     Play(FirstSquad());
     const BattleCardPtr squad = FirstSquad();
     const int cost = squad->GetUsageCost();
-    Cards().SaveNextCardIncreaseStatMod(-5, KM_StatsType::USAGE_COST, KM_CardType::SQUAD);
-    EXPECT_EQ(squad->GetUsageCost(), cost - 5);
+    Play(GiveUtility(R"("m_CardEffects": ["CE_NextSquadHalf"])"));
+    EXPECT_EQ(squad->GetUsageCost(), RoundToInt(static_cast<float>(cost) * 0.5f));
     Play(squad);
     EXPECT_EQ(FirstSquad()->GetUsageCost(), FirstSquad()->CardData()->UsageCost());
 }

@@ -8,6 +8,7 @@
 #include "cards/spells/spell_manager.h"
 #include "cards/spells/spell_targeting.h"
 #include "cards/spells/spell_visuals.h"
+#include "engine/render/camera.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ TEST_F(SpellTest, OutlinesWhatItWouldHitUntilTheAimIsGivenUp) {
     Spells().PickSpell(nullptr);
     EXPECT_TRUE(Spells().SelectedUnits().empty());
     EXPECT_FALSE(World::FindComponent<KM_MagicCircle>());
+}
+
+TEST_F(SpellTest, ARefusedPointLeavesNoUnitMarked) {
+    const Ref<KM_Unit> enemy = SummonEnemy();
+    Spells().PickSpell(Meteor());
+    Spells().UpdateMagicCirclePos(enemy->Position(), true);
+    ASSERT_FALSE(Spells().SelectedUnits().empty());
+    Spells().GridWithRedMarker().push_back(ActiveMap::CellAt(enemy->Position()));
+    Vec3 hit;
+    EXPECT_FALSE(Spells().IsOnCorrectTargetArea(hit, Camera::Main()->WorldToScreenPoint(enemy->Position()), true));
+    EXPECT_TRUE(Spells().SelectedUnits().empty());
 }
 
 TEST_F(SpellTest, StrikesOnceForEachCastAndReusesItsEffect) {

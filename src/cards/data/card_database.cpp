@@ -4,6 +4,8 @@
 #include "cards/data/lists.h"
 #include "cards/data/squad_data.h"
 
+#include <ranges>
+
 REGISTER_TYPE(KM_SO_SpellDatabase);
 REGISTER_TYPE(KM_SO_UtilityCardDatabase);
 
@@ -99,8 +101,9 @@ KM_SO_CardData* KM_SO_CardDatabase::GetRandomCard() const {
 }
 
 void KM_SO_CardDatabase::AddCardFromMod(KM_SO_CardData* cardData) {
-    const auto same = std::ranges::find(cardListDatabase_Mod, cardData->CardID(), &KM_SO_CardData::CardID);
-    if (same == cardListDatabase_Mod.end()) {
+    const auto same =
+        std::ranges::find(std::views::reverse(cardListDatabase_Mod), cardData->CardID(), &KM_SO_CardData::CardID);
+    if (same == std::views::reverse(cardListDatabase_Mod).end()) {
         cardListDatabase_Mod.push_back(cardData);
     } else {
         *same = cardData;
@@ -178,7 +181,7 @@ KM_SO_CardData* KM_SO_CardDatabase::GetRandomCardFromDraftablePool(int tier, int
         return PickOne(candidates);
     }
     Log::Info("All cards are banned or no card for tier");
-    return listedTier > 0 ? GetRandomCardFromDraftablePool(listedTier - 1, level, bannedCards) : nullptr;
+    return tier > 0 ? GetRandomCardFromDraftablePool(tier - 1, level, bannedCards) : nullptr;
 }
 
 CardList KM_SO_CardDatabase::GetRandomCardDataListFromDraftablePool(int tier, int amount) const {
@@ -187,13 +190,20 @@ CardList KM_SO_CardDatabase::GetRandomCardDataListFromDraftablePool(int tier, in
 
 CardList KM_SO_CardDatabase::GetRandomCardDataListFromShopPool(int tier, int amount, int upgradeChance) const {
     CardList candidates = OfTier(shopCardPoolAll, shopCardPoolByTier, tier);
-    std::ranges::reverse(candidates);
     CardList offer;
-    while (std::ssize(offer) < amount && !candidates.empty()) {
+    for (auto picks = std::min(std::ssize(candidates), static_cast<std::ptrdiff_t>(amount)); picks > 0; --picks) {
         const bool upgraded = Random::Range(0, 100) < upgradeChance;
-        const CardList ofLevel =
-            Where(candidates, [upgraded](const KM_SO_CardData* card) { return (card->CardLevel() > 1) == upgraded; });
-        offer.push_back(PickOne(ofLevel.empty() ? candidates : ofLevel));
+        CardList pickList;
+        for (auto card = candidates.rbegin(); card != candidates.rend(); ++card) {
+            if (upgraded ? (*card)->CardLevel() > 1 : (*card)->CardLevel() == 1) {
+                pickList.push_back(*card);
+            }
+        }
+        if (pickList.empty()) {  // None of the rolled level is left: any candidate will do.
+            pickList.assign(candidates.rbegin(), candidates.rend());
+        }
+        offer.push_back(PickOne(pickList));
+        // The very card offered leaves the candidates: a namesake of another level would let it be offered twice.
         std::erase(candidates, offer.back());
     }
     return offer;

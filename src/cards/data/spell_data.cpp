@@ -56,7 +56,10 @@ void KM_SO_SpellData::MarkTargetInRadius(const Vec3& point) {
 }
 
 float KM_SO_SpellData::GetSpellRadius() const {
-    float radius = 0;
+    if (m_SpellEffects.empty()) {
+        return 0;
+    }
+    float radius = m_SpellEffects.front()->GetRadius();
     for (const KM_SO_SpellEffect* effect : m_SpellEffects) {
         radius = std::max(radius, effect->GetRadius());
     }

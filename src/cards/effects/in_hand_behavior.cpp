@@ -87,6 +87,7 @@ public:
 
     void OnOwnerDrawn(KM_BattleCard&) override { ModifyManaGain(m_ModValue); }
     void OnOwnerDiscarded(KM_BattleCard&) override { ModifyManaGain(-m_ModValue); }
+    // The player's hub outlives the battle, and the slowdown of an owner never played must not follow into the next.
     void OnBattleEndedUnplayed() override { ModifyManaGain(-m_ModValue); }
 
 private:

@@ -6,11 +6,20 @@ using Calculation = KM_StatsModifierCalculationType;
 
 namespace {
 
+/// Also points the cards of the kind in the hand at the bucket, so that they carry it from now on.
 void ModifyNextCard(Calculation calculation, float value, KM_StatsType statsType, KM_CardType cardType) {
+    const auto manager = KM_CardsManager::Instance();
+    const KM_NextCard_StatsMod& bucket = manager->GetNextCardStatsModListByCardType(cardType);
     if (calculation == Calculation::INCREASE) {
-        KM_CardsManager::Instance()->SaveNextCardIncreaseStatMod(value, statsType, cardType);
+        manager->SaveNextCardIncreaseStatMod(value, statsType, cardType);
+        for (const BattleCardPtr& card : manager->GetInHandCards(cardType)) {
+            card->SetTemp_IncreaseStatsMods(bucket.IncreaseStatsMod());
+        }
     } else if (calculation == Calculation::MULTIPLY) {
-        KM_CardsManager::Instance()->SaveNextCardMultiplyStatMod(value, statsType, cardType);
+        manager->SaveNextCardMultiplyStatMod(value, statsType, cardType);
+        for (const BattleCardPtr& card : manager->GetInHandCards(cardType)) {
+            card->SetTemp_MultiplyStatsMods(bucket.MultiplyStatsMod());
+        }
     }
 }
 

@@ -172,8 +172,8 @@ BattleCards KM_CardsManager::GenerateCards(const CardList& definitions, KM_SO_Di
                                            KM_SO_GlobalStatsMod* statsMod) {
     BattleCards cards;
     for (KM_SO_CardData* definition : definitions) {
-        if (discardOverride && discardOverride != definition->DiscardBehavior()) {
-            definition = Assets::Clone(definition);
+        definition = Assets::Clone(definition);
+        if (discardOverride) {
             definition->SetDiscardBehavior(discardOverride);
         }
         cards.push_back(std::make_shared<KM_BattleCard>(definition, statsMod ? statsMod : m_PlayerGlobalStatsMod));

@@ -48,7 +48,8 @@ public:
     /// Takes up to `amount` random cards of a kind out of the draw pile, for DoDrawCards.
     /// Each card that is missing is logged in the name of `effect`, when one is given.
     BattleCards TakeRandomCards(KM_CardType cardType, int amount, const Asset* effect);
-    /// New cards for DoDrawCards. With a discard override they are made from copies of the definitions.
+    /// New cards for DoDrawCards, each made from its own copy of its definition, so the run's definitions stay as they
+    /// are.
     BattleCards GenerateCards(const std::vector<KM_SO_CardData*>& definitions, KM_SO_DiscardBehavior* discardOverride,
                               KM_SO_GlobalStatsMod* statsMod);
 

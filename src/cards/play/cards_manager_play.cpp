@@ -181,19 +181,11 @@ KM_NextCard_StatsMod& KM_CardsManager::GetNextCardStatsModListByCardType(KM_Card
 void KM_CardsManager::SaveNextCardIncreaseStatMod(float value, KM_StatsType statsType, KM_CardType cardType) {
     const SharedStatMods list = GetNextCardStatsModListByCardType(cardType).IncreaseStatsMod();
     KM_Stat::SaveStatMod(*list, value, statsType);
-    // Cards of the kind in the hand take it too, also those whose lists an earlier play renewed.
-    for (const BattleCardPtr& card : GetInHandCards(cardType)) {
-        card->SetTemp_IncreaseStatsMods(list);
-    }
 }
 
 void KM_CardsManager::SaveNextCardMultiplyStatMod(float value, KM_StatsType statsType, KM_CardType cardType) {
     const SharedStatMods list = GetNextCardStatsModListByCardType(cardType).MultiplyStatsMod();
     KM_Stat::SaveStatMod(*list, value, statsType);
-    // Cards of the kind in the hand take it too, also those whose lists an earlier play renewed.
-    for (const BattleCardPtr& card : GetInHandCards(cardType)) {
-        card->SetTemp_MultiplyStatsMods(list);
-    }
 }
 
 KM_CardType KM_CardsManager::NextCardBucketFor(const KM_BattleCard& card) {

@@ -41,9 +41,9 @@ void KM_RelicController::ActivateRelic() {
     ResetCounters();
     m_RelicData->StartRelicEffects(*this);
     m_IsRelicEffectInvoked = true;
+    if (RelicActivationAnim) RelicActivationAnim();
     m_LastTimeSinceRelicInvoked = 0;
     m_UpdateTick = m_RelicData->UpdateTick();
-    if (RelicActivationAnim) RelicActivationAnim();
 }
 
 void KM_RelicController::RepeatEffects() {

@@ -69,7 +69,12 @@ void KM_SO_RelicDatabase::Init() {
 
 void KM_SO_RelicDatabase::InitRelicList() {
     relicListByTier.clear();
-    for (KM_SO_RelicData* relic : GetRelicDataList_Player(true, true)) {
+    for (KM_SO_RelicData* relic : playerRelicListDatabase) {
+        if (RelicList* tier = ListOfTier(relicListByTier, relic->RelicTier())) {
+            tier->push_back(relic);
+        }
+    }
+    for (KM_SO_RelicData* relic : playerRelicListDatabase_Mod) {
         FileByTier(relic, relicListByTier);
     }
 }

@@ -66,7 +66,7 @@ void KM_SO_RelicPersistents::UpdateActiveRelics() {
 }
 
 void KM_SO_RelicPersistents::ResetRelicsCounter() {
-    for (const auto& relic : m_ActiveRelics) {
+    for (const auto& relic : m_ActiveRelics | std::views::reverse) {
         relic->ResetCounters();
     }
 }

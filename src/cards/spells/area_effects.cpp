@@ -133,7 +133,7 @@ public:
     }
 
     void MarkTargetsInRadius(const Vec3& spellPos) override {
-        for (const Ref<KM_Unit>& unit : TargetedUnits()) {
+        for (const Ref<KM_Unit>& unit : TargetedUnitsInOrder()) {
             if (const Ref<KM_UnitUI> bar = unit->UnitUI()) {
                 bar->SetDeadIconVisibility(unit->IsDead() && IsUnderCircle(*unit, spellPos));
             }

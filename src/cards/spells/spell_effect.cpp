@@ -33,7 +33,7 @@ void KM_SO_SpellEffect::OnLoaded() {
 
 void KM_SO_SpellEffect::MarkTargetsInRadius(const Vec3& spellPos) {
     const auto manager = KM_SpellManager::Instance();
-    for (const Ref<KM_Unit>& unit : TargetedUnits()) {
+    for (const Ref<KM_Unit>& unit : TargetedUnitsInOrder()) {
         if (!unit->IsDead() && IsUnderCircle(*unit, spellPos)) {
             manager->SaveSelectedUnit(unit);
         } else {
@@ -44,6 +44,14 @@ void KM_SO_SpellEffect::MarkTargetsInRadius(const Vec3& spellPos) {
 
 std::vector<Ref<KM_Unit>> KM_SO_SpellEffect::TargetedUnits() const {
     return MembersOf(m_TargetedUnitSets);
+}
+
+std::vector<Ref<KM_Unit>> KM_SO_SpellEffect::TargetedUnitsInOrder() const {
+    std::vector<Ref<KM_Unit>> units;
+    for (const KM_SO_UnitRuntimeSets* set : m_TargetedUnitSets) {
+        units.insert(units.end(), set->Entities().begin(), set->Entities().end());
+    }
+    return units;
 }
 
 std::vector<Ref<KM_Unit>> KM_SO_SpellEffect::UnitsInArea(const Vec3& point) const {

@@ -28,6 +28,8 @@ public:
 protected:
     /// The units and buildings of the targeted sets, set by set, the latest to join first.
     std::vector<Ref<KM_Unit>> TargetedUnits() const;
+    /// The same, each set from its first unit to its last, as aiming marks them.
+    std::vector<Ref<KM_Unit>> TargetedUnitsInOrder() const;
     std::vector<Ref<KM_Unit>> UnitsInArea(const Vec3& point) const;
     std::vector<Ref<KM_Building>> BuildingsInArea(const Vec3& point) const;
     /// Whether aiming at the point marks the unit.

@@ -42,7 +42,7 @@ void KM_SpellManager::PickSpell(KM_SO_SpellData* spellData) {
     }
     if (!spellData) {
         ResetUnitsUI();
-        ClearSelectedUnits();
+        ClearSelectedUnits();  // A given-up aim leaves no unit marked as about to be hit.
     }
     m_CurrentSpellData = spellData;
     SetMagicCircleVisibility(spellData != nullptr);
@@ -68,7 +68,7 @@ bool KM_SpellManager::IsOnCorrectTargetArea(Vec3& hitPoint, const Vec3& screenPo
         return true;
     }
     ResetUnitsUI();
-    ClearSelectedUnits();
+    ClearSelectedUnits();  // Nothing is marked as about to be hit where the spell cannot strike.
     return false;
 }
 
@@ -119,6 +119,8 @@ Ref<KM_MagicCircle> KM_SpellManager::MagicCircleFor(const KM_SO_SpellData& spell
     return m_SpawnedMagicCircle.emplace_back(Instantiate(prefab, Object()));
 }
 
+/// Casts the played card's spell rather than the aimed one: a card that activates more than once casts again after
+/// its aim has ended.
 void KM_SpellManager::ActivateSpell(KM_SO_SpellData* spellData, const Vec3& hitPoint) {
     if (m_CurrentSpellData == spellData) {
         m_CurrentSpellData = nullptr;
@@ -194,8 +196,9 @@ void KM_SpellManager::ClearSelectedUnits() {
 
 void KM_SpellManager::ResetUnitsUI() {
     for (const KM_SO_UnitRuntimeSets* side : {m_PlayerUnits, m_EnemyUnits}) {
-        for (const Ref<KM_Unit>& unit : side->Entities()) {
-            if (const Ref<KM_UnitUI> bar = unit->UnitUI()) {
+        const auto& units = side->Entities();
+        for (auto unit = units.rbegin(); unit != units.rend(); ++unit) {
+            if (const Ref<KM_UnitUI> bar = (*unit)->UnitUI()) {
                 bar->SetDeadIconVisibility(false);
                 bar->SetCharmIconVisibility(false);
             }
