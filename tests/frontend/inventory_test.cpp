@@ -66,6 +66,8 @@ TEST_F(Inventory, DiscardsTheTappedCopyOnlyAfterYes) {
 TEST_F(Inventory, ADiscardedRelicStopsActing) {
     ASSERT_EQ(Map().playerRelicPersistents->ActiveRelics().size(), 1u);
     Map().StartRelicDiscard(true, CountEnd());
+    Step();
+    EXPECT_EQ(Shown("PlayerInventoryUI/Types"), 0) << "no card filters over the relics";
     Hands().Tap("PlayerInventoryUI/Relics/Face");
     Hands().Tap("Confirmation/Yes");
     EXPECT_TRUE(Record().m_RelicSaveData.empty());
