@@ -1,4 +1,6 @@
 #include "battle_ui/widgets/card_inventory_buttons.h"
+#include "battle_ui/widgets/item_inventory_general_ui.h"
+#include "battle_ui/widgets/relic_inventory_button.h"
 #include "campaign/world_map/world_map.h"
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/card_database.h"
@@ -6,6 +8,7 @@
 #include "cards/data/squad_data.h"
 #include "cards/data/utility_card_data.h"
 #include "cards/effects/generate_cards.h"
+#include "cards/relics/relic_controller.h"
 #include "cards/relics/relic_persistents.h"
 #include "core/save/save_data_container.h"
 #include "core/shell/windows_manager.h"
@@ -203,6 +206,20 @@ TEST_F(Inventory, TheRowSlidesHalfAWidthPerPlaceAndBringsTheChosenCardToTheMiddl
         EXPECT_FLOAT_EQ(rect("Details/Row/Origin/Previews")->AnchoredPosition().x, -0.5f * width * index) << index;
         EXPECT_NEAR(rect(face)->ScreenRect().Center().x, middle, 0.5f) << index;
     }
+}
+
+TEST_F(Inventory, TheArrowKeysNeverLeadToAHiddenRelic) {
+    Map().OpenInventory();
+    Step();
+    const auto screen = World::FindComponent<KM_PlayerInventoryUI>();
+    KM_SO_RelicData* relic = Map().playerRelicPersistents->ActiveRelics().front()->RelicData();
+    screen->AssignRelic({relic, relic, relic}, {});
+    screen->AssignRelic({relic}, {});
+    auto shown = screen->GetComponentsInChildren<KM_RelicInventoryButton>(true);
+    ASSERT_EQ(shown.size(), 3u);
+    std::erase_if(shown, [](const auto& widget) { return !widget->IsActiveSelf(); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown.front()->ItemInventoryUI()->cardButton->navigation.right);
 }
 
 TEST_F(Inventory, AModuleSquadMayLackMembersAndNameUnknownEvolutions) {

@@ -50,6 +50,7 @@ void RemoveRelicFromRun(const std::string& uniqueID) {
     const std::string relicID = record->m_RelicID;
     run.DiscardRelicById(uniqueID);
 
+    // Taken from the save alone, the relic would go on acting until the map is next loaded.
     const auto shared = KM_SenceScripableDataSaver::Instance();
     KM_SO_RelicData* relic = shared->relicDatabase->GetRelicDataByID_Player(relicID);
     if (!relic) return;
