@@ -75,6 +75,7 @@ void KM_PlayerInventoryUI::OnUtilityButtonClicked(const std::string& uniqueID, K
 }
 
 void KM_PlayerInventoryUI::OnRelicButtonClicked(const std::string& uniqueID, KM_SO_RelicData* /*relicData*/) {
+    // Without it the map's relic discard, which may hide the back button, could never be finished.
     if (selectState == SelectState::DISCARD) DiscardRelic(uniqueID);
 }
 
