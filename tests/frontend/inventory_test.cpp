@@ -1,3 +1,4 @@
+#include "battle_ui/previews/unit_model_viewer.h"
 #include "battle_ui/widgets/card_inventory_buttons.h"
 #include "battle_ui/widgets/item_inventory_general_ui.h"
 #include "battle_ui/widgets/relic_inventory_button.h"
@@ -170,6 +171,19 @@ TEST_F(Inventory, OnlySquadsInViewHoldAUnitPreview) {
     Hands().AwaitReachable("PlayerInventoryUI/Deck/Face[29]");
     EXPECT_FALSE(hasPreview(0));
     EXPECT_TRUE(hasPreview(29));
+}
+
+TEST_F(Inventory, APreviewRefilteredShowsItsSquadsAlive) {
+    Map().OpenInventory();
+    World::FindComponent<KM_PlayerInventoryUI>()->StartPreviewDeck();
+    Hands().Wait(0.5f);
+    Hands().Tap("PlayerInventoryUI/Types/Squads");
+    Hands().Wait(0.5f);
+    const auto inView = Player::FindAll("PlayerInventoryUI/Deck/Face");
+    ASSERT_FALSE(inView.empty());
+    const auto widget = inView.front()->GetComponentInParent<KM_SquadInventoryButton>();
+    ASSERT_TRUE(widget->UnitModelViewer());
+    EXPECT_TRUE(widget->UnitModelViewer()->IsActive());
 }
 
 TEST_F(Inventory, ModuleCardsThatGenerateEachOtherAreShownOnce) {
