@@ -16,6 +16,7 @@
 #include "drive/run_steps.h"
 #include "engine/ui/ui.h"
 #include "frontend/details/info_panel.h"
+#include "frontend/details/inventory_squad_detail_ui.h"
 #include "frontend/inventory/player_inventory_ui.h"
 #include "support/game_test.h"
 
@@ -184,6 +185,21 @@ TEST_F(Inventory, APreviewRefilteredShowsItsSquadsAlive) {
     const auto widget = inView.front()->GetComponentInParent<KM_SquadInventoryButton>();
     ASSERT_TRUE(widget->UnitModelViewer());
     EXPECT_TRUE(widget->UnitModelViewer()->IsActive());
+}
+
+TEST_F(Inventory, ASquadShownWithoutComparisonLosesTheColoursOfTheLastComparison) {
+    const auto sheet = Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "details/squad_sheet" }] })")
+                           ->GetComponentInChildren<KM_Inventory_SquadDetailUI>();
+    auto* base = Assets::Clone(Assets::All<KM_SO_SquadData>().front());
+    auto* dearer = Assets::Clone(base);
+    dearer->SetUsageCost(base->UsageCost() + 10);
+    const auto costColour = [] { return Player::Find("Squad/Mana/Value")->GetComponent<Label>()->color; };
+    sheet->AssignStats(base, nullptr);
+    const Color plain = costColour();
+    sheet->AssignStats(dearer, base);
+    ASSERT_NE(costColour(), plain);
+    sheet->AssignStats(base, nullptr);
+    EXPECT_EQ(costColour(), plain);
 }
 
 TEST_F(Inventory, ModuleCardsThatGenerateEachOtherAreShownOnce) {
