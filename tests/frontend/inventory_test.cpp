@@ -1,4 +1,7 @@
+#include "battle_ui/previews/unit_model_viewer.h"
 #include "battle_ui/widgets/card_inventory_buttons.h"
+#include "battle_ui/widgets/item_inventory_general_ui.h"
+#include "battle_ui/widgets/relic_inventory_button.h"
 #include "campaign/world_map/world_map.h"
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/card_database.h"
@@ -6,12 +9,14 @@
 #include "cards/data/squad_data.h"
 #include "cards/data/utility_card_data.h"
 #include "cards/effects/generate_cards.h"
+#include "cards/relics/relic_controller.h"
 #include "cards/relics/relic_persistents.h"
 #include "core/save/save_data_container.h"
 #include "core/shell/windows_manager.h"
 #include "drive/run_steps.h"
 #include "engine/ui/ui.h"
 #include "frontend/details/info_panel.h"
+#include "frontend/details/inventory_squad_detail_ui.h"
 #include "frontend/inventory/player_inventory_ui.h"
 #include "support/game_test.h"
 
@@ -66,6 +71,8 @@ TEST_F(Inventory, DiscardsTheTappedCopyOnlyAfterYes) {
 TEST_F(Inventory, ADiscardedRelicStopsActing) {
     ASSERT_EQ(Map().playerRelicPersistents->ActiveRelics().size(), 1u);
     Map().StartRelicDiscard(true, CountEnd());
+    Step();
+    EXPECT_EQ(Shown("PlayerInventoryUI/Types"), 0) << "no card filters over the relics";
     Hands().Tap("PlayerInventoryUI/Relics/Face");
     Hands().Tap("Confirmation/Yes");
     EXPECT_TRUE(Record().m_RelicSaveData.empty());
@@ -167,6 +174,34 @@ TEST_F(Inventory, OnlySquadsInViewHoldAUnitPreview) {
     EXPECT_TRUE(hasPreview(29));
 }
 
+TEST_F(Inventory, APreviewRefilteredShowsItsSquadsAlive) {
+    Map().OpenInventory();
+    World::FindComponent<KM_PlayerInventoryUI>()->StartPreviewDeck();
+    Hands().Wait(0.5f);
+    Hands().Tap("PlayerInventoryUI/Types/Squads");
+    Hands().Wait(0.5f);
+    const auto inView = Player::FindAll("PlayerInventoryUI/Deck/Face");
+    ASSERT_FALSE(inView.empty());
+    const auto widget = inView.front()->GetComponentInParent<KM_SquadInventoryButton>();
+    ASSERT_TRUE(widget->UnitModelViewer());
+    EXPECT_TRUE(widget->UnitModelViewer()->IsActive());
+}
+
+TEST_F(Inventory, ASquadShownWithoutComparisonLosesTheColoursOfTheLastComparison) {
+    const auto sheet = Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "details/squad_sheet" }] })")
+                           ->GetComponentInChildren<KM_Inventory_SquadDetailUI>();
+    auto* base = Assets::Clone(Assets::All<KM_SO_SquadData>().front());
+    auto* dearer = Assets::Clone(base);
+    dearer->SetUsageCost(base->UsageCost() + 10);
+    const auto costColour = [] { return Player::Find("Squad/Mana/Value")->GetComponent<Label>()->color; };
+    sheet->AssignStats(base, nullptr);
+    const Color plain = costColour();
+    sheet->AssignStats(dearer, base);
+    ASSERT_NE(costColour(), plain);
+    sheet->AssignStats(base, nullptr);
+    EXPECT_EQ(costColour(), plain);
+}
+
 TEST_F(Inventory, ModuleCardsThatGenerateEachOtherAreShownOnce) {
     auto* hen = Assets::Create<KM_SO_UtilityCardData>("Hen");
     auto* egg = Assets::Create<KM_SO_UtilityCardData>("Egg");
@@ -201,6 +236,20 @@ TEST_F(Inventory, TheRowSlidesHalfAWidthPerPlaceAndBringsTheChosenCardToTheMiddl
         EXPECT_FLOAT_EQ(rect("Details/Row/Origin/Previews")->AnchoredPosition().x, -0.5f * width * index) << index;
         EXPECT_NEAR(rect(face)->ScreenRect().Center().x, middle, 0.5f) << index;
     }
+}
+
+TEST_F(Inventory, TheArrowKeysNeverLeadToAHiddenRelic) {
+    Map().OpenInventory();
+    Step();
+    const auto screen = World::FindComponent<KM_PlayerInventoryUI>();
+    KM_SO_RelicData* relic = Map().playerRelicPersistents->ActiveRelics().front()->RelicData();
+    screen->AssignRelic({relic, relic, relic}, {});
+    screen->AssignRelic({relic}, {});
+    auto shown = screen->GetComponentsInChildren<KM_RelicInventoryButton>(true);
+    ASSERT_EQ(shown.size(), 3u);
+    std::erase_if(shown, [](const auto& widget) { return !widget->IsActiveSelf(); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown.front()->ItemInventoryUI()->cardButton->navigation.right);
 }
 
 TEST_F(Inventory, AModuleSquadMayLackMembersAndNameUnknownEvolutions) {

@@ -79,7 +79,7 @@ void KM_InfoPanel::ShowCardInfo(KM_SO_CardData* card, bool showUpgradeChoices, b
         almanacUpgradeChoiceUI->HideUpgradeChoices();
         baseDetailInfoUI->FocusSelectedCard();
     }
-    PlaceBasePanel(isCenter || !almanacUpgradeChoiceUI->IsShown() ? centerXPos : leftXPos);
+    PlaceBasePanel(isCenter ? centerXPos : leftXPos);
     baseDetailInfoUI->SetPreviewButtonListNavigation();
 }
 

@@ -12,9 +12,6 @@ REGISTER_TYPE(KM_Inventory_SquadDetailUI);
 
 namespace {
 
-/// The formation is filmed larger than it is shown, which smooths its edges.
-constexpr int kOversampling = 2;
-
 /// One member's figures, as they are shown and compared.
 struct Figures {
     explicit Figures(const KM_SO_SquadData& squad) : m_Squad(squad) {}
@@ -95,8 +92,9 @@ void KM_Inventory_SquadDetailUI::AssignSquadDetailModel(Ref<KM_SquadModelViewer>
     squadModelViewer->Init(squadData);
     squadModelViewer->PlayAnimation();
 
-    const IVec2 size = squadModelViewImage->FilmSize() * kOversampling;
-    m_RenderTexture = std::make_shared<RenderTexture>(size.x, size.y, TextureFilter::Linear);
+    // Filmed at the size of the picture that shows it, not of the sheet, so that the formation keeps its shape.
+    const IVec2 size = squadModelViewImage->FilmSize();
+    m_RenderTexture = std::make_shared<RenderTexture>(size.x, size.y, TextureFilter::Nearest);
     squadModelViewImage->renderTexture = m_RenderTexture;
     squadModelViewImage->color = Color{1, 1, 1, 1};
     squadModelViewer->Camera()->target = m_RenderTexture;

@@ -102,6 +102,7 @@ void KM_InventoryBaseUI::ManageVisibleUnitModels() {
 }
 
 void KM_InventoryBaseUI::HideUsedUnitModelViewers() {
+    // The widgets let go of them too: a preview given back may be lent on, and would be missing when shown again.
     for (const Ref<KM_SquadInventoryButton>& widget : squadButtonList) CardWidgets::Release(*widget);
 }
 

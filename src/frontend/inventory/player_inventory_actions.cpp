@@ -50,6 +50,7 @@ void RemoveRelicFromRun(const std::string& uniqueID) {
     const std::string relicID = record->m_RelicID;
     run.DiscardRelicById(uniqueID);
 
+    // Taken from the save alone, the relic would go on acting until the map is next loaded.
     const auto shared = KM_SenceScripableDataSaver::Instance();
     KM_SO_RelicData* relic = shared->relicDatabase->GetRelicDataByID_Player(relicID);
     if (!relic) return;
@@ -74,6 +75,7 @@ void KM_PlayerInventoryUI::OnUtilityButtonClicked(const std::string& uniqueID, K
 }
 
 void KM_PlayerInventoryUI::OnRelicButtonClicked(const std::string& uniqueID, KM_SO_RelicData* /*relicData*/) {
+    // Without it the map's relic discard, which may hide the back button, could never be finished.
     if (selectState == SelectState::DISCARD) DiscardRelic(uniqueID);
 }
 

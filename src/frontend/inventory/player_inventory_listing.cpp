@@ -33,6 +33,7 @@ void HideTooltips() {
 }
 
 /// Lets the arrow keys walk over the widgets that are shown.
+// Hidden pool widgets are left out: taken as neighbours, they would lead the selection where nothing is seen.
 void LinkGrid(const auto& widgets) {
     std::vector<Ref<Selectable>> shown;
     for (const auto& widget : widgets) {

@@ -124,7 +124,9 @@ void KM_PlayerInventoryUI::StartAlmanac() {
 
 void KM_PlayerInventoryUI::StartDiscarding(State discardState, bool forced) {
     StartChoosing(SelectState::DISCARD, discardState, forced);
+    // The tab's own handler, which hides the card filters, does not run before the first frame.
     if (discardState == State::RELIC) SetFilterButtonVisibility(false);
+    // With nothing to choose and no back button, a forced discard could never end.
     if (forced) StartRoutine(EndIfNothingToDiscard());
 }
 

@@ -76,6 +76,7 @@ void KM_MainMenu::LoadModsFromSaveData(std::shared_ptr<KM_GameData> gameData) {
 
 void KM_MainMenu::ContinueRun(const std::shared_ptr<KM_GameData>& gameData) {
     LoadGameByGamedata(gameData);
+    // A run whose scenario has gone with its module cannot be played, so the player is offered its deletion.
     if (m_Shared->m_ScenarioDataContainer->ScenarioData())
         StartGame();
     else

@@ -27,6 +27,7 @@ void KM_MainShopHeroItem::Offer(KM_SO_CommanderData* commander, const KM_Command
 
 void KM_MainShopHeroItem::RefreshHeroItemData() {
     SetBuyButtonState(!IsOwned());
+    // The price shown is the price charged, with the commander that a skin brings along.
     _price->SetText(std::to_string(Price()));
     m_BundleNote->SetText(FillIn(KM_Localizer::GetTranslation_Term("MainShop/includes"),
                                  {KM_Localizer::GetCommanderName(_description->commanderID)}));
