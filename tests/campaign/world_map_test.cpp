@@ -227,6 +227,20 @@ TEST_F(WorldMap, AnEventsBattleWithoutAResultPassageIsReportedAndRewarded) {
     EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>{"EndEvent  DoMoveToNode4"});
 }
 
+TEST_F(WorldMap, ANodeLeftOpenReopensTheSamePassageAfterAReload) {
+    for (const KM_NodeData::NODETYPE type : {KM_NodeData::NODETYPE::EVENT, KM_NodeData::NODETYPE::BATTLE}) {
+        const auto nodes = Map()->mapNodeManager->AllNodes();
+        const auto node = std::ranges::find_if(
+            nodes, [type](const Ref<KM_Node>& node) { return node->nodeData->m_NodeType == type; });
+        ASSERT_NE(node, nodes.end());
+        Record().interactedWithNode = true;
+        Enter(*node);
+        const std::string first = Map()->worldMapUI->m_eventUI->currentPassageName;
+        Reload();
+        EXPECT_EQ(Map()->worldMapUI->m_eventUI->currentPassageName, first);
+    }
+}
+
 TEST_F(WorldMap, AMissingPassageOrBattleDoesNotStopTheRun) {
     EXPECT_NE(Map()->GetTargetBattleData(KM_WorldMap::EventType::BOSS_BATTLE, "no_such_battle"), nullptr);
     Map()->ShowPassage("no_such_passage");
