@@ -41,6 +41,9 @@ TEST_F(StoryPools, EnemyRelicsPileUpSectorBySector) {
     scenario.SortEnemyRelicData();
     EXPECT_EQ(scenario.GetEnemyRelicListForSector(1), Ids{});
     EXPECT_EQ(scenario.GetEnemyRelicListForSector(4), (Ids{"a", "a", "b", "b"}));
+
+    scenario.sectorEnemyRelicList = {{-3, {{1, "c"}}}};
+    EXPECT_EQ(scenario.GetEnemyRelicListForSector(1), (Ids{"c", "c"}));
 }
 
 TEST_F(StoryPools, SectorsAnswerForTheirRowsAndRepeatTheLastElite) {

@@ -1,5 +1,6 @@
 #include "campaign/world_map/world_map.h"
 
+#include "campaign/events/even_data_manager.h"
 #include "campaign/events/event_tag_manager.h"
 #include "campaign/events/event_ui.h"
 #include "campaign/nodes/map_node_manager.h"
@@ -226,11 +227,41 @@ TEST_F(WorldMap, AnEventsBattleWithoutAResultPassageIsReportedAndRewarded) {
     EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>{"EndEvent  DoMoveToNode4"});
 }
 
+TEST_F(WorldMap, ANodeLeftOpenReopensTheSamePassageAfterAReload) {
+    for (const KM_NodeData::NODETYPE type : {KM_NodeData::NODETYPE::EVENT, KM_NodeData::NODETYPE::BATTLE}) {
+        const auto nodes = Map()->mapNodeManager->AllNodes();
+        const auto node = std::ranges::find_if(
+            nodes, [type](const Ref<KM_Node>& node) { return node->nodeData->m_NodeType == type; });
+        ASSERT_NE(node, nodes.end());
+        Record().interactedWithNode = true;
+        Enter(*node);
+        const std::string first = Map()->worldMapUI->m_eventUI->currentPassageName;
+        Reload();
+        EXPECT_EQ(Map()->worldMapUI->m_eventUI->currentPassageName, first);
+    }
+}
+
 TEST_F(WorldMap, AMissingPassageOrBattleDoesNotStopTheRun) {
     EXPECT_NE(Map()->GetTargetBattleData(KM_WorldMap::EventType::BOSS_BATTLE, "no_such_battle"), nullptr);
     Map()->ShowPassage("no_such_passage");
     Hands().Tap("EventUI/Continue");
     EXPECT_FALSE(Map()->worldMapUI->m_eventUI);
+}
+
+TEST_F(WorldMap, APassageWhoseChoicesAreAllBarredStillLetsThePlayerGoOn) {
+    const auto passage = std::make_shared<KM_Event>();
+    passage->event_id = "barred";
+    KM_Event::EventChoice& choice = passage->eventChoices.emplace_back();
+    choice.requirementTags = {"HAVE_Souls_More_999999"};
+    choice.targetEvents = {{"barred", 1}};
+    EvenDataManager::Instance()->AddEventPassage(passage);
+    Map()->ShowPassage("barred");
+    Step();
+    EXPECT_TRUE(Player::Find("EventUI/Continue"));
+    choice.requirementTags.clear();
+    Map()->worldMapUI->m_eventUI->StartEventByID("barred", 0);
+    Step();
+    EXPECT_FALSE(Player::Find("EventUI/Continue"));
 }
 
 TEST_F(WorldMap, BesideTheShopContinueStepsBackAndElsewhereItLeads) {

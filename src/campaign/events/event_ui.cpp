@@ -143,6 +143,7 @@ void KM_EventUI::UpdateChoices() {
     for (const KM_Event::EventChoice& choice : m_CurrentEvent->eventChoices) AddChoice(choice, Count(choiceButtonList));
     buttonGroupContainer->SetActive(!choiceButtonList.empty());
 
+    // With every choice barred, continue stands in, or the passage could not be left.
     const bool canChoose =
         std::ranges::any_of(choiceButtonList, [](const auto& choice) { return choice->button->Interactable(); });
     const bool hasShop = m_CurrentEvent->shop.has_value();

@@ -47,6 +47,7 @@ std::string KM_Scenario::GetSectorEndEventID(int currentSectorDataIndex) const {
 
 std::vector<std::string> KM_Scenario::GetEnemyRelicListForSector(int sectorNum) const {
     std::vector<std::string> relicIDs;
+    // A module's schedule may begin far below the first sector: the count starts at 0, so it cannot run away.
     const int first = sectorEnemyRelicList.empty() ? 1 : std::max(sectorEnemyRelicList.front().sectorNum, 0);
     for (int sector = first; sector <= sectorNum; ++sector) {
         const auto after = std::ranges::upper_bound(sectorEnemyRelicList, sector, {}, &KM_SectorEnemyRelic::sectorNum);

@@ -92,6 +92,7 @@ void KM_ScenarioSelectionUI::SelectScenarioByIndex(int index) {
 void KM_ScenarioSelectionUI::Step(int direction) {
     const int count = Count(ShownIDs());
     if (count == 0) return Log::Error("NO SCENARIO LOADED!");
+    // The dropdown follows the step, or it would name another scenario than the one shown.
     SelectScenarioByIndex((chosenScenarioIndex + direction + count) % count);
 }
 

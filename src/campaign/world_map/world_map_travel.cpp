@@ -101,6 +101,7 @@ void KM_WorldMap::OpenNodeEvent() {
     KM_GameData& run = Run();
     KM_EventPersistents& event = persistents->eventPersistents();
     KM_NodeData& node = *currentNode->nodeData;
+    // A node's passage is chosen on its first visit only: the seen lists hold it by then, and a reload must reopen it.
     const bool isFirstVisit = node.m_NodeEventPassageName.empty();
     event.haveDoneEvent = false;
     if (node.m_NodeType == NodeType::REST) {

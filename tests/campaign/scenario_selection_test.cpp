@@ -1,0 +1,39 @@
+#include "campaign/scenarios/scenario_selection_ui.h"
+
+#include "campaign/scenarios/scenario.h"
+#include "campaign/scenarios/scenario_data_manager.h"
+#include "content/widgets/dropdown_ui.h"
+#include "engine/data/templates.h"
+#include "engine/ui/ui.h"
+#include "support/game_test.h"
+
+namespace {
+
+using ScenarioSelection = GameTest;
+
+TEST_F(ScenarioSelection, SteppingWrapsAroundAndTheDropdownShowsWhatIsChosen) {
+    ScenarioPool& pool = *ScenarioDataManager::Instance();
+    pool.ClearDatabase();
+    for (const char* id : {"first", "second", "third"}) {
+        auto scenario = std::make_shared<KM_Scenario>();
+        scenario->scenario_id = id;
+        scenario->gameMode = KM_GameMode::CAMPAIGN;
+        pool.AddNewScenario(scenario);
+    }
+
+    const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
+    const auto panel =
+        Instantiate(Templates::Get("campaign/scenario_selection"), canvas)->GetComponent<KM_ScenarioSelectionUI>();
+    Step();
+    panel->Init();
+    const auto shown = [&] { return panel->scenarioDropdownUI->GetDropdownValueIndex(); };
+
+    panel->OnClickPrevScenarioButton();
+    EXPECT_EQ(panel->currentSelectedScenario->scenario_id, "third");
+    EXPECT_EQ(shown(), 2);
+    panel->OnClickNextScenarioButton();
+    EXPECT_EQ(panel->currentSelectedScenario->scenario_id, "first");
+    EXPECT_EQ(shown(), 0);
+}
+
+}  // namespace
