@@ -220,6 +220,20 @@ TEST_F(EventEditor, TheBiomeSelectorGivesTicksInItsOwnOrderAndHasNoNone) {
 
 namespace {
 
+TEST_F(EventEditor, AChoiceOpenedAfterOneWithABadOutcomeShowsItsOwnText) {
+    Select("fair");
+    Hands().Tap("TitleWindow/Edit");
+    Hands().Tap("Detail/Controls/Edit");
+    Hands().Tap("ChoiceField/Label/Edit");
+    Hands().Tap("ChoiceField/List/Choice[0]");
+    Hands().Fill("ChoiceEditor/Outcome[0]/Target/Input", "nowhere");
+    Hands().Tap("ChoiceEditor/Close");
+    Hands().Tap("ChoiceField/List/Choice[1]");
+    const std::string shown = Player::TextOf(Player::Find("ChoiceEditor/Shown/Text"));
+    EXPECT_EQ(shown, Player::TextOf(Player::Find("ChoiceField/List/Choice[1]")));
+    EXPECT_FALSE(Contains(shown, "Hire")) << shown;
+}
+
 TEST_F(EventEditor, AChoiceOpensWithItsStoredTextAndSharesItsWeights) {
     Select("fair");
     Hands().Tap("TitleWindow/Edit");
