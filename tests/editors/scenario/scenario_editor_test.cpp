@@ -108,6 +108,20 @@ TEST_F(ScenarioEditor, GoingBackFromAScenarioClosesItsPage) {
     EXPECT_TRUE(Player::Find("Browser/=alpha"));
 }
 
+TEST_F(ScenarioEditor, EnemyRelicBlocksHiddenFromAnEarlierScenarioAreNotChecked) {
+    Create("alpha");
+    Hands().Tap("Menu/Edit");
+    // A second block, left with its sector 0, and never saved.
+    Hands().Tap("EnemyRelics/Label/Add");
+    Hands().Tap("Detail/Exit");
+    Create("beta");
+    Hands().Tap("Menu/Edit");
+    Hands().AwaitObject("Detail/Save");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Text("Detail/Console"), "Scenario Saved");
+    EXPECT_EQ(Scenarios()["beta"]["enemy_relic"].Size(), 1);
+}
+
 TEST_F(ScenarioEditor, SavesTextsModeAndEnemyRelicsInTheOrderShown) {
     Create("alpha");
     Hands().Tap("Menu/Edit");
