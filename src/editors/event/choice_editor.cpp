@@ -306,6 +306,7 @@ void KM_EventEditor_ChoiceEditor::ShowEditor(std::shared_ptr<KM_Event> targetEve
     targetEventsManager->Init(&tempEventChoice, [this] {
         ChangeChoiceTextByEventTag(previewText, choiceTextContentEditor->GetChoiceStringResult());
     });
+    // The text goes in last, so that its preview is judged by this choice's outcomes and not the last one's.
     text->InitEditorContent(plain, tempEventChoice.choiceDialog.m_TranslationType,
                             tempEventChoice.choiceDialog.m_TranslationKey);
 }

@@ -311,6 +311,7 @@ void KM_EventEditor_UIGroup_PortraitContent::RemoveImage() {
 }
 
 void KM_EventEditor_UIGroup_PortraitContent::TogglePreviewVisibility(bool visible) {
+    // The run's commander shows as its still picture of either kind, so its preview is the still one.
     const bool isStill = chosenImageType == STATIC || chosenImageId == KM_Event::Portrait::CURRENT_COMMANDER;
     editorPreviewImage->SetActive(isStill && visible && !chosenImageId.empty());
     editorPreviewAnimationRenderTexture->SetActive(!isStill && chosenImageType == ANIM && visible);

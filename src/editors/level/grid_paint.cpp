@@ -85,7 +85,7 @@ void KM_GridManager::UpdatePropsToMatchTheme(const KM_SO_ThemeData& currentTheme
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         const KM_SO_ModelData* model =
             CounterpartOf(record->m_ID, *m_ThemeDatabase, currentTheme, *m_PropsViewerManager);
-        if (!model || model->ID() == record->m_ID) continue;
+        if (!model) continue;
         DeletePropsOnSelectedGrids(record->m_PlacedGridIndex, false);
         PlaceProp(model->Prefab(), model->ID(), record->m_PlacedGridIndex, record->m_PropPosition,
                   record->m_PropRotation);
@@ -100,7 +100,7 @@ void KM_GridManager::UpdateAdditionalEntitiesToMatchTheme(const KM_SO_ThemeData&
     for (auto record = records.rbegin(); record != records.rend(); ++record) {
         const KM_SO_ModelData* model =
             CounterpartOf(record->m_ID, *m_ThemeDatabase, currentTheme, *m_AddEntityViewerManager);
-        if (!model || model->ID() == record->m_ID) continue;
+        if (!model) continue;
         DeleteAddEntityOnSelectedGrid(record->m_PlacedGridIndex, false);
         PlaceAddEntity(model->Prefab(), model->ID(), record->m_PlacedGridIndex, record->m_AddEntityPos,
                        record->m_AddEntityRotation);

@@ -156,6 +156,7 @@ std::shared_ptr<KM_MapData> KM_LevelEditorManager::GetLatestMapData() const {
         Log::Info("m_MapChangesList: {}", -1);
         return nullptr;
     }
+    // The state shown, not the newest: after an undo, save and test play take what the modder sees.
     return m_MapChangesList.at(Clamp(m_CurrentMapChangesIndex, 0, Count(m_MapChangesList) - 1));
 }
 

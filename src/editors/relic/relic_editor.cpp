@@ -61,6 +61,7 @@ void KM_InGameRelicEditor::FinishEditRelic() {
 }
 
 void KM_InGameRelicEditor::_Back() {
+    // Left as by the page's own exit button, so that the page is not left open over the list.
     if (currState == State::DETAIL_RELIC) return FinishEditRelic();
     if (currState == State::BROWSING_RELIC) ChangeState(State::PICKING_MODULE);
 }

@@ -182,6 +182,7 @@ std::vector<KM_Scenario::KM_SectorEnemyRelic> KM_ScenarioEditor_RelicDataEditorU
 
 std::string KM_ScenarioEditor_RelicDataEditorUI::CheckIfInputValuesAreCorrect() {
     for (const Ref<Block>& block : relicPerSectorDataUIList) {
+        // Blocks left hidden from an earlier scenario are not saved, so they cannot be wrong.
         if (!block->IsActiveSelf()) continue;
         if (std::string message = block->CheckIfInputValuesAreCorrect(); !message.empty()) return message;
     }

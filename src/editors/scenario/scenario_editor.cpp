@@ -64,6 +64,7 @@ void KM_ScenarioEditor::FinishEditScenario() {
 }
 
 void KM_ScenarioEditor::_Back() {
+    // Left as by the page's own back button, so that the page is not left open over the list.
     if (currState == State::DETAIL_SCENARIO) return FinishEditScenario();
     if (currState == State::BROWSING_SCENARIO) ChangeState(State::PICKING_MODULE);
 }

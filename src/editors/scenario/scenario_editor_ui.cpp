@@ -104,6 +104,7 @@ void KM_ScenarioEditor_ScenarioEditorUI::Save() {
     }
     if (isCampaign || isEndless) currentScenario->gameMode = isEndless ? KM_GameMode::ENDLESS : KM_GameMode::CAMPAIGN;
     currentScenario->sectorEnemyRelicList = relics;
+    // Said once the files are written, so that a failed write never reads as saved.
     consoleText->SetText("Scenario Saved");
 }
 

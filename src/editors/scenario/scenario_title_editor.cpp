@@ -95,6 +95,7 @@ bool KM_ScenarioEditor_ScenarioTitleEditor::AddNewScenario() {
     edit.Data(kScenarioFile).Set(id, NewEntry(id, defaultConfigID));
     edit.SetText(id + "_title", "default_scenario_title", "en");
     edit.SetText(id + "_desc", "default_scenario_desc", "en");
+    // The record is read from the entry just written, so that its first save keeps the defaults the file holds.
     if (!edit.Commit() || !TakeOverWrittenEntry(edit, id)) return false;
     ShowTitleEditor_Edit(id, _OnClose);
     return true;

@@ -459,6 +459,7 @@ std::string KM_ScenarioEditor_SectorDataEditor::SaveSectorData(const KM_SectorDa
 std::string KM_ScenarioEditor_SectorDataEditor::DeleteSectorData() {
     std::vector<KM_SectorData> sectors = assignedScenario->sectorDataList;
     std::string problem;
+    // A confirmed deletion is written at once, by place, so that leaving without another save keeps it.
     // A sector that was only added to the list has never been written.
     if (editedPosition < Count(sectors)) {
         sectors.erase(sectors.begin() + editedPosition);

@@ -5,6 +5,7 @@
 #include "content/widgets/event_editor_search_bar.h"
 #include "core/data_holders.h"
 #include "core/shell/localizer.h"
+#include "editors/event/event_image_groups.h"
 #include "editors/event/event_tag_editor.h"
 #include "editors/widgets/biome_holder.h"
 #include "engine/data/strings.h"
@@ -219,6 +220,34 @@ TEST_F(EventEditor, TheBiomeSelectorGivesTicksInItsOwnOrderAndHasNoNone) {
 }  // namespace
 
 namespace {
+
+TEST_F(EventEditor, AChoiceOpenedAfterOneWithABadOutcomeShowsItsOwnText) {
+    Select("fair");
+    Hands().Tap("TitleWindow/Edit");
+    Hands().Tap("Detail/Controls/Edit");
+    Hands().Tap("ChoiceField/Label/Edit");
+    Hands().Tap("ChoiceField/List/Choice[0]");
+    Hands().Fill("ChoiceEditor/Outcome[0]/Target/Input", "nowhere");
+    Hands().Tap("ChoiceEditor/Close");
+    Hands().Tap("ChoiceField/List/Choice[1]");
+    const std::string shown = Player::TextOf(Player::Find("ChoiceEditor/Shown/Text"));
+    EXPECT_EQ(shown, Player::TextOf(Player::Find("ChoiceField/List/Choice[1]")));
+    EXPECT_FALSE(Contains(shown, "Hire")) << shown;
+}
+
+TEST_F(EventEditor, TheRunsCommanderChosenAsAnAnimationStillShowsItsPicture) {
+    Select("fair");
+    Hands().Tap("TitleWindow/Edit");
+    Hands().Tap("Detail/Controls/Edit");
+    Hands().Tap("PortraitField/Label/Edit");
+    Hands().Tap("PortraitField/Picker/Kinds/Animated");
+    Hands().Tap("PortraitField/Content/special_current_commander");
+    Hands().Tap("Detail/Controls/Back");
+    const auto portrait = World::FindComponent<KM_EventEditor_UIGroup_PortraitContent>();
+    EXPECT_EQ(portrait->GetImageType(), "anim");
+    EXPECT_TRUE(Player::Find("PortraitField/Preview/Still"));
+    EXPECT_FALSE(Player::Find("PortraitField/Preview/Animated"));
+}
 
 TEST_F(EventEditor, AChoiceOpensWithItsStoredTextAndSharesItsWeights) {
     Select("fair");

@@ -8,6 +8,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
+#include "editors/relic/relic_editor.h"
 #include "support/game_test.h"
 
 namespace {
@@ -93,6 +94,14 @@ TEST_F(RelicEditor, CreatesRenamesCopiesAndDeletesRelicsInTheModuleFiles) {
     EXPECT_EQ(KeysOf(Relics()), (std::vector<std::string>{"Lantern", "Lamp - copy"}));
     EXPECT_TRUE(Texts().Has("relic_Lamp_title"));
     EXPECT_EQ(Player::FindAll("Inventory/Relics/default_name").size(), 2u);
+}
+
+TEST_F(RelicEditor, GoingBackFromARelicClosesItsPage) {
+    CreateAndOpen("Lantern");
+    ASSERT_TRUE(Player::Find("Detail/Save"));
+    World::FindComponent<KM_InGameRelicEditor>()->_Back();
+    Hands().AwaitObject("Inventory");
+    EXPECT_FALSE(Player::Find("Detail/Save"));
 }
 
 TEST_F(RelicEditor, ItsTwoColumnsShareAWideScreenWithoutCoveringEachOther) {

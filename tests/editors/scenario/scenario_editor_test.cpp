@@ -1,4 +1,5 @@
 #include "campaign/scenarios/scenario_data_manager.h"
+#include "editors/scenario/scenario_editor.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "core/shell/localizer.h"
 #include "engine/data/json.h"
@@ -96,6 +97,29 @@ TEST_F(ScenarioEditor, CreatesRenamesCopiesAndDeletesScenariosInTheModuleFiles) 
     EXPECT_EQ(KeysOf(Scenarios()), (std::vector<std::string>{"alpha", "beta - copy"}));
     EXPECT_TRUE(Texts().Has("beta_title"));
     EXPECT_EQ(Player::FindAll("Browser/=beta").size(), 0u);
+}
+
+TEST_F(ScenarioEditor, GoingBackFromAScenarioClosesItsPage) {
+    Create("alpha");
+    Hands().Tap("Menu/Edit");
+    Hands().AwaitObject("Detail/Save");
+    World::FindComponent<KM_ScenarioEditor>()->_Back();
+    EXPECT_FALSE(Player::Find("Detail/Save"));
+    EXPECT_TRUE(Player::Find("Browser/=alpha"));
+}
+
+TEST_F(ScenarioEditor, EnemyRelicBlocksHiddenFromAnEarlierScenarioAreNotChecked) {
+    Create("alpha");
+    Hands().Tap("Menu/Edit");
+    // A second block, left with its sector 0, and never saved.
+    Hands().Tap("EnemyRelics/Label/Add");
+    Hands().Tap("Detail/Exit");
+    Create("beta");
+    Hands().Tap("Menu/Edit");
+    Hands().AwaitObject("Detail/Save");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Text("Detail/Console"), "Scenario Saved");
+    EXPECT_EQ(Scenarios()["beta"]["enemy_relic"].Size(), 1);
 }
 
 TEST_F(ScenarioEditor, SavesTextsModeAndEnemyRelicsInTheOrderShown) {
