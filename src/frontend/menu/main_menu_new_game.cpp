@@ -114,7 +114,6 @@ void KM_MainMenu::ShowCommanderSelectionUI() {
     commanderSelectionUI = windows->CloneWindow<KM_CommanderSelectionUI>(
         KM_WindowType::MainMenuPrefab::CommanderSelectionUI, mainMenuUI->Object());
     if (!commanderSelectionUI) return;
-    commanderSelectionUI->Object()->SetSiblingIndex(mainMenuUI->Object()->ChildCount() - 2);
     KM_UiManager::SetEdge(commanderSelectionUI->Object());
     commanderSelectionUI->AnimationViewer =
         windows->CloneWindow<KM_SkeletalModelViewer>(KM_WindowType::CommderPrefab::SkeletalModelViewer);
