@@ -9,6 +9,7 @@
 #include "core/shell/transition_controller.h"
 #include "core/shell/windows_manager.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/interface.h"
 #include "engine/world/scenes.h"
 #include "support/game_test.h"
 
@@ -38,6 +39,17 @@ TEST_F(Shell, AChangeFadesBothWaysEvenIntoAPausedScene) {
     FinishChanging();
     EXPECT_EQ(KM_AudioManager::Instance()->BgmSource()->volume, 1);
     EXPECT_FALSE(KM_WindowsManager::TransitionController()->IsActive());
+}
+
+TEST_F(Shell, AFadeLeavesNoButtonSelectedForTheKeys) {
+    FinishChanging();
+    const auto button = Make(R"({ "extends": "ui/primary_button" })");
+    Ui::SetSelected(button);
+    ASSERT_EQ(Ui::Selected(), button);
+    KM_ChangeScreen::Instance()->ChangeScreen("Empty");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(button);
+    EXPECT_FALSE(Ui::Selected());
 }
 
 TEST_F(Shell, ChangesQueueAndAnUnknownSceneIsRefused) {
