@@ -8,6 +8,7 @@
 #include "core/shell/settings.h"
 #include "core/shell/transition_controller.h"
 #include "core/shell/windows_manager.h"
+#include "engine/animation/video_player.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/interface.h"
 #include "engine/world/scenes.h"
@@ -62,16 +63,19 @@ TEST_F(Shell, ChangesQueueAndAnUnknownSceneIsRefused) {
     EXPECT_EQ(Scenes::LoadCount(), loads + 2);
 }
 
-TEST_F(Shell, TheSplashLeadsOnOnceHoweverOftenItIsTapped) {
+TEST_F(Shell, TheSplashPlaysItsClipsThenLeadsOnOnceEvenAfterAnError) {
     options.scene = KM_SceneNames::SPLASHSCENE;
     Restart();
     const int loads = Scenes::LoadCount();
     // Without its forwarder the menu scene stays, so any further load is the splash's doing.
     Scenes::Loaded().Add(this, [](const std::string&) { World::Find("KM_UiManager")->SetActive(false); });
-    for (int tap = 0; tap < 3; ++tap) Hands().TapAt({900, 500});
-    StepSeconds(1.2f);
-    EXPECT_EQ(Scenes::ActiveName(), KM_SceneNames::MAINMENU);
+    Hands().TapAt({900, 500});
+    StepSeconds(1.1f);
+    EXPECT_EQ(Scenes::ActiveName(), KM_SceneNames::SPLASHSCENE);
+    StepSeconds(0.3f);
+    World::Find("Video")->GetComponent<VideoPlayer>()->onError.Invoke("the clip broke");
     StepSeconds(4);
+    EXPECT_EQ(Scenes::ActiveName(), KM_SceneNames::MAINMENU);
     EXPECT_EQ(Scenes::LoadCount(), loads + 1);
 }
 
