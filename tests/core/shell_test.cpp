@@ -92,10 +92,16 @@ TEST_F(Shell, SettingsSurviveARestartAndNonsenseIsMended) {
 
     GameData::Settings::SetGameSystemLanguage("Elvish");
     GameData::Settings::SetGameQuality(99);
+    GameData::Settings::SetGameMusicVolume(5);
+    GameData::Settings::SetGameSfxVolume(-1);
+    GameData::Settings::SetGameBlur(7);
     options.locale = "fr_FR";
     Restart();
     EXPECT_EQ(Settings().m_CurrentLanguage.LangName(), "French");
     EXPECT_EQ(Settings().m_CurrentQualityIndex, Count(Settings().m_QualityList) - 1);
+    EXPECT_EQ(Settings().m_CurrentMusicVolume, 1);
+    EXPECT_EQ(Settings().m_CurrentSfxVolume, 0);
+    EXPECT_EQ(Settings().m_CurrentBlurIndex, 1);
 }
 
 TEST_F(Shell, AnOldChineseSettingIsMigrated) {
