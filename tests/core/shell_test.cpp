@@ -124,6 +124,10 @@ TEST_F(Shell, AmbienceRestartsAfterAStopAndEndsAtTheMenu) {
     EXPECT_TRUE(audio->BgmSource()->IsPlaying());
     EXPECT_EQ(KM_AudioManager::GetMixerVolume(0), -80);
     EXPECT_EQ(KM_AudioManager::GetMixerVolume(0.01f), -40);
+
+    RandomGenerator untouched = Random::State();
+    audio->PlaySfx(wind, true, true);
+    EXPECT_EQ(Random::Range(0, 1 << 30), untouched.Range(0, 1 << 30));
 }
 
 TEST_F(Shell, TouchesBecomeEventsAndASlowDragDoesNotSwallowEscape) {
