@@ -8,6 +8,7 @@
 #include "core/framework/scene_components.h"
 #include "core/framework/secure_int32.h"
 #include "core/framework/timer_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/data/templates.h"
 #include "engine/platform/files.h"
 #include "engine/render/sprite.h"
@@ -162,6 +163,20 @@ TEST_F(Framework, TextAndPathHelpers) {
         if (child->Name() == "C") SceneObject::Create("D", parent);
     }
     EXPECT_EQ(seen, "ACD");
+}
+
+TEST_F(Framework, AStateIsPlayedOnlyWhenItsLayerHasIt) {
+    const auto body = Make(R"({ "name": "Body", "children": [ { "name": "Arm", "components": {
+                                "Animator": { "controller": "UnitWalk" } } } ] })");
+    const auto animator = body->Child(0)->GetComponent<Animator>();
+    EXPECT_TRUE(ExtentionMethods::PlayState(animator, "Walk", 0));
+    EXPECT_EQ(animator->CurrentState(), "Walk");
+    for (const auto& [state, layer] : {std::pair{"Run", 0}, std::pair{"Idle", 1}}) {
+        EXPECT_FALSE(ExtentionMethods::PlayState(animator, state, layer));
+        EXPECT_EQ(Log::TakeErrors(),
+                  (std::vector<std::string>{fmt::format("State '{}' not found on object: Body/Arm/", state)}));
+    }
+    EXPECT_EQ(animator->CurrentState(), "Walk");
 }
 
 TEST_F(Framework, LoggingSwitchedOffStillKeepsWarningsAndErrors) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "campaign/nodes/node_data.h"
 #include "campaign/scenarios/game_mode.h"
 #include "cards/data/deck_data.h"
@@ -131,6 +133,15 @@ TEST_F(SaveData, OldRecordsLoadAndDamagedOnesDoNot) {
         GameData::Storage::Set("saveData_1", damaged);
         EXPECT_FALSE(Saves::LoadGameData(1, false, "")) << damaged;
     }
+}
+
+TEST(Profile, ACommandersExperienceStopsAtItsLimitAndNeverReadsNegative) {
+    KM_GlobalData profile;
+    profile.m_CommanderSaveData = {{"veteran", INT_MAX - 5}, {"beaten", -20}};
+    profile.AddCommanderEXP("veteran", 999999);
+    EXPECT_EQ(profile.GetCommanderEXP("veteran"), INT_MAX);
+    EXPECT_EQ(profile.GetCommanderEXP("beaten"), 0);
+    EXPECT_EQ(profile.m_CommanderSaveData[1]._commmanderEXP, 0);
 }
 
 TEST_F(SaveData, DestroyedCardsLeaveTheDeck) {

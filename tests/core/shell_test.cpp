@@ -8,7 +8,9 @@
 #include "core/shell/settings.h"
 #include "core/shell/transition_controller.h"
 #include "core/shell/windows_manager.h"
+#include "engine/animation/video_player.h"
 #include "engine/audio/audio.h"
+#include "engine/ui/interface.h"
 #include "engine/world/scenes.h"
 #include "support/game_test.h"
 
@@ -40,6 +42,17 @@ TEST_F(Shell, AChangeFadesBothWaysEvenIntoAPausedScene) {
     EXPECT_FALSE(KM_WindowsManager::TransitionController()->IsActive());
 }
 
+TEST_F(Shell, AFadeLeavesNoButtonSelectedForTheKeys) {
+    FinishChanging();
+    const auto button = Make(R"({ "extends": "ui/primary_button" })");
+    Ui::SetSelected(button);
+    ASSERT_EQ(Ui::Selected(), button);
+    KM_ChangeScreen::Instance()->ChangeScreen("Empty");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(button);
+    EXPECT_FALSE(Ui::Selected());
+}
+
 TEST_F(Shell, ChangesQueueAndAnUnknownSceneIsRefused) {
     const int loads = Scenes::LoadCount();
     for (const char* scene : {"Empty", "Nowhere", "Empty"}) KM_ChangeScreen::Instance()->ChangeScreen(scene);
@@ -50,16 +63,19 @@ TEST_F(Shell, ChangesQueueAndAnUnknownSceneIsRefused) {
     EXPECT_EQ(Scenes::LoadCount(), loads + 2);
 }
 
-TEST_F(Shell, TheSplashLeadsOnOnceHoweverOftenItIsTapped) {
+TEST_F(Shell, TheSplashPlaysItsClipsThenLeadsOnOnceEvenAfterAnError) {
     options.scene = KM_SceneNames::SPLASHSCENE;
     Restart();
     const int loads = Scenes::LoadCount();
     // Without its forwarder the menu scene stays, so any further load is the splash's doing.
     Scenes::Loaded().Add(this, [](const std::string&) { World::Find("KM_UiManager")->SetActive(false); });
-    for (int tap = 0; tap < 3; ++tap) Hands().TapAt({900, 500});
-    StepSeconds(1.2f);
-    EXPECT_EQ(Scenes::ActiveName(), KM_SceneNames::MAINMENU);
+    Hands().TapAt({900, 500});
+    StepSeconds(1.1f);
+    EXPECT_EQ(Scenes::ActiveName(), KM_SceneNames::SPLASHSCENE);
+    StepSeconds(0.3f);
+    World::Find("Video")->GetComponent<VideoPlayer>()->onError.Invoke("the clip broke");
     StepSeconds(4);
+    EXPECT_EQ(Scenes::ActiveName(), KM_SceneNames::MAINMENU);
     EXPECT_EQ(Scenes::LoadCount(), loads + 1);
 }
 
@@ -76,10 +92,16 @@ TEST_F(Shell, SettingsSurviveARestartAndNonsenseIsMended) {
 
     GameData::Settings::SetGameSystemLanguage("Elvish");
     GameData::Settings::SetGameQuality(99);
+    GameData::Settings::SetGameMusicVolume(5);
+    GameData::Settings::SetGameSfxVolume(-1);
+    GameData::Settings::SetGameBlur(7);
     options.locale = "fr_FR";
     Restart();
     EXPECT_EQ(Settings().m_CurrentLanguage.LangName(), "French");
     EXPECT_EQ(Settings().m_CurrentQualityIndex, Count(Settings().m_QualityList) - 1);
+    EXPECT_EQ(Settings().m_CurrentMusicVolume, 1);
+    EXPECT_EQ(Settings().m_CurrentSfxVolume, 0);
+    EXPECT_EQ(Settings().m_CurrentBlurIndex, 1);
 }
 
 TEST_F(Shell, AnOldChineseSettingIsMigrated) {
@@ -102,6 +124,10 @@ TEST_F(Shell, AmbienceRestartsAfterAStopAndEndsAtTheMenu) {
     EXPECT_TRUE(audio->BgmSource()->IsPlaying());
     EXPECT_EQ(KM_AudioManager::GetMixerVolume(0), -80);
     EXPECT_EQ(KM_AudioManager::GetMixerVolume(0.01f), -40);
+
+    RandomGenerator untouched = Random::State();
+    audio->PlaySfx(wind, true, true);
+    EXPECT_EQ(Random::Range(0, 1 << 30), untouched.Range(0, 1 << 30));
 }
 
 TEST_F(Shell, TouchesBecomeEventsAndASlowDragDoesNotSwallowEscape) {

@@ -39,9 +39,9 @@ std::string GetObjectPath(Ref<SceneObject> object, bool includeRootName) {
     return path;
 }
 
-bool PlayState(Ref<Animator> animator, const std::string& stateName) {
+bool PlayState(Ref<Animator> animator, const std::string& stateName, int layerIndex) {
     if (!animator) return false;
-    if (!animator->HasState(stateName)) {
+    if (layerIndex != 0 || !animator->HasState(stateName)) {
         Log::Error("State '{0}' not found on object: {1}", stateName, GetObjectPath(animator->Object(), true));
         return false;
     }

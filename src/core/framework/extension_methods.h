@@ -95,8 +95,8 @@ private:
 inline ChildWalk GetChilds(Ref<SceneObject> parent) {
     return ChildWalk(std::move(parent));
 }
-/// Logs an error and answers false when the animator has no such state.
-bool PlayState(Ref<Animator> animator, const std::string& stateName);
+/// Logs an error and answers false when the animator has no such state on that layer. Its states are all on layer 0.
+bool PlayState(Ref<Animator> animator, const std::string& stateName, int layerIndex = 0);
 void SetAlpha(Ref<Image> image, float alpha);
 /// Resolves \\, \n, \r and \t; any other escape is logged and kept.
 std::string UnescapeCharacters(std::string_view value);

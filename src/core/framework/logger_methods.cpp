@@ -24,7 +24,15 @@ void LoggerMethods::LogException(const std::exception& exception, Ref<SceneObjec
     ::Log::Error("{}", Located(exception.what(), context));
 }
 
+bool& LoggerMethods::dDebug() {
+    struct Switch {
+        bool on = false;
+    };
+    return Service<Switch>().on;
+}
+
 void LoggerMethods::InitializeLog() {
+    dDebug() = false;
     // Warnings and errors still go out: a failed save must be reported, and the tests count every error.
-    ::Log::SetEnabled(false);
+    ::Log::SetEnabled(dDebug());
 }

@@ -14,6 +14,9 @@ struct LoggerMethods {
     static void LogException(const std::exception& exception, Ref<SceneObject> context = {});
     static std::string Spelled(bool value) { return value ? "True" : "False"; }
 
-    /// Switches information lines off for the rest of the run, unless the command line asked to keep it.
+    /// Whether the log was meant to stay on. Setting it changes nothing until the next `InitializeLog`.
+    static bool& dDebug();
+    /// Clears `dDebug` and switches information lines off for the rest of the run, unless the command line asked to
+    /// keep it.
     static void InitializeLog();
 };

@@ -49,8 +49,12 @@ Ref<SceneObject> KM_DrawLine::DrawLineConnector(const Vec3& origin, const Vec3& 
     const Ref<SceneObject> line = Instantiate(linePrefab, Object());
     UiRect::Of(*line).SetSizeDelta({Distance(origin, destination), lineSize});
     line->SetLocalPosition(Vec3(0));
+    // The unsigned angle from the x axis, turned below it when the destination lies lower.
+    const Vec2 way(destination.x - origin.x, destination.y - origin.y);
+    const float lengths = std::sqrt(glm::dot(way, way));
+    const float angle = lengths < 1e-15f ? 0 : glm::degrees(std::acos(std::clamp(way.x / lengths, -1.f, 1.f)));
     Vec3 angles = line->LocalEuler();
-    angles.z = glm::degrees(std::atan2(destination.y - origin.y, destination.x - origin.x));
+    angles.z = destination.y < origin.y ? -angle : angle;
     line->SetLocalEuler(angles);
     line->SetActive(true);
     return line;

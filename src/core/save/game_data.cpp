@@ -209,6 +209,7 @@ void KM_GameData::SaveNodeData(const std::vector<std::vector<Ref<KM_Node>>>& nod
 
 std::optional<KM_GameData::NodeGrid> KM_GameData::GetNodeData() const {
     if (!currentNodeDataList) return std::nullopt;
+    // A damaged stored grid gives none, so that the world map draws the sector again from its seed.
     if (mapWidth > WIDEST_MAP) return std::nullopt;
     NodeGrid grid(currentNodeDataList->size(), NodeGrid::value_type(std::max(mapWidth, 0)));
     for (const NodeDataColumn& storedRow : *currentNodeDataList)

@@ -17,9 +17,11 @@ void AddDeck(KM_GameData& run, const KM_SO_DeckData& deck) {
     RandomGenerator seeds(run.randomSeed);
     for (const KM_SO_CardData* card : deck.cardDataList) {
         const int seed = seeds.Range(0, CARD_SEED_COUNT);
-        if (const auto* squad = dynamic_cast<const KM_SO_SquadData*>(card)) run.AddSquad(squad, seed);
-        if (const auto* spell = dynamic_cast<const KM_SO_SpellData*>(card)) run.AddSpell(spell, seed);
-        if (const auto* utility = dynamic_cast<const KM_SO_UtilityCardData*>(card)) run.AddUtility(utility, seed);
+        if (!card) continue;
+        if (typeid(*card) == typeid(KM_SO_SquadData)) run.AddSquad(static_cast<const KM_SO_SquadData*>(card), seed);
+        if (typeid(*card) == typeid(KM_SO_SpellData)) run.AddSpell(static_cast<const KM_SO_SpellData*>(card), seed);
+        if (typeid(*card) == typeid(KM_SO_UtilityCardData))
+            run.AddUtility(static_cast<const KM_SO_UtilityCardData*>(card), seed);
     }
 }
 

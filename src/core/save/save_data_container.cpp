@@ -53,6 +53,7 @@ void KM_SaveDataContainer::OnCreated() {
 
 void KM_SaveDataContainer::AssignGlobalData(std::shared_ptr<KM_GlobalData> newGlobalData) {
     globalData = std::move(newGlobalData);
+    // A profile saved before a commander or skin was added gains its entry, or it could never be unlocked.
     if (globalData) KM_SaveDataManager::AddMissingEntries(*globalData, commanderDatabase, commanderSkinDatabase);
 }
 

@@ -11,6 +11,7 @@ constexpr float VOLUME_PER_DECIBEL = 0.025f;
 constexpr float QUIETEST_DECIBELS = -40;
 constexpr float HIGHEST_RANDOM_PITCH = 1.5f;
 
+// A stopped source starts its clip again, or a second battle with the same clip would be silent.
 void PlayUnlessPlaying(AudioSource& source, AudioClip* clip) {
     if (source.clip == clip && source.IsPlaying()) return;
     source.clip = clip;
@@ -95,6 +96,7 @@ void KM_AudioManager::StopAmbient() {
 
 void KM_AudioManager::PlaySfx(AudioClip* clip, bool playOneShot, bool randomizePitch) {
     if (!clip) return;
+    // From the cosmetic series, so that a sound never moves the seeded draws of a run.
     m_SfxSource->pitch = randomizePitch ? Random::Cosmetic().Range(1.f, HIGHEST_RANDOM_PITCH) : 1;
     if (playOneShot) {
         m_SfxSource->PlayOneShot(clip);

@@ -72,6 +72,7 @@ void KM_InputManager::OnCreated() {
 
 void KM_InputManager::OnFrame() {
     ReadTouches();
+    // Read even when a resting finger ends the touches early, so that it never swallows a press of the back key.
     if (Input::Pressed(Key::Escape)) EscapeButtonPressed().Invoke();
 }
 
@@ -88,11 +89,12 @@ void KM_InputManager::ReadTouches() {
 void KM_InputManager::OnTouchBegan(const Touch& touch, int index) {
     _touchPositions[index] = touch.position;
     const TouchPhase first = Input::Touches().front().phase;
-    _isTwinTouch = index != 0 && first != TouchPhase::Ended && first != TouchPhase::Cancelled;
-    if (_isTwinTouch)
+    if (index != 0 && first != TouchPhase::Ended && first != TouchPhase::Cancelled) {
+        _isTwinTouch = true;
         TwinTouchStarted().Invoke();
-    else
+    } else {
         TouchStarted().Invoke(Ui::IsOverInterface(touch.position));
+    }
 }
 
 bool KM_InputManager::OnTouchMoved(const Touch& touch) {
@@ -106,7 +108,7 @@ bool KM_InputManager::OnTouchMoved(const Touch& touch) {
     }
 
     TouchLongStarted().Invoke(Ui::IsOverInterface(touch.position));
-    if (distance < _minSwipeMagnitude || distance < _minSwipeSpeed * touch.deltaTime) return false;
+    if (distance < _minSwipeMagnitude || distance / touch.deltaTime < _minSwipeSpeed) return false;
     SwipeTowards(touch.deltaPosition).Invoke();
     return true;
 }

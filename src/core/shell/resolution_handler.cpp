@@ -46,8 +46,9 @@ private:
     static void UpdateContainerTransform(Ref<Canvas> scaler, Ref<UiRect> container, const ResolutionOffset& offsets,
                                          int baseWidth, int baseHeight) {
         const auto [left, right, top, bottom] = offsets._padding;
-        const Vec2 scale = Vec2(baseWidth, baseHeight) / Vec2(offsets._width, offsets._height);
-        container->SetOffsets(Vec2(left, bottom) * scale, -Vec2(right, top) * scale);
+        const auto across = [&](int padding) { return float(padding) / float(offsets._width) * float(baseWidth); };
+        const auto up = [&](int padding) { return float(padding) / float(offsets._height) * float(baseHeight); };
+        container->SetOffsets(Vec2(across(left), up(bottom)), Vec2(across(-right), up(-top)));
         if (scaler) scaler->matchWidthOrHeight = offsets._scalerMultiplier;
     }
 

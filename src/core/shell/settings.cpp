@@ -51,6 +51,7 @@ void KM_SO_Settings::Describe(Fields& fields) {
 
 void KM_SO_Settings::InitSettings() {
     m_QualityList = Renderer::QualityNames();
+    // Stored values out of range (a damaged or hand-edited file) are brought back within it.
     m_CurrentQualityIndex = Clamp(GameData::Settings::GameQuality(), 0, Count(m_QualityList) - 1);
     UpdateGraphicQuality();
     Screen::SetVerticalSync(false);

@@ -1,6 +1,5 @@
 #include "core/shell/audio_manager.h"
 #include "core/shell/change_screen.h"
-#include "core/shell/input_manager.h"
 #include "engine/animation/video_player.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
@@ -17,7 +16,7 @@ public:
 };
 REGISTER_TYPE(StartUp);
 
-/// Plays the opening clips one after another. Their end, an error, a tap or the back key leads on to the menu.
+/// Plays the opening clips one after another. Their end, or an error, leads on to the menu.
 class KM_SplashManager final : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -27,8 +26,6 @@ public:
 
     void OnFirstFrame() override {
         m_VideoPlayer->onError.Add(this, &KM_SplashManager::ChangeScreenToMainMenu);
-        KM_InputManager::TouchStarted().Add(this, &KM_SplashManager::ChangeScreenToMainMenu);
-        KM_InputManager::EscapeButtonPressed().Add(this, &KM_SplashManager::ChangeScreenToMainMenu);
         m_VideoPlayer->audioSource = KM_AudioManager::Instance()->BgmSource();
         m_VideoPlayer->Play();
     }
@@ -45,6 +42,7 @@ public:
 
 private:
     void ChangeScreenToMainMenu() {
+        // An error after the clips have ended must not ask for the menu a second time.
         if (std::exchange(m_ChangeScreenCalled, true)) return;
         KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::MAINMENU, true, true);
     }
