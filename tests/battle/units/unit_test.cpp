@@ -420,6 +420,21 @@ TEST_F(UnitTest, AMineTicksUntilItsTimeIsUp) {
     EXPECT_EQ(Assets::Get<KM_SO_LandMineRuntimeSets>("LandMines").Count(), 0);
 }
 
+TEST_F(UnitTest, AMineRestsWhileTheBattleIsPaused) {
+    auto* mine = Define<KM_SO_LandMineData>(R"({ "type": "KM_SO_LandMineData", "m_Prefab": "battle/land_mine",
+        "m_EffectRadius": 2, "m_UpdateTick": 0, "m_LifeTime": 1, "m_LandMineEffects": [
+            { "type": "KM_SO_LME_Damage", "m_DamageOverTime": 1, "m_TargetUnitRuntimeSet": "PlayerUnits",
+              "m_IgnoreArmor": true } ] })");
+    const Ref<KM_Unit> inside = Spawn({21, 5, 20});
+    Time::SetScale(0);
+    KM_LandMineManager::Instance()->SpawnLandMine(mine, {20, 5, 20});
+    Step(10);
+    EXPECT_EQ(inside->GetCurrentHealth(), 100);
+    Time::SetScale(1);
+    Step(3);
+    EXPECT_EQ(inside->GetCurrentHealth(), 97);
+}
+
 TEST_F(UnitTest, MinesAreLaidOnlyWhereThereIsGround) {
     const Ref<KM_LandMineManager> mines = KM_LandMineManager::Instance();
     EXPECT_EQ(mines->GetRandomLandMinePos({20, 6, 21}, 2, 1, 3).size(), 3u);
