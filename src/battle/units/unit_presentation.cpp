@@ -160,6 +160,7 @@ void KM_Unit::SetWorldUI(Ref<KM_WorldObjectUI> widget) {
     m_UnitUI->SetCharmIconVisibility(false);
     m_UnitUI->Show();
     RefreshBar();
+    m_UnitUI->ShowHealthBarVisibility(m_CurrentHealth < GetMaxHealth());
 }
 
 void KM_Unit::RefreshBar() {
@@ -167,7 +168,6 @@ void KM_Unit::RefreshBar() {
     const int maxHealth = GetMaxHealth();
     m_UnitUI->SetHealtBarImageBasedOnAllegiance(m_Allegiance);
     m_UnitUI->UpdateHealthBar(static_cast<float>(m_CurrentHealth), static_cast<float>(maxHealth));
-    m_UnitUI->ShowHealthBarVisibility(!m_IsDead && m_CurrentHealth > 0 && m_CurrentHealth < maxHealth);
 }
 
 void KM_Unit::RemoveUI() {
