@@ -108,6 +108,7 @@ void KM_Unit::UpdateSpriteFacingByDirection(const Vec3& unitDirection) {
 void KM_Unit::ShowView(bool front) {
     m_IsFacingFront = front;
     m_HeadRenderer->sprite = front ? m_UnitData->HeadSprite() : m_UnitData->HeadBackSprite();
+    // The animation sets hold no sprites, so the body turns here with or without one.
     m_BodyRenderer->sprite = front ? m_UnitData->BodySprite() : m_UnitData->BodyBackSprite();
     m_HeadRenderer->order = front ? m_HeadSortingOrder : m_BodySortingOrder;
     m_BodyRenderer->order = front ? m_BodySortingOrder : m_HeadSortingOrder;
@@ -182,6 +183,7 @@ public:
         KM_Unit* unit = controller.AsUnit();
         if (!unit) return;
         const Vec3 stride = unit->Position() - unit->LastPosition();
+        // A stride straight up or down points no way to face, and would turn a falling unit to the front.
         if (stride.x != 0 || stride.z != 0) unit->UpdateSpriteFacingByDirection(stride);
     }
 };

@@ -359,6 +359,19 @@ TEST_F(UnitTest, AStoppedUnitStillFollowsWhereItsTargetGoes) {
     EXPECT_EQ(*destination, Vec3(30, 5, 30));
 }
 
+TEST_F(UnitTest, AUnitGoingStraightUpOrDownKeepsItsFacing) {
+    Make(R"({ "name": "Camera", "position": [20, 30, -10], "components": { "Camera": {} } })");
+    auto* facing = Define<KM_SO_StateAction>(R"({ "type": "KM_SO_UnitFacingPath" })");
+    const Ref<KM_Unit> unit = Spawn();
+    unit->UpdateSpriteFacingByDirection({-1, 0, 1});
+    const Vec3 turned = unit->RendererContainerTransform()->LocalScale();
+    ASSERT_EQ(turned.x, -1);
+    unit->SetPosition(unit->LastPosition() + Vec3(0, -0.5f, 0));
+    facing->UpdateAction(*unit);
+    EXPECT_EQ(unit->RendererContainerTransform()->LocalScale(), turned);
+    EXPECT_EQ(unit->BodyRenderer()->sprite, soldier->BodyBackSprite());
+}
+
 TEST_F(UnitTest, SquadsSpawnHalfASecondApart) {
     SummonSquad(3);
     SummonSquad(2);
