@@ -185,7 +185,8 @@ std::vector<KM_SO_AttackEffectRange*> Combatant::GetAttackEffectRanges() const {
 }
 
 void Combatant::Attack(float elapsedTime, KM_IDamageable& target, KM_SO_Attack& attackBehavior) {
-    if (m_AttackCountBeforeRestCounter > 0 && m_AttackCountBeforeRestCounter == GetAttackCountBeforeRest()) {
+    // An equality: with no attacks before rest and a rest time, the attacker rests without end.
+    if (m_AttackCountBeforeRestCounter == GetAttackCountBeforeRest()) {
         m_AttackCountBeforeRestCounter = 0;
         m_RestTimeCounter = GetRestTime();
     }

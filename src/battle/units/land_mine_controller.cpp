@@ -28,7 +28,7 @@ void KM_LandMineController::OnFrame() {
     m_LifeTimeCounter += Time::Delta();
     if (m_UpdateTickCounter < m_LandMineData->UpdateTick()) {
         m_UpdateTickCounter += Time::Delta();
-    } else if (Time::Delta() > 0) {
+    } else if (Time::Delta() > 0) {  // a mine that ticks every frame would go on working through a pause
         m_UpdateTickCounter = 0;
         m_LandMineData->ExecuteEffects(Position());
     }

@@ -190,6 +190,7 @@ private:
     void SetAnimatorBool(const char* name, bool value);
     void ShowHit(bool isCritical);
     void FadeHitFlash();
+    /// Shows its health and side on the bar; whether the health part shows is left as it is.
     void RefreshBar();
 
     /// The set of the side it was spawned for.

@@ -6,6 +6,7 @@
 #include "battle/units/unit_data.h"
 #include "battle/units/unit_dead.h"
 #include "battle/units/unit_runtime_sets.h"
+#include "battle/units/unit_ui.h"
 #include "cards/relics/relic_persistents.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
@@ -36,8 +37,11 @@ void KM_Unit::TakeDamage(int damage, KM_Allegiance, bool isCritical, bool ignore
     if (m_CurrentHealth == 0) {
         m_IsDead = true;
         m_CharmParticle->SetActive(false);
+        if (m_UnitUI) m_UnitUI->ShowHealthBarVisibility(false);
+    } else if (m_CurrentHealth < GetMaxHealth() && IsActive() && m_UnitUI) {
+        m_UnitUI->ShowHealthBarVisibility(true);
+        RefreshBar();
     }
-    RefreshBar();
 }
 
 void KM_Unit::RestoreHealth(int healthRestored) {
@@ -99,9 +103,10 @@ void KM_Unit::IgnoreCollisionsAndDisableRigidbody() {
 }
 
 void KM_Unit::PlayDeadSequence() {
+    // A corpse would otherwise go on searching its way and swinging its limbs as it topples.
     StopMovement();
     m_MyAnimator->SetEnabled(false);
-    const Vec3 fallen(0, 0, Random::Cosmetic().Value() < 0.5f ? -kToppleAngle : kToppleAngle);
+    const Vec3 fallen(0, 0, Random::Value() < 0.5f ? -kToppleAngle : kToppleAngle);
     m_DeadSequence = Sequence::Create(this)
                          .Append(Tween::ShakeRotation(m_RendererContainerTransform, 0.5f, Vec3(0, 0, 30), 100, 90))
                          .Append(Tween::LocalRotate(m_RendererContainerTransform, fallen, 1).SetEase(Ease::OutBounce));

@@ -108,6 +108,7 @@ void KM_Unit::UpdateSpriteFacingByDirection(const Vec3& unitDirection) {
 void KM_Unit::ShowView(bool front) {
     m_IsFacingFront = front;
     m_HeadRenderer->sprite = front ? m_UnitData->HeadSprite() : m_UnitData->HeadBackSprite();
+    // The animation sets hold no sprites, so the body turns here with or without one.
     m_BodyRenderer->sprite = front ? m_UnitData->BodySprite() : m_UnitData->BodyBackSprite();
     m_HeadRenderer->order = front ? m_HeadSortingOrder : m_BodySortingOrder;
     m_BodyRenderer->order = front ? m_BodySortingOrder : m_HeadSortingOrder;
@@ -160,6 +161,7 @@ void KM_Unit::SetWorldUI(Ref<KM_WorldObjectUI> widget) {
     m_UnitUI->SetCharmIconVisibility(false);
     m_UnitUI->Show();
     RefreshBar();
+    m_UnitUI->ShowHealthBarVisibility(m_CurrentHealth < GetMaxHealth());
 }
 
 void KM_Unit::RefreshBar() {
@@ -167,7 +169,6 @@ void KM_Unit::RefreshBar() {
     const int maxHealth = GetMaxHealth();
     m_UnitUI->SetHealtBarImageBasedOnAllegiance(m_Allegiance);
     m_UnitUI->UpdateHealthBar(static_cast<float>(m_CurrentHealth), static_cast<float>(maxHealth));
-    m_UnitUI->ShowHealthBarVisibility(!m_IsDead && m_CurrentHealth > 0 && m_CurrentHealth < maxHealth);
 }
 
 void KM_Unit::RemoveUI() {
@@ -182,6 +183,7 @@ public:
         KM_Unit* unit = controller.AsUnit();
         if (!unit) return;
         const Vec3 stride = unit->Position() - unit->LastPosition();
+        // A stride straight up or down points no way to face, and would turn a falling unit to the front.
         if (stride.x != 0 || stride.z != 0) unit->UpdateSpriteFacingByDirection(stride);
     }
 };

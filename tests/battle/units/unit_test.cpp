@@ -10,10 +10,12 @@
 #include "battle/units/squad_manager.h"
 #include "battle/units/unit_data.h"
 #include "battle/units/unit_runtime_sets.h"
+#include "battle/units/unit_ui.h"
 #include "cards/data/global_stats_mod.h"
 #include "cards/data/squad_data.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
+#include "engine/animation/animator.h"
 #include "engine/data/serializer.h"
 #include "engine/data/templates.h"
 #include "engine/navigation/nav_agent.h"
@@ -97,6 +99,40 @@ TEST_F(UnitTest, RoundsAndClampsItsStatsWithItsSidesModifiers) {
     EXPECT_FLOAT_EQ(unit->GetCastTime() + unit->GetAttackAnimTime() + unit->GetAttackCooldown(), 0.5f);
 }
 
+TEST_F(UnitTest, ABarShowsItsHealthOnceHurtAndUntilDeath) {
+    const Ref<KM_Unit> unit = Spawn();
+    const Ref<KM_UnitUI> bar = Instantiate(Templates::Get<KM_UnitUI>("battle/unit_bar"));
+    unit->SetWorldUI(bar);
+    const Ref<SceneObject> health = bar->Object()->FindDeep("Health");
+    EXPECT_FALSE(health->IsActiveSelf());
+    Hurt(unit, 0);
+    EXPECT_FALSE(health->IsActiveSelf()) << "nothing lost, nothing to show";
+    Hurt(unit, 30);
+    EXPECT_TRUE(health->IsActiveSelf());
+    unit->RestoreHealth(30);
+    EXPECT_TRUE(health->IsActiveSelf()) << "healing refreshes the bar and leaves it shown";
+    Hurt(unit, 100);
+    EXPECT_FALSE(health->IsActiveSelf());
+}
+
+TEST_F(UnitTest, ACorpseStandsStillAndTopplesByTheRunsSeed) {
+    std::set<float> ways;
+    for (int seed = 0; seed < 8; ++seed) {
+        const Ref<KM_Unit> unit = Spawn();
+        unit->ContinueMovement();
+        Random::Seed(seed);
+        const float first = RandomGenerator(seed).Value();
+        Hurt(unit, 100);
+        StepSeconds(2);
+        EXPECT_FALSE(unit->GetComponent<NavAgent>()->canMove);
+        EXPECT_FALSE(unit->MyAnimator()->IsEnabled());
+        const float angle = unit->RendererContainerTransform()->LocalRotation().z;
+        EXPECT_EQ(angle < 0, first < 0.5f) << "seed " << seed;
+        ways.insert(angle < 0 ? -1.f : 1.f);
+    }
+    EXPECT_EQ(ways.size(), 2u);
+}
+
 TEST_F(UnitTest, ArmourComesOffEveryHitUnlessIgnored) {
     const Ref<KM_Unit> unit = Spawn();
     unit->TakeDamage(7, KM_Allegiance::ENEMY, false, false);
@@ -108,11 +144,11 @@ TEST_F(UnitTest, ArmourComesOffEveryHitUnlessIgnored) {
     EXPECT_EQ(unit->GetCurrentHealth(), 76);
 }
 
-TEST_F(UnitTest, RestsAfterItsCountOfAttacksAndNeverWithACountOfZero) {
-    soldier->NormalAttackBehavior()->SetRestTime(10);
+TEST_F(UnitTest, RestsAfterItsCountOfAttacksAndForGoodWithACountOfZero) {
     const Ref<KM_Unit> target = Spawn({10, 5, 10});
-    for (const auto& [count, expected] : {std::pair{2, 2}, {0, 4}}) {
+    for (const auto& [count, rest, expected] : {std::tuple{2, 10.f, 2}, {0, 10.f, 0}, {0, 0.f, 4}}) {
         soldier->NormalAttackBehavior()->SetAttackCountBeforeRest(count);
+        soldier->NormalAttackBehavior()->SetRestTime(rest);
         const Ref<KM_Unit> unit = Spawn();
         int attacks = 0;
         for (int frame = 0; frame < 255; ++frame) {
@@ -323,6 +359,19 @@ TEST_F(UnitTest, AStoppedUnitStillFollowsWhereItsTargetGoes) {
     EXPECT_EQ(*destination, Vec3(30, 5, 30));
 }
 
+TEST_F(UnitTest, AUnitGoingStraightUpOrDownKeepsItsFacing) {
+    Make(R"({ "name": "Camera", "position": [20, 30, -10], "components": { "Camera": {} } })");
+    auto* facing = Define<KM_SO_StateAction>(R"({ "type": "KM_SO_UnitFacingPath" })");
+    const Ref<KM_Unit> unit = Spawn();
+    unit->UpdateSpriteFacingByDirection({-1, 0, 1});
+    const Vec3 turned = unit->RendererContainerTransform()->LocalScale();
+    ASSERT_EQ(turned.x, -1);
+    unit->SetPosition(unit->LastPosition() + Vec3(0, -0.5f, 0));
+    facing->UpdateAction(*unit);
+    EXPECT_EQ(unit->RendererContainerTransform()->LocalScale(), turned);
+    EXPECT_EQ(unit->BodyRenderer()->sprite, soldier->BodyBackSprite());
+}
+
 TEST_F(UnitTest, SquadsSpawnHalfASecondApart) {
     SummonSquad(3);
     SummonSquad(2);
@@ -418,6 +467,21 @@ TEST_F(UnitTest, AMineTicksUntilItsTimeIsUp) {
     EXPECT_EQ(inside->GetCurrentHealth(), 85);
     EXPECT_EQ(outside->GetCurrentHealth(), 100);
     EXPECT_EQ(Assets::Get<KM_SO_LandMineRuntimeSets>("LandMines").Count(), 0);
+}
+
+TEST_F(UnitTest, AMineRestsWhileTheBattleIsPaused) {
+    auto* mine = Define<KM_SO_LandMineData>(R"({ "type": "KM_SO_LandMineData", "m_Prefab": "battle/land_mine",
+        "m_EffectRadius": 2, "m_UpdateTick": 0, "m_LifeTime": 1, "m_LandMineEffects": [
+            { "type": "KM_SO_LME_Damage", "m_DamageOverTime": 1, "m_TargetUnitRuntimeSet": "PlayerUnits",
+              "m_IgnoreArmor": true } ] })");
+    const Ref<KM_Unit> inside = Spawn({21, 5, 20});
+    Time::SetScale(0);
+    KM_LandMineManager::Instance()->SpawnLandMine(mine, {20, 5, 20});
+    Step(10);
+    EXPECT_EQ(inside->GetCurrentHealth(), 100);
+    Time::SetScale(1);
+    Step(3);
+    EXPECT_EQ(inside->GetCurrentHealth(), 97);
 }
 
 TEST_F(UnitTest, MinesAreLaidOnlyWhereThereIsGround) {
