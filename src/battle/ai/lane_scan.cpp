@@ -146,7 +146,7 @@ private:
 };
 REGISTER_TYPE(KM_SO_ScanNextSignpostAndWaypoint);
 
-/// Targets what the lane scan found ahead or, where the lanes give out, the opposing base.
+/// Targets what the lane scan found ahead or, where the lanes give out, the opposing base, so that no unit idles there.
 class KM_SO_AssignSignpostOrWaypointAsTarget final : public KM_SO_StateAction {
 public:
     void StartAction(KM_StateController& controller) override {

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kZoomPreference = "m_CamDistanceIndex";
 constexpr float kFlightSeconds = 2.1f;
 constexpr float kPauseSeconds = 0.3f;
-/// The fly-over ends this far along the way from the player's base to the map's centre, so that both are in view.
+/// Short of the player's base, towards the map's centre, so that the opening view is filled with the field.
 constexpr float kHomeViewBias = 0.75f;
 
 }  // namespace
@@ -36,7 +36,6 @@ void KM_IsometricCamera::OnCreated() {
     if (level != m_CamTiltRatioList.end())
         m_CamTiltIndex = m_DefCamTiltIndex = static_cast<int>(level - m_CamTiltRatioList.begin());
     ResetCamPos();
-    AdjustDOF(false, 0);
 }
 
 void KM_IsometricCamera::OnFrame() {
@@ -101,6 +100,7 @@ void KM_IsometricCamera::AdjustCamPivotPosY(bool useTween, float tweenDuration, 
     const float height = KM_GridHelper::GetGridHeightAtPoint(pivot);
     if (height == m_LastCamPivotPoY) return;
     m_LastCamPivotPoY = height;
+    // Also when set at once, or a tween under way would carry the pivot back to the old height.
     m_MovePivotTween.Kill();
     if (useTween) {
         m_MovePivotTween = Tween::LocalMoveY(m_CameraPivot, height, tweenDuration).SetEase(ease);
@@ -120,9 +120,10 @@ Tween KM_IsometricCamera::MoveCameraTo(const Vec3& destination, bool useTween, f
 void KM_IsometricCamera::MoveCamera(float verticalAxis, float horizontalAxis, bool inverseCamControl, float moveSpeed,
                                     bool useTween, float tweenDuration, Ease ease) {
     AdjustCamPivotPosY(useTween, tweenDuration, ease);
-    const float step = (inverseCamControl ? -moveSpeed : moveSpeed) * Time::RealDelta();
-    Vec3 position =
-        m_CamHolder->Position() + (GetCamForwardDir() * verticalAxis + GetCamRightDir() * horizontalAxis) * step;
+    const float sign = inverseCamControl ? -1.f : 1.f, elapsed = Time::RealDelta();
+    Vec3 position = m_CamHolder->Position();
+    position += sign * GetCamForwardDir() * moveSpeed * verticalAxis * elapsed;
+    position += sign * GetCamRightDir() * moveSpeed * horizontalAxis * elapsed;
     if (m_IsPosLimiterSet) {
         position.x = Clamp(position.x, m_CameraPosXStart, m_CameraPosXLimit);
         position.z = Clamp(position.z, m_CameraPosZStart, m_CameraPosZLimit);
@@ -157,6 +158,7 @@ void KM_IsometricCamera::AdjustDOF(bool useTween, float tweenDuration) {
     const float focus =
         m_CamDistanceList.at(m_CamDistanceIndex) - (m_CameraDOFStepMultiplier * stepsLeft - m_CameraDOFOffset);
     const Ref<PostEffects> effects = postProcProf;
+    // Like the zoom it follows, in real time and ending the one before, so that the view is sharp also when paused.
     Tween::KillById("DOF");
     if (useTween) {
         Tween::Value(effects, effects->focusDistance, focus, tweenDuration,
@@ -169,12 +171,8 @@ void KM_IsometricCamera::AdjustDOF(bool useTween, float tweenDuration) {
 }
 
 void KM_IsometricCamera::AdjustSaturation(float value) {
-    if (const Ref<PostEffects> effects = postProcProf) {
-        // In real time, because it marks slow motion.
-        Tween::Value(effects, effects->saturation, value, 0.6f, [effects](float now) {
-            effects->saturation = now;
-        }).UseRealTime();
-    }
+    if (const Ref<PostEffects> effects = postProcProf)
+        Tween::Value(effects, effects->saturation, value, 0.6f, [effects](float now) { effects->saturation = now; });
 }
 
 Tween KM_IsometricCamera::TiltCamera(int dir, bool useTween, float tweenDuration, Ease ease) {
@@ -207,6 +205,7 @@ Tween KM_IsometricCamera::RotateCamera(float direction, bool useTween, float twe
 }
 
 Sequence KM_IsometricCamera::BeginCinematic() {
+    // One under way ends first, or its end would clear the flag while this one still plays.
     SkipCinematicCamera();
     m_IsCinematicCameraPlaying = true;
     if (postProcProf) postProcProf->depthOfField = false;
@@ -217,7 +216,6 @@ Sequence KM_IsometricCamera::BeginCinematic() {
 void KM_IsometricCamera::EndCinematic() {
     if (postProcProf) postProcProf->depthOfField = true;
     AdjustDOF(false, 0);
-    AdjustCamPivotPosY(true, 0.6f, Ease::OutQuad);
     m_IsCinematicCameraPlaying = false;
 }
 
@@ -232,8 +230,6 @@ void KM_IsometricCamera::PlayCinematicCamera_BattleStart(const Vec3& centerPos, 
     const auto move = [this](const Vec3& to) { return MoveCameraTo(to, true, kFlightSeconds); };
     const auto zoom = [this](int steps) { return ZoomCamera(steps, true, kFlightSeconds); };
     const auto turn = [this] { return RotateCamera(1, true, kFlightSeconds); };
-    // Wound back by all the turns to come, every battle opens facing the same way.
-    m_CamHolder->SetEuler({0, -90.f * (3 + Count(villages)), 0});
 
     flight.Append(move(centerPos)).Join(zoom(1)).Join(turn()).AppendInterval(kPauseSeconds);
     flight.Append(move(enemyBase->Object()->Position())).Join(zoom(4)).Append(turn());

@@ -58,4 +58,13 @@ TEST_F(Targeting, AWallStopsStraightShotsButNotArcs) {
     EXPECT_GT(woundsFrom("RangedParabolic"), 0);
 }
 
+TEST_F(Targeting, AWallBehindTheFoeDoesNotStopAShot) {
+    BuildWall(10, 30);
+    const Ref<KM_Unit> foe = Dummy(At(20, 19));
+    const std::string bow = R"("m_AttackRange": 9, "speed": 20, "projectileMotion": "RangedDirect")";
+    Spawn(Kind(Attack("Ranged", bow), "TowerState_Entry"), At(20, 12));
+    StepSeconds(2);
+    EXPECT_GT(Wounds(foe), 0);
+}
+
 }  // namespace

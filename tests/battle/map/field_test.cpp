@@ -1,4 +1,5 @@
 #include "battle/buildings/building.h"
+#include "battle/map/grid_helper.h"
 #include "battle/map/grid_marker.h"
 #include "battle/map/grid_markers.h"
 #include "battle/map/isometric_camera.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/post_effects.h"
 #include "support/game_test.h"
 
 class FieldTest : public GameTest {
@@ -127,6 +129,34 @@ TEST_F(FieldTest, TheFlyOverEndsInTheSameReadableViewWhetherSkippedOrNot) {
     EXPECT_LT(Distance(views[0], views[1]), 0.1f);
 }
 
+TEST_F(FieldTest, TheOpeningViewIsMostlyFieldWhateverTheCountOfVillages) {
+    for (const char* mapName : {"map_forest_large_003", "map_snow_small_000"}) {
+        for (int villages = 0; villages < 3; ++villages) {
+            Restart();
+            Open(mapName);
+            const auto buildings = field->Object()->GetComponentsInChildren<KM_Building>();
+            if (Count(buildings) < 2 + villages) continue;
+            camera->PlayCinematicCamera_BattleStart(field->GetMidPos(), buildings.at(0), buildings.at(1),
+                                                    {buildings.begin() + 2, buildings.begin() + 2 + villages});
+            camera->SkipCinematicCamera();
+            StepSeconds(1);
+            const Vec2 plan = field->MapLoader()->LoadedMapData()->WorldSize();
+            const float top = field->GetMidPos().y;
+            int onField = 0, all = 0;
+            for (float x = 0.05f; x < 1; x += 0.1f) {
+                for (float y = 0.05f; y < 1; y += 0.1f) {
+                    const Ray ray = Camera::Main()->ScreenPointToRay(Vec2(x, y) * Camera::Main()->PixelSize());
+                    const Vec3 ground = ray.At((top - ray.origin.y) / ray.direction.y);
+                    ++all;
+                    onField += ground.x > 0 && ground.x < plan.x && ground.z > 0 && ground.z < plan.y;
+                }
+            }
+            // Ending over the base itself would leave well over half of the view to the country round the map.
+            EXPECT_GE(onField * 100, all * 47) << mapName << " with " << villages << " villages";
+        }
+    }
+}
+
 TEST_F(FieldTest, ZoomWrapsAStoredZoomIsClampedAndPanningStopsAtTheLimits) {
     Open("map_snow_small_000");
     Preferences::SetInt("m_CamDistanceIndex", 99);
@@ -138,6 +168,52 @@ TEST_F(FieldTest, ZoomWrapsAStoredZoomIsClampedAndPanningStopsAtTheLimits) {
 
     camera->MoveCamera(1, 0, false, 1e6f, false, 0);
     EXPECT_EQ(camera->Position(), Vec3(50, 0, 40));
+}
+
+TEST_F(FieldTest, AFocusOrAHeightSetAtOnceOutlastsTheTweenBeforeItAndTheFocusKeepsUpWhilePaused) {
+    Open("map_snow_small_000");
+    const Ref<PostEffects> effects = Camera::Main()->Object()->GetComponent<PostEffects>();
+    const auto focusAt = [&](int index) {
+        camera->SetCameraZoomIndex(index, false, 0);
+        return effects->focusDistance;
+    };
+    const float near = focusAt(6);
+    focusAt(0);
+    Time::SetScale(0);
+    camera->SetCameraZoomIndex(6, true, 0.3f);
+    StepSeconds(0.7f);
+    EXPECT_EQ(effects->focusDistance, near);
+    camera->SetCameraZoomIndex(0, true, 0.3f);
+    camera->SetCameraZoomIndex(6, false, 0);
+    StepSeconds(0.7f);
+    EXPECT_EQ(effects->focusDistance, near);
+    Time::SetScale(1);
+
+    // A point of the ground that lies higher than the one looked at.
+    const Ref<SceneObject> pivot = Camera::Main()->Object()->Parent()->Find("Pivot");
+    const float low = KM_GridHelper::GetGridHeightAtPoint(pivot->Position());
+    Vec3 high = pivot->Position();
+    while (KM_GridHelper::GetGridHeightAtPoint(high) == low && high.x < 200) high.x += 1;
+    ASSERT_NE(KM_GridHelper::GetGridHeightAtPoint(high), low);
+    const Vec3 start = camera->Position();
+    camera->SetPosition({high.x, 0, high.z});
+    camera->AdjustCamPivotPosY(true, 0.5f);
+    camera->LookAt(start);
+    StepSeconds(0.7f);
+    EXPECT_EQ(pivot->Position().y, low);
+}
+
+TEST_F(FieldTest, AHighlightClosesInWithoutWrappingAndOneThatInterruptsAnotherKeepsTheCameraBusy) {
+    Open("map_snow_small_000");
+    camera->SetCameraZoomIndex(5, false, 0);
+    camera->PlayCinematicCamera_HighlightPositions({field->GetMidPos()});
+    EXPECT_EQ(camera->GetZoomRatio(), 1);
+    StepSeconds(1);
+    camera->PlayCinematicCamera_HighlightPositions({field->GetMidPos()});
+    StepSeconds(12.2f);
+    EXPECT_TRUE(camera->IsCinematicCameraPlaying());
+    StepSeconds(2);
+    EXPECT_FALSE(camera->IsCinematicCameraPlaying());
 }
 
 TEST_F(FieldTest, TheGroundFollowsADraggingFingerOnceControlIsOn) {
