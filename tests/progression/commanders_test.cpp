@@ -7,11 +7,13 @@
 #include "core/save/stored_values.h"
 #include "core/shell/change_screen.h"
 #include "core/shell/windows_manager.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "progression/buffs/buff_bonus_control.h"
 #include "progression/buffs/buff_bonus_ui.h"
 #include "progression/commanders/commander_database.h"
 #include "progression/commanders/commander_manager.h"
+#include "progression/commanders/commander_skin_database.h"
 #include "progression/selection/ascension_selector.h"
 #include "progression/selection/commander_selection_ui.h"
 #include "support/game_test.h"
@@ -79,6 +81,19 @@ TEST_F(Commanders, TheOpeningPickOffersWhatTheCommanderHasReached) {
     EXPECT_EQ(window->ChosenSkinID(), "commander_doll_skin_001");
     EXPECT_FALSE(Player::Find("Deck/Next"));
     EXPECT_FALSE(Player::Find("Ascension/Next"));
+}
+
+TEST_F(Commanders, ARunsSkinFindsItsPortraitButNotItsCardIconByItsTranslationID) {
+    KM_SO_CommanderSkinDatabase skins;
+    KM_CommanderVisual skin;
+    skin.skinDataID = "skin_002";
+    skin.skinTranslationID = "commander_doll_skin_002";
+    skin.commanderPortrait = Assets::Create<Sprite>();
+    skin.commanderCardIcon = Assets::Create<Sprite>();
+    skins.baseCommanderSkinList.push_back({"commander_doll", {skin}});
+    EXPECT_EQ(skins.GetStaticSpriteForSkin("commander_doll", "commander_doll_skin_002"), skin.commanderPortrait);
+    EXPECT_EQ(skins.GetStaticSpriteForSkin("commander_doll", "skin_002"), skin.commanderPortrait);
+    EXPECT_EQ(skins.GetCardIconForSkin("commander_doll", "commander_doll_skin_002"), nullptr);
 }
 
 TEST_F(Commanders, TheSkinOfAnUnownedCommanderCostsWhatItShows) {
