@@ -109,6 +109,16 @@ TEST_F(Commanders, TheSkinOfAnUnownedCommanderCostsWhatItShows) {
     EXPECT_TRUE(KM_SaveDataManager::LoadGlobalData(false, "")->FindCommander("commander_doll")->_unlock);
 }
 
+TEST_F(Commanders, NoSkinOfACommanderStillToComeIsOfferedForSale) {
+    KM_SO_CommanderData* doll = Curve().m_CommanderDatabase->GetCommanderByID("commander_doll");
+    doll->isPlayable = false;
+    OpenSelection();
+    Hands().Tap("Commanders/Next");
+    Hands().Tap("Skin/Next");
+    doll->isPlayable = true;
+    EXPECT_FALSE(Player::Find("Buy"));
+}
+
 TEST_F(Commanders, TheArrowsStepOnFromTheCommanderPickedByItsCard) {
     const auto window = OpenSelection();
     const std::vector<KM_SO_CommanderData*>& all = Curve().m_CommanderDatabase->GetAllCommanderData();
