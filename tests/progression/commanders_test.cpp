@@ -1,4 +1,6 @@
 #include "battle/flow/practice_battle.h"
+#include "battle_ui/tooltips/tooltip_manager.h"
+#include "battle_ui/tooltips/tooltip_ui.h"
 #include "cards/data/deck_data.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
@@ -117,6 +119,22 @@ TEST_F(Commanders, NoSkinOfACommanderStillToComeIsOfferedForSale) {
     Hands().Tap("Skin/Next");
     doll->isPlayable = true;
     EXPECT_FALSE(Player::Find("Buy"));
+}
+
+TEST_F(Commanders, AnAscensionLevelWithoutRelicsShowsNoTooltipOfTheLevelBefore) {
+    Knight()._commanderAscensionLevel = 1;
+    const auto window = OpenSelection();
+    Step();
+    KM_AscensionSelector& selector = *window->AscensionSelector();
+    const auto tooltips = [] { return KM_TooltipManager::Instance()->GetComponentsInChildren<KM_TooltipUI>().size(); };
+    selector.ControllerNextLevel();
+    selector.ControllerNextLevel();
+    ASSERT_EQ(selector.GetSelectedAscensionLevel(), 1);
+    ASSERT_GT(tooltips(), 0u);
+    KM_TooltipManager::Instance()->HideTooltips();
+    selector.ControllerNextLevel();
+    EXPECT_EQ(selector.GetSelectedAscensionLevel(), 0);
+    EXPECT_EQ(tooltips(), 0u);
 }
 
 TEST_F(Commanders, TheArrowsStepOnFromTheCommanderPickedByItsCard) {
