@@ -1,7 +1,9 @@
 #include "battle/flow/practice_battle.h"
 #include "battle_ui/tooltips/tooltip_manager.h"
 #include "battle_ui/tooltips/tooltip_ui.h"
+#include "battle_ui/widgets/card_inventory_buttons.h"
 #include "cards/data/deck_data.h"
+#include "cards/data/squad_data.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
 #include "core/save/save_data_container.h"
@@ -16,6 +18,7 @@
 #include "progression/commanders/commander_database.h"
 #include "progression/commanders/commander_manager.h"
 #include "progression/commanders/commander_skin_database.h"
+#include "progression/game_over/reward_content_ui.h"
 #include "progression/selection/ascension_selector.h"
 #include "progression/selection/commander_selection_ui.h"
 #include "support/game_test.h"
@@ -135,6 +138,20 @@ TEST_F(Commanders, AnAscensionLevelWithoutRelicsShowsNoTooltipOfTheLevelBefore) 
     selector.ControllerNextLevel();
     EXPECT_EQ(selector.GetSelectedAscensionLevel(), 0);
     EXPECT_EQ(tooltips(), 0u);
+}
+
+TEST_F(Commanders, EachSquadOfADraftUnlockLineShowsItsOwnUnit) {
+    const auto line = Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "progression/level_reward" }] })")
+                          ->GetComponentInChildren<KM_RewardContentUI>();
+    KM_SO_CommanderData::CommanderUnlockableDraft draft;
+    for (KM_SO_SquadData* squad : Assets::All<KM_SO_SquadData>())
+        if (squad->CardLevel() == 1 && draft.cardDataList.size() < 2) draft.cardDataList.push_back(squad);
+    line->ShowUnlockableDraftReward(draft);
+    std::vector<Ref<KM_UnitModelViewer>> rigs;
+    for (const auto& widget : line->GetComponentsInChildren<KM_SquadInventoryButton>())
+        if (widget->IsActive()) rigs.push_back(widget->UnitModelViewer());
+    ASSERT_EQ(rigs.size(), 2u);
+    EXPECT_NE(rigs[0], rigs[1]);
 }
 
 TEST_F(Commanders, TheArrowsStepOnFromTheCommanderPickedByItsCard) {
