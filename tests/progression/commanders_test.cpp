@@ -11,6 +11,7 @@
 #include "core/save/stored_values.h"
 #include "core/shell/change_screen.h"
 #include "core/shell/windows_manager.h"
+#include "engine/data/json.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "progression/buffs/buff_bonus_control.h"
@@ -186,6 +187,15 @@ TEST_F(Commanders, ABoughtBuffOutlastsARestart) {
     EXPECT_EQ(Diamonds(), 0);
     EXPECT_EQ(KM_BuffBonusControl::OfferValue(offer.BuffBonusType()), offer.BuffBonusValue());
     EXPECT_TRUE(GameData::BuffBonus::HasBuffBonusShow());
+}
+
+TEST_F(Commanders, AStoredBuffThatCannotBeReadGivesWayToTheDefault) {
+    GameData::BuffBonus::SetBuffBonusItemData("{ \"_buffBonusType\": ");
+    Restart();
+    const auto control = KM_BuffBonusControl::Instance();
+    EXPECT_EQ(control->BuffBonusItemDescription.BuffBonusType(),
+              control->DefaultBuffBonusItemDescription().BuffBonusType());
+    EXPECT_TRUE(Json::Parse(GameData::BuffBonus::BuffBonusItemData()).has_value());
 }
 
 TEST_F(Commanders, TheBackKeyTurnsTheOfferDownButNotWhileAVideoPlaysForIt) {
