@@ -1,5 +1,9 @@
 #include "battle/flow/practice_battle.h"
+#include "battle_ui/tooltips/tooltip_manager.h"
+#include "battle_ui/tooltips/tooltip_ui.h"
+#include "battle_ui/widgets/card_inventory_buttons.h"
 #include "cards/data/deck_data.h"
+#include "cards/data/squad_data.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
 #include "core/save/save_data_container.h"
@@ -7,11 +11,15 @@
 #include "core/save/stored_values.h"
 #include "core/shell/change_screen.h"
 #include "core/shell/windows_manager.h"
+#include "engine/data/json.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "progression/buffs/buff_bonus_control.h"
 #include "progression/buffs/buff_bonus_ui.h"
 #include "progression/commanders/commander_database.h"
 #include "progression/commanders/commander_manager.h"
+#include "progression/commanders/commander_skin_database.h"
+#include "progression/game_over/reward_content_ui.h"
 #include "progression/selection/ascension_selector.h"
 #include "progression/selection/commander_selection_ui.h"
 #include "support/game_test.h"
@@ -81,6 +89,19 @@ TEST_F(Commanders, TheOpeningPickOffersWhatTheCommanderHasReached) {
     EXPECT_FALSE(Player::Find("Ascension/Next"));
 }
 
+TEST_F(Commanders, ARunsSkinFindsItsPortraitButNotItsCardIconByItsTranslationID) {
+    KM_SO_CommanderSkinDatabase skins;
+    KM_CommanderVisual skin;
+    skin.skinDataID = "skin_002";
+    skin.skinTranslationID = "commander_doll_skin_002";
+    skin.commanderPortrait = Assets::Create<Sprite>();
+    skin.commanderCardIcon = Assets::Create<Sprite>();
+    skins.baseCommanderSkinList.push_back({"commander_doll", {skin}});
+    EXPECT_EQ(skins.GetStaticSpriteForSkin("commander_doll", "commander_doll_skin_002"), skin.commanderPortrait);
+    EXPECT_EQ(skins.GetStaticSpriteForSkin("commander_doll", "skin_002"), skin.commanderPortrait);
+    EXPECT_EQ(skins.GetCardIconForSkin("commander_doll", "commander_doll_skin_002"), nullptr);
+}
+
 TEST_F(Commanders, TheSkinOfAnUnownedCommanderCostsWhatItShows) {
     GameData::Resources::Diamond().SetValue(500);
     OpenSelection();
@@ -92,6 +113,46 @@ TEST_F(Commanders, TheSkinOfAnUnownedCommanderCostsWhatItShows) {
     EXPECT_EQ(Diamonds(), 500 - shown);
     EXPECT_TRUE(Player::Find("Start"));
     EXPECT_TRUE(KM_SaveDataManager::LoadGlobalData(false, "")->FindCommander("commander_doll")->_unlock);
+}
+
+TEST_F(Commanders, NoSkinOfACommanderStillToComeIsOfferedForSale) {
+    KM_SO_CommanderData* doll = Curve().m_CommanderDatabase->GetCommanderByID("commander_doll");
+    doll->isPlayable = false;
+    OpenSelection();
+    Hands().Tap("Commanders/Next");
+    Hands().Tap("Skin/Next");
+    doll->isPlayable = true;
+    EXPECT_FALSE(Player::Find("Buy"));
+}
+
+TEST_F(Commanders, AnAscensionLevelWithoutRelicsShowsNoTooltipOfTheLevelBefore) {
+    Knight()._commanderAscensionLevel = 1;
+    const auto window = OpenSelection();
+    Step();
+    KM_AscensionSelector& selector = *window->AscensionSelector();
+    const auto tooltips = [] { return KM_TooltipManager::Instance()->GetComponentsInChildren<KM_TooltipUI>().size(); };
+    selector.ControllerNextLevel();
+    selector.ControllerNextLevel();
+    ASSERT_EQ(selector.GetSelectedAscensionLevel(), 1);
+    ASSERT_GT(tooltips(), 0u);
+    KM_TooltipManager::Instance()->HideTooltips();
+    selector.ControllerNextLevel();
+    EXPECT_EQ(selector.GetSelectedAscensionLevel(), 0);
+    EXPECT_EQ(tooltips(), 0u);
+}
+
+TEST_F(Commanders, EachSquadOfADraftUnlockLineShowsItsOwnUnit) {
+    const auto line = Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "progression/level_reward" }] })")
+                          ->GetComponentInChildren<KM_RewardContentUI>();
+    KM_SO_CommanderData::CommanderUnlockableDraft draft;
+    for (KM_SO_SquadData* squad : Assets::All<KM_SO_SquadData>())
+        if (squad->CardLevel() == 1 && draft.cardDataList.size() < 2) draft.cardDataList.push_back(squad);
+    line->ShowUnlockableDraftReward(draft);
+    std::vector<Ref<KM_UnitModelViewer>> rigs;
+    for (const auto& widget : line->GetComponentsInChildren<KM_SquadInventoryButton>())
+        if (widget->IsActive()) rigs.push_back(widget->UnitModelViewer());
+    ASSERT_EQ(rigs.size(), 2u);
+    EXPECT_NE(rigs[0], rigs[1]);
 }
 
 TEST_F(Commanders, TheArrowsStepOnFromTheCommanderPickedByItsCard) {
@@ -126,6 +187,15 @@ TEST_F(Commanders, ABoughtBuffOutlastsARestart) {
     EXPECT_EQ(Diamonds(), 0);
     EXPECT_EQ(KM_BuffBonusControl::OfferValue(offer.BuffBonusType()), offer.BuffBonusValue());
     EXPECT_TRUE(GameData::BuffBonus::HasBuffBonusShow());
+}
+
+TEST_F(Commanders, AStoredBuffThatCannotBeReadGivesWayToTheDefault) {
+    GameData::BuffBonus::SetBuffBonusItemData("{ \"_buffBonusType\": ");
+    Restart();
+    const auto control = KM_BuffBonusControl::Instance();
+    EXPECT_EQ(control->BuffBonusItemDescription.BuffBonusType(),
+              control->DefaultBuffBonusItemDescription().BuffBonusType());
+    EXPECT_TRUE(Json::Parse(GameData::BuffBonus::BuffBonusItemData()).has_value());
 }
 
 TEST_F(Commanders, TheBackKeyTurnsTheOfferDownButNotWhileAVideoPlaysForIt) {

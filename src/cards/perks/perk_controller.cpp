@@ -19,9 +19,9 @@ void KM_PerkController::UpdatePerk() {
 void KM_PerkController::ActivatePerk() {
     m_PerkData->StartPerkEffects(*this);
     m_IsPerkEffectInvoked = true;
+    if (PerkActivationAnim) PerkActivationAnim();
     m_LastTimeSincePerkInvoked = 0;
     m_PerkUpdateTick = m_PerkData->PerkUpdateTick();
-    if (PerkActivationAnim) PerkActivationAnim();
 }
 
 void KM_PerkController::RepeatEffects() {

@@ -35,6 +35,7 @@ void KM_BuffBonusControl::OnCreated() {
     RandomBuffBonus();
     const std::optional<Json> stored =
         GameData::BuffBonus::HasBuffBonusItem() ? Json::Parse(GameData::BuffBonus::BuffBonusItemData()) : std::nullopt;
+    // A stored offer that can no longer be read gives way to the default one, as a missing one does.
     if (!stored || !FromJson(*stored, BuffBonusItemDescription))
         SetAttributeBonusItemDescription(DefaultBuffBonusItemDescription());
 }

@@ -67,6 +67,7 @@ Sprite* KM_SO_CommanderSkinDatabase::GetCardIconForSkin(const std::string& comma
 Sprite* KM_SO_CommanderSkinDatabase::GetStaticSpriteForSkin(const std::string& commanderID,
                                                             const std::string& skinID) const {
     const KM_CommanderVisual* skin = FindSkin(*this, commanderID, skinID, &KM_CommanderVisual::skinDataID);
+    // Its callers pass a run's skin id, which names the skin by its translation id, not by its picture key.
     if (!skin) skin = GetCommanderVisualData(commanderID, skinID);
     return skin ? skin->commanderPortrait : nullptr;
 }

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int SUPER_EXP_BONUS = 999999;
 
+/// Experience stops at the largest number instead of wrapping round to a negative one.
 int SaturatedSum(int a, int b) {
     return static_cast<int>(std::min<int64_t>(int64_t{a} + b, std::numeric_limits<int>::max()));
 }
@@ -70,7 +71,8 @@ void KM_CommanderLevelUp::AddExp(int amount, bool saveExp) {
 
     const std::string commanderID = m_CurrentCommanderData ? m_CurrentCommanderData->commanderID : "";
     m_CurrentExp = SaturatedSum(m_CurrentExp, amount);
-    if (m_CurrentExp >= GetExpNeededForNextLevel(m_CurrentLevel)) {
+    const int threshold = GetExpNeededForNextLevel(m_CurrentLevel);
+    while (m_CurrentLevel < m_GameParameters->GetMaxCommanderLevel() && m_CurrentExp >= threshold) {
         ++m_CurrentLevel;
         m_CurrentExp = 0;
         OnLevelChanged.Invoke();

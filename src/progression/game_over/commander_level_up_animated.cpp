@@ -14,6 +14,7 @@ void KM_CommanderLevelUpAnimated::Init(Ref<KM_CommanderLevelUp> levelUp) {
     m_Level = levelUp->CurrentLevel();
     m_Exp = levelUp->CurrentExp();
     levelUp->OnExpChanged.Add(this, [this] { m_IsAnimating = true; });
+    levelUp->OnLevelChanged.Add(this, [this] { m_IsAnimating = true; });
 }
 
 void KM_CommanderLevelUpAnimated::OnFrame() {
@@ -58,6 +59,7 @@ void KM_CommanderLevelUpAnimated::AddExp(int increment) {
 }
 
 void KM_CommanderLevelUpAnimated::Finish(bool atMaxLevel) {
+    if (atMaxLevel) m_Exp = 0;
     m_IsAnimating = false;
     Log::Info("Finish Animate EXP");
     if (atMaxLevel) OnMaxLevelReached.Invoke();

@@ -68,6 +68,7 @@ Ref<Widget> KM_RewardContentUI::TakeWidget(Ref<SceneObject> prefab) {
 Ref<KM_ItemInventoryButton> KM_RewardContentUI::MakeCardWidget(KM_SO_CardData* card) {
     if (auto* squad = dynamic_cast<KM_SO_SquadData*>(card)) {
         const auto widget = TakeWidget<KM_SquadInventoryButton>(m_SquadCardPrefab);
+        // Each squad of a line shows its own unit, so each borrows a rig of its own rather than one for the line.
         widget->Init(squad, std::nullopt, KM_UnitModelViewerManager::Instance()->GetFreeModelViewer(), true);
         return widget;
     }

@@ -27,12 +27,21 @@ void KM_AscensionSelector::OnCreated() {
 
 void KM_AscensionSelector::SaveSelectedCommander(KM_SO_CommanderData* commander) {
     HideUI(true);
-    m_MaxLevel = std::max(0, KM_SaveDataContainer::Profile().GetCommanderAscensionLevel(commander->commanderID));
+    const int reached = KM_SaveDataContainer::Profile().GetCommanderAscensionLevel(commander->commanderID);
+    m_MaxLevel = std::max(0, reached);
     m_DescriptionPanel->SetActive(!HasLevelsToChoose());
+    if (reached <= 0) {
+        m_CurrentLevel = 0;
+        m_SelectedRelics.clear();
+        return;
+    }
+    m_PrevLevelButton->SetActive(true);
+    m_NextLevelButton->SetActive(true);
     DisplayCommanderAscensionLevel(m_MaxLevel);
 }
 
 void KM_AscensionSelector::ShowRelicTooltip() {
+    // Only a relic on show has its tooltip shown, not the last one of a level left behind.
     if (!m_ActiveRelicsUI.empty()) m_ActiveRelicsUI.back()->ShowTooltip();
 }
 

@@ -126,6 +126,7 @@ void KM_CommanderSelectionUI::AddRelicButton(KM_SO_RelicData* relic) {
 }
 
 void KM_CommanderSelectionUI::StepDeck(int step) {
+    if (currentCommanderDeckDataList.size() < 2) return;
     chosenCommanderDeckIndex = CycleIndex(chosenCommanderDeckIndex, step, Count(currentCommanderDeckDataList));
     AssignDeck(currentCommanderDeckDataList.at(chosenCommanderDeckIndex));
 }
@@ -136,6 +137,7 @@ void KM_CommanderSelectionUI::AssignDeck(KM_SO_DeckData* deck) {
 }
 
 void KM_CommanderSelectionUI::StepRelic(int step) {
+    if (starterRelicButtonList.size() < 2) return;
     ChooseRelicButton(CycleIndex(chosenRelicButtonIndex, step, Count(starterRelicButtonList)));
 }
 
@@ -178,9 +180,12 @@ void KM_CommanderSelectionUI::SetLevelUpIconNavigation() {
         const auto icon = level >= 0 ? FindComponentByLevel(level) : nullptr;
         return icon ? icon->selectableComp : nullptr;
     };
-    for (const auto& icon : levelRewardsIconList)
+    const int icons = Count(levelRewardsIconList);
+    for (const auto& icon : levelRewardsIconList) {
+        const int level = icon->Level();
         icon->selectableComp->navigation =
-            Navigation::Explicit({}, starterDeckButton, controlAt(icon->Level() - 1), controlAt(icon->Level() + 1));
+            Navigation::Explicit({}, {}, controlAt(level - 1), level + 1 < icons ? controlAt(level + 1) : nullptr);
+    }
 }
 
 Ref<KM_LevelUpRewardsIconScript> KM_CommanderSelectionUI::FindComponentByLevel(int level) const {

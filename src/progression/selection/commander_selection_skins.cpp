@@ -11,8 +11,10 @@
 #include "progression/selection/pickers.h"
 
 void KM_CommanderSelectionUI::StepSkin(int step) {
-    chosenSkinIndex = CycleIndex(chosenSkinIndex, step, Count(m_CommanderSkinIDList));
-    ChangeCommanderSkin(m_CommanderSkinIDList.at(chosenSkinIndex)._skipID);
+    if (m_CommanderSkinIDList.size() > 1) {
+        chosenSkinIndex = CycleIndex(chosenSkinIndex, step, Count(m_CommanderSkinIDList));
+        ChangeCommanderSkin(m_CommanderSkinIDList.at(chosenSkinIndex)._skipID);
+    }
     RefashHeroShopPanel();
 }
 
@@ -27,7 +29,8 @@ void KM_CommanderSelectionUI::ChangeCommanderSkin(const std::string& skinID) {
     commanderPortraitAnimationImage->SetActive(figure != nullptr);
     commanderPortraitStaticImage->SetActive(!figure);
     if (still) commanderPortraitStaticImage->sprite = still;
-    if (!figure) return;
+    (figure ? commanderPortraitAnimationImage : commanderPortraitStaticImage)->color = Color(1);
+    if (!figure) return m_StartGameButton->SetInteractable(true);
     AnimationViewer->ChangeSkeletonDataAsset(figure, skins->GetAverageSkeletonDataHeight(commanderID) * 0.5f);
     StartRoutine(InitPortraitAnimationViewer());
 }
@@ -48,6 +51,7 @@ bool KM_CommanderSelectionUI::IsSkinFree() const {
 }
 
 void KM_CommanderSelectionUI::RefashHeroShopPanel() {
+    // A commander still to come keeps its mark: none of its skins is offered for sale.
     if (!m_ChosenCommanderData->isPlayable) return;
     const auto saves = KM_SaveDataContainer::Instance();
     const std::string& commanderID = m_ChosenCommanderData->commanderID;
@@ -63,6 +67,7 @@ void KM_CommanderSelectionUI::RefashSkinPrice() {
     const std::string& described = skin && skin->defaultUnlockSkin ? commanderID : m_ChosenSkinID;
     heroShopPanel_Title->SetText(KM_Localizer::GetCommanderName(commanderID));
     heroShopPanel_Description->SetTerm("Commander Info/" + described + "_desc");
+    // The panel shows all that the purchase charges: for a commander not yet owned, its price with the skin's.
     heroShopPanel_PriceText->SetText(std::to_string(PurchasePrice()));
     BuyHeroBtn->SetInteractable(GameData::Resources::Diamond() >= PurchasePrice());
 }
