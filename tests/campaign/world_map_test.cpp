@@ -3,6 +3,7 @@
 #include "campaign/events/even_data_manager.h"
 #include "campaign/events/event_tag_manager.h"
 #include "campaign/events/event_ui.h"
+#include "campaign/nodes/map_node_configuration_data.h"
 #include "campaign/nodes/map_node_manager.h"
 #include "campaign/nodes/node.h"
 #include "campaign/nodes/node_data.h"
@@ -69,6 +70,38 @@ TEST_F(WorldMap, EveryPathLeadsToTheBossWithoutCrossingAnother) {
             if (!right) continue;
             for (const Ref<KM_Node>& ours : node->m_NextNodes)
                 for (const Ref<KM_Node>& theirs : right->m_NextNodes) EXPECT_LE(ours->xIndex, theirs->xIndex);
+        }
+    }
+}
+
+TEST_F(WorldMap, ARowIsDrawnLinkByLinkWithEachNewNodeDrawnBeforeTheNextLink) {
+    KM_MapNodeConfigurationData config;
+    config.mapSizeX = 3;
+    config.mapSizeY = 3;
+    config.defaultMinConnectedNode = 2;
+    config.defaultMaxConnectedNode = 3;
+    KM_MapNodeManager& nodes = *Map()->mapNodeManager;
+    nodes.Init(config);
+    for (const int seed : {1, 2, 3}) {
+        nodes.GenerateNodeArrayInit(seed);
+        RandomGenerator replay(seed);
+        const auto drawNode = [&replay] {
+            const float x = replay.Range(-0.3f, 0.3f);
+            replay.Range(-0.3f, 0.3f);
+            for (int i = 0; i < 10; ++i) replay.Range(0, 10000);
+            return x;
+        };
+        // The scene sets how far a node strays, so the draws are compared through the start node's.
+        const float spread = nodes.StartingNode()->nodeData->m_NodeXOffset / drawNode();
+        replay.Range(0, 1);
+        ASSERT_EQ(replay.Range(2, 3), 2);
+        std::vector<int> columns{0, 1, 2};
+        for (int link = 0; link < 2; ++link) {
+            const auto pick = columns.begin() + replay.Range(0, static_cast<int>(columns.size()));
+            const Ref<KM_Node> made = nodes.NodeAt(Vec2(static_cast<float>(*pick), 1));
+            columns.erase(pick);
+            ASSERT_TRUE(made) << seed;
+            EXPECT_NEAR(made->nodeData->m_NodeXOffset, spread * drawNode(), 1e-3f) << seed;
         }
     }
 }
