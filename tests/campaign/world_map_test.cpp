@@ -313,6 +313,26 @@ TEST_F(WorldMap, BesideTheShopContinueStepsBackAndElsewhereItLeads) {
     EXPECT_EQ(lookOf("Shop"), "button_primary");
 }
 
+TEST_F(WorldMap, ASecondLookAtAShopDoesNotCountAsAnotherNodePassed) {
+    const auto nodes = Map()->mapNodeManager->AllNodes();
+    const auto shop = std::ranges::find_if(nodes, [&](const Ref<KM_Node>& node) {
+        return node != Map()->mapNodeManager->StartingNode() &&
+               node->nodeData->m_NodeType == KM_NodeData::NODETYPE::SHOP;
+    });
+    ASSERT_NE(shop, nodes.end());
+    Record().interactedWithNode = true;
+    Enter(*shop);
+    Map()->OpenShop();
+    Map()->FinishShopping();
+    const int passed = Record().worldLevel, counted = Record().passedNodesCount;
+    Map()->MoveToNode(*shop, false, false, false, true);
+    StepSeconds(0.1f);
+    ASSERT_TRUE(Map()->worldMapUI->m_shopUI);
+    Map()->FinishShopping();
+    EXPECT_EQ(Record().worldLevel, passed);
+    EXPECT_EQ(Record().passedNodesCount, counted);
+}
+
 TEST_F(WorldMap, TheBackKeyLeavesTheShopOneWindowAtATime) {
     const auto escape = [this] {
         Hands().PressKey(Key::Escape);
