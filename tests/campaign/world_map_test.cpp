@@ -376,6 +376,19 @@ TEST_F(WorldMap, TheShopRefusesARelicTheRunOwnsAlsoWhenItsRelicsAreFull) {
     EXPECT_FALSE(Player::Find("PlayerInventoryUI"));
 }
 
+TEST_F(WorldMap, ARelicThatCheapensRelicsIsChargedThePriceItWasShownAt) {
+    Record().souls = 5000;
+    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+    stock = {};
+    stock.initialized = true;
+    stock.shopRelicInventoryId = {"RelicID_027"};
+    Map()->OpenShop();
+    const std::string buy = "Shelves/" + Map()->relicDatabase->GetRelicDataByID_Player("RelicID_027")->GetRelicName() + "/Buy";
+    const int shown = std::stoi(Player::Find(buy)->Find("Label")->GetComponent<Label>()->Text());
+    Hands().Tap(buy);
+    EXPECT_EQ(Record().souls, 5000 - shown);
+}
+
 TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {
     const Ref<KM_Node> boss = Map()->mapNodeManager->FinalNode();
     const auto nodes = Map()->mapNodeManager->AllNodes();

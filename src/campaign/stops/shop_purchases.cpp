@@ -132,7 +132,7 @@ void KM_ShopUI::BuyRelic(int offerIndex) {
     // Also with a full inventory: a second copy would be paid for, yet the relics keep one, and the record two.
     if (Run().CheckIfOwnRelic(relic->RelicID())) return Log::Info("Relic Already Owned");
 
-    // Paid first: the relic itself may change the prices.
+    // Paid first, at the price shown: the relic itself may change the prices.
     const bool full = Count(Run().m_RelicSaveData) >= Parameters().STARTING_MAX_INVENTORY_RELIC;
     FinishTransaction(offerIndex, full);
     Run().AddRelic(relic);
