@@ -14,13 +14,10 @@
 #include "cards/data/global_stats_mod.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
-#include "progression/rewards/drafting_ui.h"
-#include "progression/rewards/upgrade_panel.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
-#include "core/game_parameters.h"
 #include "core/data_holders.h"
-#include "progression/rewards/convert_to_souls_button.h"
+#include "core/game_parameters.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/shell/change_screen.h"
@@ -28,6 +25,9 @@
 #include "engine/data/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
+#include "progression/rewards/convert_to_souls_button.h"
+#include "progression/rewards/drafting_ui.h"
+#include "progression/rewards/upgrade_panel.h"
 #include "support/game_test.h"
 
 namespace {
@@ -383,7 +383,8 @@ TEST_F(WorldMap, ARelicThatCheapensRelicsIsChargedThePriceItWasShownAt) {
     stock.initialized = true;
     stock.shopRelicInventoryId = {"RelicID_027"};
     Map()->OpenShop();
-    const std::string buy = "Shelves/" + Map()->relicDatabase->GetRelicDataByID_Player("RelicID_027")->GetRelicName() + "/Buy";
+    const std::string buy =
+        "Shelves/" + Map()->relicDatabase->GetRelicDataByID_Player("RelicID_027")->GetRelicName() + "/Buy";
     const int shown = std::stoi(Player::Find(buy)->Find("Label")->GetComponent<Label>()->Text());
     Hands().Tap(buy);
     EXPECT_EQ(Record().souls, 5000 - shown);
