@@ -7,6 +7,7 @@
 #include "campaign/nodes/map_node_manager.h"
 #include "campaign/nodes/node.h"
 #include "campaign/nodes/node_data.h"
+#include "campaign/nodes/node_tier_manager.h"
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/card_data.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/ui.h"
 #include "progression/rewards/convert_to_souls_button.h"
 #include "progression/rewards/drafting_ui.h"
+#include "progression/rewards/tier_rewards.h"
 #include "progression/rewards/upgrade_panel.h"
 #include "support/game_test.h"
 
@@ -233,6 +235,30 @@ TEST_F(WorldMap, ALineMadeAgainForADraftForgetsThatItWasOnceForced) {
     Map()->CheckRewardUI([] {});
     EXPECT_FALSE(Map()->worldMapUI->draftingUI->Object()->IsActive());
     EXPECT_EQ(Player::FindAll("RewardUI/RewardLine").size(), 2u);
+}
+
+TEST_F(WorldMap, AWinWhoseOnlyRewardIsTakenAtOnceSavesWhatTheBattleCost) {
+    // Tables that offer no card leave the souls as the only line, which is taken at once and saves the run.
+    std::vector<KM_TierRewards>& tables = Map()->nodeTierManager->tierConfiguration->randomBattleTierRewardList;
+    const std::vector<KM_TierRewards> kept = tables;
+    for (KM_TierRewards& table : tables) table = KM_TierRewards{.soulReward = table.soulReward};
+    const std::string lost = Record().m_SquadSaveData.at(0).m_CardID;
+    const auto copies = [&lost](const KM_GameData& run) {
+        return std::ranges::count(run.m_SquadSaveData, lost, &KM_DeckCardSaveData::m_CardID);
+    };
+    const auto before = copies(Record());
+    KM_BattlePersistents& battle = Map()->persistents->battlePersistents();
+    battle.battleDataID = "fought";
+    battle.lastBattleResult = KM_BattlePersistents::BattleResult::WIN;
+    battle.m_DestroyedCardList = {lost};
+    Map()->persistents->eventPersistents().lastEventType = KM_WorldMap::EventType::NORMAL_BATTLE;
+    Map()->EndEvent();
+    tables = kept;
+
+    EXPECT_FALSE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+    const auto saved = KM_SaveDataManager::LoadGameData(1, false, "");
+    EXPECT_EQ(saved->lastBattleID, "fought");
+    EXPECT_EQ(copies(*saved), before - 1);
 }
 
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
