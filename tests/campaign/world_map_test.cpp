@@ -416,6 +416,25 @@ TEST_F(WorldMap, ARelicThatCheapensRelicsIsChargedThePriceItWasShownAt) {
     EXPECT_EQ(Record().souls, 5000 - shown);
 }
 
+TEST_F(WorldMap, ACardThatAPurchaseMakesAffordableCanBeBoughtAgain) {
+    ScripableDataSaver& data = *ScripableDataSaver::Instance();
+    data.PlayerStatsMod->SetRelic_ShopPriceMod(-1);
+    const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
+    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+    stock = {};
+    stock.initialized = true;
+    stock.shopSquadInventoryId = {squad->CardID()};
+    stock.shopRelicInventoryId = {"RelicID_027"};
+    Record().souls = squad->ShopCost() - 1;
+    Map()->OpenShop();
+    const auto face = [&] { return Player::Find("Shelves/" + squad->GetCardName() + "/Face")->GetComponent<Button>(); };
+    ASSERT_FALSE(face()->Interactable());
+
+    data.PlayerStatsMod->SetCardSquad_ShopPriceMod(-0.5f);
+    Hands().Tap("Shelves/" + Map()->relicDatabase->GetRelicDataByID_Player("RelicID_027")->GetRelicName() + "/Buy");
+    EXPECT_TRUE(face()->Interactable());
+}
+
 TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {
     const Ref<KM_Node> boss = Map()->mapNodeManager->FinalNode();
     const auto nodes = Map()->mapNodeManager->AllNodes();

@@ -89,6 +89,7 @@ void KM_ShopUI::CheckCardPrice() {
         const float price = FinalPrice(offer);
         const float cost = static_cast<float>(offer.ShopCost());
         const bool affordable = price <= static_cast<float>(Run().souls);
+        // Also back to normal: a relic just bought may have brought the price within reach.
         SetButtonState(i, affordable ? CardState::NORMAL : CardState::DISABLED);
 
         Color& color = offer.widget->ItemInventoryUI()->buyPriceText->color;
