@@ -22,6 +22,7 @@
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/shell/change_screen.h"
+#include "core/shell/loading_screen.h"
 #include "drive/run_steps.h"
 #include "engine/data/strings.h"
 #include "engine/render/sprite.h"
@@ -321,6 +322,16 @@ TEST_F(WorldMap, APassageWhoseChoicesAreAllBarredStillLetsThePlayerGoOn) {
     Map()->worldMapUI->m_eventUI->StartEventByID("barred", 0);
     Step();
     EXPECT_FALSE(Player::Find("EventUI/Continue"));
+}
+
+TEST_F(WorldMap, APassageWithAStillPortraitLeavesNoLoadingScreenUp) {
+    const auto passage = std::make_shared<KM_Event>();
+    passage->event_id = "portrait";
+    passage->AddPortrait("special_current_commander", KM_Event::PortraitType::STATIC);
+    EvenDataManager::Instance()->AddEventPassage(passage);
+    Map()->ShowPassage("portrait");
+    StepSeconds(1);
+    EXPECT_FALSE(KM_LoadingScreen::Instance()->IsActive());
 }
 
 TEST_F(WorldMap, BesideTheShopContinueStepsBackAndElsewhereItLeads) {
