@@ -301,6 +301,15 @@ TEST_F(WorldMap, ANodeLeftOpenReopensTheSamePassageAfterAReload) {
     }
 }
 
+TEST_F(WorldMap, ABossWonWithoutAResultPassageGoesStraightToItsRewards) {
+    Enter(Map()->mapNodeManager->FinalNode());
+    Map()->persistents->eventPersistents().battleWinEventID = "";
+    ReturnAsWinner();
+    EXPECT_FALSE(Map()->worldMapUI->m_eventUI);
+    EXPECT_TRUE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+    EXPECT_EQ(Log::TakeWarnings(), std::vector<std::string>{"The boss's battle has no passage for its win"});
+}
+
 TEST_F(WorldMap, AMissingPassageOrBattleDoesNotStopTheRun) {
     EXPECT_NE(Map()->GetTargetBattleData(KM_WorldMap::EventType::BOSS_BATTLE, "no_such_battle"), nullptr);
     Map()->ShowPassage("no_such_passage");
