@@ -16,6 +16,11 @@ TEST_F(StoryPools, OutcomesFollowTheirWeightsAndLeaveTheGeneratorAlone) {
     for (int seed = 0; seed < 200; ++seed)
         EXPECT_EQ(choice.GetRandomOutcomeEventID(seed), RandomGenerator(seed).Range(0, 100) < 30 ? "rare" : "common");
     EXPECT_EQ(Random::Shared().Next(), before.Next());
+
+    // A module's negative weight counts as none rather than eating into the others.
+    choice.targetEvents = {{"rare", 30}, {"broken", -50}, {"common", 70}};
+    for (int seed = 0; seed < 50; ++seed)
+        EXPECT_EQ(choice.GetRandomOutcomeEventID(seed), RandomGenerator(seed).Range(0, 100) < 30 ? "rare" : "common");
 }
 
 TEST_F(StoryPools, StartersAreFiledByBiomeAndOnlyStoriesAreKeptUnique) {

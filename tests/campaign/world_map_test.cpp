@@ -3,9 +3,11 @@
 #include "campaign/events/even_data_manager.h"
 #include "campaign/events/event_tag_manager.h"
 #include "campaign/events/event_ui.h"
+#include "campaign/nodes/map_node_configuration_data.h"
 #include "campaign/nodes/map_node_manager.h"
 #include "campaign/nodes/node.h"
 #include "campaign/nodes/node_data.h"
+#include "campaign/nodes/node_tier_manager.h"
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/card_data.h"
@@ -13,20 +15,22 @@
 #include "cards/data/global_stats_mod.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
-#include "progression/rewards/drafting_ui.h"
-#include "progression/rewards/upgrade_panel.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
-#include "core/game_parameters.h"
 #include "core/data_holders.h"
-#include "progression/rewards/convert_to_souls_button.h"
+#include "core/game_parameters.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/shell/change_screen.h"
+#include "core/shell/loading_screen.h"
 #include "drive/run_steps.h"
 #include "engine/data/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
+#include "progression/rewards/convert_to_souls_button.h"
+#include "progression/rewards/drafting_ui.h"
+#include "progression/rewards/tier_rewards.h"
+#include "progression/rewards/upgrade_panel.h"
 #include "support/game_test.h"
 
 namespace {
@@ -69,6 +73,38 @@ TEST_F(WorldMap, EveryPathLeadsToTheBossWithoutCrossingAnother) {
             if (!right) continue;
             for (const Ref<KM_Node>& ours : node->m_NextNodes)
                 for (const Ref<KM_Node>& theirs : right->m_NextNodes) EXPECT_LE(ours->xIndex, theirs->xIndex);
+        }
+    }
+}
+
+TEST_F(WorldMap, ARowIsDrawnLinkByLinkWithEachNewNodeDrawnBeforeTheNextLink) {
+    KM_MapNodeConfigurationData config;
+    config.mapSizeX = 3;
+    config.mapSizeY = 3;
+    config.defaultMinConnectedNode = 2;
+    config.defaultMaxConnectedNode = 3;
+    KM_MapNodeManager& nodes = *Map()->mapNodeManager;
+    nodes.Init(config);
+    for (const int seed : {1, 2, 3}) {
+        nodes.GenerateNodeArrayInit(seed);
+        RandomGenerator replay(seed);
+        const auto drawNode = [&replay] {
+            const float x = replay.Range(-0.3f, 0.3f);
+            replay.Range(-0.3f, 0.3f);
+            for (int i = 0; i < 10; ++i) replay.Range(0, 10000);
+            return x;
+        };
+        // The scene sets how far a node strays, so the draws are compared through the start node's.
+        const float spread = nodes.StartingNode()->nodeData->m_NodeXOffset / drawNode();
+        replay.Range(0, 1);
+        ASSERT_EQ(replay.Range(2, 3), 2);
+        std::vector<int> columns{0, 1, 2};
+        for (int link = 0; link < 2; ++link) {
+            const auto pick = columns.begin() + replay.Range(0, static_cast<int>(columns.size()));
+            const Ref<KM_Node> made = nodes.NodeAt(Vec2(static_cast<float>(*pick), 1));
+            columns.erase(pick);
+            ASSERT_TRUE(made) << seed;
+            EXPECT_NEAR(made->nodeData->m_NodeXOffset, spread * drawNode(), 1e-3f) << seed;
         }
     }
 }
@@ -202,6 +238,30 @@ TEST_F(WorldMap, ALineMadeAgainForADraftForgetsThatItWasOnceForced) {
     EXPECT_EQ(Player::FindAll("RewardUI/RewardLine").size(), 2u);
 }
 
+TEST_F(WorldMap, AWinWhoseOnlyRewardIsTakenAtOnceSavesWhatTheBattleCost) {
+    // Tables that offer no card leave the souls as the only line, which is taken at once and saves the run.
+    std::vector<KM_TierRewards>& tables = Map()->nodeTierManager->tierConfiguration->randomBattleTierRewardList;
+    const std::vector<KM_TierRewards> kept = tables;
+    for (KM_TierRewards& table : tables) table = KM_TierRewards{.soulReward = table.soulReward};
+    const std::string lost = Record().m_SquadSaveData.at(0).m_CardID;
+    const auto copies = [&lost](const KM_GameData& run) {
+        return std::ranges::count(run.m_SquadSaveData, lost, &KM_DeckCardSaveData::m_CardID);
+    };
+    const auto before = copies(Record());
+    KM_BattlePersistents& battle = Map()->persistents->battlePersistents();
+    battle.battleDataID = "fought";
+    battle.lastBattleResult = KM_BattlePersistents::BattleResult::WIN;
+    battle.m_DestroyedCardList = {lost};
+    Map()->persistents->eventPersistents().lastEventType = KM_WorldMap::EventType::NORMAL_BATTLE;
+    Map()->EndEvent();
+    tables = kept;
+
+    EXPECT_FALSE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+    const auto saved = KM_SaveDataManager::LoadGameData(1, false, "");
+    EXPECT_EQ(saved->lastBattleID, "fought");
+    EXPECT_EQ(copies(*saved), before - 1);
+}
+
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
     Enter(Map()->mapNodeManager->FinalNode());
     Map()->SaveGameAfterPassingNode();
@@ -241,6 +301,15 @@ TEST_F(WorldMap, ANodeLeftOpenReopensTheSamePassageAfterAReload) {
     }
 }
 
+TEST_F(WorldMap, ABossWonWithoutAResultPassageGoesStraightToItsRewards) {
+    Enter(Map()->mapNodeManager->FinalNode());
+    Map()->persistents->eventPersistents().battleWinEventID = "";
+    ReturnAsWinner();
+    EXPECT_FALSE(Map()->worldMapUI->m_eventUI);
+    EXPECT_TRUE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+    EXPECT_EQ(Log::TakeWarnings(), std::vector<std::string>{"The boss's battle has no passage for its win"});
+}
+
 TEST_F(WorldMap, AMissingPassageOrBattleDoesNotStopTheRun) {
     EXPECT_NE(Map()->GetTargetBattleData(KM_WorldMap::EventType::BOSS_BATTLE, "no_such_battle"), nullptr);
     Map()->ShowPassage("no_such_passage");
@@ -264,6 +333,16 @@ TEST_F(WorldMap, APassageWhoseChoicesAreAllBarredStillLetsThePlayerGoOn) {
     EXPECT_FALSE(Player::Find("EventUI/Continue"));
 }
 
+TEST_F(WorldMap, APassageWithAStillPortraitLeavesNoLoadingScreenUp) {
+    const auto passage = std::make_shared<KM_Event>();
+    passage->event_id = "portrait";
+    passage->AddPortrait("special_current_commander", KM_Event::PortraitType::STATIC);
+    EvenDataManager::Instance()->AddEventPassage(passage);
+    Map()->ShowPassage("portrait");
+    StepSeconds(1);
+    EXPECT_FALSE(KM_LoadingScreen::Instance()->IsActive());
+}
+
 TEST_F(WorldMap, BesideTheShopContinueStepsBackAndElsewhereItLeads) {
     const auto lookOf = [](const char* button) {
         return Player::Find(std::string("EventUI/") + button)->GetComponent<Image>()->sprite->Name();
@@ -278,6 +357,26 @@ TEST_F(WorldMap, BesideTheShopContinueStepsBackAndElsewhereItLeads) {
         EXPECT_EQ(lookOf("Continue"), onward) << passage;
     }
     EXPECT_EQ(lookOf("Shop"), "button_primary");
+}
+
+TEST_F(WorldMap, ASecondLookAtAShopDoesNotCountAsAnotherNodePassed) {
+    const auto nodes = Map()->mapNodeManager->AllNodes();
+    const auto shop = std::ranges::find_if(nodes, [&](const Ref<KM_Node>& node) {
+        return node != Map()->mapNodeManager->StartingNode() &&
+               node->nodeData->m_NodeType == KM_NodeData::NODETYPE::SHOP;
+    });
+    ASSERT_NE(shop, nodes.end());
+    Record().interactedWithNode = true;
+    Enter(*shop);
+    Map()->OpenShop();
+    Map()->FinishShopping();
+    const int passed = Record().worldLevel, counted = Record().passedNodesCount;
+    Map()->MoveToNode(*shop, false, false, false, true);
+    StepSeconds(0.1f);
+    ASSERT_TRUE(Map()->worldMapUI->m_shopUI);
+    Map()->FinishShopping();
+    EXPECT_EQ(Record().worldLevel, passed);
+    EXPECT_EQ(Record().passedNodesCount, counted);
 }
 
 TEST_F(WorldMap, TheBackKeyLeavesTheShopOneWindowAtATime) {
@@ -321,6 +420,39 @@ TEST_F(WorldMap, TheShopRefusesARelicTheRunOwnsAlsoWhenItsRelicsAreFull) {
     EXPECT_EQ(Record().souls, 5000);
     EXPECT_EQ(Record().m_RelicSaveData.size(), relics.size());
     EXPECT_FALSE(Player::Find("PlayerInventoryUI"));
+}
+
+TEST_F(WorldMap, ARelicThatCheapensRelicsIsChargedThePriceItWasShownAt) {
+    Record().souls = 5000;
+    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+    stock = {};
+    stock.initialized = true;
+    stock.shopRelicInventoryId = {"RelicID_027"};
+    Map()->OpenShop();
+    const std::string buy =
+        "Shelves/" + Map()->relicDatabase->GetRelicDataByID_Player("RelicID_027")->GetRelicName() + "/Buy";
+    const int shown = std::stoi(Player::Find(buy)->Find("Label")->GetComponent<Label>()->Text());
+    Hands().Tap(buy);
+    EXPECT_EQ(Record().souls, 5000 - shown);
+}
+
+TEST_F(WorldMap, ACardThatAPurchaseMakesAffordableCanBeBoughtAgain) {
+    ScripableDataSaver& data = *ScripableDataSaver::Instance();
+    data.PlayerStatsMod->SetRelic_ShopPriceMod(-1);
+    const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
+    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+    stock = {};
+    stock.initialized = true;
+    stock.shopSquadInventoryId = {squad->CardID()};
+    stock.shopRelicInventoryId = {"RelicID_027"};
+    Record().souls = squad->ShopCost() - 1;
+    Map()->OpenShop();
+    const auto face = [&] { return Player::Find("Shelves/" + squad->GetCardName() + "/Face")->GetComponent<Button>(); };
+    ASSERT_FALSE(face()->Interactable());
+
+    data.PlayerStatsMod->SetCardSquad_ShopPriceMod(-0.5f);
+    Hands().Tap("Shelves/" + Map()->relicDatabase->GetRelicDataByID_Player("RelicID_027")->GetRelicName() + "/Buy");
+    EXPECT_TRUE(face()->Interactable());
 }
 
 TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {

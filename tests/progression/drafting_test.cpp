@@ -81,6 +81,13 @@ TEST_F(Rewards, SkippingPaysSoulsAndTakesNoCard) {
     EXPECT_FALSE(Player::Find("DraftingUI"));
 }
 
+TEST_F(Rewards, AForcedDraftWithNothingToTakeCanStillBeSkipped) {
+    Offer({nullptr}, true);
+    Hands().Tap("DraftingUI/Convert");
+    Hands().Tap("Confirmation/Yes");
+    EXPECT_FALSE(Player::Find("DraftingUI"));
+}
+
 TEST_F(Rewards, OnceAnUpgradeIsPickedNeitherASecondPickNorEscapeCounts) {
     const CardList choices = Squad(SOLDIER)->GetUpgradeChoices();
     Record().AddSquad(Squad(SOLDIER), 0);

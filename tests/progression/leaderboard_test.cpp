@@ -17,3 +17,18 @@ TEST_F(Leaderboard, ANewListReplacesOneStillAppearingAndARowOpensItsDetails) {
     Hands().Tap("Leaderboard/Row");
     EXPECT_TRUE(Player::Find("Details/=1h:1m:1s"));
 }
+
+TEST_F(Leaderboard, RowsAppearOnePerFrameAndTheLastEndsTheLoadingInItsOwnFrame) {
+    const auto canvas = Instantiate(Templates::Get("ui/canvas"));
+    const auto board = Instantiate(Templates::Get("progression/leaderboard"), canvas)->GetComponent<KM_LeaderboardUI>();
+    Step();
+    board->SetDownloadingDataUI(true);
+    board->DisplayContents(std::vector(3, KM_LeaderboardData{.m_PlayerName = "Mort"}));
+    for (const std::size_t rows : {1u, 2u}) {
+        EXPECT_EQ(Player::FindAll("Leaderboard/Row").size(), rows);
+        EXPECT_TRUE(Player::Find("Leaderboard/Loading"));
+        Step();
+    }
+    EXPECT_EQ(Player::FindAll("Leaderboard/Row").size(), 3u);
+    EXPECT_FALSE(Player::Find("Leaderboard/Loading"));
+}

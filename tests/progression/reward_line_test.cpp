@@ -41,6 +41,14 @@ TEST_F(RewardLine, TheSoulsPreviewIsColouredByWhatTheModifiersDo) {
     EXPECT_NE(*seen[Better], *seen[Unchanged]);
     EXPECT_NE(*seen[Worse], *seen[Unchanged]);
     EXPECT_NE(*seen[Better], *seen[Worse]);
+
+    // As the grant sums it, base first: 1 + 0.3 - 0.3 falls just short of 1.
+    hub.SetSoulGainIncreaseMod(0.3f);
+    hub.SetSoulGainMultiplyMod(0);
+    hub.SetCanGainSoul(true);
+    ScripableDataSaver::Instance()->EnemyStatsMod->SetSoulGainIncreaseMod(-0.3f);
+    line->AssignDataToButton("Souls", nullptr, 1, {}, {}, {});
+    EXPECT_EQ(preview->Text(), "+0 Souls");
 }
 
 }  // namespace

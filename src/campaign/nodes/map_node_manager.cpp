@@ -28,17 +28,18 @@ public:
     void AssignTypes(NodeGrid untyped) {
         for (const Config::NodeChancesAtY& row : m_Config.nodeChancesAtY) {
             if (row.yIndex < 0 || row.yIndex >= Count(untyped)) continue;
-            for (const Ref<KM_Node>& node : Shuffled(std::exchange(untyped[row.yIndex], {})))
+            // A node is drawn, then typed, before the next one is drawn.
+            for (Row pending = std::exchange(untyped[row.yIndex], {}); !pending.empty();) {
+                const Ref<KM_Node> node = CardLists::TakeOne(pending);
                 AssignFromQuota(*node, DrawType(row.nodeChances));
+            }
         }
         Row remaining;
         for (const Row& row : untyped) remaining.insert(remaining.end(), row.begin(), row.end());
-        for (const Ref<KM_Node>& node : Shuffled(remaining)) AssignRemaining(*node);
+        while (!remaining.empty()) AssignRemaining(*CardLists::TakeOne(remaining));
     }
 
 private:
-    static Row Shuffled(const Row& nodes) { return CardLists::PickSome(nodes, Count(nodes)); }
-
     static NodeType DrawType(const std::vector<Config::NodeChances>& chances) {
         int total = 0;
         for (const Config::NodeChances& entry : chances) total += entry.chances;

@@ -56,11 +56,14 @@ Row KM_NodeGenerator::CreateRandomNodesForRow(NodeGrid& grid, int row) {
     const KM_MinMax links = mapNodeConfigurationData.GetConnectedNodeForYIndex(row - 1);
     const Row below = WithoutGaps(grid[row - 1]);
     Row created;
-    for (const Ref<KM_Node>& previous : CardLists::PickSome(below, Count(below))) {
-        const std::vector<int> candidates = CandidateColumns(grid[row - 1], previous->xIndex);
+    // Each draw is made when its turn comes, between the draws of the nodes it creates, so a seed gives one map.
+    for (Row pending = below; !pending.empty();) {
+        const Ref<KM_Node> previous = CardLists::TakeOne(pending);
+        std::vector<int> candidates = CandidateColumns(grid[row - 1], previous->xIndex);
         const int fewest = std::min(Count(candidates), static_cast<int>(links.minValue));
         const int count = Random::Range(fewest, std::max(static_cast<int>(links.maxValue), fewest));
-        for (const int column : CardLists::PickSome(candidates, count)) {
+        for (int link = 0; link < count && !candidates.empty(); ++link) {
+            const int column = CardLists::TakeOne(candidates);
             if (!grid[row][column]) created.push_back(CreateRandomNode(grid, column, row));
             Link(previous, grid[row][column]);
         }

@@ -89,6 +89,7 @@ void KM_ShopUI::CheckCardPrice() {
         const float price = FinalPrice(offer);
         const float cost = static_cast<float>(offer.ShopCost());
         const bool affordable = price <= static_cast<float>(Run().souls);
+        // Also back to normal: a relic just bought may have brought the price within reach.
         SetButtonState(i, affordable ? CardState::NORMAL : CardState::DISABLED);
 
         Color& color = offer.widget->ItemInventoryUI()->buyPriceText->color;
@@ -132,7 +133,7 @@ void KM_ShopUI::BuyRelic(int offerIndex) {
     // Also with a full inventory: a second copy would be paid for, yet the relics keep one, and the record two.
     if (Run().CheckIfOwnRelic(relic->RelicID())) return Log::Info("Relic Already Owned");
 
-    // Paid first: the relic itself may change the prices.
+    // Paid first, at the price shown: the relic itself may change the prices.
     const bool full = Count(Run().m_RelicSaveData) >= Parameters().STARTING_MAX_INVENTORY_RELIC;
     FinishTransaction(offerIndex, full);
     Run().AddRelic(relic);

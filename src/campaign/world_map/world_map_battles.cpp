@@ -155,6 +155,7 @@ void KM_WorldMap::EndEvent() {
         SaveGameAfterPassingNode();
         return ChangeNormalState(NormalFlowState::WORLD);
     }
+    // Recorded before the rewards: a lone reward line is taken at once, and taking it saves the run.
     Run().lastBattleID = battle.battleDataID;
     if (battle.currentMapData) Run().lastMapID = battle.currentMapData->MapName();
     battle.RemoveDestroyedCardsFromSaveData();

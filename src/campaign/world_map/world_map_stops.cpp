@@ -45,6 +45,7 @@ void WatchVideoForReroll(Ref<KM_ShopUI> shop) {
 }  // namespace
 
 void KM_WorldMap::OpenShop() {
+    // A second look at a finished shop ends no passage and passes no node again.
     const bool isReopened = KM_SaveDataContainer::Run().interactedWithNode && !worldMapUI->m_eventUI;
     if (!isReopened) EndEvent();
     ChangeNormalState(NormalFlowState::SHOP);

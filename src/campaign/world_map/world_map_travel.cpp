@@ -150,7 +150,8 @@ void KM_WorldMap::ResolveBattle() {
     const std::string passage = won ? event.battleWinEventID : event.battleLoseEventID;
     if (currentNode == mapNodeManager->StartingNode()) return EndEvent();
     if (passage.empty()) {
-        // A battle node may leave out its result passages; an event's battle or the boss's should have them.
+        // Without a result passage the rewards or the loss follow at once, also at the boss, whose passages a
+        // module should give and which is reported.
         const NodeType type = currentNode->nodeData->m_NodeType;
         if (type == NodeType::EVENT) Log::Error("EndEvent  DoMoveToNode{}", won ? 4 : 3);
         if (type == NodeType::BOSS) Log::Warning("The boss's battle has no passage for its {}", won ? "win" : "loss");

@@ -83,6 +83,7 @@ Ref<KM_SettingsUI> KM_WorldMapUI::SettingsWindow() {
 }
 
 void KM_WorldMapUI::ShowEvenUI(Action act) {
+    // No loading screen is raised for a passage: one with a still portrait would never take it down.
     if (m_eventUI) m_eventUI->HideUI();
     m_eventUI = OpenWindow<KM_EventUI>(Windows::EventUI);
     if (!m_eventUI) return;

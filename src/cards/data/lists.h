@@ -63,6 +63,15 @@ T PickOne(const std::vector<T>& list) {
 }
 
 /// Up to `amount` different entries, in the order drawn.
+/// Draws one entry and takes it out of the list, which must not be empty.
+template <class T>
+T TakeOne(std::vector<T>& candidates) {
+    const auto pick = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
+    T taken = std::move(*pick);
+    candidates.erase(pick);
+    return taken;
+}
+
 template <class T>
 std::vector<T> PickSome(std::vector<T> candidates, int amount) {
     std::vector<T> picked;

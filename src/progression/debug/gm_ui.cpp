@@ -18,7 +18,8 @@ public:
     void OnCreated() override {
         _closeButton->onClick.Add(this, [this] { KM_WindowsManager::Instance()->DestoryWindowPrefab(Object()); });
         _testSuiltAdButton->onClick.Add(this, [] { AdManager::Instance()->ShowTestSuit(); });
-        _InterstitialShowAdButton->onClick.Add(this, [] { AdManager::Instance()->ShowInterstitialAd(); });
+        // The game shows no interstitial advertisements, so this test has nothing to show.
+        _InterstitialShowAdButton->onClick.Add(this, [] {});
         _rewardVideoShowAdButton->onClick.Add(this, [] {
             AdManager::Instance()->ShowRewardedAd(AdTags::GM, {}, [] { Log::Info("GM to show reward video"); });
         });

@@ -177,6 +177,7 @@ Ref<KM_ItemInventoryButton> KM_DraftingUI::AddOffer(Ref<KM_ItemInventoryButton> 
 
 void KM_DraftingUI::OnDraftingInfoButtonClicked(KM_SO_CardData* card) {
     KM_GameStateManager::Enter(GameState::DRAFTING_DETAIL);
+    // An open detail window keeps drafting the card it shows, whichever info button is pressed after.
     if (draftingState != DraftingState::PICK || infoPanel) return;
     infoPanel = KM_WindowsManager::Instance()->CloneWindow<KM_InfoPanel>(KM_WindowType::CommderPrefab::InfoPanel,
                                                                          Object()->Parent());

@@ -65,10 +65,10 @@ void KM_LeaderboardUI::FindSelectableContent() {
 }
 
 Routine KM_LeaderboardUI::AddRows(std::vector<KM_LeaderboardData> entries) {
-    for (const KM_LeaderboardData& entry : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) co_await WaitFrame();
         m_ActiveContents.push_back(m_ContentPooler.GetPooled<KM_LeaderboardContent>());
-        m_ActiveContents.back()->DisplayData(entry);
-        co_await WaitFrame();
+        m_ActiveContents.back()->DisplayData(entries[i]);
     }
     SetDownloadingDataUI(false);
     SetLeaderboardNavigation();
