@@ -8,6 +8,7 @@
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
+#include "cards/data/utility_card_data.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
 #include "content/modules/modules_database.h"
@@ -340,6 +341,34 @@ TEST_F(CardEditor, EffectRowsAreReusedAndOnlyTheShownOnesCount) {
     EXPECT_EQ(rows(), std::vector(five.begin(), five.begin() + 4));
     EXPECT_EQ(list->GetCardEffectCount(), 4);
     EXPECT_EQ(list->CheckIfInputValuesAreCorrect(), "CARD EFFECT FOR \" \" NOT FOUND!\n");
+}
+
+TEST_F(CardEditor, ACardWithoutTextKeysOrWithoutAnEntryIsSavedSoundly) {
+    MakeCard("Lamp", Kind::UTILITY);
+    auto* lamp = Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase").GetCardDataById("Lamp");
+    ASSERT_TRUE(lamp);
+    lamp->cardNameTextContent_Mod.m_TranslationKey.clear();
+    lamp->cardDescTextContent_Mod.m_TranslationKey.clear();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("CardName/Input", "Old Lamp");
+    Hands().Tap("Detail/Save");
+    // Keys of its own, not one shared "" that every such card would overwrite.
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["name"].AsString(), "utility_Lamp_title");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["desc"].AsString(), "utility_Lamp_desc");
+    EXPECT_EQ(File("text_content.json")["data"]["utility_Lamp_title"]["en"].AsString(), "Old Lamp");
+    EXPECT_FALSE(File("text_content.json")["data"].Has(""));
+
+    // An entry taken out of the file by hand is not written back half.
+    Json utilities = File("utility_data.json");
+    utilities.At("data").Remove("Lamp");
+    Files::Write(PathOf("utility_data.json"), utilities.Dump());
+    const std::string texts = Files::Read(PathOf("text_content.json")).value();
+    Hands().Fill("CardName/Input", "Older Lamp");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "NOT SAVED: the module's file holds no entry for this card.");
+    EXPECT_EQ(Files::Read(PathOf("text_content.json")).value(), texts);
+    EXPECT_FALSE(File("utility_data.json")["data"].Has("Lamp"));
 }
 
 TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
