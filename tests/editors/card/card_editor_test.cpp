@@ -371,6 +371,35 @@ TEST_F(CardEditor, ACardWithoutTextKeysOrWithoutAnEntryIsSavedSoundly) {
     EXPECT_FALSE(File("utility_data.json")["data"].Has("Lamp"));
 }
 
+TEST_F(CardEditor, ASaveKeepsWhatTheModderWroteIntoTheFileByHand) {
+    MakeCard("Lamp", Kind::UTILITY);
+    Json utilities = File("utility_data.json");
+    utilities.At("data").At("Lamp").Set("note", "by hand");
+    Files::Write(PathOf("utility_data.json"), utilities.Dump());
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("ManaCost/Value", "7");
+    Hands().Tap("Detail/Save");
+    ASSERT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["mana_cost"].AsString(), "7");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["note"].AsString(), "by hand");
+}
+
+TEST_F(CardEditor, RenamingACardTheFileNoLongerHoldsRenamesItInTheGame) {
+    MakeCard("Lamp", Kind::UTILITY);
+    Json utilities = File("utility_data.json");
+    utilities.At("data").Remove("Lamp");
+    Files::Write(PathOf("utility_data.json"), utilities.Dump());
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Rename");
+    Hands().Fill("CardMenu/Input", "Lantern");
+    Hands().Tap("CardMenu/Accept");
+    EXPECT_EQ(TextAt("CardMenu/Current"), "Current ID: Lantern");
+    const auto& utilities_ = Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase");
+    EXPECT_TRUE(utilities_.GetCardDataById("Lantern"));
+    EXPECT_FALSE(File("utility_data.json")["data"].Has("Lantern"));
+}
+
 TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
     MakeCard("Lamp", Kind::UTILITY);
     const KM_SO_CommanderData& first =
