@@ -69,6 +69,12 @@ protected:
     Json File(const std::string& file) const {
         return Json::Parse(Files::Read(PathOf(file)).value_or("")).value_or(Json());
     }
+    /// Changes the "data" of a module file as a modder would, by hand.
+    void EditByHand(const std::string& file, const std::function<void(Json& data)>& edit) const {
+        Json document = File(file);
+        edit(document.At("data"));
+        Files::Write(PathOf(file), document.Dump());
+    }
 };
 
 TEST_F(CardEditor, NewCardsAreFiledByKindAndSideWithTheirTextsAndRefuseTakenIds) {
@@ -253,11 +259,9 @@ TEST_F(CardEditor, GoingBackFromACardClosesItsPageAndThenTheList) {
 TEST_F(CardEditor, ACopyKeepsTheEvolutionsItsRecordNames) {
     MakeCard("Knight");
     MakeCard("Squire");
-    Json squads = File("squad_data.json");
-    Json upgrades = Json::Array();
-    upgrades.Add("Squire");
-    squads.At("data").At("player_squad").At("Knight").Set("upgrade_to", upgrades);
-    Files::Write(PathOf("squad_data.json"), squads.Dump());
+    const Json upgrades = Json::Array({"Squire"});
+    EditByHand("squad_data.json",
+               [&](Json& data) { data.At("player_squad").At("Knight").Set("upgrade_to", upgrades); });
 
     Hands().Tap("Inventory/Grid/Face");
     ASSERT_EQ(TextAt("CardMenu/Current"), "Current Card ID : Knight");
@@ -360,9 +364,7 @@ TEST_F(CardEditor, ACardWithoutTextKeysOrWithoutAnEntryIsSavedSoundly) {
     EXPECT_FALSE(File("text_content.json")["data"].Has(""));
 
     // An entry taken out of the file by hand is not written back half.
-    Json utilities = File("utility_data.json");
-    utilities.At("data").Remove("Lamp");
-    Files::Write(PathOf("utility_data.json"), utilities.Dump());
+    EditByHand("utility_data.json", [](Json& data) { data.Remove("Lamp"); });
     const std::string texts = Files::Read(PathOf("text_content.json")).value();
     Hands().Fill("CardName/Input", "Older Lamp");
     Hands().Tap("Detail/Save");
@@ -373,9 +375,7 @@ TEST_F(CardEditor, ACardWithoutTextKeysOrWithoutAnEntryIsSavedSoundly) {
 
 TEST_F(CardEditor, ASaveKeepsWhatTheModderWroteIntoTheFileByHand) {
     MakeCard("Lamp", Kind::UTILITY);
-    Json utilities = File("utility_data.json");
-    utilities.At("data").At("Lamp").Set("note", "by hand");
-    Files::Write(PathOf("utility_data.json"), utilities.Dump());
+    EditByHand("utility_data.json", [](Json& data) { data.At("Lamp").Set("note", "by hand"); });
     Hands().Tap("Inventory/Grid/Face");
     Hands().Tap("CardMenu/Edit");
     Hands().Fill("ManaCost/Value", "7");
@@ -387,16 +387,13 @@ TEST_F(CardEditor, ASaveKeepsWhatTheModderWroteIntoTheFileByHand) {
 
 TEST_F(CardEditor, RenamingACardTheFileNoLongerHoldsRenamesItInTheGame) {
     MakeCard("Lamp", Kind::UTILITY);
-    Json utilities = File("utility_data.json");
-    utilities.At("data").Remove("Lamp");
-    Files::Write(PathOf("utility_data.json"), utilities.Dump());
+    EditByHand("utility_data.json", [](Json& data) { data.Remove("Lamp"); });
     Hands().Tap("Inventory/Grid/Face");
     Hands().Tap("CardMenu/Rename");
     Hands().Fill("CardMenu/Input", "Lantern");
     Hands().Tap("CardMenu/Accept");
     EXPECT_EQ(TextAt("CardMenu/Current"), "Current ID: Lantern");
-    const auto& utilities_ = Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase");
-    EXPECT_TRUE(utilities_.GetCardDataById("Lantern"));
+    EXPECT_TRUE(Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase").GetCardDataById("Lantern"));
     EXPECT_FALSE(File("utility_data.json")["data"].Has("Lantern"));
 }
 
