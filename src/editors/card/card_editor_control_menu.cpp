@@ -244,6 +244,8 @@ void KM_CardEditor_CardEditorControlMenu::ChangeCardID() {
         if (KM_SO_CardData* renamed =
                 CardFiles::Reload(*jsonManager, DatabaseOf(type), type, newID, written, playerSide))
             originalCardData = renamed;
+    } else {
+        card->SetCardID(newID);
     }
     Close();
     titleEditorUI->ToggleTitleEditor(false);

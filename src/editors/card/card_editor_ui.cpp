@@ -416,6 +416,7 @@ void KM_CardEditorUI::SaveTextContent(ModuleEdit& edit, Json& record, const std:
     const KM_SO_CardData& card = *originalCardData;
     const KM_TextContentIdentifier& text = isTitle ? card.cardNameTextContent_Mod : card.cardDescTextContent_Mod;
     std::string key = text.m_TranslationKey;
+    // A card without a key of its own gets the editor's, so that no two cards share the key "".
     if (key.empty())
         key = isTitle ? CardFiles::NameKey(CardType(), card.CardID()) : CardFiles::DescKey(CardType(), card.CardID());
     // In the language shown now, whichever the card was opened in.
@@ -436,6 +437,7 @@ void KM_CardEditorUI::Save() {
     const KM_SO_CardData& card = *originalCardData;
     ModuleEdit edit;
     Json* found = CardFiles::Record(edit, card, ashenDominionFaction);
+    // A card that the file no longer holds is not written back in pieces.
     if (!found) return consoleText->SetText("NOT SAVED: the module's file holds no entry for this card.");
     Json& record = *found;
     SaveTextContent(edit, record, "desc", descEditorUI->GetEditorTextContent());

@@ -1,7 +1,7 @@
 #include "editors/card/spell_editor_ui.h"
 
-#include "cards/data/card_database.h"
 #include "battle/units/unit_runtime_sets.h"
+#include "cards/data/card_database.h"
 #include "cards/data/card_effects_database.h"
 #include "cards/data/spell_data.h"
 #include "cards/spells/spawn_squads.h"

@@ -156,6 +156,7 @@ const std::string& KM_MapSaveLoad::LastProblem() {
 
 bool KM_MapSaveLoad::SaveMap(KM_MapData& mapData, const std::string& mapName) {
     Service<LastMapProblem>().text.clear();
+    // The name is a file's in the map folder: no slash or ".." may lead it elsewhere.
     if (const std::string fault = FindNameFault(mapName); !fault.empty()) {
         Refuse(fmt::format("The map \"{}\" was not saved: {}.", mapName, fault));
         return false;
@@ -163,6 +164,7 @@ bool KM_MapSaveLoad::SaveMap(KM_MapData& mapData, const std::string& mapName) {
     std::string previousName = std::exchange(mapData.m_MapName, mapName);
     const std::string path = MapFolder() + "/" + mapName + m_MapFileType;
     if (!Files::Write(path, WrapText(ToJson(mapData).Dump(kIndent)))) {
+        // A map that was not written keeps the name it had.
         mapData.m_MapName = std::move(previousName);
         Refuse(fmt::format("The map \"{}\" could not be written.", mapName));
         return false;
@@ -172,6 +174,7 @@ bool KM_MapSaveLoad::SaveMap(KM_MapData& mapData, const std::string& mapName) {
 
 std::shared_ptr<KM_MapData> KM_MapSaveLoad::LoadMap(const std::string& mapName) {
     Service<LastMapProblem>().text.clear();
+    // As for saving: the name may not lead out of the map folder.
     if (const std::string fault = FindNameFault(mapName); !fault.empty()) {
         Refuse(fmt::format("The map \"{}\" was not loaded: {}.", mapName, fault));
         return nullptr;
@@ -194,6 +197,7 @@ std::shared_ptr<KM_MapData> KM_MapSaveLoad::LoadMap(const std::string& mapName) 
         } else if (!json->IsObject() || !FromJson(*json, *map)) {
             problem = "its text is not a map record";
         } else {
+            // A record that would break the editor or a battle is refused as damaged.
             problem = map->FindFault();
         }
     }
@@ -208,8 +212,10 @@ std::vector<std::string> KM_MapSaveLoad::GetAllSavedMapNames() {
     std::vector<std::string> names;
     const std::string folder = MapFolder();
     if (!Files::IsFolder(folder)) return names;
+    // Sorted by name, so that the list reads the same on every machine.
     for (std::string& name : Files::ListFiles(folder)) {
-        if (name.ends_with(m_MapFileType)) names.push_back(std::move(name));
+        // A map saved under a dotted name is listed too, so that every saved map can be loaded again.
+        if (std::ranges::count(name, '.') == 1 || name.ends_with(m_MapFileType)) names.push_back(std::move(name));
     }
     return names;
 }

@@ -1,19 +1,20 @@
+#include "editors/card/card_editor.h"
 #include "battle/combat/attack.h"
 #include "battle/flow/practice_battle.h"
 #include "battle/units/unit_data.h"
 #include "campaign/events/event_tag_manager.h"
+#include "cards/data/card_database.h"
 #include "cards/data/card_effects_database.h"
 #include "cards/data/spell_data.h"
-#include "cards/data/card_database.h"
 #include "cards/data/squad_data.h"
-#include "editors/card/card_editor.h"
-#include "editors/card/card_search_widgets.h"
 #include "cards/data/squad_database.h"
+#include "cards/data/utility_card_data.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
 #include "content/modules/modules_database.h"
 #include "core/data_holders.h"
 #include "core/shell/localizer.h"
+#include "editors/card/card_search_widgets.h"
 #include "engine/data/json.h"
 #include "engine/data/strings.h"
 #include "engine/data/templates.h"
@@ -67,6 +68,12 @@ protected:
     std::string PathOf(const std::string& file) const { return options.dataFolder + "/Mods/Trial/json/" + file; }
     Json File(const std::string& file) const {
         return Json::Parse(Files::Read(PathOf(file)).value_or("")).value_or(Json());
+    }
+    /// Changes the "data" of a module file as a modder would, by hand.
+    void EditByHand(const std::string& file, const std::function<void(Json& data)>& edit) const {
+        Json document = File(file);
+        edit(document.At("data"));
+        Files::Write(PathOf(file), document.Dump());
     }
 };
 
@@ -252,11 +259,9 @@ TEST_F(CardEditor, GoingBackFromACardClosesItsPageAndThenTheList) {
 TEST_F(CardEditor, ACopyKeepsTheEvolutionsItsRecordNames) {
     MakeCard("Knight");
     MakeCard("Squire");
-    Json squads = File("squad_data.json");
-    Json upgrades = Json::Array();
-    upgrades.Add("Squire");
-    squads.At("data").At("player_squad").At("Knight").Set("upgrade_to", upgrades);
-    Files::Write(PathOf("squad_data.json"), squads.Dump());
+    const Json upgrades = Json::Array({"Squire"});
+    EditByHand("squad_data.json",
+               [&](Json& data) { data.At("player_squad").At("Knight").Set("upgrade_to", upgrades); });
 
     Hands().Tap("Inventory/Grid/Face");
     ASSERT_EQ(TextAt("CardMenu/Current"), "Current Card ID : Knight");
@@ -340,6 +345,56 @@ TEST_F(CardEditor, EffectRowsAreReusedAndOnlyTheShownOnesCount) {
     EXPECT_EQ(rows(), std::vector(five.begin(), five.begin() + 4));
     EXPECT_EQ(list->GetCardEffectCount(), 4);
     EXPECT_EQ(list->CheckIfInputValuesAreCorrect(), "CARD EFFECT FOR \" \" NOT FOUND!\n");
+}
+
+TEST_F(CardEditor, ACardWithoutTextKeysOrWithoutAnEntryIsSavedSoundly) {
+    MakeCard("Lamp", Kind::UTILITY);
+    auto* lamp = Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase").GetCardDataById("Lamp");
+    ASSERT_TRUE(lamp);
+    lamp->cardNameTextContent_Mod.m_TranslationKey.clear();
+    lamp->cardDescTextContent_Mod.m_TranslationKey.clear();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("CardName/Input", "Old Lamp");
+    Hands().Tap("Detail/Save");
+    // Keys of its own, not one shared "" that every such card would overwrite.
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["name"].AsString(), "utility_Lamp_title");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["desc"].AsString(), "utility_Lamp_desc");
+    EXPECT_EQ(File("text_content.json")["data"]["utility_Lamp_title"]["en"].AsString(), "Old Lamp");
+    EXPECT_FALSE(File("text_content.json")["data"].Has(""));
+
+    // An entry taken out of the file by hand is not written back half.
+    EditByHand("utility_data.json", [](Json& data) { data.Remove("Lamp"); });
+    const std::string texts = Files::Read(PathOf("text_content.json")).value();
+    Hands().Fill("CardName/Input", "Older Lamp");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "NOT SAVED: the module's file holds no entry for this card.");
+    EXPECT_EQ(Files::Read(PathOf("text_content.json")).value(), texts);
+    EXPECT_FALSE(File("utility_data.json")["data"].Has("Lamp"));
+}
+
+TEST_F(CardEditor, ASaveKeepsWhatTheModderWroteIntoTheFileByHand) {
+    MakeCard("Lamp", Kind::UTILITY);
+    EditByHand("utility_data.json", [](Json& data) { data.At("Lamp").Set("note", "by hand"); });
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("ManaCost/Value", "7");
+    Hands().Tap("Detail/Save");
+    ASSERT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["mana_cost"].AsString(), "7");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["note"].AsString(), "by hand");
+}
+
+TEST_F(CardEditor, RenamingACardTheFileNoLongerHoldsRenamesItInTheGame) {
+    MakeCard("Lamp", Kind::UTILITY);
+    EditByHand("utility_data.json", [](Json& data) { data.Remove("Lamp"); });
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Rename");
+    Hands().Fill("CardMenu/Input", "Lantern");
+    Hands().Tap("CardMenu/Accept");
+    EXPECT_EQ(TextAt("CardMenu/Current"), "Current ID: Lantern");
+    EXPECT_TRUE(Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase").GetCardDataById("Lantern"));
+    EXPECT_FALSE(File("utility_data.json")["data"].Has("Lantern"));
 }
 
 TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {

@@ -46,6 +46,8 @@ TEST_F(MapFilesWindow, SaveOnAnUnnamedMapAsksForANameAndWritesNothing) {
     EXPECT_TRUE(Shown("SaveWindow"));
     EXPECT_TRUE(KM_MapSaveLoad::GetAllSavedMapNames().empty());
     EXPECT_EQ(Manager()->LastMapName(), "");
+    EXPECT_EQ(Player::TextOf(Player::Find("SaveWindow/Panel/Warning")),
+              "The map \"a/b\" was not saved: a map name cannot hold a slash.");
     Log::TakeWarnings();
 }
 

@@ -84,16 +84,26 @@ TEST_F(MapSaveLoadTest, RefusesNamesThatWouldLeaveTheFolder) {
     EXPECT_TRUE(KM_MapSaveLoad::GetAllSavedMapNames().empty());
 }
 
-TEST_F(MapSaveLoadTest, ListsEveryMapFileAndNothingElse) {
+TEST_F(MapSaveLoadTest, ListsEveryMapFileAndEveryOtherFileWithOneDot) {
     KM_MapData map = SmallMap();
     for (const char* name : {"b", "a.b", ""}) ASSERT_TRUE(KM_MapSaveLoad::SaveMap(map, name));
     ASSERT_TRUE(Files::Write(MapFile("notes.txt"), "{}"));
     ASSERT_TRUE(Files::Write(MapFile("map"), "{}"));
     ASSERT_TRUE(Files::CreateFolder(MapFile("old.map")));
-    EXPECT_EQ(KM_MapSaveLoad::GetAllSavedMapNames(), (std::vector<std::string>{".map", "a.b.map", "b.map"}));
+    EXPECT_EQ(KM_MapSaveLoad::GetAllSavedMapNames(),
+              (std::vector<std::string>{".map", "a.b.map", "b.map", "notes.txt"}));
     const std::shared_ptr<KM_MapData> dotted = KM_MapSaveLoad::LoadMap("a.b.map");
     ASSERT_TRUE(dotted);
     EXPECT_EQ(dotted->m_MapName, "a.b");
+}
+
+TEST_F(MapSaveLoadTest, AMapThatCannotBeWrittenKeepsItsName) {
+    KM_MapData map = SmallMap();
+    map.m_MapName = "before";
+    ASSERT_TRUE(Files::CreateFolder(MapFile("blocked.map")));
+    EXPECT_FALSE(KM_MapSaveLoad::SaveMap(map, "blocked"));
+    EXPECT_EQ(map.m_MapName, "before");
+    Log::TakeWarnings();
 }
 
 TEST_F(MapSaveLoadTest, RefusesMissingAndDamagedFiles) {

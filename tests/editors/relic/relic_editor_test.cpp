@@ -1,3 +1,4 @@
+#include "editors/relic/relic_editor.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
 #include "content/loading/event_mod_manager.h"
@@ -8,7 +9,6 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
-#include "editors/relic/relic_editor.h"
 #include "support/game_test.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "campaign/scenarios/scenario_data_manager.h"
 #include "editors/scenario/scenario_editor.h"
+#include "campaign/scenarios/scenario_data_manager.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "core/shell/localizer.h"
 #include "engine/data/json.h"

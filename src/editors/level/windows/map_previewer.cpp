@@ -94,6 +94,7 @@ void KM_MapPreviewer::TestMap() {
     std::shared_ptr<KM_MapData> map = editor ? editor->GetLatestMapData() : nullptr;
     if (!map) return;
     if (map->m_GridDataList.empty()) return;
+    // A map that is damaged or lacks a base has no battle to fight; the modder is told why instead.
     const std::string fault = map->FindFault();
     const std::string problem =
         fault.empty() ? FindMissingBase(*map) : fmt::format("This map cannot be played: {}.", fault);
@@ -102,6 +103,7 @@ void KM_MapPreviewer::TestMap() {
             problem, this, [](bool) { KM_GameStateManager::Return(); }, false);
         return;
     }
+    // The player's own run is kept aside, so that a test battle never changes it.
     m_PlayersRun = KM_SaveDataContainer::Instance()->gameData;
     // A stand-in run brings the deck, army, spawn pattern and objectives that the map itself lacks.
     PracticeBattle{}.Prepare();
@@ -125,6 +127,7 @@ void KM_MapPreviewer::SetTestSceneUI(bool status) {
 
 void KM_MapPreviewer::OnSceneLoaded(const std::string& sceneName) {
     if (sceneName == KM_SceneNames::BATTLESCENE) return;
+    // Leaving the editor for any other scene ends the test, so that later battles are the campaign's own.
     if (sceneName != m_LevelEditorSceneName) return Destroy(Object());
     if (!std::exchange(m_IsTesting, false)) return;
     RestorePlayersRun();

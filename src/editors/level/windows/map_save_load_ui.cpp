@@ -75,6 +75,7 @@ bool KM_MapSaveLoadUI::Save(const std::string& mapName) {
     // A record from before the first grid holds no map, and no loader would take it back.
     if (!map || map->m_GridDataList.empty()) return false;
     const bool saved = KM_MapSaveLoad::SaveMap(*map, mapName);
+    // A refused name or a failed write is said in the window, which else would seem to ignore the click.
     if (m_SaveWarningText) m_SaveWarningText->SetText(saved ? "" : KM_MapSaveLoad::LastProblem());
     return saved;
 }
@@ -100,6 +101,7 @@ void KM_MapSaveLoadUI::OpenSaveWindow() {
 
 void KM_MapSaveLoadUI::OpenLoadWindow() {
     SpawnDatasToLoad();
+    // An empty list says why it is empty.
     if (m_LoadWarningText)
         m_LoadWarningText->SetText(m_ActiveDataButtonList.empty() ? "No map has been saved yet." : "");
     KM_MapWindowUI::OpenWindow(m_LoadWindow);
@@ -120,6 +122,7 @@ void KM_MapSaveLoadUI::SpawnDatasToLoad() {
 void KM_MapSaveLoadUI::LoadMap(const std::string& mapName) {
     const std::shared_ptr<KM_MapData> map = KM_MapSaveLoad::LoadMap(mapName);
     if (!map) {
+        // A map that cannot be loaded is said in the window, which else would seem to ignore the click.
         if (m_LoadWarningText) m_LoadWarningText->SetText(KM_MapSaveLoad::LastProblem());
         return;
     }

@@ -46,6 +46,7 @@ std::string KM_NewMapUI::CheckSize(const std::string& width, const std::string& 
 void KM_NewMapUI::CreateNewMap() {
     if (const std::string problem = CheckSize(m_MapWidth->Text(), m_MapHeight->Text()); !problem.empty()) {
         Log::Warning("No new map: {}", problem);
+        // The window says why it stays open; a map needs 1 to 128 cells, which the grid's shading holds.
         if (m_WarningText) m_WarningText->SetText(problem);
         return;
     }

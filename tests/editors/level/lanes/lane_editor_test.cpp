@@ -129,6 +129,14 @@ TEST_F(LaneEditor, AnArmsLaneTakesCellsInOrderGivesOneBackAndEndsAtAnotherSignpo
     EXPECT_TRUE(fork->GetDirectionByID("Left")->WaypointList().empty());
 }
 
+TEST_F(LaneEditor, AClickHighOnASignpostDeletesItAndNotWhatLiesBehind) {
+    const auto front = Place(8);
+    const auto behind = Place(14);
+    Tool("Delete");
+    Click(front->Object()->TransformPoint({0, 4.8f, 0}));
+    EXPECT_EQ(lanes->SignpostList(), std::vector{behind});
+}
+
 TEST_F(LaneEditor, RemovingASignpostUnlinksTheLanesThatLedToIt) {
     const auto from = Place(7);
     const auto to = Place(10);
