@@ -133,6 +133,14 @@ TEST_F(Hand, QueuedPlaysKeepTheirOrderAndCannotSpendTheSameManaTwice) {
     EXPECT_TRUE(Overlay(0)->IsActive()) << "a newly drawn card shows that it cannot be paid for";
 }
 
+TEST_F(Hand, ACardThatLeavesUnplayedFliesFromWhereItStandsNow) {
+    const Ref<KM_BattleCardUI> card = Card(1)->CardUI();
+    Face(1)->SetPosition(Face(1)->Position() + Vec3(120, 0, 0));  // the hand has moved on since it was drawn
+    const Vec3 standing = Face(1)->Position();
+    card->Vanish();
+    EXPECT_EQ(card->GetCardVisualPosition(), standing);
+}
+
 TEST_F(Hand, AControllerPlayThatIsCancelledLateDoesNotBringTheCardBack) {
     const Ref<KM_BattleCardUI> card = Card(0)->CardUI();
     card->BeginControllerDrag();
