@@ -62,7 +62,8 @@ TEST_F(IconRows, EachCopyOfAPerkHasItsOwnIcon) {
 
     // A reused icon starts its countdown empty, not where the last perk left it.
     const auto timerOf = [](const Ref<SceneObject>& icon) { return icon->Find("Timer")->GetComponent<Image>(); };
-    for (const Ref<SceneObject>& icon : Player::FindAll("PerkRow/Drums")) icon->GetComponent<KM_PerkUI>()->UpdatePerkTimer(7, 10);
+    for (const Ref<SceneObject>& icon : Player::FindAll("PerkRow/Drums"))
+        icon->GetComponent<KM_PerkUI>()->UpdatePerkTimer(7, 10);
     Assets::Get<KM_SO_PerkPersistent>("PerkPersistent").AddPerk(perk);
     for (const Ref<SceneObject>& icon : Player::FindAll("PerkRow/Drums")) EXPECT_EQ(timerOf(icon)->fillAmount, 0);
 
