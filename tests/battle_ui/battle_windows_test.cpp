@@ -58,6 +58,12 @@ TEST_F(BattleWindows, ThePlainPauseAfterTheSettingsShowsNoSettings) {
     pause->Hide();
 }
 
+TEST_F(BattleWindows, TheResultWaitsOnItsMapButtonForTheKeys) {
+    StartBattle();
+    Battle().BattleEndUI()->Show(true);
+    EXPECT_TRUE(Battle().BattleEndUI()->MapButton()->IsSelected());
+}
+
 TEST_F(BattleWindows, TheCameraButtonsComeBackAfterTheFlyOver) {
     StartBattle();
     EXPECT_TRUE(Battle().BattlingUI()->rotateBtn->IsActive());
