@@ -27,6 +27,15 @@ TEST_F(IconRows, CopiesOfARelicShareOneBadgedIconThatExplainsItself) {
     Hands().Release();
     Step(12);
     EXPECT_FALSE(Player::Find("Tooltips/=Leaks."));
+
+    // An icon that goes away under the finger, as the battle's bars do at its end, takes its tooltip along.
+    Hands().Press(Hands().AwaitReachable("PlayerRelics/Grail"));
+    Step(12);
+    ASSERT_TRUE(Player::Find("Tooltips/=Leaks."));
+    Player::Find("PlayerRelics")->SetActive(false);
+    Step(12);
+    EXPECT_FALSE(Player::Find("Tooltips/=Leaks."));
+    Hands().Release();
 }
 
 TEST_F(IconRows, AnIconSwitchedOffWhileLightingUpGreysAtOnceAndThenDims) {
