@@ -143,8 +143,12 @@ TEST_F(Hand, ACardThatLeavesUnplayedFliesFromWhereItStandsNow) {
 
 TEST_F(Hand, AControllerPlayThatIsCancelledLateDoesNotBringTheCardBack) {
     const Ref<KM_BattleCardUI> card = Card(0)->CardUI();
+    const float tilt = Face(0)->Euler().z;
+    ASSERT_GT(std::abs(tilt), 1) << "the first card of the fan leans";
     card->BeginControllerDrag();
+    EXPECT_FLOAT_EQ(Face(0)->Euler().z, tilt) << "it stands up only once it has reached the middle";
     Hands().Wait(0.3f);
+    EXPECT_NEAR(Face(0)->Euler().z, 0, 1e-3f);
     ASSERT_TRUE(Cards().IsDraggingCard());
     Face(0)->SetLocalPosition(card->DefCardPosition() + Vec3(0, 400, 0));
     card->StopCardDragController(false);
