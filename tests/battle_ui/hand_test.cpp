@@ -14,8 +14,10 @@
 #include "cards/test_cards.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
+#include "core/shell/audio_manager.h"
 #include "core/shell/game_state_manager.h"
 #include "core/shell/languages.h"
+#include "engine/audio/audio.h"
 #include "engine/data/terms.h"
 #include "engine/platform/screen.h"
 #include "engine/text/text_layout.h"
@@ -93,6 +95,20 @@ TEST_F(Hand, ALiftedCardSlowsTheBattleAndIsPlayedAndReplacedOnRelease) {
     EXPECT_EQ(Mana().GetCurrentMana(), manaLeft);
     EXPECT_NE(Card(1), card);
     EXPECT_NEAR(Card(1)->CardUI()->Position().x, slotX, 0.01f);
+}
+
+TEST_F(Hand, ADropDuringAPauseLeavesTheBattlePaused) {
+    Lift(0);
+    Battle().TogglePause(true, KM_PauseStates::PAUSED);
+    Hands().Wait(0.5f);
+    Drop();
+    EXPECT_TRUE(Battle().IsPaused());
+    EXPECT_EQ(Time::Scale(), 0);
+    const MixerSnapshot* paused = KM_AudioManager::Instance()->BattlePausedSnapshot();
+    EXPECT_EQ(paused->mixer->Snapshot(), paused) << "the pause keeps its muffled sound";
+    Battle().TogglePause(false, KM_PauseStates::NONE);
+    Hands().Wait(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(Hand, ACardDraggedBackIsNotPlayed) {
