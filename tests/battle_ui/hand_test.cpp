@@ -111,6 +111,16 @@ TEST_F(Hand, ADropDuringAPauseLeavesTheBattlePaused) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Hand, ADrawDoesNotTakeTheCardFromTheFinger) {
+    const BattleCardPtr held = Card(0);
+    Lift(0);
+    Deal(MakeCard("Spark", 10));
+    const Ref<KM_BattleCardUI> card = held->CardUI();
+    EXPECT_TRUE(card->CardComponents()->Highlighter()->IsActiveSelf());
+    EXPECT_GT(card->CardComponents()->MainPanel()->LocalPosition().y - card->DefCardPosition().y, 100);
+    Drop();
+}
+
 TEST_F(Hand, ACardDraggedBackIsNotPlayed) {
     const Vec2 rest = Face(0)->Position();
     Lift(0);
