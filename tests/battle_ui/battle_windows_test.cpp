@@ -1,12 +1,12 @@
 #include "battle/flow/battle_scene_debugger.h"
 #include "battle/flow/battle_scene_manager.h"
-#include "battle_ui/hud/battling_ui.h"
 #include "battle_ui/hud/base_health_ui.h"
+#include "battle_ui/hud/battling_ui.h"
 #include "battle_ui/hud/resources_ui.h"
 #include "battle_ui/hud/timer_ui.h"
 #include "battle_ui/windows/battle_end_ui.h"
-#include "battle_ui/windows/battle_pause_ui.h"
 #include "battle_ui/windows/battle_objective_ui.h"
+#include "battle_ui/windows/battle_pause_ui.h"
 #include "core/data_holders.h"
 #include "core/save/save_data_container.h"
 #include "core/save/stored_values.h"
@@ -56,6 +56,12 @@ TEST_F(BattleWindows, ThePlainPauseAfterTheSettingsShowsNoSettings) {
     Step();
     EXPECT_FALSE(Player::Find("SettingsUI"));
     pause->Hide();
+}
+
+TEST_F(BattleWindows, TheResultWaitsOnItsMapButtonForTheKeys) {
+    StartBattle();
+    Battle().BattleEndUI()->Show(true);
+    EXPECT_TRUE(Battle().BattleEndUI()->MapButton()->IsSelected());
 }
 
 TEST_F(BattleWindows, TheCameraButtonsComeBackAfterTheFlyOver) {

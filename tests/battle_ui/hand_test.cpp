@@ -14,8 +14,10 @@
 #include "cards/test_cards.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
+#include "core/shell/audio_manager.h"
 #include "core/shell/game_state_manager.h"
 #include "core/shell/languages.h"
+#include "engine/audio/audio.h"
 #include "engine/data/terms.h"
 #include "engine/platform/screen.h"
 #include "engine/text/text_layout.h"
@@ -95,6 +97,30 @@ TEST_F(Hand, ALiftedCardSlowsTheBattleAndIsPlayedAndReplacedOnRelease) {
     EXPECT_NEAR(Card(1)->CardUI()->Position().x, slotX, 0.01f);
 }
 
+TEST_F(Hand, ADropDuringAPauseLeavesTheBattlePaused) {
+    Lift(0);
+    Battle().TogglePause(true, KM_PauseStates::PAUSED);
+    Hands().Wait(0.5f);
+    Drop();
+    EXPECT_TRUE(Battle().IsPaused());
+    EXPECT_EQ(Time::Scale(), 0);
+    const MixerSnapshot* paused = KM_AudioManager::Instance()->BattlePausedSnapshot();
+    EXPECT_EQ(paused->mixer->Snapshot(), paused) << "the pause keeps its muffled sound";
+    Battle().TogglePause(false, KM_PauseStates::NONE);
+    Hands().Wait(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Hand, ADrawDoesNotTakeTheCardFromTheFinger) {
+    const BattleCardPtr held = Card(0);
+    Lift(0);
+    Deal(MakeCard("Spark", 10));
+    const Ref<KM_BattleCardUI> card = held->CardUI();
+    EXPECT_TRUE(card->CardComponents()->Highlighter()->IsActiveSelf());
+    EXPECT_GT(card->CardComponents()->MainPanel()->LocalPosition().y - card->DefCardPosition().y, 100);
+    Drop();
+}
+
 TEST_F(Hand, ACardDraggedBackIsNotPlayed) {
     const Vec2 rest = Face(0)->Position();
     Lift(0);
@@ -133,10 +159,22 @@ TEST_F(Hand, QueuedPlaysKeepTheirOrderAndCannotSpendTheSameManaTwice) {
     EXPECT_TRUE(Overlay(0)->IsActive()) << "a newly drawn card shows that it cannot be paid for";
 }
 
+TEST_F(Hand, ACardThatLeavesUnplayedFliesFromWhereItStandsNow) {
+    const Ref<KM_BattleCardUI> card = Card(1)->CardUI();
+    Face(1)->SetPosition(Face(1)->Position() + Vec3(120, 0, 0));  // the hand has moved on since it was drawn
+    const Vec3 standing = Face(1)->Position();
+    card->Vanish();
+    EXPECT_EQ(card->GetCardVisualPosition(), standing);
+}
+
 TEST_F(Hand, AControllerPlayThatIsCancelledLateDoesNotBringTheCardBack) {
     const Ref<KM_BattleCardUI> card = Card(0)->CardUI();
+    const float tilt = Face(0)->Euler().z;
+    ASSERT_GT(std::abs(tilt), 1) << "the first card of the fan leans";
     card->BeginControllerDrag();
+    EXPECT_FLOAT_EQ(Face(0)->Euler().z, tilt) << "it stands up only once it has reached the middle";
     Hands().Wait(0.3f);
+    EXPECT_NEAR(Face(0)->Euler().z, 0, 1e-3f);
     ASSERT_TRUE(Cards().IsDraggingCard());
     Face(0)->SetLocalPosition(card->DefCardPosition() + Vec3(0, 400, 0));
     card->StopCardDragController(false);

@@ -27,6 +27,15 @@ TEST_F(IconRows, CopiesOfARelicShareOneBadgedIconThatExplainsItself) {
     Hands().Release();
     Step(12);
     EXPECT_FALSE(Player::Find("Tooltips/=Leaks."));
+
+    // An icon that goes away under the finger, as the battle's bars do at its end, takes its tooltip along.
+    Hands().Press(Hands().AwaitReachable("PlayerRelics/Grail"));
+    Step(12);
+    ASSERT_TRUE(Player::Find("Tooltips/=Leaks."));
+    Player::Find("PlayerRelics")->SetActive(false);
+    Step(12);
+    EXPECT_FALSE(Player::Find("Tooltips/=Leaks."));
+    Hands().Release();
 }
 
 TEST_F(IconRows, AnIconSwitchedOffWhileLightingUpGreysAtOnceAndThenDims) {
@@ -62,7 +71,8 @@ TEST_F(IconRows, EachCopyOfAPerkHasItsOwnIcon) {
 
     // A reused icon starts its countdown empty, not where the last perk left it.
     const auto timerOf = [](const Ref<SceneObject>& icon) { return icon->Find("Timer")->GetComponent<Image>(); };
-    for (const Ref<SceneObject>& icon : Player::FindAll("PerkRow/Drums")) icon->GetComponent<KM_PerkUI>()->UpdatePerkTimer(7, 10);
+    for (const Ref<SceneObject>& icon : Player::FindAll("PerkRow/Drums"))
+        icon->GetComponent<KM_PerkUI>()->UpdatePerkTimer(7, 10);
     Assets::Get<KM_SO_PerkPersistent>("PerkPersistent").AddPerk(perk);
     for (const Ref<SceneObject>& icon : Player::FindAll("PerkRow/Drums")) EXPECT_EQ(timerOf(icon)->fillAmount, 0);
 

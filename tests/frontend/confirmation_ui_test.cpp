@@ -2,6 +2,7 @@
 
 #include "core/shell/game_state_manager.h"
 #include "core/shell/windows_manager.h"
+#include "engine/ui/ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -30,6 +31,19 @@ TEST_F(Confirmation, OnlyTheLatestQuestionIsAnsweredAndItMayAskAnother) {
     EXPECT_EQ(answers, "no ok");
     EXPECT_FALSE(dialog->IsActive());
     EXPECT_EQ(KM_GameStateManager::Instance()->previousState, KM_GameStateManager::State::NODE_SELECT);
+}
+
+TEST_F(Confirmation, TheKeysAnswerTheQuestionAndNotTheButtonThatAskedIt) {
+    const auto dialog = KM_WindowsManager::ConfirmationUI();
+    const auto selected = [](const char* path) { return Player::Find(path)->GetComponent<Button>()->IsSelected(); };
+    dialog->Show(
+        "Leave?", [](bool) {}, true);
+    EXPECT_TRUE(selected("Confirmation/No"));
+    Hands().Tap("Confirmation/No");
+    dialog->Show(
+        "Bought.", [](bool) {}, false);
+    EXPECT_TRUE(selected("Confirmation/Yes"));
+    Hands().Tap("Confirmation/Yes");
 }
 
 TEST_F(Confirmation, AnAskerThatIsGoneIsNotCalled) {

@@ -14,6 +14,7 @@
 #include "core/save/save_data_container.h"
 #include "core/shell/windows_manager.h"
 #include "drive/run_steps.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "frontend/details/info_panel.h"
 #include "frontend/details/inventory_squad_detail_ui.h"
@@ -185,6 +186,13 @@ TEST_F(Inventory, APreviewRefilteredShowsItsSquadsAlive) {
     const auto widget = inView.front()->GetComponentInParent<KM_SquadInventoryButton>();
     ASSERT_TRUE(widget->UnitModelViewer());
     EXPECT_TRUE(widget->UnitModelViewer()->IsActive());
+}
+
+TEST_F(Inventory, AFormationIsFilmedInTheShapeOfItsPicture) {
+    ShowDetails(&Assets::Get<KM_SO_SquadData>(Record().m_SquadSaveData.front().m_CardID));
+    const auto picture = Player::Find("Squad/Formation")->GetComponent<Image>();
+    ASSERT_TRUE(picture->renderTexture);
+    EXPECT_EQ(IVec2(picture->renderTexture->Size()), picture->FilmSize());
 }
 
 TEST_F(Inventory, ASquadShownWithoutComparisonLosesTheColoursOfTheLastComparison) {

@@ -250,6 +250,7 @@ Tween KM_BattleCardUI::Vanish() {
     EndHold();
     StopTweens();
     SetInReach(false);
+    // Its flight to the pile starts where it stands now, not where it was drawn before the hand moved on.
     m_LastVisualPos = MainPanel()->Position();
     return Tween::Scale(MainPanel(), 0.0f, VANISH_TIME).SetEase(Ease::InBack).UseRealTime();
 }

@@ -43,7 +43,7 @@ void KM_SpellCardUI::AimAt(const Vec3& screenPoint, bool controller) {
     m_SpellTargetingDelegate(groundPoint, valid);
     EnterSlowMotion();
 
-    const bool silencing = m_MovingSilenceVfxSeq.IsActive();
+    const bool silencing = !controller && m_MovingSilenceVfxSeq.IsActive();
     SetOpacity(silencing ? 1 : 0);
     if (silencing) MainPanel()->SetLocalScale(Vec3(SILENCING_SIZE));
 }

@@ -60,6 +60,7 @@ void KM_RelicUI::OnLateFrame() {
 }
 
 void KM_RelicUI::OnDisabled() {
+    // Else a tooltip shown while the pointer rested on it would stay when the icon goes away.
     const Ref<KM_TooltipManager> tooltips = KM_TooltipManager::Existing();
     if (std::exchange(isMouseHover, false) && tooltips) tooltips->HideTooltips();
 }

@@ -47,6 +47,7 @@ void KM_BattleEndUI::Show(bool isPlayerWin) {
     m_YouWinImage->SetActive(isPlayerWin);
     m_YouLoseImage->SetActive(!isPlayerWin);
     m_BattleEndPanel->SetActive(true);
+    // Nothing else would let one who plays by keys leave the battle.
     SelectMapButton();
     KM_AudioManager::Instance()->PlaySfx(isPlayerWin ? m_WinClip : m_LoseClip);
     KM_GameStateManager::Enter(KM_GameStateManager::State::BATTLE_END);

@@ -114,6 +114,7 @@ void KM_MainMenu::ShowCommanderSelectionUI() {
     commanderSelectionUI = windows->CloneWindow<KM_CommanderSelectionUI>(
         KM_WindowType::MainMenuPrefab::CommanderSelectionUI, mainMenuUI->Object());
     if (!commanderSelectionUI) return;
+    // Left last, above the module picker that may have opened it; the guide's mask is drawn on top by its own order.
     KM_UiManager::SetEdge(commanderSelectionUI->Object());
     commanderSelectionUI->AnimationViewer =
         windows->CloneWindow<KM_SkeletalModelViewer>(KM_WindowType::CommderPrefab::SkeletalModelViewer);
