@@ -21,6 +21,8 @@ public:
     void SpeedOptions2ToggleActionToggle(bool isOn);
     /// Switches the normal-speed toggle on.
     void Hotkey2Event();
+    /// A pad's shoulder buttons leave the speed as it is.
+    void ControllerToggleSpeed(bool /*right*/) {}
     /// Makes the toggles show a speed that was set by other means. Runs no action.
     void ShowSpeed(bool isNormal, bool isFastest);
 

@@ -248,6 +248,24 @@ TEST_F(UnitTest, AStatConditionReadsTheStatOrItsShareOfTheUnmodifiedOne) {
         EXPECT_EQ(condition->IsConditionMeet(*unit, 0), row.holds) << row.stat << " " << row.percentage;
     }
 
+    // The share of damage is read from a roll of its own, after the roll of the value.
+    soldier->NormalAttackBehavior()->SetDamage(KM_MinMax(10, 30));
+    int seed = 0;
+    float first = 0, second = 0;
+    for (;; ++seed) {
+        RandomGenerator rolls(seed);
+        first = RoundHalfEven(rolls.Range(10.f, 30.f));
+        second = RoundHalfEven(rolls.Range(10.f, 30.f));
+        if (first != second) break;
+    }
+    auto* share = Define<KM_SO_AbilityCondition>(
+        fmt::format(R"({{ "type": "KM_SO_AC_CurrentStats", "m_StatsType": "DAMAGE", "m_ValueComparisonType": "EQUAL",
+            "m_IsUsingPercentage": true, "m_PercentageValue": {} }})",
+                    second / 20)
+            .c_str());
+    Random::Seed(seed);
+    EXPECT_TRUE(share->IsConditionMeet(*unit, 0)) << "seed " << seed;
+
     soldier->SetNormalAttackBehavior(nullptr);
     auto* range = Define<KM_SO_AbilityCondition>(R"({ "type": "KM_SO_AC_CurrentStats", "m_StatsType": "ATTACK_RANGE",
         "m_ValueComparisonType": "EQUAL", "m_IsUsingPercentage": true, "m_PercentageValue": 0 })");
