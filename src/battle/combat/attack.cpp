@@ -176,6 +176,7 @@ void KM_SO_BuildingAttack::Describe(Fields& fields) {
 
 Sequence KM_SO_BuildingAttack::PlayAttackSequence(Combatant& attacker, KM_IDamageable& target) {
     const auto shoot = [this, building = attacker.AsBuilding(), victim = EntityRef(&target)] {
+        // A target that is gone since the attack began leaves nothing to shoot at.
         if (victim) CreateProjectile(*building, *victim);
     };
     return PlayHits(attacker, [&](const Sequence& sequence) { sequence.AppendCallback(shoot); });

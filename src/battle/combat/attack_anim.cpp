@@ -52,7 +52,7 @@ Sequence Recovery(KM_Unit& unit, const Stroke& stroke, float seconds) {
 
 /// The arm rises over the head and comes down, while the other swings back.
 Stroke OverheadStroke(const KM_Unit& unit, bool withLeftArm) {
-    const auto raised = static_cast<float>(Random::Cosmetic().Range(120, 150));
+    const auto raised = static_cast<float>(Random::Range(120, 150));
     const Vec2 drawBack = withLeftArm ? Vec2(-0.2f, 0.1f) : Vec2(0);
     return {{withLeftArm ? unit.ArmLRenderer() : unit.ArmRRenderer(), {raised, drawBack}, {-150, -drawBack}},
             {withLeftArm ? unit.ArmRRenderer() : unit.ArmLRenderer(), {}, {-30}},
@@ -93,11 +93,14 @@ protected:
 
 private:
     virtual Stroke NextStroke(const KM_Unit& unit) = 0;
+    virtual bool HasSound() const { return false; }
 
+    /// A shot has no sound of its own, and draws no clip.
     void PlaySfx() const {
+        if (!HasSound()) return;
+        const int pick = Random::Range(0, Count(m_SfxList));
         const Ref<KM_AudioManager> audio = KM_AudioManager::Existing();
-        if (audio && !m_SfxList.empty())
-            audio->PlaySfx(m_SfxList[Random::Cosmetic().Range(0, Count(m_SfxList))], true, true);
+        if (audio && pick < Count(m_SfxList)) audio->PlaySfx(m_SfxList[pick], true, true);
     }
 
     float m_AnticipationTime = 0.1f;
@@ -115,6 +118,9 @@ public:
         PhasedAttackAnim::Describe(fields);
         fields("m_FollowThroughTime", m_FollowThroughTime)("m_SfxList", m_SfxList);
     }
+
+private:
+    bool HasSound() const override { return true; }
 };
 
 class KM_SO_AttackAnim_Swing final : public BlowAnim {

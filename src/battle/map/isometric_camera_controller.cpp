@@ -76,6 +76,7 @@ void KM_IsometricCameraController::OnTouchStarted(bool isOverUI) {
 void KM_IsometricCameraController::OnTouchLongStarted(bool isOverUI) {
     // The position is kept up even while drags are ignored, or the view would jump when they count again.
     const Vec2 moved = std::exchange(m_LastMidCursorPos, Input::PointerPosition()) - Input::PointerPosition();
+    // Nor does a drag that began on the interface, say at a card too dear to lift, pan the field.
     if (!m_IsCameraControlEnabled || isOverUI || m_TouchBeganOverUI || !IsMouseControlEnabled() || moved == Vec2(0))
         return;
     Pan(Camera::Main()->ScreenToViewportPoint(moved), m_Cursor_MoveSpeed);
