@@ -139,9 +139,8 @@ public:
         fields.Required("m_UnitRuntimeSets", m_UnitRuntimeSets);
         fields("m_ValueComparisonType", m_ValueComparisonType)("m_Amount", m_Amount);
     }
-    /// Off the battle the set may still list units that went with their scene, so none are counted there.
     std::string GetRequirementsString(const KM_RelicController&) const override {
-        return Progress(kUnitTerm, IsOnBattleScene() ? m_UnitRuntimeSets->GetAmountOfUnitsInBattle() : 0, m_Amount);
+        return Progress(kUnitTerm, m_UnitRuntimeSets->GetAmountOfUnitsInBattle(), m_Amount);
     }
 
 private:
