@@ -16,12 +16,17 @@ void KM_BuffController::StartBuff(KM_Unit& unit) {
 }
 
 void KM_BuffController::UpdateBuff(KM_Unit& unit) {
-    if (!m_BuffData->IsInfinteDurationBuff()) {
+    const bool isInfinite = m_BuffData->IsInfinteDurationBuff();
+    if (!isInfinite) {
         m_DurationCounter -= Time::Delta();
         if (m_DurationCounter <= 0) return EndBuff(unit);
     }
     UpdateBuffEffects(unit);
-    if (m_BuffIcon) m_BuffIcon->UpdateBuffDurationVfx(m_DurationCounter, m_BuffData->BuffDuration());
+    if (!m_BuffIcon) return;
+    if (isInfinite)
+        m_BuffIcon->UpdateBuffDurationVfx(1, 1);
+    else
+        m_BuffIcon->UpdateBuffDurationVfx(m_DurationCounter, m_BuffData->BuffDuration());
 }
 
 void KM_BuffController::UpdateBuffEffects(KM_Unit& unit) {

@@ -16,6 +16,7 @@ public:
     void UpdateBuffDurationVfx(float current, float max);
     /// A hidden icon is free for the pool again.
     void SetIconVisibility(bool value);
+    bool IsBlinking() const { return m_IsBlinking; }
 
 private:
     Ref<Image> m_IconImage;

@@ -17,6 +17,7 @@ namespace {
 
 /// A fast shot is tested this often along its way, so that it cannot skip a hitbox.
 constexpr float kSweepStep = 0.5f;
+/// A straight shot that meets nothing would fly on for ever and never go back to its pool.
 constexpr float kLongestFlight = 10;
 /// Time for the hit effect to play out.
 constexpr float kHiddenSeconds = 1;
@@ -59,6 +60,7 @@ void KM_Projectile::Init(Shot shot) {
     m_CheckedUpTo = Position();
     m_MyRigidbody->velocity = Vec3(0);
     m_Shot.m_ProjectileMotion->StartMotion(*this);
+    // A shot without speed would hang where it was fired, so it arrives at once.
     if (m_Shot.m_Speed <= 0) {
         m_CheckedUpTo = m_Shot.m_Target->GetPosition();
         SetPosition(m_CheckedUpTo);

@@ -28,6 +28,7 @@ void KM_ProjectileManager::Init(const std::vector<Ref<SceneObject>>& projectileL
 }
 
 Ref<KM_Projectile> KM_ProjectileManager::GetPooledProjectile(Ref<SceneObject> projectilePrefab) {
+    // A template that the database does not list gets its pool when first fired, rather than firing nothing.
     if (objectPooler.GetPoolCount(projectilePrefab) == 0) Init({projectilePrefab});
     return objectPooler.GetObjectPooler(projectilePrefab).GetPooled<KM_Projectile>();
 }

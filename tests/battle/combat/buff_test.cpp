@@ -1,4 +1,5 @@
 #include "battle/combat/buff_data.h"
+#include "battle/combat/buff_icon.h"
 #include "support/skirmish_test.h"
 
 namespace {
@@ -20,6 +21,16 @@ TEST_F(Buffs, PoisonEndsBeforeItsLastTick) {
     unit->AddBuff(ForThreeSeconds(R"("type": "KM_SO_BE_Poison", "m_DamageOvertime": 7, "m_UpdateTick": 1.01)"));
     StepSeconds(5);
     EXPECT_EQ(Wounds(unit), 14);
+}
+
+TEST_F(Buffs, AnIconBlinksNearItsEndAndStopsWhenItsBuffIsRenewed) {
+    const Ref<KM_BuffIcon> icon =
+        Instantiate(Templates::Get<KM_BuffIcon>("battle/buff_icon"), Instantiate(Templates::Get("ui/canvas")));
+    icon->Init(nullptr);
+    for (const auto& [left, blinks] : {std::pair{1.5f, false}, {0.3f, true}, {3.f, false}}) {
+        icon->UpdateBuffDurationVfx(left, 3);
+        EXPECT_EQ(icon->IsBlinking(), blinks) << left;
+    }
 }
 
 TEST_F(Buffs, StackUpToTheLimitOrRefreshAndAreTakenBack) {
