@@ -1,7 +1,10 @@
+#include "battle/units/unit.h"
+#include "battle/units/unit_runtime_sets.h"
 #include "cards/card_battle_test.h"
 #include "cards/perks/perk_persistent.h"
 #include "core/game_parameters.h"
 #include "core/save/persistents.h"
+#include "engine/render/camera.h"
 #include "engine/world/scenes.h"
 
 namespace {
@@ -57,6 +60,16 @@ TEST_F(CardPlayTest, ASpellPlayedTwiceIsCastTwice) {
     Play(GiveUtility(R"("m_CardEffects": ["CE_NextSpellTwice"])"));
     Play(Give(Card("SpellID_004_1_0")));
     EXPECT_EQ(Cards().GetCardsPlayed(KM_CardType::SPELL), 2);
+}
+
+TEST_F(CardPlayTest, ASpellPlayedTwiceStrikesTwice) {
+    Summon("SquadID_LA_T3_061_1_0", false);
+    const Ref<KM_Unit> enemy = Assets::Get<KM_SO_UnitRuntimeSets>("EnemyUnits").Entities().back();
+    const int health = enemy->GetCurrentHealth();
+    Play(GiveUtility(R"("m_CardEffects": ["CE_NextSpellTwice"])"));
+    Play(Give(Card("SpellID_004_1_0")), Vec2(Camera::Main()->WorldToScreenPoint(enemy->Position())));
+    StepSeconds(2);
+    EXPECT_EQ(enemy->GetCurrentHealth(), health - 2 * 80);
 }
 
 TEST_F(CardPlayTest, DestroyingAGeneratedCopyLeavesTheRunsDeckAlone) {
