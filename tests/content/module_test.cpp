@@ -14,6 +14,7 @@
 #include "engine/data/templates.h"
 #include "engine/platform/files.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "support/game_test.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(Modules, WhatIsWrongIsNamedAndSkipped) {
         {"json/squad_data.json", "} } } }", "", "module Marrow Fair, squad_data.json", 0, 3},
         {"json/relic_data.json", "{}", R"({"r": {"pool_type": "BASE", "tier": 99999}})", "r: \"tier\"", 1, 3},
         {"json/scenario_base.json", "_Campaign", "_Other", "no map configuration", 1, 2},
-        {"json/scenario_base.json", "\"2\"", "\"2.5\"", "\"index\"", 1, 2},
+        {"json/scenario_base.json", "\"3\"", "\"2.5\"", "\"index\"", 1, 2},
         {"json/scenario_base.json", "[\"snow\"]", "[]", "needs a biome", 1, 2},
         {"json/event_content.json", "\"fair_left\", \"chance\"", "\"gone\", \"chance\"", "KEY gone FOR CHOICE AT fair",
          1, 3},
@@ -115,7 +116,12 @@ TEST_F(Modules, LongChainsAndCyclesEndAndUndefinedStartersAreNotOffered) {
         passages.At("data").At(std::to_string(i)).At("shop").Set("buy", std::to_string((i + 1) % kLength));
     Put("fair/json/event_content.json", passages.Dump());
     Put("fair/json/event_title.json", R"({"data": {"RANDOM_EVENT_STARTERS": ["0", "nowhere", "nowhere"]}})");
-    EXPECT_EQ(Load(), "");
+    const std::string undefined =
+        "module Marrow Fair, event_title.json, RANDOM_EVENT_STARTERS: names no passage \"nowhere\"";
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, scenario_base.json, fair_day: \"sector_data[1].custom_event[1].target_event_id\" "
+              "names no passage \"fair\"\n" +
+                  undefined + "\n" + undefined);
     EXPECT_TRUE(Events().CheckIfEventWithSameIDExist(std::to_string(kLength - 1)));
     EXPECT_EQ(std::ranges::count(Events().GetAllRandomEventPassagesID(), "nowhere"), 0);
 }
@@ -138,6 +144,17 @@ TEST_F(Modules, TheFirstWinsTextsAndTheLastWinsPictures) {
     EXPECT_TRUE(Files::Exists(PathOf("second/images/head/sample/headBack.png")));
 }
 
+TEST_F(Modules, TheFirstModuleWinsASquadWhateverTheOtherHasToImport) {
+    Install("second");
+    Edit("second/mod_data.json", "Marrow Fair", "Second");
+    Edit("second/json/squad_data.json", "\"health\": \"80\"", "\"health\": \"10\"");
+    for (const char* name : {"a", "b", "c"})
+        Put(std::string("second/images/cardIcon/") + name + ".png", EncodePng(Pixels(4, 4)));
+    EXPECT_EQ(Load(), "");
+    ASSERT_EQ(Squads().size(), 1);
+    EXPECT_EQ(Squads()[0]->GetTotalHealth(), 240);
+}
+
 TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
     Put("fair/mod_data.json", R"({"data": {"mod_name": "Old", "by": "me", "mandatory_files": {"dialog": ["words"]}}})");
     Put("fair/json/words.json", R"({"data": {}})");
@@ -149,6 +166,27 @@ TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
 
     ASSERT_TRUE(ModuleFile::For(&KM_SO_Module::dialogAsset).Save(module, *Json::Parse(R"({"a":"x\\","b":["y,z"]})")));
     EXPECT_EQ(Files::Read(PathOf("fair/json/words.json")), "{\n\t\"a\": \"x\\\\\",\n\t\"b\": [\n\t\t\"y,z\"\n\t]\n}");
+}
+
+TEST_F(Modules, AListedRelicFileThatIsMissingIsNamedAndNotMade) {
+    Edit("fair/mod_data.json", "[\"relic_data\"]", "[\"relics\"]");
+    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json");
+    EXPECT_FALSE(Files::Exists(PathOf("fair/json/relics.json")));
+    Edit("fair/mod_data.json", "[\"spell_data\"]", "[\"spells\"]");
+    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json");
+    EXPECT_TRUE(Files::Exists(PathOf("fair/json/spells.json")));
+}
+
+TEST_F(Modules, TheCoverIsStretchedOverASquareOf512) {
+    Pixels cover(2, 1, {255, 0, 0, 255});
+    cover.At(1, 0) = {0, 0, 255, 255};
+    Put("fair/mod_cover.png", EncodePng(cover));
+    EXPECT_EQ(Load(), "");
+    Texture& shown = *Registry().GetModuleByID_Mod("Marrow Fair")->mod_cover_image;
+    ASSERT_EQ(shown.Size(), Vec2(512));
+    EXPECT_EQ(shown.ReadPixels().At(0, 300), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(shown.ReadPixels().At(511, 0), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(shown.ReadPixels().At(255, 256), (Rgba{128, 0, 127, 255}));
 }
 
 }  // namespace

@@ -84,11 +84,16 @@ void KM_EventModManager::LoadModules_Mod(const std::vector<KM_SO_Module*>& modul
 
 Routine KM_EventModManager::LoadFolderModules(std::vector<KM_SO_Module*> modules, Wanted wanted,
                                               Action afterLoadingComplete) {
+    // One after another, so that squads rank as the other content does and not by whose pictures came in first.
     for (int i = Count(modules) - 1; i >= 0; --i) {
         Guarded(this, [&] { LoadModule(*modules[i], wanted); });
         co_await ImportFolderPictures(*modules[i]);
     }
     for (const KM_SO_Module* module : modules) RegisterPictures(*module);
+    // The editors mark what names nothing as it is edited.
+    if (!wanted.isEditor) {
+        for (const KM_SO_Module* module : modules) Guarded(this, [&] { jsonManager->CheckModule(*module); });
+    }
     if (afterLoadingComplete) afterLoadingComplete();
 }
 

@@ -89,6 +89,7 @@ KM_SO_RelicData* KM_JSONManager::LoadRelicData(const std::string& relicID, const
     relic->SetRequirementList(entry.Resolve("require", *relicDatabase, &KM_SO_RelicDatabase::GetRelicConditionByID));
     return relic;
 } catch (const BadEntry& fault) {
+    m_Refused.insert("relic/" + relicID);
     Complain(relicID, fault.what());
     return nullptr;
 }
@@ -137,6 +138,7 @@ KM_SO_CardData* KM_JSONManager::LoadCardData(const std::string& cardID, const Js
     ReadCommonCardKeys(*card, entry);
     return card;
 } catch (const BadEntry& fault) {
+    m_Refused.insert("card/" + cardID);
     Complain(cardID, fault.what());
     return nullptr;
 }

@@ -147,6 +147,7 @@ std::shared_ptr<KM_Event> KM_JSONManager::LoadEventNode(const std::string& event
     try {
         event = std::make_shared<KM_Event>(ReadEvent(eventId, ModuleEntry(node)));
     } catch (const BadEntry& fault) {
+        m_Refused.insert("passage/" + eventId);
         Complain(eventId, fault.what());
         return nullptr;
     }
