@@ -155,6 +155,17 @@ TEST_F(Modules, TheFirstModuleWinsASquadWhateverTheOtherHasToImport) {
     EXPECT_EQ(Squads()[0]->GetTotalHealth(), 240);
 }
 
+TEST_F(Modules, FolderModulesAreFoundInNameOrder) {
+    Files::Remove(PathOf("fair"));
+    const std::vector<std::string> written = {"zeta", "alpha", "mid", "omega", "beta", "kappa"};
+    for (const std::string& name : written)
+        Put(name + "/mod_data.json", R"({"data": {"mod_name": ")" + name + R"("}})");
+    loader->ImportModulesFromModsFolder();
+    std::vector<std::string> found;
+    for (const KM_SO_Module* module : Registry().modModuleList) found.push_back(module->modName);
+    EXPECT_EQ(found, (std::vector<std::string>{"alpha", "beta", "kappa", "mid", "omega", "zeta"}));
+}
+
 TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
     Put("fair/mod_data.json", R"({"data": {"mod_name": "Old", "by": "me", "mandatory_files": {"dialog": ["words"]}}})");
     Put("fair/json/words.json", R"({"data": {}})");

@@ -128,6 +128,7 @@ Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
 
 void KM_JSONManager::ImportModules_Mod() {
     const std::string mods = Files::DataFolder() + "/" + Layout::module_ModPath;
+    // In name order, not as the disk happens to list them, so that every machine finds the modules alike.
     for (const std::string& name : Files::ListFolders(mods)) {
         const std::string folder = mods + "/" + name;
         const std::string descriptor = folder + "/" + Layout::json_ModDataPath;
