@@ -155,6 +155,22 @@ TEST_F(Modules, TheFirstModuleWinsASquadWhateverTheOtherHasToImport) {
     EXPECT_EQ(Squads()[0]->GetTotalHealth(), 240);
 }
 
+TEST_F(Modules, TextEditsChangeOnlyTheModulesOwnTextsAndKeepATextMovedOntoItself) {
+    EXPECT_EQ(Load(), "");
+    KM_JSONManager& reader = *loader->jsonManager;
+    reader.ModifyTextContent_Mod("fair_new", "Neu", "de", "Marrow Fair");
+    reader.ModifyTextContent_Mod("fair_title", "Elsewhere", "en", "Other");
+    EXPECT_EQ(Text("fair_new", "de") + "/" + Text("fair_title", "en"), "Neu/The Marrow Fair");
+
+    reader.SwitchTextContent_Mod("fair_title", "fair_title", "Marrow Fair");
+    EXPECT_EQ(Text("fair_title", "de"), "Der Markmarkt");
+    reader.SwitchTextContent_Mod("fair_title", "fair_name", "Marrow Fair");
+    reader.CopyTextContent_Mod("fair_name", "fair_copy", "Marrow Fair");
+    reader.RemoveTextContent_Mod("fair_name", "Marrow Fair");
+    EXPECT_EQ(Text("fair_title", "en") + "/" + Text("fair_name", "en") + "/" + Text("fair_copy", "de"),
+              "//Der Markmarkt");
+}
+
 TEST_F(Modules, FolderModulesAreFoundInNameOrder) {
     Files::Remove(PathOf("fair"));
     const std::vector<std::string> written = {"zeta", "alpha", "mid", "omega", "beta", "kappa"};
