@@ -85,7 +85,7 @@ TEST_F(Modules, WhatIsWrongIsNamedAndSkipped) {
     const Case cases[] = {
         {"json/squad_data.json", "\"3.5\"", "\"3,5\"", "", 1, 3},
         {"json/squad_data.json", "\"3.5\"", "\"-3\"", "squad_data.json, jugglers: \"move_speed\"", 0, 3},
-        {"json/squad_data.json", "\"stone\"", "\"anvil\"", "projectile_prefab", 0, 3},
+        {"json/squad_data.json", "\"stone\"", "\"anvil\"", "\"projectile_prefab\" names no projectile \"anvil\"", 1, 3},
         {"json/squad_data.json", "\"unit_count\": \"3\"", "\"unit_count\": 1e9", "unit_count", 0, 3},
         {"json/squad_data.json", "} } } }", "", "module Marrow Fair, squad_data.json", 0, 3},
         {"json/relic_data.json", "{}", R"({"r": {"pool_type": "BASE", "tier": 99999}})", "r: \"tier\"", 1, 3},

@@ -206,6 +206,13 @@ const Rule kAbility{
 const Rule kAttackArea{"attack area", [](const Context& c, const std::string& id) {
                            return c.game.squads->GetAttackEffectRangeByID(id) != nullptr;
                        }};
+const Rule kProjectile{"projectile", [](const Context& c, const std::string& id) {
+                           return static_cast<bool>(c.game.squads->GetProjectilePrefabByID(id));
+                       }};
+const Rule kProjectileMotion{
+    "DIRECT or PARABOLIC",
+    [](const Context&, const std::string& value) { return value == "DIRECT" || value == "PARABOLIC"; },
+    Rule::Style::Choice};
 const Rule kAttackAnim{"attack animation", [](const Context& c, const std::string& id) {
                            return c.game.squads->GetAttackAnimByID(id) != nullptr;
                        }};
@@ -358,6 +365,8 @@ const std::vector<FileRules>& AllRules() {
          CardFields(kSquadCard, {{"unit_size", &kUnitSize},
                                  {"ability", &kAbility},
                                  {"sfx", &kSound},
+                                 {"projectile_prefab", &kProjectile},
+                                 {"projectile_motion", &kProjectileMotion},
                                  {"attack_area", &kAttackArea},
                                  {"attack_anim", &kAttackAnim},
                                  {"attack_targeting", &kAttackTargeting},
