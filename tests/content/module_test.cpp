@@ -5,6 +5,7 @@
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
 #include "content/images/image_database.h"
+#include "content/images/image_importer.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
 #include "content/modules/module_files.h"
@@ -169,6 +170,28 @@ TEST_F(Modules, TextEditsChangeOnlyTheModulesOwnTextsAndKeepATextMovedOntoItself
     reader.RemoveTextContent_Mod("fair_name", "Marrow Fair");
     EXPECT_EQ(Text("fair_title", "en") + "/" + Text("fair_name", "en") + "/" + Text("fair_copy", "de"),
               "//Der Markmarkt");
+}
+
+TEST_F(Modules, PicturesAreDecodedOneOfEachKindAFrameAndAVanishedPortraitSaysSo) {
+    auto* module = Assets::Create<KM_SO_Module>("pictures");
+    module->modName = "pictures";
+    module->mod_folderPath = PathOf("pictures");
+    std::vector<std::string> icons;
+    for (const char* name : {"a", "b", "c"}) {
+        icons.push_back(PathOf(std::string("pictures/") + name + ".png"));
+        Files::Write(icons.back(), EncodePng(Pixels(4, 4)));
+    }
+    Log::TakeWarnings();
+    bool isDone = false;
+    KM_ImageImporter& importer = *loader->imageImporter;
+    importer.StartRoutine(importer.ImportImageFiles_Mod(module, {PathOf("pictures/gone.png")}, {icons[0]}, {}, icons,
+                                                        {PathOf("pictures/gone")}, [&] { isDone = true; }));
+    Step();
+    // Each frame brings at most one of a kind, so that the loading screen keeps moving.
+    EXPECT_LE(module->cardIconList.size(), 1);
+    EXPECT_TRUE(StepUntil([&] { return isDone; }));
+    EXPECT_EQ(module->cardIconList.size() + module->imageBGList.size(), 4);
+    EXPECT_EQ(Join(Log::TakeWarnings(), "\n"), "NO FILE");
 }
 
 TEST_F(Modules, FolderModulesAreFoundInNameOrder) {

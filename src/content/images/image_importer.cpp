@@ -8,6 +8,7 @@ REGISTER_TYPE(KM_ImageImporter);
 
 namespace {
 
+/// A module's picture may not ask for more than a phone can spare: 16 MB at most.
 constexpr int kLongestSide = 2048;
 constexpr int kHeadSide = 32;
 constexpr float kPixelsPerUnit = 100;
@@ -65,7 +66,7 @@ std::optional<Pixels> KM_ImageImporter::ReadPicture(const KM_SO_Module& module, 
     const std::string file =
         path.starts_with(module.mod_folderPath + "/") ? path.substr(module.mod_folderPath.size() + 1) : path;
     if (!bytes) {
-        Log::Warning("{}: NO FILE", path);
+        Log::Warning("module {}, {}: it cannot be read", module.modName, file);
     } else if (!pixels) {
         Log::Warning("module {}, {}: {}", module.modName, file, RefusalOf(*bytes));
     }
@@ -109,7 +110,7 @@ Routine KM_ImageImporter::ImportImageFiles_Mod(KM_SO_Module* targetModule, Paths
 
 Routine KM_ImageImporter::LoadAllCharaPortraits(KM_SO_Module* targetModule, Paths imageCharaPortraitFilePaths) {
     return LoadPictures(targetModule, std::move(imageCharaPortraitFilePaths), &KM_SO_Module::GetImagePortrait,
-                        &KM_SO_Module::AddImagePortrait);
+                        &KM_SO_Module::AddImagePortrait, true);
 }
 
 Routine KM_ImageImporter::LoadAllEventBG(KM_SO_Module* targetModule, Paths imageEventBGFilePaths) {
@@ -128,11 +129,16 @@ Routine KM_ImageImporter::LoadAllCardIcon(KM_SO_Module* targetModule, Paths card
 }
 
 // One picture of each kind is decoded in a frame, so that the loading screen keeps moving.
-Routine KM_ImageImporter::LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add) {
+Routine KM_ImageImporter::LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add,
+                                       bool saysWhenGone) {
     for (; !files.empty(); files.pop_back()) {
         std::string id = LastName(files.back());
         id = id.substr(0, id.rfind('.'));
         if ((targetModule->*get)(id)) continue;
+        if (!Files::Exists(files.back())) {
+            if (saysWhenGone) Log::Warning("NO FILE");
+            continue;
+        }
         co_await WaitFrame();
         if (Sprite* sprite = LoadSprite(*targetModule, files.back(), id, Vec2(0))) (targetModule->*add)(sprite);
     }

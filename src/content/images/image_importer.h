@@ -36,7 +36,8 @@ private:
     Routine LoadAllEventBG(KM_SO_Module* targetModule, Paths imageEventBGFilePaths);
     Routine LoadAllRelicIcon(KM_SO_Module* targetModule, Paths relicIconFilePaths);
     Routine LoadAllCardIcon(KM_SO_Module* targetModule, Paths cardIconFilePaths);
-    Routine LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add);
+    /// Portraits say "NO FILE" of a file that is gone by the time its turn comes.
+    Routine LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add, bool saysWhenGone = false);
     Routine LoadAllHeadPartSprite(KM_SO_Module* targetModule, Paths folders);
     void LoadHeadPartSprite(KM_SO_Module& targetModule, const std::string& headName, const std::string& folder);
 
