@@ -53,11 +53,12 @@ void KM_GameEditor_UIGroup_IconContent::PreviewEmptyImage() {
 
 void KM_GameEditor_UIGroup_IconContent::PreviewStaticImageByIDOnButtonHover(const std::string& ID) {
     editorPreviewImage->sprite = FindIcon(ID);
-    editorPreviewImage->SetActive(editorPreviewImage->sprite != nullptr);
+    editorPreviewImage->SetActive(!ID.empty());
 }
 
 void KM_GameEditor_UIGroup_IconContent::ShowCurrentPreviewImage() {
-    PreviewStaticImageByIDOnButtonHover(chosenImageId);
+    editorPreviewImage->sprite = chosenImageSprite;
+    editorPreviewImage->SetActive(!chosenImageId.empty());
     if (_OnShowCurrentPreviewImage) _OnShowCurrentPreviewImage();
 }
 
