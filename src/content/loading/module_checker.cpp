@@ -134,10 +134,10 @@ std::string TextReferenceProblem(const Context& /*c*/, const Json& value) {
     const std::string& key = value["key"].AsString();
     if (key.empty()) return {};
     if (type == KM_TextContentIdentifier::MOD) {
-        return HasModuleText(key) ? "" : fmt::format("names no text \"{}\" of the modules", key);
+        return HasModuleText(key) ? "" : fmt::format("names no module text \"{}\"", key);
     }
     if (type == KM_TextContentIdentifier::TERM) {
-        return KM_Localizer::FindTranslation_Term(key) ? "" : fmt::format("names no text \"{}\" of the game", key);
+        return KM_Localizer::FindTranslation_Term(key) ? "" : fmt::format("names no game text \"{}\"", key);
     }
     return fmt::format("has the type \"{}\", not \"mod\" or \"term\"", type);
 }
@@ -238,8 +238,7 @@ const Rule kPortrait{"portrait", [](const Context& c, const std::string& id) {
 const Rule kBackground{"event background", [](const Context& c, const std::string& id) {
                            return c.game.images->GetEventSpriteByID(id) != nullptr;
                        }};
-const Rule kModuleText{"text of the modules",
-                       [](const Context&, const std::string& key) { return HasModuleText(key); }};
+const Rule kModuleText{"module text", [](const Context&, const std::string& key) { return HasModuleText(key); }};
 const Rule kTextReference{"text", nullptr, Rule::Style::Id, TextReferenceProblem};
 const Rule kLanguage{
     "language", [](const Context&, const std::string& code) { return !KM_Languages::GetLanguageName(code).empty(); }};
@@ -404,7 +403,9 @@ void Walk(const Json& node, std::string_view path, const std::string& shown, con
         Walk(child.Items()[i], rest, fmt::format("{}[{}]", named, i + 1), leaf);
 }
 
+/// An empty value stands for a key left out.
 std::string ProblemOf(const Rule& rule, const Context& context, const Json& value) {
+    if (value.IsString() && value.AsString().empty()) return {};
     if (rule.problem) return rule.problem(context, value);
     const std::string& text = value.AsString();
     if (text.empty() || rule.holds(context, text)) return {};
