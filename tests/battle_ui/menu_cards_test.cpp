@@ -13,6 +13,7 @@
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
 #include "core/shell/languages.h"
+#include "core/shell/localizer.h"
 #include "engine/data/terms.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
@@ -182,6 +183,23 @@ TEST_F(MenuCards, CardTextsNameEachAbilityOnceAndJoinOnlyThePartsThatArePresent)
     for (const auto& [card, rule, discard, shown] : cases) {
         EXPECT_EQ(CardFace::Description(card, rule, discard), shown) << rule << " / " << discard;
     }
+}
+
+TEST_F(MenuCards, AModuleSquadShowsItsOwnTextAsABuiltInOneShowsItsTerm) {
+    KM_SO_SquadData* builtIn = Squad(1);
+    builtIn->SetSquadMembers({});
+    ASSERT_FALSE(KM_Localizer::GetSquadCardEffectDesc(builtIn->CardID()).empty());
+    EXPECT_EQ(CardFace::Description(*builtIn), KM_Localizer::GetSquadCardEffectDesc(builtIn->CardID()));
+
+    KM_Localizer::textContentNodeGroupList().push_back(
+        {"m", *Json::Parse(R"({"data": {"jugglers_desc": {"en": "They throw things."}}})")});
+    KM_Localizer::PopulateTextContentPool();
+    KM_SO_SquadData* module = Squad(1);
+    module->SetSquadMembers({});
+    module->isMod = true;
+    module->SetCardID("jugglers");
+    module->cardDescTextContent_Mod = {KM_TextContentIdentifier::MOD, "jugglers_desc"};
+    EXPECT_EQ(CardFace::Description(*module), "They throw things.");
 }
 
 TEST_F(MenuCards, TheLargestBossesArePreviewedAtAQuarterOfTheirSize) {

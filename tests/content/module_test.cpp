@@ -5,6 +5,7 @@
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
 #include "content/images/image_database.h"
+#include "content/images/image_importer.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
 #include "content/modules/module_files.h"
@@ -14,6 +15,7 @@
 #include "engine/data/templates.h"
 #include "engine/platform/files.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "support/game_test.h"
 
 namespace {
@@ -84,12 +86,12 @@ TEST_F(Modules, WhatIsWrongIsNamedAndSkipped) {
     const Case cases[] = {
         {"json/squad_data.json", "\"3.5\"", "\"3,5\"", "", 1, 3},
         {"json/squad_data.json", "\"3.5\"", "\"-3\"", "squad_data.json, jugglers: \"move_speed\"", 0, 3},
-        {"json/squad_data.json", "\"stone\"", "\"anvil\"", "projectile_prefab", 0, 3},
+        {"json/squad_data.json", "\"stone\"", "\"anvil\"", "\"projectile_prefab\" names no projectile \"anvil\"", 1, 3},
         {"json/squad_data.json", "\"unit_count\": \"3\"", "\"unit_count\": 1e9", "unit_count", 0, 3},
         {"json/squad_data.json", "} } } }", "", "module Marrow Fair, squad_data.json", 0, 3},
         {"json/relic_data.json", "{}", R"({"r": {"pool_type": "BASE", "tier": 99999}})", "r: \"tier\"", 1, 3},
         {"json/scenario_base.json", "_Campaign", "_Other", "no map configuration", 1, 2},
-        {"json/scenario_base.json", "\"2\"", "\"2.5\"", "\"index\"", 1, 2},
+        {"json/scenario_base.json", "\"3\"", "\"2.5\"", "\"index\"", 1, 2},
         {"json/scenario_base.json", "[\"snow\"]", "[]", "needs a biome", 1, 2},
         {"json/event_content.json", "\"fair_left\", \"chance\"", "\"gone\", \"chance\"", "KEY gone FOR CHOICE AT fair",
          1, 3},
@@ -115,7 +117,12 @@ TEST_F(Modules, LongChainsAndCyclesEndAndUndefinedStartersAreNotOffered) {
         passages.At("data").At(std::to_string(i)).At("shop").Set("buy", std::to_string((i + 1) % kLength));
     Put("fair/json/event_content.json", passages.Dump());
     Put("fair/json/event_title.json", R"({"data": {"RANDOM_EVENT_STARTERS": ["0", "nowhere", "nowhere"]}})");
-    EXPECT_EQ(Load(), "");
+    const std::string undefined =
+        "module Marrow Fair, event_title.json, RANDOM_EVENT_STARTERS: names no passage \"nowhere\"";
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, scenario_base.json, fair_day: \"sector_data[1].custom_event[1].target_event_id\" "
+              "names no passage \"fair\"\n" +
+                  undefined + "\n" + undefined);
     EXPECT_TRUE(Events().CheckIfEventWithSameIDExist(std::to_string(kLength - 1)));
     EXPECT_EQ(std::ranges::count(Events().GetAllRandomEventPassagesID(), "nowhere"), 0);
 }
@@ -138,6 +145,66 @@ TEST_F(Modules, TheFirstWinsTextsAndTheLastWinsPictures) {
     EXPECT_TRUE(Files::Exists(PathOf("second/images/head/sample/headBack.png")));
 }
 
+TEST_F(Modules, TheFirstModuleWinsASquadWhateverTheOtherHasToImport) {
+    Install("second");
+    Edit("second/mod_data.json", "Marrow Fair", "Second");
+    Edit("second/json/squad_data.json", "\"health\": \"80\"", "\"health\": \"10\"");
+    for (const char* name : {"a", "b", "c"})
+        Put(std::string("second/images/cardIcon/") + name + ".png", EncodePng(Pixels(4, 4)));
+    EXPECT_EQ(Load(), "");
+    ASSERT_EQ(Squads().size(), 1);
+    EXPECT_EQ(Squads()[0]->GetTotalHealth(), 240);
+}
+
+TEST_F(Modules, TextEditsChangeOnlyTheModulesOwnTextsAndKeepATextMovedOntoItself) {
+    EXPECT_EQ(Load(), "");
+    KM_JSONManager& reader = *loader->jsonManager;
+    reader.ModifyTextContent_Mod("fair_new", "Neu", "de", "Marrow Fair");
+    reader.ModifyTextContent_Mod("fair_title", "Elsewhere", "en", "Other");
+    EXPECT_EQ(Text("fair_new", "de") + "/" + Text("fair_title", "en"), "Neu/The Marrow Fair");
+
+    reader.SwitchTextContent_Mod("fair_title", "fair_title", "Marrow Fair");
+    EXPECT_EQ(Text("fair_title", "de"), "Der Markmarkt");
+    reader.SwitchTextContent_Mod("fair_title", "fair_name", "Marrow Fair");
+    reader.CopyTextContent_Mod("fair_name", "fair_copy", "Marrow Fair");
+    reader.RemoveTextContent_Mod("fair_name", "Marrow Fair");
+    EXPECT_EQ(Text("fair_title", "en") + "/" + Text("fair_name", "en") + "/" + Text("fair_copy", "de"),
+              "//Der Markmarkt");
+}
+
+TEST_F(Modules, PicturesAreDecodedOneOfEachKindAFrameAndAVanishedPortraitSaysSo) {
+    auto* module = Assets::Create<KM_SO_Module>("pictures");
+    module->modName = "pictures";
+    module->mod_folderPath = PathOf("pictures");
+    std::vector<std::string> icons;
+    for (const char* name : {"a", "b", "c"}) {
+        icons.push_back(PathOf(std::string("pictures/") + name + ".png"));
+        Files::Write(icons.back(), EncodePng(Pixels(4, 4)));
+    }
+    Log::TakeWarnings();
+    bool isDone = false;
+    KM_ImageImporter& importer = *loader->imageImporter;
+    importer.StartRoutine(importer.ImportImageFiles_Mod(module, {PathOf("pictures/gone.png")}, {icons[0]}, {}, icons,
+                                                        {PathOf("pictures/gone")}, [&] { isDone = true; }));
+    Step();
+    // Each frame brings at most one of a kind, so that the loading screen keeps moving.
+    EXPECT_LE(module->cardIconList.size(), 1);
+    EXPECT_TRUE(StepUntil([&] { return isDone; }));
+    EXPECT_EQ(module->cardIconList.size() + module->imageBGList.size(), 4);
+    EXPECT_EQ(Join(Log::TakeWarnings(), "\n"), "NO FILE");
+}
+
+TEST_F(Modules, FolderModulesAreFoundInNameOrder) {
+    Files::Remove(PathOf("fair"));
+    const std::vector<std::string> written = {"zeta", "alpha", "mid", "omega", "beta", "kappa"};
+    for (const std::string& name : written)
+        Put(name + "/mod_data.json", R"({"data": {"mod_name": ")" + name + R"("}})");
+    loader->ImportModulesFromModsFolder();
+    std::vector<std::string> found;
+    for (const KM_SO_Module* module : Registry().modModuleList) found.push_back(module->modName);
+    EXPECT_EQ(found, (std::vector<std::string>{"alpha", "beta", "kappa", "mid", "omega", "zeta"}));
+}
+
 TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
     Put("fair/mod_data.json", R"({"data": {"mod_name": "Old", "by": "me", "mandatory_files": {"dialog": ["words"]}}})");
     Put("fair/json/words.json", R"({"data": {}})");
@@ -149,6 +216,27 @@ TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
 
     ASSERT_TRUE(ModuleFile::For(&KM_SO_Module::dialogAsset).Save(module, *Json::Parse(R"({"a":"x\\","b":["y,z"]})")));
     EXPECT_EQ(Files::Read(PathOf("fair/json/words.json")), "{\n\t\"a\": \"x\\\\\",\n\t\"b\": [\n\t\t\"y,z\"\n\t]\n}");
+}
+
+TEST_F(Modules, AListedRelicFileThatIsMissingIsNamedAndNotMade) {
+    Edit("fair/mod_data.json", "[\"relic_data\"]", "[\"relics\"]");
+    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json");
+    EXPECT_FALSE(Files::Exists(PathOf("fair/json/relics.json")));
+    Edit("fair/mod_data.json", "[\"spell_data\"]", "[\"spells\"]");
+    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json");
+    EXPECT_TRUE(Files::Exists(PathOf("fair/json/spells.json")));
+}
+
+TEST_F(Modules, TheCoverIsStretchedOverASquareOf512) {
+    Pixels cover(2, 1, {255, 0, 0, 255});
+    cover.At(1, 0) = {0, 0, 255, 255};
+    Put("fair/mod_cover.png", EncodePng(cover));
+    EXPECT_EQ(Load(), "");
+    Texture& shown = *Registry().GetModuleByID_Mod("Marrow Fair")->mod_cover_image;
+    ASSERT_EQ(shown.Size(), Vec2(512));
+    EXPECT_EQ(shown.ReadPixels().At(0, 300), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(shown.ReadPixels().At(511, 0), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(shown.ReadPixels().At(255, 256), (Rgba{128, 0, 127, 255}));
 }
 
 }  // namespace

@@ -104,6 +104,17 @@ TEST_F(ModuleWindow, RenamesAndDeletesTheModulesOwnFolderWhateverItsDescriptorSa
     EXPECT_EQ(Player::FindAll("Browser/=..").size(), 0u);
 }
 
+TEST_F(ModuleWindow, DeletingOneOfTwoModulesOfOneNameLeavesTheOtherListed) {
+    Install("A", "Twin");
+    Install("B", "Twin");
+    Restart();
+    Open("Twin");
+    Hands().Tap("ModuleWindow/Delete");
+    Hands().Tap("Confirmation/Yes");
+    EXPECT_NE(Files::Exists(PathOf("A")), Files::Exists(PathOf("B")));
+    EXPECT_EQ(Player::FindAll("Browser/=Twin").size(), 1u);
+}
+
 TEST_F(ModuleWindow, ABuiltInModuleCanBeNeitherRenamedNorDeleted) {
     Player::Find("RelicEditor")
         ->GetComponentInChildren<KM_EventEditor_ModuleEditor>(true)

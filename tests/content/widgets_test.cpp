@@ -1,6 +1,7 @@
 #include "content/modules/module.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "content/widgets/module_picker_ui.h"
+#include "core/shell/game_state_manager.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/templates.h"
 #include "engine/ui/ui.h"
@@ -20,6 +21,16 @@ TEST_F(ContentWidgets, ThePickerHandsOverModulesInTheirShownOrderWithoutMissingO
 
     for (const char* path : {"Mods/All", "Mods/Module/Up[1]", "ModulePickerUI/Load"}) Hands().Tap(path);
     EXPECT_EQ(chosen, (Modules{second, first}));
+}
+
+TEST_F(ContentWidgets, ThePickersBackButtonGivesTheMenuItsStateBack) {
+    const auto picker = KM_WindowsManager::Instance()->CloneWindow<KM_ModulePickerUI>("ModulePickerUI");
+    picker->ShowModulePicker({});
+    picker->ShowModuleList({}, {}, true, true);
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::MODULE_LOADING);
+    Hands().Tap("ModulePickerUI/Close");
+    EXPECT_FALSE(picker->IsActive());
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::MAIN_MENU);
 }
 
 TEST_F(ContentWidgets, TheSearchBarSuggestsTenMatchesAndReportsATakenOneOnce) {

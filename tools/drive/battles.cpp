@@ -6,9 +6,11 @@
 #include "battle/flow/practice_battle.h"
 #include "battle/layers.h"
 #include "battle/units/squad_manager.h"
+#include "cards/data/card_database.h"
 #include "cards/data/squad_data.h"
 #include "cards/play/cards_manager.h"
 #include "cards/relics/relic_data.h"
+#include "cards/relics/relic_database.h"
 #include "cards/relics/relic_persistents.h"
 #include "core/data_holders.h"
 #include "core/shell/scene_names.h"
@@ -79,16 +81,28 @@ void Summon(Script& script, const Script::Words& words) {
     KM_SquadManager::Instance()->SpawnSummonedSquad_Free(squad, ground->point, words[1] == "player");
 }
 
-/// Gives one side another copy of a relic, as a draft or the enemy's rank would.
+/// A card of the game or of a loaded module, by its id.
+KM_SO_CardData* FindCard(const std::string& id) {
+    for (const char* database : {"SquadDatabase", "SpellDatabase", "UtilityDatabase"}) {
+        if (KM_SO_CardData* card = Assets::Get<KM_SO_CardDatabase>(database).GetCardDataById(id)) return card;
+    }
+    return &Assets::Get<KM_SO_CardData>(id);
+}
+
+/// Gives one side another copy of a relic of the game or of a loaded module, as a draft or the enemy's rank would.
 void GiveRelic(Script&, const Script::Words& words) {
-    auto* relic = &Assets::Get<KM_SO_RelicData>(words[0]);
-    Assets::Get<KM_SO_RelicPersistents>(words[1] == "player" ? "PlayerRelics" : "EnemyRelics").AddRelic(relic, true);
+    const bool isPlayer = words[1] == "player";
+    const auto& relics = Assets::Get<KM_SO_RelicDatabase>("RelicDatabase");
+    KM_SO_RelicData* relic =
+        isPlayer ? relics.GetRelicDataByID_Player(words[0]) : relics.GetRelicDataByID_Enemy(words[0]);
+    if (!relic) relic = &Assets::Get<KM_SO_RelicData>(words[0]);
+    Assets::Get<KM_SO_RelicPersistents>(isPlayer ? "PlayerRelics" : "EnemyRelics").AddRelic(relic, true);
 }
 
 /// Draws the named cards into the open battle's hand, as a card effect would.
 void Deal(Script& script, const Script::Words& words) {
     std::vector<KM_SO_CardData*> cards;
-    for (const std::string& id : words.list) cards.push_back(&Assets::Get<KM_SO_CardData>(id));
+    for (const std::string& id : words.list) cards.push_back(FindCard(id));
     if (cards.empty()) throw std::invalid_argument("deal needs the ids of cards");
     const Ref<KM_CardsManager> hand = KM_CardsManager::Instance();
     hand->StartRoutine(hand->DoDrawCards(hand->GenerateCards(cards, nullptr, nullptr)));

@@ -124,7 +124,9 @@ Routine KM_CardAreaUI::DrawCardUI(BattleCardPtr battleCard, int slotIndex, KM_Ca
     }
     cardUI->SetSlotIndex(slotIndex);
     cardUI->Object()->SetSiblingIndex(slotIndex);
-    cardUI->Object()->SetName(std::to_string(slotIndex) + cardData->CardName());
+    // A module's card has no name to look it up by in a run; its id stands in.
+    const std::string& name = cardData->CardName().empty() ? cardData->CardID() : cardData->CardName();
+    cardUI->Object()->SetName(std::to_string(slotIndex) + name);
     cardUI->Bind(std::move(actions), [battleCard] { return battleCard->GetUsageCount(); });
     BindAiming(cardUI, cardData);
     m_ActiveCards.push_back(cardUI);

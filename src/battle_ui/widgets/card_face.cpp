@@ -34,10 +34,9 @@ std::string CardFace::Name(const KM_SO_CardData& card) {
 }
 
 std::string CardFace::Description(const KM_SO_CardData& card) {
-    const bool isSquad = card.CardType() == KM_CardType::SQUAD;
     const KM_SO_DiscardBehavior* discard = card.DiscardBehavior();
-    return Description(&card, isSquad ? KM_Localizer::GetSquadCardEffectDesc(card.CardID()) : card.GetCardDesc(),
-                       discard ? discard->LocalizationID() : "");
+    // A squad's own text is its effect term, and a module squad's its module text, which the term would leave blank.
+    return Description(&card, card.GetCardDesc(), discard ? discard->LocalizationID() : "");
 }
 
 std::string CardFace::Description(const KM_SO_CardData* card, const std::string& rule,

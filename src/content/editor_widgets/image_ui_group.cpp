@@ -39,9 +39,10 @@ void KM_GameEditor_UIGroup_IconContent::OnCreated() {
 }
 
 void KM_GameEditor_UIGroup_IconContent::OnFrame() {
-    // Only a new press elsewhere closes it: the release of the press that opened it must not.
-    const bool isPressing =
-        std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+    // Any press held elsewhere closes it; the release of the press that opened it is no longer held.
+    const bool isPressing = std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
+        return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Cancelled;
+    });
     if (!isPressing || EditorForms::IsPointerOverTag("RelicIconListButton")) return;
     ToggleImagePickerVisibility(false);
     ToggleEditorToggleButtonVisibility(true);
@@ -53,11 +54,12 @@ void KM_GameEditor_UIGroup_IconContent::PreviewEmptyImage() {
 
 void KM_GameEditor_UIGroup_IconContent::PreviewStaticImageByIDOnButtonHover(const std::string& ID) {
     editorPreviewImage->sprite = FindIcon(ID);
-    editorPreviewImage->SetActive(editorPreviewImage->sprite != nullptr);
+    editorPreviewImage->SetActive(!ID.empty());
 }
 
 void KM_GameEditor_UIGroup_IconContent::ShowCurrentPreviewImage() {
-    PreviewStaticImageByIDOnButtonHover(chosenImageId);
+    editorPreviewImage->sprite = chosenImageSprite;
+    editorPreviewImage->SetActive(!chosenImageId.empty());
     if (_OnShowCurrentPreviewImage) _OnShowCurrentPreviewImage();
 }
 

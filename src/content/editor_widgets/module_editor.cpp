@@ -111,6 +111,7 @@ std::string KM_EventEditor_ModuleEditor::FindTitleProblem(const std::string& tit
     if (!title.empty() && !Files::IsPlainName(title)) return "The title must be a plain folder name!";
     const KM_SO_Module* shown = ShownFolderModule();
     const bool isOwnFolder = shown && shown->mod_folderPath == FolderFor(title);
+    // A folder of that name that holds no module would be written into, or would block the move.
     const bool isTaken =
         moduleDatabase->CheckIfModuleWithSameIDExists(title) || (Files::Exists(FolderFor(title)) && !isOwnFolder);
     return EditorForms::TitleProblem(title, isTaken);
@@ -231,6 +232,7 @@ void KM_EventEditor_ModuleEditor::DeleteModule() {
     KM_SO_Module* module = ShownFolderModule();
     if (!module || !Files::Remove(module->mod_folderPath))
         return EditorForms::Tell("The module's folder could not be deleted!");
+    // Only this record goes: another module of the same name keeps its folder, so it stays listed.
     std::erase(moduleDatabase->modModuleList, module);
     Confirm();
 }

@@ -44,10 +44,10 @@ void KM_PlayerInventoryUI_Editor::StartRelicEditor() {
 }
 
 void KM_PlayerInventoryUI_Editor::StartCardEditor() {
-    isPreview = true;
     m_FactionFilterGroup->SetActive(true);
     m_AllFactionFilter->SetIsOn(true);
     ShowTab(State::DECK);
+    isPreview = true;
 }
 
 void KM_PlayerInventoryUI_Editor::ShowTab(State tab) {

@@ -8,6 +8,7 @@ REGISTER_TYPE(KM_ImageImporter);
 
 namespace {
 
+/// A module's picture may not ask for more than a phone can spare: 16 MB at most.
 constexpr int kLongestSide = 2048;
 constexpr int kHeadSide = 32;
 constexpr float kPixelsPerUnit = 100;
@@ -18,8 +19,8 @@ std::string LastName(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
-Sprite* LoadSprite(const std::string& path, const std::string& name, Vec2 pivot) {
-    std::optional<Pixels> pixels = KM_ImageImporter::ReadPicture(path);
+Sprite* LoadSprite(const KM_SO_Module& module, const std::string& path, const std::string& name, Vec2 pivot) {
+    std::optional<Pixels> pixels = KM_ImageImporter::ReadPicture(module, path);
     if (!pixels) return nullptr;
     auto* sprite = Assets::Create<Sprite>(name);
     sprite->SetPixels(std::move(*pixels), TextureFilter::Nearest);
@@ -29,9 +30,9 @@ Sprite* LoadSprite(const std::string& path, const std::string& name, Vec2 pivot)
 }
 
 /// A head is as wide on the field whatever its resolution.
-Sprite* LoadHead(const std::string& folder, const std::string& name, Vec2 pivot) {
+Sprite* LoadHead(const KM_SO_Module& module, const std::string& folder, const std::string& name, Vec2 pivot) {
     const std::string path = folder + "/" + name + ".png";
-    Sprite* head = Files::Exists(path) ? LoadSprite(path, name, pivot) : nullptr;
+    Sprite* head = Files::Exists(path) ? LoadSprite(module, path, name, pivot) : nullptr;
     if (head) head->pixelsPerUnit *= static_cast<float>(std::max(head->Width() / kHeadSide, 1));
     return head;
 }
@@ -42,13 +43,32 @@ void KM_ImageImporter::Describe(Fields& fields) {
     fields.Required("imageDatabase", imageDatabase);
 }
 
-std::optional<Pixels> KM_ImageImporter::ReadPicture(const std::string& path) {
+std::string KM_ImageImporter::RefusalOf(std::string_view bytes) {
+    constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    constexpr size_t kSidesAt = 16;
+    if (!bytes.starts_with(kSignature)) return "it is not a PNG file";
+    if (bytes.size() >= kSidesAt + 8) {
+        const auto side = [&](size_t at) {
+            uint32_t value = 0;
+            for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+            return value;
+        };
+        const uint32_t width = side(kSidesAt), height = side(kSidesAt + 4);
+        if (std::max(width, height) > static_cast<uint32_t>(kLongestSide))
+            return fmt::format("it is {} by {} pixels, more than {} a side", width, height, kLongestSide);
+    }
+    return "it is a damaged PNG file";
+}
+
+std::optional<Pixels> KM_ImageImporter::ReadPicture(const KM_SO_Module& module, const std::string& path) {
     const std::optional<std::string> bytes = Files::Read(path);
     std::optional<Pixels> pixels = bytes ? DecodePng(*bytes, kLongestSide) : std::nullopt;
+    const std::string file =
+        path.starts_with(module.mod_folderPath + "/") ? path.substr(module.mod_folderPath.size() + 1) : path;
     if (!bytes) {
-        Log::Warning("{}: NO FILE", path);
+        Log::Warning("module {}, {}: it cannot be read", module.modName, file);
     } else if (!pixels) {
-        Log::Warning("{}: not a PNG picture of at most {} pixels a side", path, kLongestSide);
+        Log::Warning("module {}, {}: {}", module.modName, file, RefusalOf(*bytes));
     }
     return pixels;
 }
@@ -90,7 +110,7 @@ Routine KM_ImageImporter::ImportImageFiles_Mod(KM_SO_Module* targetModule, Paths
 
 Routine KM_ImageImporter::LoadAllCharaPortraits(KM_SO_Module* targetModule, Paths imageCharaPortraitFilePaths) {
     return LoadPictures(targetModule, std::move(imageCharaPortraitFilePaths), &KM_SO_Module::GetImagePortrait,
-                        &KM_SO_Module::AddImagePortrait);
+                        &KM_SO_Module::AddImagePortrait, true);
 }
 
 Routine KM_ImageImporter::LoadAllEventBG(KM_SO_Module* targetModule, Paths imageEventBGFilePaths) {
@@ -109,13 +129,18 @@ Routine KM_ImageImporter::LoadAllCardIcon(KM_SO_Module* targetModule, Paths card
 }
 
 // One picture of each kind is decoded in a frame, so that the loading screen keeps moving.
-Routine KM_ImageImporter::LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add) {
+Routine KM_ImageImporter::LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add,
+                                       bool saysWhenGone) {
     for (; !files.empty(); files.pop_back()) {
         std::string id = LastName(files.back());
         id = id.substr(0, id.rfind('.'));
         if ((targetModule->*get)(id)) continue;
+        if (!Files::Exists(files.back())) {
+            if (saysWhenGone) Log::Warning("NO FILE");
+            continue;
+        }
         co_await WaitFrame();
-        if (Sprite* sprite = LoadSprite(files.back(), id, Vec2(0))) (targetModule->*add)(sprite);
+        if (Sprite* sprite = LoadSprite(*targetModule, files.back(), id, Vec2(0))) (targetModule->*add)(sprite);
     }
 }
 
@@ -136,8 +161,8 @@ void KM_ImageImporter::LoadHeadPartSprite(KM_SO_Module& targetModule, const std:
                                           const std::string& folder) {
     KM_SO_ImageDatabase::HeadPartGroup head;
     head.id = headName;
-    head.headFront = LoadHead(folder, "headFront", kHeadFrontPivot);
-    head.headBack = LoadHead(folder, "headBack", kHeadBackPivot);
+    head.headFront = LoadHead(targetModule, folder, "headFront", kHeadFrontPivot);
+    head.headBack = LoadHead(targetModule, folder, "headBack", kHeadBackPivot);
     if (!head.headFront && !head.headBack) return;
     imageDatabase->AddHeadPartToDatabaseMod(head);
     targetModule.AddHeadPartToModule(head);

@@ -24,8 +24,10 @@ public:
                                  Paths relicIconFiles, Paths cardIconFiles, Paths headFolders,
                                  Action afterLoadingCompleteAction);
 
-    /// A PNG file of a module; nothing, after a line in the log, when it is broken or too large.
-    static std::optional<Pixels> ReadPicture(const std::string& path);
+    /// A PNG file of the module; nothing, after a line in the log that says why, when it is refused.
+    static std::optional<Pixels> ReadPicture(const KM_SO_Module& module, const std::string& path);
+    /// Why bytes that do not decode are refused: not a PNG, too large, or damaged.
+    static std::string RefusalOf(std::string_view bytes);
 
 private:
     using Getter = Sprite* (KM_SO_Module::*)(const std::string&) const;
@@ -34,7 +36,8 @@ private:
     Routine LoadAllEventBG(KM_SO_Module* targetModule, Paths imageEventBGFilePaths);
     Routine LoadAllRelicIcon(KM_SO_Module* targetModule, Paths relicIconFilePaths);
     Routine LoadAllCardIcon(KM_SO_Module* targetModule, Paths cardIconFilePaths);
-    Routine LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add);
+    /// Portraits say "NO FILE" of a file that is gone by the time its turn comes.
+    Routine LoadPictures(KM_SO_Module* targetModule, Paths files, Getter get, Adder add, bool saysWhenGone = false);
     Routine LoadAllHeadPartSprite(KM_SO_Module* targetModule, Paths folders);
     void LoadHeadPartSprite(KM_SO_Module& targetModule, const std::string& headName, const std::string& folder);
 

@@ -68,11 +68,7 @@ void KM_EventModManager::LoadBaseModuleImages() {
 
 void KM_EventModManager::LoadModules_Base(const std::vector<KM_SO_Module*>& modules, bool loadEvents, bool loadScenario,
                                           bool loadRelic, bool isEditor) {
-    for (KM_SO_Module* module : modules) {
-        LoadModule(*module, {loadEvents, loadScenario, loadRelic, isEditor});
-        ImportBuiltInPictures(*module);
-        LoadSquads(*module);
-    }
+    for (KM_SO_Module* module : modules) LoadModule(*module, {loadEvents, loadScenario, loadRelic, isEditor}, true);
 }
 
 void KM_EventModManager::LoadModules_Mod(const std::vector<KM_SO_Module*>& modules, bool loadEvents, bool loadScenario,
@@ -84,15 +80,20 @@ void KM_EventModManager::LoadModules_Mod(const std::vector<KM_SO_Module*>& modul
 
 Routine KM_EventModManager::LoadFolderModules(std::vector<KM_SO_Module*> modules, Wanted wanted,
                                               Action afterLoadingComplete) {
+    // One after another, so that squads rank as the other content does and not by whose pictures came in first.
     for (int i = Count(modules) - 1; i >= 0; --i) {
-        Guarded(this, [&] { LoadModule(*modules[i], wanted); });
+        Guarded(this, [&] { LoadModule(*modules[i], wanted, false); });
         co_await ImportFolderPictures(*modules[i]);
     }
     for (const KM_SO_Module* module : modules) RegisterPictures(*module);
+    // The editors mark what names nothing as it is edited.
+    if (!wanted.isEditor) {
+        for (const KM_SO_Module* module : modules) Guarded(this, [&] { jsonManager->CheckModule(*module); });
+    }
     if (afterLoadingComplete) afterLoadingComplete();
 }
 
-void KM_EventModManager::LoadModule(KM_SO_Module& module, const Wanted& wanted) {
+void KM_EventModManager::LoadModule(KM_SO_Module& module, const Wanted& wanted, bool isBuiltIn) {
     KM_JSONManager& reader = *jsonManager;
     reader.InitImport(module.modName);
     if (!module.dialogAsset.empty()) reader.LoadDialogFile_Base(module.dialogAsset, module.modName);
@@ -101,9 +102,11 @@ void KM_EventModManager::LoadModule(KM_SO_Module& module, const Wanted& wanted) 
     if (wanted.relics && !module.relic_data_Asset.empty()) reader.LoadRelicFile_Base(module.relic_data_Asset);
     if (!module.utility_data_Asset.empty()) reader.LoadUtilityFile_Base(module.utility_data_Asset);
     if (!module.spell_data_Asset.empty()) reader.LoadSpellFile_Base(module.spell_data_Asset);
+    if (isBuiltIn) ImportBuiltInPictures(module);
     if (wanted.events && !module.event_content_Asset.empty() && !module.event_title_Asset.empty()) {
         reader.ImportEvents(module.event_content_Asset, module.event_title_Asset, wanted.isEditor);
     }
+    if (isBuiltIn) LoadSquads(module);
     SO_ModulesDatabase->AddLoadedModule(&module);
 }
 

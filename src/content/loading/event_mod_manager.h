@@ -47,8 +47,8 @@ private:
         bool events, scenarios, relics, isEditor;
     };
     Routine LoadFolderModules(std::vector<KM_SO_Module*> modules, Wanted wanted, Action afterLoadingComplete);
-    /// Everything but the pictures, and the squads that wear them.
-    void LoadModule(KM_SO_Module& module, const Wanted& wanted);
+    /// A built-in module whole; of a folder module everything but the pictures, and the squads that wear them.
+    void LoadModule(KM_SO_Module& module, const Wanted& wanted, bool isBuiltIn);
     void LoadSquads(const KM_SO_Module& module);
     void ImportBuiltInPictures(const KM_SO_Module& module);
     Routine ImportFolderPictures(KM_SO_Module& module);

@@ -2,6 +2,8 @@
 
 #include "content/loading/json_manager.h"
 
+#include "battle/flow/battle_data.h"
+#include "battle/flow/boss.h"
 #include "battle/flow/state.h"
 #include "battle/units/factions.h"
 #include "battle/units/unit_dead.h"
@@ -10,6 +12,7 @@
 #include "cards/data/squad_database.h"
 #include "cards/relics/relic_database.h"
 #include "content/images/image_importer.h"
+#include "content/loading/module_checker.h"
 #include "content/modules/editor_utility.h"
 #include "content/modules/file_directory_manager.h"
 #include "content/modules/module_files.h"
@@ -17,6 +20,7 @@
 #include "core/shell/localizer.h"
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
+#include "progression/commanders/commander_database.h"
 
 REGISTER_TYPE(KM_JSONManager);
 
@@ -27,6 +31,41 @@ using Layout = KM_FileDirectoryManager;
 /// Older modules lack the files of relics and cards; they are given empty ones.
 bool IsSuppliedWhenAbsent(const ModuleFile& file) {
     return std::string_view(file.descriptorKey).ends_with("_data");
+}
+
+constexpr int kCoverSide = 512;
+
+/// Stretched over a square of that side, each pixel blended from the four nearest of the picture.
+Pixels StretchedTo(const Pixels& picture, int side) {
+    Pixels stretched(side, side);
+    const auto channel = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d, float fx, float fy) {
+        const float top = static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * fx;
+        const float bottom = static_cast<float>(c) + (static_cast<float>(d) - static_cast<float>(c)) * fx;
+        return static_cast<uint8_t>(std::lround(top + (bottom - top) * fy));
+    };
+    const auto place = [side](int to, int size, int& first, int& second, float& between) {
+        const float at =
+            std::clamp((static_cast<float>(to) + 0.5f) * static_cast<float>(size) / static_cast<float>(side) - 0.5f,
+                       0.f, static_cast<float>(size - 1));
+        first = static_cast<int>(at);
+        second = std::min(first + 1, size - 1);
+        between = at - static_cast<float>(first);
+    };
+    for (int y = 0; y < side; ++y) {
+        int y0, y1;
+        float fy;
+        place(y, picture.height, y0, y1, fy);
+        for (int x = 0; x < side; ++x) {
+            int x0, x1;
+            float fx;
+            place(x, picture.width, x0, x1, fx);
+            const Rgba &a = picture.At(x0, y0), &b = picture.At(x1, y0), &c = picture.At(x0, y1),
+                       &d = picture.At(x1, y1);
+            stretched.At(x, y) = {channel(a.r, b.r, c.r, d.r, fx, fy), channel(a.g, b.g, c.g, d.g, fx, fy),
+                                  channel(a.b, b.b, c.b, d.b, fx, fy), channel(a.a, b.a, c.a, d.a, fx, fy)};
+        }
+    }
+    return stretched;
 }
 
 /// Applies the edit to the "data" object of each of the module's text groups.
@@ -47,6 +86,8 @@ void KM_JSONManager::Describe(Fields& fields) {
     fields.Required("ashenDominionFaction", ashenDominionFaction)
         .Required("lanternAccordFaction", lanternAccordFaction);
     fields.Required("unitDeadCommon", unitDeadCommon).Required("unitBehavior", unitBehavior);
+    fields.Required("bossDatabase", bossDatabase).Required("battleDatabase", battleDatabase);
+    fields.Required("commanderDatabase", commanderDatabase);
 }
 
 void KM_JSONManager::InitImport(const std::string& moduleName) {
@@ -56,10 +97,24 @@ void KM_JSONManager::InitImport(const std::string& moduleName) {
 
 void KM_JSONManager::ClearContentJsonNode() {
     contentJsonNodeList.clear();
+    m_Refused.clear();
 }
 
 void KM_JSONManager::Complain(const std::string& entry, const std::string& problem) const {
     Log::Warning("module {}, {}{}: {}", m_ModuleName, m_FileName, entry.empty() ? "" : ", " + entry, problem);
+}
+
+void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
+    const ContentHoldings holdings{relicDatabase,  utilityCardDatabase, spellDatabase,        squadDatabase,
+                                   imageDatabase,  cardEffectsDatabase, mapConfigurations,    bossDatabase,
+                                   battleDatabase, commanderDatabase,   &contentJsonNodeList, &m_Refused};
+    m_ModuleName = module.modName;
+    const ModuleChecker checker(holdings,
+                                [this](const std::string& file, const std::string& entry, const std::string& problem) {
+                                    m_FileName = file;
+                                    Complain(entry, problem);
+                                });
+    checker.Check(module);
 }
 
 Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
@@ -73,6 +128,7 @@ Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
 
 void KM_JSONManager::ImportModules_Mod() {
     const std::string mods = Files::DataFolder() + "/" + Layout::module_ModPath;
+    // In name order, not as the disk happens to list them, so that every machine finds the modules alike.
     for (const std::string& name : Files::ListFolders(mods)) {
         const std::string folder = mods + "/" + name;
         const std::string descriptor = folder + "/" + Layout::json_ModDataPath;
@@ -86,6 +142,7 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
     if (descriptor.IsNull()) return;
     const std::string name = descriptor["data"]["mod_name"].AsString();
     if (name.empty()) return Complain("mod_name", "the module has no name");
+    m_ModuleName = name;
 
     auto* module = Assets::Create<KM_SO_Module>(name);
     module->modName = name;
@@ -97,20 +154,25 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
             IsSuppliedWhenAbsent(file) && !descriptor["data"]["mandatory_files"].Has(file.descriptorKey);
         if (isAbsent) file.ListIn(descriptor);
         completed |= isAbsent;
-        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey]);
+        // A listed relic file that is missing is named, not made: only the card files are made where they are listed.
+        const bool makesMissing =
+            isAbsent || (IsSuppliedWhenAbsent(file) && file.text != &KM_SO_Module::relic_data_Asset);
+        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey], makesMissing);
     }
     if (completed)
         module->mod_data =
             KM_EditorUtility::SaveTextFile_Mod(modDataFilePath, descriptor.Dump()).value_or(descriptor.Dump());
 
     const std::string cover = modFolderPath + "/" + Layout::mod_modCoverPath;
-    if (std::optional<Pixels> pixels = Files::Exists(cover) ? KM_ImageImporter::ReadPicture(cover) : std::nullopt) {
-        module->mod_cover_image = std::make_shared<Texture>(std::move(*pixels));
+    if (std::optional<Pixels> pixels =
+            Files::Exists(cover) ? KM_ImageImporter::ReadPicture(*module, cover) : std::nullopt) {
+        module->mod_cover_image = std::make_shared<Texture>(StretchedTo(*pixels, kCoverSide));
     }
     moduleDatabase->AddModule_Mod(module);
 }
 
-void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries) {
+void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries,
+                                     bool makesMissing) {
     for (const Json& entry : entries.Items()) {
         if (!Files::IsPlainName(entry.AsString())) {
             Complain(file.descriptorKey, entry.Dump() + " is not a plain file name");
@@ -118,8 +180,7 @@ void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& fil
         }
         const std::string path =
             fmt::format("{}/{}/{}.json", module.mod_folderPath, Layout::json_folderPath, entry.AsString());
-        if (IsSuppliedWhenAbsent(file) && !Files::Exists(path))
-            KM_EditorUtility::SaveTextFile_Mod(path, file.emptyText);
+        if (makesMissing && !Files::Exists(path)) KM_EditorUtility::SaveTextFile_Mod(path, file.emptyText);
         if (std::optional<std::string> text = Files::Read(path)) {
             module.*file.text = std::move(*text);
         } else {
@@ -140,6 +201,7 @@ void KM_JSONManager::ModifyTextContent_Mod(const std::string& textContentID, con
 
 void KM_JSONManager::SwitchTextContent_Mod(const std::string& oldTextContentID, const std::string& newTextContentID,
                                            const std::string& moduleName) {
+    // Moving a text onto its own key and removing the old key would lose it.
     if (oldTextContentID == newTextContentID) return;
     EditTexts(moduleName, [&](Json& texts) {
         if (texts.Has(oldTextContentID)) texts.Set(newTextContentID, texts[oldTextContentID]).Remove(oldTextContentID);

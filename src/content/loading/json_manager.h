@@ -5,7 +5,10 @@
 #include "campaign/events/event.h"
 #include "engine/data/json.h"
 
+class KM_SO_BattleDataList;
+class KM_SO_BossDatabase;
 class KM_SO_CardData;
+class KM_SO_CommanderDatabase;
 class KM_SO_CardEffectsDatabase;
 class KM_SO_Factions;
 class KM_SO_ImageDatabase;
@@ -62,6 +65,9 @@ public:
     /// Player squads first, then enemy squads; the two share one space of ids.
     void LoadSquad(const Json& data);
 
+    /// Names in the log each id of the module's files that points at nothing. Call once the whole load is in.
+    void CheckModule(const KM_SO_Module& module);
+
     // Single entries. Each is only built, not added to its database; null when the entry is unusable.
     std::shared_ptr<KM_Event> LoadEventNode(const std::string& eventId, const Json& node);
     std::shared_ptr<KM_Scenario> LoadScenarioNode(const std::string& scenarioID, const Json& node);
@@ -99,7 +105,8 @@ private:
     /// The file's whole document, or null after a complaint. Later complaints name this file.
     Json OpenFile(const std::string& text, const char* fileName);
     void Complain(const std::string& entry, const std::string& problem) const;
-    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries);
+    /// With `makesMissing`, a listed file that does not exist is made from the empty template.
+    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries, bool makesMissing);
 
     void LoadEventFile_Base(const std::string& text);
     void LoadTitleFile_Base(const std::string& text);
@@ -133,7 +140,12 @@ private:
     KM_SO_Factions* lanternAccordFaction = nullptr;  ///< Of enemy squads.
     KM_SO_UnitDead* unitDeadCommon = nullptr;
     KM_SO_State* unitBehavior = nullptr;
+    KM_SO_BossDatabase* bossDatabase = nullptr;
+    KM_SO_BattleDataList* battleDatabase = nullptr;
+    KM_SO_CommanderDatabase* commanderDatabase = nullptr;
     std::vector<Json> contentJsonNodeList;
+    /// "card/", "relic/" or "passage/" and the id of each entry refused since the last clear, already named.
+    std::set<std::string> m_Refused;
     std::set<std::string> loadedEventIDList;
     /// Passages at the end of a chain too long to follow in one go.
     std::vector<std::string> m_PostponedEvents;

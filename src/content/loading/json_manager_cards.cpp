@@ -40,17 +40,15 @@ const char* CircleFor(const std::vector<KM_SO_SpellEffect*>& effects) {
     return kDefaultCircle;
 }
 
+/// An unknown motion or projectile leaves none; the battle then flies the default one.
 KM_SO_UnitAttack* ReadRangedAttack(const ModuleEntry& entry, const KM_SO_SquadDatabase& squads) {
     const std::string& motion = entry.Text("projectile_motion");
-    if (motion != "DIRECT" && motion != "PARABOLIC") entry.Refuse("projectile_motion", "DIRECT or PARABOLIC");
-    const Ref<SceneObject> projectile = squads.GetProjectilePrefabByID(entry.Text("projectile_prefab"));
-    if (!projectile) entry.Refuse("projectile_prefab", "a projectile's id");
-
     auto* attack = Assets::Create<KM_SO_UnitAttackRanged>();
     attack->SetSpeed(entry.Number("projectile_speed"));
-    attack->SetProjectileMotion(motion == "DIRECT" ? squads.projectileMotion_Direct
-                                                   : squads.projectileMotion_Parabolic);
-    attack->SetProjectilePrefab(projectile);
+    attack->SetProjectileMotion(motion == "DIRECT"      ? squads.projectileMotion_Direct
+                                : motion == "PARABOLIC" ? squads.projectileMotion_Parabolic
+                                                        : nullptr);
+    attack->SetProjectilePrefab(squads.GetProjectilePrefabByID(entry.Text("projectile_prefab")));
     return attack;
 }
 
@@ -89,6 +87,7 @@ KM_SO_RelicData* KM_JSONManager::LoadRelicData(const std::string& relicID, const
     relic->SetRequirementList(entry.Resolve("require", *relicDatabase, &KM_SO_RelicDatabase::GetRelicConditionByID));
     return relic;
 } catch (const BadEntry& fault) {
+    m_Refused.insert("relic/" + relicID);
     Complain(relicID, fault.what());
     return nullptr;
 }
@@ -137,6 +136,7 @@ KM_SO_CardData* KM_JSONManager::LoadCardData(const std::string& cardID, const Js
     ReadCommonCardKeys(*card, entry);
     return card;
 } catch (const BadEntry& fault) {
+    m_Refused.insert("card/" + cardID);
     Complain(cardID, fault.what());
     return nullptr;
 }

@@ -91,6 +91,7 @@ void KM_JSONManager::LoadEvent(const Json& list, KM_EventType eventType) {
         const bool wasHandled = loadedEventIDList.contains(id);
         ResolveEvent(id);
         LoadPostponedEvents();
+        // A starter that names no passage is never offered, not even when it is listed a second time.
         if (const std::shared_ptr<KM_Event> event = Pool().GetEventWithIDFromPool_All(id)) {
             AddEventStarterID(id, eventType, wasHandled ? std::vector<KM_Biome::Biome>() : event->biome);
         }
@@ -147,6 +148,7 @@ std::shared_ptr<KM_Event> KM_JSONManager::LoadEventNode(const std::string& event
     try {
         event = std::make_shared<KM_Event>(ReadEvent(eventId, ModuleEntry(node)));
     } catch (const BadEntry& fault) {
+        m_Refused.insert("passage/" + eventId);
         Complain(eventId, fault.what());
         return nullptr;
     }

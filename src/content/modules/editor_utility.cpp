@@ -12,6 +12,7 @@ std::string IndentWithTabs(const std::string& compact) {
     for (const char c : compact) {
         if (inString) {
             out += c;
+            // A backslash escapes only the next character, so a string may end in an escaped backslash.
             inString = escaped || c != '"';
             escaped = !escaped && c == '\\';
             continue;

@@ -3,6 +3,7 @@
 #include "content/editor_widgets/editor_forms.h"
 #include "content/widgets/widget_pool.h"
 #include "engine/data/strings.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 
@@ -119,13 +120,18 @@ void KM_EventEditor_SearchBar::ChangeValueAfterSelectingButton(const std::string
 }
 
 void KM_EventEditor_SearchBar::OnEndEdit() {
-    // Pressing a suggestion takes the focus first; its click follows.
-    if (EditorForms::IsPointerOverTag("SearchListButton")) return;
-    if (EditorForms::IsPointerOverTag("SearchListScroll")) {
-        StartRoutine(ResumeEditing());
-    } else {
-        FinishEditing();
+    bool isOnSuggestions = false;
+    for (const Ref<SceneObject>& under : Ui::ObjectsAt(Input::PointerPosition())) {
+        Log::Info("{}", under->Tag());
+        // Pressing a suggestion takes the focus first; its click follows.
+        if (under->Tag() == "SearchListButton") return;
+        if (under->Tag() == "SearchListScroll") {
+            Log::Info("here");
+            StartRoutine(ResumeEditing());
+            isOnSuggestions = true;
+        }
     }
+    if (!isOnSuggestions) FinishEditing();
 }
 
 Routine KM_EventEditor_SearchBar::ResumeEditing() {

@@ -29,6 +29,7 @@ void KM_ModuleElementButtonUI::SetToggleProperties(bool interactable, bool on) {
 }
 
 void KM_ModuleElementButtonUI::SetToggleValue(bool on) {
+    // A module that is gone cannot be loaded: its row stays off, whatever turns all the others on.
     toggle->SetIsOn(on && moduleData.moduleExist);
 }
 

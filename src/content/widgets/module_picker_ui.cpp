@@ -61,6 +61,7 @@ void KM_ModulePickerUI::Describe(Fields& fields) {
 void KM_ModulePickerUI::OnCreated() {
     loadModButton->onClick.Add(this, &KM_ModulePickerUI::OnLoadModButtonClicked);
     confirmButton->onClick.Add(this, &KM_ModulePickerUI::OnConfirmButtonClicked);
+    // Back also hands the menu its state back, which closing alone would leave with the picker's.
     backButton->onClick.Add(this, &KM_ModulePickerUI::OnBackButtonClicked);
     using Self = KM_ModulePickerUI;
     m_DLCList.selectAllButton->onClick.Add(this, &Self::OnSelectAllDLCButtonClicked);

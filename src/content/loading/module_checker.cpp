@@ -1,0 +1,447 @@
+// Names, once, every id in a module that points at nothing and every value that is none of those allowed.
+
+#include "content/loading/module_checker.h"
+
+#include <fmt/format.h>
+
+#include "battle/combat/attack.h"
+#include "battle/flow/battle_data.h"
+#include "battle/flow/boss.h"
+#include "battle/units/unit_data.h"
+#include "campaign/events/command_tag.h"
+#include "campaign/events/even_data_manager.h"
+#include "campaign/events/event.h"
+#include "campaign/events/event_tag_list.h"
+#include "campaign/nodes/map_node_configuration_data.h"
+#include "campaign/nodes/map_node_configuration_database.h"
+#include "campaign/scenarios/biome.h"
+#include "cards/data/card_effects_database.h"
+#include "cards/data/squad_database.h"
+#include "cards/relics/relic_database.h"
+#include "content/images/image_database.h"
+#include "content/loading/starter_lists.h"
+#include "content/modules/module.h"
+#include "content/modules/module_files.h"
+#include "core/shell/languages.h"
+#include "core/shell/localizer.h"
+#include "engine/data/enums.h"
+#include "engine/data/numbers.h"
+#include "engine/data/strings.h"
+#include "progression/commanders/commander_database.h"
+
+namespace {
+
+/// The game's holdings, and the top-level entry that the value stands in.
+struct Context {
+    const ContentHoldings& game;
+    const Json& entry;
+};
+
+/// What one key names. `holds` decides for a single value; `problem`, when set, words the complaint itself.
+struct Rule {
+    enum class Style { Id, Choice };
+    const char* what;
+    bool (*holds)(const Context&, const std::string&) = nullptr;
+    Style style = Style::Id;
+    std::string (*problem)(const Context&, const Json&) = nullptr;
+};
+
+/// A path of keys from the entry: "a.b" goes into objects, "a[]" through each item of a list, "{}" takes the keys.
+struct Field {
+    const char* path;
+    const Rule* rule;
+};
+
+/// One content file: where its entries are, and what their keys name.
+struct FileRules {
+    std::string KM_SO_Module::*text;
+    std::vector<const char*> entryLists;  ///< Under "data"; empty: "data" itself holds the entries.
+    std::vector<Field> fields;
+    const Rule* entryName = nullptr;
+    /// Entries that this load left out, and that so cannot matter, are not looked at.
+    bool (*isLoaded)(const std::string& id) = nullptr;
+};
+
+/// A refused entry has been named once already; what names it need not say so again.
+bool WasRefused(const Context& c, const char* kind, const std::string& id) {
+    return c.game.refused->contains(kind + id);
+}
+
+bool HasModuleText(const std::string& key) {
+    for (const KM_Localizer::TextContentGroup& group : KM_Localizer::textContentNodeGroupList()) {
+        if (group.textContentNodeGroup["data"].Has(key)) return true;
+    }
+    return false;
+}
+
+bool IsDefinedPassage(const Context& c, const std::string& id) {
+    return std::ranges::any_of(*c.game.eventDocuments, [&](const Json& document) { return document["data"].Has(id); });
+}
+
+bool HasCard(const Context& c, KM_CardType type, const std::string& id) {
+    if (WasRefused(c, "card/", id)) return true;
+    switch (type) {
+        case KM_CardType::SQUAD: return c.game.squads->GetCardDataById(id) != nullptr;
+        case KM_CardType::SPELL: return c.game.spells->GetCardDataById(id) != nullptr;
+        case KM_CardType::UTILITY: return c.game.utilities->GetCardDataById(id) != nullptr;
+        default: return false;
+    }
+}
+
+bool HasPlayerRelic(const Context& c, const std::string& id) {
+    return WasRefused(c, "relic/", id) || c.game.relics->GetRelicDataByID_Player(id) != nullptr;
+}
+
+const char* CardKindName(KM_CardType type) {
+    switch (type) {
+        case KM_CardType::SQUAD: return "squad card";
+        case KM_CardType::SPELL: return "spell card";
+        case KM_CardType::UTILITY: return "utility card";
+        default: return "card";
+    }
+}
+
+std::string CommandProblem(const Context& c, const Json& value) {
+    const std::string& text = value.AsString();
+    const CommandTag tag = CommandTag::Parse(text);
+    if (tag.status == CommandTag::Status::Unknown) return fmt::format("holds the unknown tag \"{}\"", text);
+    if (tag.status == CommandTag::Status::Malformed)
+        return fmt::format("holds the tag \"{}\", whose number cannot be read", text);
+    if (tag.mode != CommandTag::Mode::Preset) return {};
+    const bool isRelic = tag.target == CommandTag::Target::Relic;
+    if (isRelic ? HasPlayerRelic(c, tag.id) : HasCard(c, tag.cardType, tag.id)) return {};
+    return fmt::format("holds \"{}\", which names no {} \"{}\"", text, isRelic ? "relic" : CardKindName(tag.cardType),
+                       tag.id);
+}
+
+std::string RequirementProblem(const Context& c, const Json& value) {
+    const std::string& text = value.AsString();
+    const std::vector<std::string> words = Split(text, '_');
+    const std::string name = words.size() < 4 ? "" : Join({words[0], words[1], words[2], "X"}, "_");
+    if (std::ranges::count(KM_EventTagList::requirementList, name) == 0)
+        return fmt::format("holds the unknown tag \"{}\"", text);
+    if (name == "HAVE_Relic_Preset_X") {
+        const std::string id = PresetId(text);
+        if (HasPlayerRelic(c, id)) return {};
+        return fmt::format("holds \"{}\", which names no relic \"{}\"", text, id);
+    }
+    if (ParseInt(words[3])) return {};
+    return fmt::format("holds the tag \"{}\", whose number cannot be read", text);
+}
+
+std::string TextReferenceProblem(const Context& /*c*/, const Json& value) {
+    const std::string& type = value["type"].AsString();
+    const std::string& key = value["key"].AsString();
+    if (key.empty()) return {};
+    if (type == KM_TextContentIdentifier::MOD) {
+        return HasModuleText(key) ? "" : fmt::format("names no module text \"{}\"", key);
+    }
+    if (type == KM_TextContentIdentifier::TERM) {
+        return KM_Localizer::FindTranslation_Term(key) ? "" : fmt::format("names no game text \"{}\"", key);
+    }
+    return fmt::format("has the type \"{}\", not \"mod\" or \"term\"", type);
+}
+
+/// Row 0 is the start and the last row the boss; the rows between are typed by row, else by quota and chance.
+bool CanHoldEvent(const KM_MapNodeConfigurationData& config, int row) {
+    using NodeType = KM_NodeData::NODETYPE;
+    if (row <= 0 || row >= std::max(config.mapSizeY, 2) - 1) return false;
+    const auto isEvent = [](const auto& chance) { return chance.nodeType == NodeType::EVENT && chance.chances > 0; };
+    for (const KM_MapNodeConfigurationData::NodeChancesAtY& typed : config.nodeChancesAtY) {
+        if (typed.yIndex == row) return std::ranges::any_of(typed.nodeChances, isEvent);
+    }
+    const auto hasQuota = [](const KM_MapNodeConfigurationData::NodeInfoAmount& quota) {
+        return quota.nodeType == NodeType::EVENT && (quota.minAmount > 0 || quota.maxAmount > 1);
+    };
+    return std::ranges::any_of(config.randomNodeTypesToAssign, hasQuota) ||
+           std::ranges::any_of(config.remainingRandomNodeChances, isEvent);
+}
+
+std::string PinnedRowProblem(const Context& c, const Json& value) {
+    const std::optional<int> index = ParseInt(value.AsString());
+    const KM_MapNodeConfigurationData* config = c.game.maps->GetMapNodeConfigDataByID(c.entry["configID"].AsString());
+    if (!index || !config || CanHoldEvent(*config, *index - 1)) return {};
+    return fmt::format("is row {}, which has no event node on the map", *index);
+}
+
+/// Only starters and what they lead to are loaded for a run.
+std::string LoadedPassageProblem(const Context& c, const Json& value) {
+    const std::string& id = value.AsString();
+    if (id.empty() || WasRefused(c, "passage/", id) || EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id))
+        return {};
+    if (IsDefinedPassage(c, id)) return fmt::format("names \"{}\", a passage that no starter leads to", id);
+    return fmt::format("names no passage \"{}\"", id);
+}
+
+template <class Enum>
+bool IsNameOf(const Context& /*c*/, const std::string& value) {
+    return ParseEnum<Enum>(value).has_value();
+}
+
+// What each kind of key names.
+const Rule kRelicEffect{"relic effect", [](const Context& c, const std::string& id) {
+                            return c.game.relics->GetRelicEffectByID(id) != nullptr;
+                        }};
+const Rule kRelicCondition{"relic condition", [](const Context& c, const std::string& id) {
+                               return c.game.relics->GetRelicConditionByID(id) != nullptr;
+                           }};
+const Rule kCardEffect{"card effect", [](const Context& c, const std::string& id) {
+                           return c.game.effects->GetCardEffectByID(id) != nullptr;
+                       }};
+const Rule kSpellEffect{"spell effect", [](const Context& c, const std::string& id) {
+                            return c.game.effects->GetSpellEffectByID(id) != nullptr;
+                        }};
+const Rule kInHandBehavior{"in-hand behaviour", [](const Context& c, const std::string& id) {
+                               return c.game.effects->GetInHandBehaviorById(id) != nullptr;
+                           }};
+const Rule kPerk{
+    "perk", [](const Context& c, const std::string& id) { return c.game.effects->GetPerkDataById(id) != nullptr; }};
+const Rule kSound{"sound",
+                  [](const Context& c, const std::string& id) { return c.game.effects->GetSfxByID(id) != nullptr; }};
+const Rule kVisualEffect{"visual effect", [](const Context& c, const std::string& id) {
+                             return static_cast<bool>(c.game.effects->GetVisualEffectByID(id));
+                         }};
+const Rule kAbility{
+    "ability", [](const Context& c, const std::string& id) { return c.game.squads->GetAbilityByID(id) != nullptr; }};
+const Rule kAttackArea{"attack area", [](const Context& c, const std::string& id) {
+                           return c.game.squads->GetAttackEffectRangeByID(id) != nullptr;
+                       }};
+const Rule kProjectile{"projectile", [](const Context& c, const std::string& id) {
+                           return static_cast<bool>(c.game.squads->GetProjectilePrefabByID(id));
+                       }};
+const Rule kProjectileMotion{
+    "DIRECT or PARABOLIC",
+    [](const Context&, const std::string& value) { return value == "DIRECT" || value == "PARABOLIC"; },
+    Rule::Style::Choice};
+const Rule kAttackAnim{"attack animation", [](const Context& c, const std::string& id) {
+                           return c.game.squads->GetAttackAnimByID(id) != nullptr;
+                       }};
+const Rule kHead{"head", [](const Context& c, const std::string& id) {
+                     return c.game.images->GetHeadFrontSpriteByID(id) || c.game.images->GetHeadBackSpriteByID(id);
+                 }};
+const Rule kLeftArm{"left arm", [](const Context& c, const std::string& id) {
+                        return c.game.images->GetArmLeftSpriteByID(id) != nullptr;
+                    }};
+const Rule kRightArm{"right arm", [](const Context& c, const std::string& id) {
+                         return c.game.images->GetArmRightSpriteByID(id) != nullptr;
+                     }};
+const Rule kCardIcon{"card icon", [](const Context& c, const std::string& id) {
+                         return c.game.images->GetCardSpriteByID(id) != nullptr;
+                     }};
+const Rule kRelicIcon{"relic icon", [](const Context& c, const std::string& id) {
+                          return c.game.images->GetRelicSpriteByID(id) != nullptr;
+                      }};
+const Rule kPortrait{"portrait", [](const Context& c, const std::string& id) {
+                         return id == KM_Event::Portrait::CURRENT_COMMANDER ||
+                                c.game.images->GetPortraitSpriteByID(id) || c.game.images->GetSkeletonDataByID(id);
+                     }};
+const Rule kBackground{"event background", [](const Context& c, const std::string& id) {
+                           return c.game.images->GetEventSpriteByID(id) != nullptr;
+                       }};
+const Rule kModuleText{"module text", [](const Context&, const std::string& key) { return HasModuleText(key); }};
+const Rule kTextReference{"text", nullptr, Rule::Style::Id, TextReferenceProblem};
+const Rule kLanguage{
+    "language", [](const Context&, const std::string& code) { return !KM_Languages::GetLanguageName(code).empty(); }};
+const Rule kCommander{"commander", [](const Context& c, const std::string& id) {
+                          return c.game.commanders->GetCommanderByID(id) != nullptr;
+                      }};
+const Rule kOwner{"commander", [](const Context& c, const std::string& id) {
+                      return id == "UNIVERSAL" || c.game.commanders->GetCommanderByID(id) != nullptr;
+                  }};
+const Rule kSquadCard{"squad card",
+                      [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::SQUAD, id); }};
+const Rule kSpellCard{"spell card",
+                      [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::SPELL, id); }};
+const Rule kUtilityCard{"utility card",
+                        [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::UTILITY, id); }};
+const Rule kEnemyRelic{"enemy relic", [](const Context& c, const std::string& id) {
+                           return WasRefused(c, "relic/", id) || c.game.relics->GetRelicDataByID_Enemy(id) != nullptr;
+                       }};
+const Rule kBoss{"boss",
+                 [](const Context& c, const std::string& id) { return c.game.bosses->GetBossDataByID(id) != nullptr; }};
+const Rule kBattle{"battle", [](const Context& c, const std::string& id) {
+                       return id == "random" || c.game.battles->GetBattleDataByID(id) != nullptr;
+                   }};
+const Rule kBiome{"biome", [](const Context&, const std::string& id) {
+                      return id == KM_Biome::GetIDByBiome(KM_Biome::GetBiomeByID(id));
+                  }};
+const Rule kLoadedPassage{"passage", nullptr, Rule::Style::Id, LoadedPassageProblem};
+const Rule kPassage{"passage", IsDefinedPassage};
+const Rule kStarterList{"list of starters", [](const Context&, const std::string& key) {
+                            return std::ranges::any_of(kStarterLists,
+                                                       [&](const StarterList& list) { return key == list.key; });
+                        }};
+const Rule kCommand{"tag", nullptr, Rule::Style::Id, CommandProblem};
+const Rule kRequirement{"tag", nullptr, Rule::Style::Id, RequirementProblem};
+const Rule kPinnedRow{"row", nullptr, Rule::Style::Id, PinnedRowProblem};
+const Rule kUnitSize{"SMALL, MEDIUM, LARGE or VERY_LARGE", IsNameOf<KM_UnitSizeGroup>, Rule::Style::Choice};
+const Rule kAttackTargeting{"HOSTILES, FRIENDLIES or ALL",
+                            [](const Context& c, const std::string& value) {
+                                // The card editor writes this for a new squad; it reads as HOSTILES.
+                                return value == "ANYWHERE" || IsNameOf<KM_SO_Attack::KM_TargetType>(c, value);
+                            },
+                            Rule::Style::Choice};
+const Rule kSpellTargeting{
+    "ANYWHERE or SUMMON",
+    [](const Context&, const std::string& value) { return value == "ANYWHERE" || value == "SUMMON"; },
+    Rule::Style::Choice};
+const Rule kDiscardBehavior{
+    "DESTROY or EXHAUST",
+    [](const Context&, const std::string& value) { return value == "DESTROY" || value == "EXHAUST"; },
+    Rule::Style::Choice};
+const Rule kGameMode{"CAMPAIGN or ENDLESS",
+                     [](const Context&, const std::string& value) { return value == "CAMPAIGN" || value == "ENDLESS"; },
+                     Rule::Style::Choice};
+const Rule kPortraitType{"static or anim",
+                         [](const Context&, const std::string& value) { return value == "static" || value == "anim"; },
+                         Rule::Style::Choice};
+
+std::vector<Field> CardFields(const Rule& sameKind, std::vector<Field> own) {
+    std::vector<Field> fields = {{"name", &kModuleText},
+                                 {"desc", &kModuleText},
+                                 {"image_id", &kCardIcon},
+                                 {"target_commanders", &kOwner},
+                                 {"upgrade_to", &sameKind},
+                                 {"card_effect", &kCardEffect},
+                                 {"discard_behavior", &kDiscardBehavior},
+                                 {"in_hand_behavior", &kInHandBehavior},
+                                 {"perk_data", &kPerk}};
+    fields.insert(fields.end(), own.begin(), own.end());
+    return fields;
+}
+
+// Follow-ups of passages (outcomes, battle results, shops) are named by the reader as it follows them; passages that
+// no starter leads to are not loaded for a run, such as the placeholder that every new module holds.
+const std::vector<FileRules>& AllRules() {
+    static const std::vector<FileRules> rules = {
+        {&KM_SO_Module::event_content_Asset,
+         {},
+         {{"biome", &kBiome},
+          {"eventImg", &kBackground},
+          {"portrait.type", &kPortraitType},
+          {"portrait.image_id", &kPortrait},
+          {"title", &kTextReference},
+          {"dialog", &kTextReference},
+          {"battle.battleID", &kBattle},
+          {"command", &kCommand},
+          {"choice[].dialog", &kTextReference},
+          {"choice[].require", &kRequirement}},
+         nullptr,
+         [](const std::string& id) { return EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id); }},
+        {&KM_SO_Module::scenarioAsset,
+         {},
+         {{"title", &kTextReference},
+          {"desc", &kTextReference},
+          {"gamemode", &kGameMode},
+          {"sector_data[].bossID", &kBoss},
+          {"sector_data[].biome", &kBiome},
+          {"sector_data[].elite_event", &kLoadedPassage},
+          {"sector_data[].boss_event", &kLoadedPassage},
+          {"sector_data[].sector_end_event", &kLoadedPassage},
+          {"sector_data[].custom_event[].index", &kPinnedRow},
+          {"sector_data[].custom_event[].target_event_id", &kLoadedPassage},
+          {"sector_data[].custom_event[].target_commanders", &kCommander},
+          {"enemy_relic[].relic_data[].relicID", &kEnemyRelic}}},
+        {&KM_SO_Module::event_title_Asset, {}, {{"", &kPassage}}, &kStarterList},
+        {&KM_SO_Module::dialogAsset, {}, {{"{}", &kLanguage}}},
+        {&KM_SO_Module::relic_data_Asset,
+         {},
+         {{"name", &kModuleText},
+          {"desc", &kModuleText},
+          {"image_id", &kRelicIcon},
+          {"target_commanders", &kOwner},
+          {"relic_effect", &kRelicEffect},
+          {"require", &kRelicCondition}}},
+        {&KM_SO_Module::utility_data_Asset, {}, CardFields(kUtilityCard, {})},
+        {&KM_SO_Module::spell_data_Asset,
+         {},
+         CardFields(kSpellCard, {{"spell_effect", &kSpellEffect},
+                                 {"sfx", &kSound},
+                                 {"visual_effect", &kVisualEffect},
+                                 {"spell_targeting", &kSpellTargeting}})},
+        {&KM_SO_Module::squad_data_Asset,
+         {"player_squad", "enemy_squad"},
+         CardFields(kSquadCard, {{"unit_size", &kUnitSize},
+                                 {"ability", &kAbility},
+                                 {"sfx", &kSound},
+                                 {"projectile_prefab", &kProjectile},
+                                 {"projectile_motion", &kProjectileMotion},
+                                 {"attack_area", &kAttackArea},
+                                 {"attack_anim", &kAttackAnim},
+                                 {"attack_targeting", &kAttackTargeting},
+                                 {"head", &kHead},
+                                 {"arm_sprite_left", &kLeftArm},
+                                 {"arm_sprite_right", &kRightArm}})},
+    };
+    return rules;
+}
+
+using Leaf = std::function<void(const Json& value, const std::string& shown)>;
+
+void Walk(const Json& node, std::string_view path, const std::string& shown, const Leaf& leaf) {
+    if (path.empty()) {
+        if (node.IsArray()) {
+            for (const Json& item : node.Items()) leaf(item, shown);
+        } else if (!node.IsNull()) {
+            leaf(node, shown);
+        }
+        return;
+    }
+    const size_t dot = path.find('.');
+    std::string_view segment = path.substr(0, dot);
+    const std::string_view rest = dot == path.npos ? "" : path.substr(dot + 1);
+    if (segment == "{}") {
+        for (const Json::Member& member : node.Members()) leaf(Json(member.key), shown);
+        return;
+    }
+    const bool isEach = segment.ends_with("[]");
+    if (isEach) segment.remove_suffix(2);
+    const std::string named = shown + (shown.empty() ? "" : ".") + std::string(segment);
+    const Json& child = node[segment];
+    if (!isEach) return Walk(child, rest, named, leaf);
+    for (int i = 0; i < Count(child.Items()); ++i)
+        Walk(child.Items()[i], rest, fmt::format("{}[{}]", named, i + 1), leaf);
+}
+
+/// An empty value stands for a key left out.
+std::string ProblemOf(const Rule& rule, const Context& context, const Json& value) {
+    if (value.IsString() && value.AsString().empty()) return {};
+    if (rule.problem) return rule.problem(context, value);
+    const std::string& text = value.AsString();
+    if (text.empty() || rule.holds(context, text)) return {};
+    if (rule.style == Rule::Style::Choice) return fmt::format("is \"{}\", not {}", text, rule.what);
+    return fmt::format("names no {} \"{}\"", rule.what, text);
+}
+
+}  // namespace
+
+void ModuleChecker::Check(const KM_SO_Module& module) const {
+    for (const FileRules& file : AllRules()) {
+        const std::string& text = module.*file.text;
+        const std::optional<Json> document = text.empty() ? std::nullopt : Json::Parse(text);
+        if (!document) continue;  // The reader has said why.
+        const std::string fileName = ModuleFile::For(file.text).standardName;
+        const auto complain = [&](const std::string& entry, const std::string& shown, const std::string& problem) {
+            m_Complain(fileName, entry, shown.empty() ? problem : fmt::format("\"{}\" {}", shown, problem));
+        };
+        std::vector<const Json*> lists;
+        for (const char* key : file.entryLists) lists.push_back(&(*document)["data"][key]);
+        if (file.entryLists.empty()) lists.push_back(&(*document)["data"]);
+        for (const Json* list : lists) {
+            for (const auto& [id, node] : list->Members()) {
+                if (file.isLoaded && !file.isLoaded(id)) continue;
+                const Context context{m_Holdings, node};
+                if (file.entryName) {
+                    const std::string problem = ProblemOf(*file.entryName, context, Json(id));
+                    if (!problem.empty()) complain(id, "", problem);
+                }
+                for (const Field& field : file.fields) {
+                    Walk(node, field.path, "", [&](const Json& value, const std::string& shown) {
+                        const std::string problem = ProblemOf(*field.rule, context, value);
+                        if (!problem.empty()) complain(id, shown, problem);
+                    });
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/data/json.h"
+
+class KM_SO_BattleDataList;
+class KM_SO_BossDatabase;
+class KM_SO_CardEffectsDatabase;
+class KM_SO_CommanderDatabase;
+class KM_SO_ImageDatabase;
+class KM_SO_MapNodeConfigurationDatabase;
+class KM_SO_Module;
+class KM_SO_RelicDatabase;
+class KM_SO_SpellDatabase;
+class KM_SO_SquadDatabase;
+class KM_SO_UtilityCardDatabase;
+
+/// What the game and the loaded modules hold, for the ids that module files name.
+struct ContentHoldings {
+    const KM_SO_RelicDatabase* relics = nullptr;
+    const KM_SO_UtilityCardDatabase* utilities = nullptr;
+    const KM_SO_SpellDatabase* spells = nullptr;
+    const KM_SO_SquadDatabase* squads = nullptr;
+    const KM_SO_ImageDatabase* images = nullptr;
+    const KM_SO_CardEffectsDatabase* effects = nullptr;
+    const KM_SO_MapNodeConfigurationDatabase* maps = nullptr;
+    const KM_SO_BossDatabase* bosses = nullptr;
+    const KM_SO_BattleDataList* battles = nullptr;
+    const KM_SO_CommanderDatabase* commanders = nullptr;
+    /// The event files read in this load; a passage is loaded only if a starter leads to it.
+    const std::vector<Json>* eventDocuments = nullptr;
+    /// Entries that a reader refused and has named: "card/", "relic/" or "passage/" and the id.
+    const std::set<std::string>* refused = nullptr;
+};
+
+/// Looks through a loaded module's files for ids that name nothing, and for values that are none of those allowed.
+/// It only reports: the game goes on with each such entry as the readers left it.
+class ModuleChecker {
+public:
+    /// file, entry (may be empty), what is wrong.
+    using Complaint = std::function<void(const std::string&, const std::string&, const std::string&)>;
+
+    ModuleChecker(const ContentHoldings& holdings, Complaint complain)
+        : m_Holdings(holdings), m_Complain(std::move(complain)) {}
+
+    /// Once the module and every module loaded with it have their content and pictures in place.
+    void Check(const KM_SO_Module& module) const;
+
+private:
+    const ContentHoldings& m_Holdings;
+    Complaint m_Complain;
+};

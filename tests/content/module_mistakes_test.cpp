@@ -1,0 +1,185 @@
+// A module with one mistake in each of its entries, played from the title screen to the world map.
+
+#include "cards/data/card_database.h"
+#include "cards/data/squad_database.h"
+#include "core/save/save_data_container.h"
+#include "core/save/save_data_manager.h"
+#include "core/save/stored_values.h"
+#include "engine/data/strings.h"
+#include "engine/platform/files.h"
+#include "engine/render/pixels.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// An entry added to one of the example's files: a copy of `base` (or of `text` itself) with `from` made `to`.
+struct Mistake {
+    const char *file, *list, *id, *base, *from, *to;
+    const char* line;  ///< What the log must say of it, after "warning: ".
+};
+
+// A minimal card or relic; only the key under test is added to it.
+constexpr const char* kCard = R"({"pool_type":"EVENT"})";
+constexpr const char* kPassage = R"({"tier":0})";
+
+const Mistake kMistakes[] = {
+    // Passages, each a starter of its own.
+    {"event_content", "", "m_tag", kPassage, "{", R"({"command":["GET_Soul_Flat_5"],)",
+     R"(event_content.json, m_tag: "command" holds the unknown tag "GET_Soul_Flat_5")"},
+    {"event_content", "", "m_preset", kPassage, "{", R"({"command":["GET_Spell_Preset_nothing"],)",
+     R"(event_content.json, m_preset: "command" holds "GET_Spell_Preset_nothing", which names no spell card "nothing")"},
+    {"event_content", "", "m_need", kPassage, "{", R"({"choice":[{"choice_id":"a","require":["HAVE_Gold_More_3"]}],)",
+     R"(event_content.json, m_need: "choice[1].require" holds the unknown tag "HAVE_Gold_More_3")"},
+    {"event_content", "", "m_portrait", kPassage, "{", R"({"portrait":{"type":"static","image_id":"nobody"},)",
+     R"(event_content.json, m_portrait: "portrait.image_id" names no portrait "nobody")"},
+    {"event_content", "", "m_title", kPassage, "{", R"({"title":{"key":"no_title","type":"mod"},)",
+     R"(event_content.json, m_title: "title" names no module text "no_title")"},
+    {"event_content", "", "m_term", kPassage, "{", R"({"dialog":{"key":"no_term","type":"term"},)",
+     R"(event_content.json, m_term: "dialog" names no game text "no_term")"},
+    {"event_content", "", "m_battle", kPassage, "{", R"({"battle":{"battleID":"no_battle","winID":"","loseID":""},)",
+     R"(event_content.json, m_battle: "battle.battleID" names no battle "no_battle")"},
+    {"event_content", "", "m_biome", kPassage, "{", R"({"biome":["tundra"],)",
+     R"(event_content.json, m_biome: "biome" names no biome "tundra")"},
+    {"event_content", "", "m_outcome", kPassage, "{",
+     R"({"choice":[{"choice_id":"a","target_events":[{"target_event_id":"gone","chance":1}]}],)",
+     "event_content.json, m_outcome: KEY gone FOR CHOICE AT m_outcome DOES NOT EXIST!"},
+    // Scenarios, copies of the example's.
+    {"scenario_base", "", "m_boss", "fair_day", R"("bossID":"boss_brumehorn")", R"("bossID":"no_boss")",
+     R"(scenario_base.json, m_boss: "sector_data[1].bossID" names no boss "no_boss")"},
+    {"scenario_base", "", "m_row", "fair_day", R"("index":"3")", R"("index":"2")",
+     R"(scenario_base.json, m_row: "sector_data[1].custom_event[1].index" is row 2, which has no event node on the map)"},
+    {"scenario_base", "", "m_pinned", "fair_day", R"("target_event_id":"fair")", R"("target_event_id":"elsewhere")",
+     R"(scenario_base.json, m_pinned: "sector_data[1].custom_event[1].target_event_id" names no passage "elsewhere")"},
+    {"scenario_base", "", "m_commander", "fair_day", R"("sector":"1",)",
+     R"("sector":"1","target_commanders":["nobody"],)",
+     R"(scenario_base.json, m_commander: "sector_data[1].custom_event[1].target_commanders" names no commander "nobody")"},
+    {"scenario_base", "", "m_enemy", "fair_day", "RelicID_ENEMY_RANK001", "no_relic",
+     R"(scenario_base.json, m_enemy: "enemy_relic[1].relic_data[1].relicID" names no enemy relic "no_relic")"},
+    {"scenario_base", "", "m_mode", "fair_day", R"("gamemode":"CAMPAIGN")", R"("gamemode":"campaign")",
+     R"(scenario_base.json, m_mode: "gamemode" is "campaign", not CAMPAIGN or ENDLESS)"},
+    // Starters and texts.
+    {"event_title", "", "RANDOM_EVENT_STARTER", "[]", "[]", "[]",
+     R"(event_title.json, RANDOM_EVENT_STARTER: names no list of starters "RANDOM_EVENT_STARTER")"},
+    {"text_content", "", "m_text", R"({"en":"Hello"})", "}", R"(,"deu":"Hallo"})",
+     R"(text_content.json, m_text: names no language "deu")"},
+    // Relics.
+    {"relic_data", "", "m_effect", kCard, "{", R"({"relic_effect":["NoSuchEffect"],)",
+     R"(relic_data.json, m_effect: "relic_effect" names no relic effect "NoSuchEffect")"},
+    {"relic_data", "", "m_condition", kCard, "{", R"({"require":["NoSuchCondition"],)",
+     R"(relic_data.json, m_condition: "require" names no relic condition "NoSuchCondition")"},
+    {"relic_data", "", "m_icon", kCard, "{", R"({"image_id":"no_icon",)",
+     R"(relic_data.json, m_icon: "image_id" names no relic icon "no_icon")"},
+    {"relic_data", "", "m_owner", kCard, "{", R"({"target_commanders":"nobody",)",
+     R"(relic_data.json, m_owner: "target_commanders" names no commander "nobody")"},
+    {"relic_data", "", "m_name", kCard, "{", R"({"name":"no_name",)",
+     R"(relic_data.json, m_name: "name" names no module text "no_name")"},
+    // Cards.
+    {"utility_data", "", "m_card_effect", kCard, "{", R"({"card_effect":["CE_Nothing"],)",
+     R"(utility_data.json, m_card_effect: "card_effect" names no card effect "CE_Nothing")"},
+    {"utility_data", "", "m_upgrade", kCard, "{", R"({"upgrade_to":["no_card"],)",
+     R"(utility_data.json, m_upgrade: "upgrade_to" names no utility card "no_card")"},
+    {"utility_data", "", "m_discard", kCard, "{", R"({"discard_behavior":"destroy",)",
+     R"(utility_data.json, m_discard: "discard_behavior" is "destroy", not DESTROY or EXHAUST)"},
+    {"utility_data", "", "m_in_hand", kCard, "{", R"({"in_hand_behavior":"nothing",)",
+     R"(utility_data.json, m_in_hand: "in_hand_behavior" names no in-hand behaviour "nothing")"},
+    {"utility_data", "", "m_perk", kCard, "{", R"({"perk_data":"nothing",)",
+     R"(utility_data.json, m_perk: "perk_data" names no perk "nothing")"},
+    {"utility_data", "", "m_torn_icon", kCard, "{", R"({"image_id":"torn",)",
+     R"(utility_data.json, m_torn_icon: "image_id" names no card icon "torn")"},
+    {"spell_data", "", "m_spell_effect", kCard, "{", R"({"spell_effect":["SE_Nothing"],)",
+     R"(spell_data.json, m_spell_effect: "spell_effect" names no spell effect "SE_Nothing")"},
+    {"spell_data", "", "m_aim", kCard, "{", R"({"spell_targeting":"EVERYWHERE",)",
+     R"(spell_data.json, m_aim: "spell_targeting" is "EVERYWHERE", not ANYWHERE or SUMMON)"},
+    {"spell_data", "", "m_visual", kCard, "{", R"({"visual_effect":"Nothing",)",
+     R"(spell_data.json, m_visual: "visual_effect" names no visual effect "Nothing")"},
+    {"spell_data", "", "m_sound", kCard, "{", R"({"sfx":"nothing",)",
+     R"(spell_data.json, m_sound: "sfx" names no sound "nothing")"},
+    {"squad_data", "player_squad", "m_size", "jugglers", R"("unit_size":"MEDIUM")", R"("unit_size":"HUGE")",
+     R"(squad_data.json, m_size: "unit_size" is "HUGE", not SMALL, MEDIUM, LARGE or VERY_LARGE)"},
+    {"squad_data", "player_squad", "m_ability", "jugglers", "{", R"({"ability":["nothing"],)",
+     R"(squad_data.json, m_ability: "ability" names no ability "nothing")"},
+    {"squad_data", "player_squad", "m_area", "jugglers", R"("attack_area":"Direct")", R"("attack_area":"Wide")",
+     R"(squad_data.json, m_area: "attack_area" names no attack area "Wide")"},
+    {"squad_data", "player_squad", "m_anim", "jugglers", "AttackAnim_Swing", "AttackAnim_Juggle",
+     R"(squad_data.json, m_anim: "attack_anim" names no attack animation "AttackAnim_Juggle")"},
+    {"squad_data", "player_squad", "m_projectile", "jugglers", R"("projectile_prefab":"stone")",
+     R"("projectile_prefab":"anvil")",
+     R"(squad_data.json, m_projectile: "projectile_prefab" names no projectile "anvil")"},
+    {"squad_data", "player_squad", "m_motion", "jugglers", "PARABOLIC", "LOBBED",
+     R"(squad_data.json, m_motion: "projectile_motion" is "LOBBED", not DIRECT or PARABOLIC)"},
+    {"squad_data", "enemy_squad", "m_aiming", "jugglers", "{", R"({"attack_targeting":"ENEMIES",)",
+     R"(squad_data.json, m_aiming: "attack_targeting" is "ENEMIES", not HOSTILES, FRIENDLIES or ALL)"},
+    {"squad_data", "enemy_squad", "m_head", "jugglers", R"("head":"AD_T1_001_militia")", R"("head":"no_head")",
+     R"(squad_data.json, m_head: "head" names no head "no_head")"},
+    {"squad_data", "enemy_squad", "m_arm", "jugglers", R"("arm_sprite_left":"dagger_01")",
+     R"("arm_sprite_left":"no_arm")", R"(squad_data.json, m_arm: "arm_sprite_left" names no left arm "no_arm")"},
+};
+
+class ModuleMistakes : public GameTest {
+protected:
+    ModuleMistakes() { options.scene = "KM_Title"; }
+
+    std::string PathOf(const std::string& file) const { return options.dataFolder + "/Mods/fair/" + file; }
+
+    /// The example module with every mistake added, and three pictures that must be refused.
+    void WriteModule() {
+        const std::string example = Files::AssetFolder() + "/../docs/example_module/";
+        for (const std::string& file : Files::ListTree(example, ".json"))
+            Files::Write(PathOf(file), *Files::Read(example + file));
+        for (const Mistake& mistake : kMistakes) {
+            const std::string path = PathOf(std::string("json/") + mistake.file + ".json");
+            Json document = *Json::Parse(*Files::Read(path));
+            Json& list = *mistake.list ? document.At("data").At(mistake.list) : document.At("data");
+            const Json* base = list.Find(mistake.base);
+            if (!base) base = document["data"]["player_squad"].Find(mistake.base);
+            const std::string text = base ? base->Dump() : mistake.base;
+            ASSERT_TRUE(Contains(text, mistake.from)) << mistake.id;
+            list.Set(mistake.id, *Json::Parse(ReplaceAll(text, mistake.from, mistake.to)));
+            if (std::string_view(mistake.file) == "event_content") {
+                Json starters = *Json::Parse(*Files::Read(PathOf("json/event_title.json")));
+                starters.At("data").At("RANDOM_EVENT_STARTERS").Add(Json(std::string(mistake.id)));
+                Files::Write(PathOf("json/event_title.json"), starters.Dump());
+            }
+            Files::Write(path, document.Dump());
+        }
+        Files::Write(PathOf("images/cardIcon/torn.png"), EncodePng(Pixels(4, 4)).substr(0, 40));
+        Files::Write(PathOf("images/cardIcon/photo.png"), "\xff\xd8\xff\xe0 not a PNG");
+        Files::Write(PathOf("images/relicIcon/banner.png"), EncodePng(Pixels(3000, 1)));
+    }
+};
+
+TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
+    Hands().AwaitObject("MainMenuUI");
+    GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_OVER);
+    GameData::Tutorial::SetWhereToGoTutorial(1);
+    KM_SaveDataManager::SaveGlobalData(KM_SaveDataContainer::Instance()->globalData);
+    WriteModule();
+    Restart();
+    Hands().Tap("Buttons/Mods");
+    Hands().Tap("ModulePickerUI/Box");
+    Hands().Tap("ModulePickerUI/Load");
+    Hands().Tap("CommanderSelectionUI/Start");
+    Hands().AwaitScene("KM_WorldMap");
+    Log::TakeWarnings();
+
+    std::vector<std::string> expected = {
+        "module Marrow Fair, images/cardIcon/torn.png: it is a damaged PNG file",
+        "module Marrow Fair, images/cardIcon/photo.png: it is not a PNG file",
+        "module Marrow Fair, images/relicIcon/banner.png: it is 3000 by 1 pixels, more than 2048 a side"};
+    for (const Mistake& mistake : kMistakes) expected.push_back(std::string("module Marrow Fair, ") + mistake.line);
+    std::vector<std::string> logged;
+    for (const std::string& line : Split(*Files::Read(options.dataFolder + "/log.txt"), '\n')) {
+        if (line.starts_with("warning: ")) logged.push_back(line.substr(9));
+    }
+    std::ranges::sort(expected);
+    std::ranges::sort(logged);
+    EXPECT_EQ(Join(logged, "\n"), Join(expected, "\n"));
+
+    // What was right still came in.
+    const auto& squads = Assets::Get<KM_SO_SquadDatabase>("SquadDatabase");
+    EXPECT_TRUE(squads.GetCardDataById("jugglers"));
+    EXPECT_TRUE(squads.GetCardDataById("m_head"));
+    EXPECT_TRUE(Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase").GetCardDataById("encore"));
+}
+
+}  // namespace
