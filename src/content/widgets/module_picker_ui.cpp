@@ -42,7 +42,6 @@ void KM_ModulePickerUI::ModuleList::SetAll(bool on) const {
 void KM_ModulePickerUI::ModuleList::LinkNavigation() const {
     Ref<Selectable> above;
     for (const Ref<Row>& row : ShownRows()) {
-        if (!row->toggle->Interactable()) continue;
         row->toggle->navigation = Navigation::Explicit(above, selectAllButton, {}, row->upButton);
         if (above) above->navigation.down = row->toggle;
         above = row->toggle;
