@@ -126,8 +126,7 @@ void KM_Building::ChangeBuildingAllegiance(KM_Allegiance newAllegiance) {
                                                                      : nullptr;
     ShowSide();
 
-    // Only a change of side is a capture: not a building that starts on the player's side, nor one hit again.
-    if (newAllegiance == KM_Allegiance::PLAYER && oldAllegiance != KM_Allegiance::PLAYER) {
+    if (newAllegiance == KM_Allegiance::PLAYER) {
         if (m_BuildingType == KM_BuildingType::VILLAGE) ReportCapture();
         if (oldAllegiance == KM_Allegiance::ENEMY && m_BuildingUI) m_BuildingUI->SetCaptureNotifVisibility(true);
     }
@@ -213,8 +212,7 @@ void KM_Building::GenerateMana(float elapsedTime) {
     m_ManaGenerationRateCounter = 0;
     const float mana = GetManaPerGeneration();
     m_BattleResourcesPlayer->AddMana(mana);
-    // A building without a rate of its own yields nothing at the shortest interval, which would be a stream of zeros.
-    if (m_BuildingUI && mana > 0) m_BuildingUI->TextSpawner()->SpawnText(FormatFloat(mana));
+    if (m_BuildingUI) m_BuildingUI->TextSpawner()->SpawnText(FormatFloat(mana));
 }
 
 template <class Figure>
