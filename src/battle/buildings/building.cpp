@@ -126,7 +126,7 @@ void KM_Building::ChangeBuildingAllegiance(KM_Allegiance newAllegiance) {
                                                                      : nullptr;
     ShowSide();
 
-    if (newAllegiance == KM_Allegiance::PLAYER && oldAllegiance != KM_Allegiance::PLAYER) {
+    if (newAllegiance == KM_Allegiance::PLAYER) {
         if (m_BuildingType == KM_BuildingType::VILLAGE) ReportCapture();
         if (oldAllegiance == KM_Allegiance::ENEMY && m_BuildingUI) m_BuildingUI->SetCaptureNotifVisibility(true);
     }
@@ -143,6 +143,7 @@ void KM_Building::ShowSide() {
     if (m_AllegianceFlag)
         m_AllegianceFlag->color = isPlayers ? m_PlayerColor : isEnemys ? m_EnemyColor : m_NeutralColor;
     if (m_HauntedEffect && (isPlayers || isEnemys)) m_HauntedEffect->SetActive(isPlayers);
+    // Its bar takes the colours of its new side as well, or a captured village would still look neutral.
     if (m_BuildingUI) m_BuildingUI->SetHealtBarImageBasedOnAllegiance(m_CurrentAllegiance);
 }
 
@@ -186,6 +187,7 @@ void KM_Building::RestoreHealth(int healthRestored) {
 }
 
 void KM_Building::DisableBuilding() {
+    // It falls once, however often it is hit after.
     if (std::exchange(m_HasFallen, true)) return;
     if (m_BuildingUI) m_BuildingUI->Hide();
     if (!m_DestroyEffect) return;
@@ -210,7 +212,7 @@ void KM_Building::GenerateMana(float elapsedTime) {
     m_ManaGenerationRateCounter = 0;
     const float mana = GetManaPerGeneration();
     m_BattleResourcesPlayer->AddMana(mana);
-    if (m_BuildingUI && mana > 0) m_BuildingUI->TextSpawner()->SpawnText(FormatFloat(mana));
+    if (m_BuildingUI) m_BuildingUI->TextSpawner()->SpawnText(FormatFloat(mana));
 }
 
 template <class Figure>

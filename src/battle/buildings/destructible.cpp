@@ -26,6 +26,7 @@ void KM_Destructible::OnLateFrame() {
 }
 
 void KM_Destructible::TakeDamage(int damage, KM_Allegiance, bool, bool) {
+    // Once destroyed, a later hit would bring it down a second time.
     if (m_CurrentHealth <= 0) return;
     m_CurrentHealth = std::max(m_CurrentHealth - damage, 0);
     if (m_CurrentHealth > 0) return RefreshBar();

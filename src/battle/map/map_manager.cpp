@@ -22,7 +22,6 @@ void KM_MapManager::OnFirstFrame() {
 Routine KM_MapManager::DoLoadMap() {
     m_MapLoader->Init();
     if (!m_MapLoader->IsMapLoaded()) co_return;
-    m_IsometricCamera->LookAt(GetMidPos());
     co_await WaitFrame();
     m_PathfindingManager->SetupPathfinder(*m_MapLoader);
     co_await WaitFrame();

@@ -1,12 +1,15 @@
 #include "battle/buildings/building.h"
 
 #include "battle/buildings/building_runtime_sets.h"
+#include "battle/buildings/building_ui.h"
 #include "battle/buildings/destructible.h"
 #include "battle/buildings/destructible_runtime_sets.h"
 #include "battle/flow/battle_resources.h"
 #include "battle/flow/battle_scene_debugger.h"
 #include "engine/data/templates.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui.h"
 #include "support/shipped_battle_test.h"
 
 namespace {
@@ -45,6 +48,18 @@ TEST_F(Buildings, OnlyThePlayerWearsAVillageDownAndItChangesSidesOnce) {
     const size_t stateChanges = village->StateHistory().size();
     village->TakeDamage(10, KM_Allegiance::PLAYER, false, true);
     EXPECT_EQ(village->StateHistory().size(), stateChanges);
+}
+
+TEST_F(Buildings, ACapturedVillagesBarTakesThePlayersColours) {
+    const Ref<KM_Building> village = Raise("BuildingID_003");
+    village->SetWorldUI(
+        Instantiate(Templates::Get<KM_WorldObjectUI>("battle/building_bar"), Instantiate(Templates::Get("ui/canvas"))));
+    const Ref<Image> fill = village->BuildingUI()->Object()->FindDeep("Health/Fill")->GetComponent<Image>();
+    const Sprite* before = fill->sprite;
+    village->TakeDamage(village->GetMaxHealth(), KM_Allegiance::PLAYER, false, true);
+    ASSERT_EQ(village->CurrentAllegiance(), KM_Allegiance::PLAYER);
+    EXPECT_NE(fill->sprite, before);
+    EXPECT_EQ(fill->sprite, &Assets::Get<Sprite>("bar_fill_green"));
 }
 
 TEST_F(Buildings, OnlyThePlayersYieldManaAndOnlyOnceSwitchedOn) {
@@ -87,12 +102,15 @@ TEST_F(Buildings, ADestructibleLeavesItsSetAtOnceAndIsGoneSoonAfter) {
     EXPECT_EQ(crates->CurrentHealth(), health);
     EXPECT_EQ(set.Count(), 1);
 
-    crates->TakeDamage(1000, KM_Allegiance::PLAYER, false, false);
+    const Ref<SceneObject> model = crates->Object()->FindDeep("Model");
+    const float standing = model->LocalPosition().y;
+    for (int hit = 0; hit < 2; ++hit) crates->TakeDamage(1000, KM_Allegiance::PLAYER, false, false);
     EXPECT_EQ(set.Count(), 0);
     StepSeconds(1.4f);
     EXPECT_TRUE(crates->IsActive());
     StepSeconds(0.2f);
     EXPECT_FALSE(crates->IsActive());
+    EXPECT_NEAR(model->LocalPosition().y, standing - 6, 0.01f) << "it came down once";
 }
 
 }  // namespace

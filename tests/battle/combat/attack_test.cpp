@@ -119,6 +119,24 @@ TEST_F(Attacks, AChainStrikesSoManyDifferentUnits) {
     EXPECT_EQ(std::ranges::count(foes, 0, Wounds), 1);
 }
 
+TEST_F(Attacks, AChainNeverComesBackToAFoeWhileItsEarlierShotsArePutAway) {
+    // Each leg is long and slow, so that each shot is put away while the next one flies.
+    const std::vector foes{Dummy(At(26, 20)), Dummy(At(26, 29)), Dummy(At(35, 29))};
+    Strike(Bow(R"("speed": 3, "ignoreOtherThanTarget": true,
+                  "m_OnHitEffects": [ { "type": "KM_SO_AttackEffect_Chain", "maxChain": 4 } ])"),
+           foes[0]);
+    StepSeconds(8);
+    EXPECT_EQ(std::ranges::count(foes, 10, Wounds), 3);
+}
+
+TEST_F(Attacks, AShotFromATemplateThatNoListHoldsStillFlies) {
+    const Ref<KM_Unit> target = Dummy(At(26, 20));
+    Strike(Attack("Ranged", R"("projectilePrefab": "battle/projectile", "projectileMotion": "RangedDirect",
+                               "speed": 20)"),
+           target);
+    EXPECT_EQ(Wounds(target), 10);
+}
+
 TEST_F(Attacks, ABomberDiesButStillHurtsAndScattersItsTarget) {
     const Ref<KM_Unit> target = Dummy(At(21, 20));
     const Ref<KM_Unit> bomber = Strike(Attack("Melee", R"("m_OnHitEffects": [

@@ -218,6 +218,7 @@ TEST_F(FieldTest, AHighlightClosesInWithoutWrappingAndOneThatInterruptsAnotherKe
 
 TEST_F(FieldTest, TheGroundFollowsADraggingFingerOnceControlIsOn) {
     Open("map_snow_small_000");
+    camera->LookAt(field->GetMidPos());
     camera->SetCameraZoomIndex(3, false, 0);
     const Vec2 from = Camera::Main()->PixelSize() / 2.f;
     for (const bool control : {false, true}) {
