@@ -19,6 +19,9 @@
 #include "progression/commanders/commander_database.h"
 #include "progression/commanders/commander_manager.h"
 #include "progression/commanders/commander_skin_database.h"
+#include "progression/game_over/commander_level_up.h"
+#include "progression/game_over/commander_level_up_animated.h"
+#include "progression/game_over/game_over.h"
 #include "progression/game_over/reward_content_ui.h"
 #include "progression/selection/ascension_selector.h"
 #include "progression/selection/commander_selection_ui.h"
@@ -259,6 +262,24 @@ TEST_F(Commanders, TheRestOfANearlyFinishedLevelCanBeBought) {
     EXPECT_EQ(Knight()._commmanderEXP, Curve().GetTotalExpNeededForLevel(1));
     EXPECT_EQ(Knight()._commanderAscensionLevel, 0);
     EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(Commanders, TheExperienceCheatAddsItsBonusAndStopsAtTheLimit) {
+    GameData::Storage::Set(GameData::Storage::SUPER_EXP, true);
+    RunWorth(0);
+    EndRun();
+    EXPECT_EQ(Knight()._commmanderEXP, 999999);
+    const auto levelUp = KM_GameOver::Instance()->m_CommanderLevelUpAnimatedBackup->GetComponent<KM_CommanderLevelUp>();
+    levelUp->AddExp(INT32_MAX, true);
+    EXPECT_EQ(Knight()._commmanderEXP, INT32_MAX);
+    EXPECT_GE(levelUp->CurrentExp(), 0);
+}
+
+TEST_F(Commanders, TheGameOverSceneWithoutARunGoesBackToTheTitle) {
+    KM_SaveDataContainer::Instance()->UnloadGameData();
+    KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::GAMEOVER);
+    Hands().AwaitScene(KM_SceneNames::TITLE);
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(Commanders, ACommanderAtTheTopShowsMaxFromTheStart) {
