@@ -4,6 +4,7 @@
 #include "battle_ui/widgets/card_inventory_buttons.h"
 #include "cards/data/deck_data.h"
 #include "cards/data/squad_data.h"
+#include "cards/relics/relic_data.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
 #include "core/save/save_data_container.h"
@@ -90,6 +91,37 @@ TEST_F(Commanders, TheOpeningPickOffersWhatTheCommanderHasReached) {
     EXPECT_EQ(window->ChosenSkinID(), "commander_doll_skin_001");
     EXPECT_FALSE(Player::Find("Deck/Next"));
     EXPECT_FALSE(Player::Find("Ascension/Next"));
+}
+
+TEST_F(Commanders, EachPickStartsOnItsOwnFirstDeckAndRelic) {
+    const int fifth = Curve().GetTotalExpNeededForLevel(5);
+    Knight()._commmanderEXP = fifth;
+    KM_GlobalData::CommanderStats& doll = *KM_SaveDataContainer::Profile().FindCommander("commander_doll");
+    doll._commmanderEXP = fifth;
+    doll._unlock = true;
+    const auto window = OpenSelection();
+    Hands().Tap("Deck/Next");
+    Hands().Tap("Commanders/Next");
+    ASSERT_EQ(window->ChosenCommanderData()->commanderID, "commander_doll");
+    ASSERT_TRUE(window->ChosenRelicData());
+    EXPECT_EQ(window->ChosenRelicData()->RelicID(), "RelicID_STARTER_DOLL_1");
+    Hands().Tap("Deck/Next");
+    EXPECT_EQ(window->ChosenDeckData()->deckLocID, "deck_doll_2");
+}
+
+TEST_F(Commanders, AStarterRelicOutsideThePlayerRelicsIsStillOffered) {
+    KM_SO_CommanderData* knight = Curve().m_CommanderDatabase->GetCommanderByID(KNIGHT);
+    const std::vector<KM_SO_CommanderData::CommanderRelic> shipped = knight->commanderRelicList;
+    KM_SO_RelicData* unlisted = Assets::Create<KM_SO_RelicData>();
+    unlisted->SetRelicID("RelicID_UNLISTED");
+    using Relics = std::vector<KM_SO_CommanderData::CommanderRelic>;
+    for (const auto& [relics, chosen] :
+         std::vector<std::pair<Relics, KM_SO_RelicData*>>{{{}, nullptr}, {{{0, unlisted}}, unlisted}}) {
+        knight->commanderRelicList = relics;
+        EXPECT_EQ(OpenSelection()->ChosenRelicData(), chosen);
+    }
+    knight->commanderRelicList = shipped;
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(Commanders, ARunsSkinFindsItsPortraitButNotItsCardIconByItsTranslationID) {
