@@ -13,6 +13,7 @@
 #include "core/shell/change_screen.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/json.h"
+#include "engine/data/serializer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "progression/buffs/buff_bonus_control.h"
@@ -231,6 +232,21 @@ TEST_F(Commanders, AStoredBuffThatCannotBeReadGivesWayToTheDefault) {
     EXPECT_EQ(control->BuffBonusItemDescription.BuffBonusType(),
               control->DefaultBuffBonusItemDescription().BuffBonusType());
     EXPECT_TRUE(Json::Parse(GameData::BuffBonus::BuffBonusItemData()).has_value());
+}
+
+TEST_F(Commanders, AGroupOfFewerThanThreeOffersOffersWhatItHas) {
+    KM_SO_BuffBonusItem& offers = *KM_SenceScripableDataSaver::Instance()->buffBonusItem;
+    const Json shipped = ToJson(offers);
+    ASSERT_TRUE(FromJson(*Json::Parse(R"({ "_buffBonusData": [{ "buffBonusDataList": [
+        { "_buffBonusType": "MoreHp", "_buffBonusValue": 1 }, { "_buffBonusType": "MoreHp", "_buffBonusValue": 2 }] }] })"),
+                         offers));
+    const auto control = KM_BuffBonusControl::Instance();
+    control->RandomBuffBonus();
+    std::vector<int> values;
+    for (const auto& offer : control->BunffBonusItemData()) values.push_back(offer.BuffBonusValue());
+    std::ranges::sort(values);
+    EXPECT_EQ(values, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(FromJson(shipped, offers));
 }
 
 TEST_F(Commanders, TheBackKeyTurnsTheOfferDownButNotWhileAVideoPlaysForIt) {
