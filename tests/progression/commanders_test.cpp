@@ -4,6 +4,7 @@
 #include "battle_ui/widgets/card_inventory_buttons.h"
 #include "cards/data/deck_data.h"
 #include "cards/data/squad_data.h"
+#include "cards/relics/relic_data.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
 #include "core/save/save_data_container.h"
@@ -12,6 +13,7 @@
 #include "core/shell/change_screen.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/json.h"
+#include "engine/data/serializer.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 #include "progression/buffs/buff_bonus_control.h"
@@ -19,6 +21,9 @@
 #include "progression/commanders/commander_database.h"
 #include "progression/commanders/commander_manager.h"
 #include "progression/commanders/commander_skin_database.h"
+#include "progression/game_over/commander_level_up.h"
+#include "progression/game_over/commander_level_up_animated.h"
+#include "progression/game_over/game_over.h"
 #include "progression/game_over/reward_content_ui.h"
 #include "progression/selection/ascension_selector.h"
 #include "progression/selection/commander_selection_ui.h"
@@ -87,6 +92,37 @@ TEST_F(Commanders, TheOpeningPickOffersWhatTheCommanderHasReached) {
     EXPECT_EQ(window->ChosenSkinID(), "commander_doll_skin_001");
     EXPECT_FALSE(Player::Find("Deck/Next"));
     EXPECT_FALSE(Player::Find("Ascension/Next"));
+}
+
+TEST_F(Commanders, EachPickStartsOnItsOwnFirstDeckAndRelic) {
+    const int fifth = Curve().GetTotalExpNeededForLevel(5);
+    Knight()._commmanderEXP = fifth;
+    KM_GlobalData::CommanderStats& doll = *KM_SaveDataContainer::Profile().FindCommander("commander_doll");
+    doll._commmanderEXP = fifth;
+    doll._unlock = true;
+    const auto window = OpenSelection();
+    Hands().Tap("Deck/Next");
+    Hands().Tap("Commanders/Next");
+    ASSERT_EQ(window->ChosenCommanderData()->commanderID, "commander_doll");
+    ASSERT_TRUE(window->ChosenRelicData());
+    EXPECT_EQ(window->ChosenRelicData()->RelicID(), "RelicID_STARTER_DOLL_1");
+    Hands().Tap("Deck/Next");
+    EXPECT_EQ(window->ChosenDeckData()->deckLocID, "deck_doll_2");
+}
+
+TEST_F(Commanders, AStarterRelicOutsideThePlayerRelicsIsStillOffered) {
+    KM_SO_CommanderData* knight = Curve().m_CommanderDatabase->GetCommanderByID(KNIGHT);
+    const std::vector<KM_SO_CommanderData::CommanderRelic> shipped = knight->commanderRelicList;
+    KM_SO_RelicData* unlisted = Assets::Create<KM_SO_RelicData>();
+    unlisted->SetRelicID("RelicID_UNLISTED");
+    using Relics = std::vector<KM_SO_CommanderData::CommanderRelic>;
+    for (const auto& [relics, chosen] :
+         std::vector<std::pair<Relics, KM_SO_RelicData*>>{{{}, nullptr}, {{{0, unlisted}}, unlisted}}) {
+        knight->commanderRelicList = relics;
+        EXPECT_EQ(OpenSelection()->ChosenRelicData(), chosen);
+    }
+    knight->commanderRelicList = shipped;
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(Commanders, ARunsSkinFindsItsPortraitButNotItsCardIconByItsTranslationID) {
@@ -198,6 +234,21 @@ TEST_F(Commanders, AStoredBuffThatCannotBeReadGivesWayToTheDefault) {
     EXPECT_TRUE(Json::Parse(GameData::BuffBonus::BuffBonusItemData()).has_value());
 }
 
+TEST_F(Commanders, AGroupOfFewerThanThreeOffersOffersWhatItHas) {
+    KM_SO_BuffBonusItem& offers = *KM_SenceScripableDataSaver::Instance()->buffBonusItem;
+    const Json shipped = ToJson(offers);
+    ASSERT_TRUE(FromJson(*Json::Parse(R"({ "_buffBonusData": [{ "buffBonusDataList": [
+        { "_buffBonusType": "MoreHp", "_buffBonusValue": 1 }, { "_buffBonusType": "MoreHp", "_buffBonusValue": 2 }] }] })"),
+                         offers));
+    const auto control = KM_BuffBonusControl::Instance();
+    control->RandomBuffBonus();
+    std::vector<int> values;
+    for (const auto& offer : control->BunffBonusItemData()) values.push_back(offer.BuffBonusValue());
+    std::ranges::sort(values);
+    EXPECT_EQ(values, (std::vector<int>{1, 2}));
+    ASSERT_TRUE(FromJson(shipped, offers));
+}
+
 TEST_F(Commanders, TheBackKeyTurnsTheOfferDownButNotWhileAVideoPlaysForIt) {
     const auto control = KM_BuffBonusControl::Instance();
     const auto watched = control->BunffBonusItemData().front();
@@ -259,6 +310,24 @@ TEST_F(Commanders, TheRestOfANearlyFinishedLevelCanBeBought) {
     EXPECT_EQ(Knight()._commmanderEXP, Curve().GetTotalExpNeededForLevel(1));
     EXPECT_EQ(Knight()._commanderAscensionLevel, 0);
     EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(Commanders, TheExperienceCheatAddsItsBonusAndStopsAtTheLimit) {
+    GameData::Storage::Set(GameData::Storage::SUPER_EXP, true);
+    RunWorth(0);
+    EndRun();
+    EXPECT_EQ(Knight()._commmanderEXP, 999999);
+    const auto levelUp = KM_GameOver::Instance()->m_CommanderLevelUpAnimatedBackup->GetComponent<KM_CommanderLevelUp>();
+    levelUp->AddExp(INT32_MAX, true);
+    EXPECT_EQ(Knight()._commmanderEXP, INT32_MAX);
+    EXPECT_GE(levelUp->CurrentExp(), 0);
+}
+
+TEST_F(Commanders, TheGameOverSceneWithoutARunGoesBackToTheTitle) {
+    KM_SaveDataContainer::Instance()->UnloadGameData();
+    KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::GAMEOVER);
+    Hands().AwaitScene(KM_SceneNames::TITLE);
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(Commanders, ACommanderAtTheTopShowsMaxFromTheStart) {

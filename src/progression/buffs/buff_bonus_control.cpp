@@ -43,6 +43,7 @@ void KM_BuffBonusControl::OnCreated() {
 void KM_BuffBonusControl::RandomBuffBonus() {
     auto candidates = Random::Pick(_buffBonusItem->BuffBonusDatas()).buffBonusDataList;
     tempBuffBonusItems.clear();
+    // A group short of three offers offers what it has rather than drawing from an empty list.
     while (Count(tempBuffBonusItems) < OFFER_COUNT && !candidates.empty()) {
         const auto drawn = candidates.begin() + Random::Range(0, Count(candidates));
         tempBuffBonusItems.push_back(*drawn);

@@ -63,6 +63,7 @@ public:
 
     void OnFirstFrame() override {
         using Self = KM_GameOverScreen;
+        // Opened with no run in progress, the screen has nothing to settle and goes straight back to the title.
         if (!KM_SaveDataContainer::Instance()->IsGameDataAssigned()) return ReturnToMainMenu();
         overUI = KM_GameOver::OpenWindow<KM_GameOverUI>(KM_WindowType::GameOverPrefab::GameOverUI);
         if (!overUI) return;
@@ -77,6 +78,7 @@ public:
         PlayGameOverAnim();
     }
 
+    // Quitting saves the profile too: with the run's save gone, its experience could never be granted again.
     void OnQuit() override { DeleteProfileData(); }
 
 private:
@@ -121,7 +123,6 @@ private:
     }
 
     void ReturnToMainMenu() {
-        if (overUI) overUI->backBtn->SetInteractable(false);
         DeleteProfileData();
         KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::TITLE, true, true);
     }

@@ -64,6 +64,7 @@ void KM_CommanderSelectionUI::BuildLoadout() {
         icon->SetActive(false);
     }
     spawnedLevelUpIconRewards = 0;
+    // A new pick starts from its own first deck and relic, never where the last commander's arrows were left.
     chosenCommanderDeckIndex = 0;
     chosenRelicButtonIndex = -1;
     m_ChosenRelicData = nullptr;
@@ -96,6 +97,7 @@ void KM_CommanderSelectionUI::InitCommanderRelicList(const std::vector<KM_SO_Com
     for (const auto& entry : entries) {
         if (currentCommanderLevel >= entry.level) {
             KM_SO_RelicData* current = relics->GetRelicDataByID_Player(entry.relicData->RelicID());
+            // A starter relic that the player relics do not list is still offered as the commander names it.
             AddRelicButton(current ? current : entry.relicData);
         }
         AddLevelUpRewards(entry.level, UnlockTooltip("GeneralUI/unlocksStarterRelic", entry.relicData->GetRelicName()));
@@ -142,7 +144,9 @@ void KM_CommanderSelectionUI::StepRelic(int step) {
 }
 
 void KM_CommanderSelectionUI::ChooseRelicButton(int buttonIndex) {
-    if (buttonIndex == chosenRelicButtonIndex || buttonIndex >= Count(starterRelicButtonList)) return;
+    if (buttonIndex == chosenRelicButtonIndex) return;
+    // A commander with no starter relic reached has no button to choose.
+    if (buttonIndex >= Count(starterRelicButtonList)) return;
     if (chosenRelicButtonIndex >= 0) starterRelicButtonList[chosenRelicButtonIndex]->DeselectRelic();
     chosenRelicButtonIndex = buttonIndex;
     starterRelicButtonList[buttonIndex]->SelectRelic();
@@ -196,7 +200,7 @@ Ref<KM_LevelUpRewardsIconScript> KM_CommanderSelectionUI::FindComponentByLevel(i
 
 void KM_CommanderSelectionUI::OnClickStarterDeckButton() {
     PreviewChosenDeck();
-    if (playerInventoryUI) m_AscensionSelector->HideUI(false);
+    m_AscensionSelector->HideUI(false);
 }
 
 void KM_CommanderSelectionUI::PreviewChosenDeck() {
