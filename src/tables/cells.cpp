@@ -17,23 +17,50 @@ constexpr char kTextSeparator = '|';
 constexpr char kIntSeparator = ',';
 constexpr std::string_view kCurrencySign = "\u00a4";
 
+/// A number as its cell writes it.
+struct Number {
+    bool negative = false;
+    std::string whole;     // the digits before the point, without group separators
+    std::string fraction;  // the digits after it
+    std::string exponent;  // with its sign, or empty
+
+    std::optional<double> Value() const {
+        const std::string text = fmt::format("{}0{}.{}0", negative ? "-" : "", whole, fraction);
+        return ParseDouble(exponent.empty() ? text : text + "e" + exponent);
+    }
+
+    /// How far the exponent moves the point; beyond a million it no longer matters.
+    long long Shift() const {
+        constexpr long long kFar = 1'000'000;
+        if (exponent.empty()) return 0;
+        const bool down = exponent.front() == '-';
+        const std::string digits = exponent.substr(exponent.front() == '-' || exponent.front() == '+');
+        const size_t first = digits.find_first_not_of('0');
+        const long long size = first == std::string::npos ? 0 : std::ssize(digits) - static_cast<long long>(first);
+        const long long shift = size > 7 ? kFar : std::min(kFar, size ? std::stoll(digits.substr(first)) : 0);
+        return down ? -shift : shift;
+    }
+};
+
 /// Takes one number apart from left to right.
 class NumberReader {
 public:
     explicit NumberReader(std::string_view text) : m_Rest(text) {}
 
-    std::optional<double> Read() {
+    std::optional<Number> Read() {
+        Number number;
         SkipDecoration();
         const bool inParentheses = Take("(");
         std::string sign = inParentheses ? "-" : TakeSign();
         SkipDecoration();
-        const std::optional<std::string> digits = TakeUnsigned();
+        const bool hasDigits = TakeUnsigned(number);
         SkipDecoration();
         if (sign.empty()) sign = TakeSign();
         if (inParentheses && !Take(")")) return std::nullopt;
         SkipDecoration();
-        if (!digits || !m_Rest.empty()) return std::nullopt;
-        return ParseDouble(sign + *digits);
+        if (!hasDigits || !m_Rest.empty()) return std::nullopt;
+        number.negative = sign == "-";
+        return number;
     }
 
 private:
@@ -60,29 +87,39 @@ private:
         TakeAnyOf(kSpaces);
     }
 
-    std::optional<std::string> TakeUnsigned() {
-        std::string whole = TakeDigits();
-        while (!whole.empty() && Take(",")) whole += TakeDigits();
-        const std::string fraction = Take(".") ? TakeDigits() : "";
-        if (whole.empty() && fraction.empty()) return std::nullopt;
-
-        const std::string number = fmt::format("0{}.{}0", whole, fraction);
-        if (!Take("e") && !Take("E")) return number;
+    bool TakeUnsigned(Number& number) {
+        number.whole = TakeDigits();
+        while (!number.whole.empty() && Take(",")) number.whole += TakeDigits();
+        number.fraction = Take(".") ? TakeDigits() : "";
+        if (number.whole.empty() && number.fraction.empty()) return false;
+        if (!Take("e") && !Take("E")) return true;
         const std::string sign = TakeSign();
         const std::string exponent = TakeDigits();
-        if (exponent.empty()) return std::nullopt;
-        return number + "e" + sign + exponent;
+        number.exponent = sign + exponent;
+        return !exponent.empty();
     }
 
     std::string_view m_Rest;
     bool m_HasCurrency = false;
 };
 
+/// Read from the digits themselves, so that no rounding makes 7.00000000000000001 whole.
 std::optional<int> ToInt(std::string_view cell) {
-    const std::optional<double> value = NumberReader(cell).Read();
-    if (!value || *value != std::trunc(*value)) return std::nullopt;
-    if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(*value);
+    const std::optional<Number> number = NumberReader(cell).Read();
+    if (!number) return std::nullopt;
+    const std::string digits = number->whole + number->fraction;
+    const size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    const std::string significant = digits.substr(first, digits.find_last_not_of('0') + 1 - first);
+    const long long wholeDigits = std::ssize(number->whole) - static_cast<long long>(first) + number->Shift();
+    constexpr long long kMostDigits = 10;
+    if (wholeDigits < std::ssize(significant) || wholeDigits > kMostDigits) return std::nullopt;
+
+    long long value = std::stoll(significant);
+    for (long long i = std::ssize(significant); i < wholeDigits; ++i) value *= 10;
+    if (number->negative) value = -value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 std::optional<float> ToFloat(std::string_view cell) {
@@ -92,7 +129,8 @@ std::optional<float> ToFloat(std::string_view cell) {
     if (word == "-Infinity") return -Limits::infinity();
     if (word == "NaN") return Limits::quiet_NaN();
 
-    const std::optional<double> value = NumberReader(cell).Read();
+    const std::optional<Number> number = NumberReader(cell).Read();
+    const std::optional<double> value = number ? number->Value() : std::nullopt;
     if (!value || std::isinf(static_cast<float>(*value))) return std::nullopt;
     return static_cast<float>(*value);
 }

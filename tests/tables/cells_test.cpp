@@ -26,11 +26,16 @@ protected:
 };
 
 TEST_F(Cells, IntegersTakeSpreadsheetFormsButMustBeWhole) {
-    const std::pair<const char*, int> cases[] = {
-        {" 12\t", 12}, {"7.0", 7},    {"1,000", 1000}, {"(5)", -5},    {"5-", -5},
-        {"+5", 5},     {"1e3", 1000}, {"1.5E+1", 15},  {"\u00a49", 9}, {"-2147483648", INT_MIN}};
+    const std::pair<const char*, int> cases[] = {{" 12\t", 12},   {"7.0", 7},
+                                                 {"1,000", 1000}, {"(5)", -5},
+                                                 {"5-", -5},      {"+5", 5},
+                                                 {"1e3", 1000},   {"1.5E+1", 15},
+                                                 {"\u00a49", 9},  {"-2147483648", INT_MIN},
+                                                 {"0.05e2", 5},   {"21474836.47e2", INT_MAX}};
     for (const auto& [cell, value] : cases) EXPECT_EQ(Read<int>(cell), value) << cell;
-    ExpectRefused<int>({"", " 7.5", "2147483648", "-5-", "(5", "(-5)", ",1", "1e", "1 2", ".", "NaN"}, "int");
+    ExpectRefused<int>({"", " 7.5", "2147483648", "-5-", "(5", "(-5)", ",1", "1e", "1 2", ".", "NaN",
+                        "7.00000000000000001", "2147483646.9999999999", "1e-99999999999"},
+                       "int");
 }
 
 TEST_F(Cells, FloatsReadBackWithAtMostSevenDigits) {

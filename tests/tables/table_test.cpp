@@ -190,4 +190,44 @@ TEST_F(Tables, UnitAttacksUseEveryValueOfTheirTimings) {
     EXPECT_EQ(values["criticalRate"], (std::set<std::string>{"0", "0.1", "0.15", "0.2", "0.25", "0.4"}));
 }
 
+TEST_F(Tables, RewardTiersSplitTheirCardChancesAlikeAndOnlyEliteOnesWeighRelics) {
+    // Squad, spell and utility shares of the hundred card chances; spells and utilities go rarity by rarity alike.
+    const auto expectShares = [](const auto& table, const std::vector<int>& shares) {
+        for (size_t i = 0; i < table.Rows.size(); ++i) {
+            const auto& row = table.Rows[i];
+            SCOPED_TRACE(table.rowNames[i]);
+            EXPECT_EQ(row._tier, static_cast<int>(i) + 1);
+            const std::vector<int> spell = {row._spell_common, row._spell_uncommon, row._spell_rare, row._spell_epic};
+            EXPECT_EQ(spell,
+                      (std::vector{row._utility_common, row._utility_uncommon, row._utility_rare, row._utility_epic}));
+            EXPECT_EQ((std::vector{row._squad_common + row._squad_uncommon + row._squad_rare + row._squad_epic,
+                                   spell[0] + spell[1] + spell[2] + spell[3]}),
+                      (std::vector{shares[0], shares[1]}));
+            EXPECT_EQ(row._squad_epic + row._spell_epic, 0);
+        }
+    };
+    expectShares(Table_RandomBattleCardDistribution::Instance(), {40, 30});
+    expectShares(Table_EliteBattleCardDistribution::Instance(), {30, 35});
+    expectShares(Table_BossBattleCardDistribution::Instance(), {30, 35});
+
+    const auto& elite = Table_EliteBattleCardDistribution::Instance();
+    EXPECT_EQ(elite.GetRow("elite_001")->Item(16), "3");
+    EXPECT_EQ(elite.GetRow(Table_EliteBattleCardDistribution::rowIds::elite_005)->GetStringData("relic_rare"), "1");
+    EXPECT_TRUE(
+        elite.Rows[0].ToString().ends_with("{upgraded_chance : 20} {relic_common : 3} {relic_uncommon : 1} "
+                                           "{relic_rare : 0} "));
+    const auto* boss = Table_BossBattleCardDistribution::Instance().GetRow("boss_004");
+    EXPECT_EQ(boss, &Table_BossBattleCardDistribution::Instance().Rows[3]);
+    EXPECT_EQ(boss->Length(), 16);
+    EXPECT_EQ((std::vector{boss->_minSoul, boss->_maxSoul, boss->_upgraded_chance}), (std::vector{125, 150, 35}));
+    EXPECT_TRUE(boss->ToString().ends_with("{upgraded_chance : 35} "));
+    for (const char* name : {"relic_rare", "_tier"}) EXPECT_EQ(boss->GetStringData(name), "") << name;
+    EXPECT_EQ(boss->Item(16), "");
+
+    const Table_EliteBattleCardDistributionRow bare("elite_007", "7", "200", "225", "0", "20", "10", "0", "0", "15",
+                                                    "20", "0", "0", "15", "20", "0", "50", "1", "2", "");
+    EXPECT_EQ(Log::TakeErrors(), Texts{"Failed To Convert _relic_rare string:  to int"});
+    EXPECT_EQ((std::vector{bare._tier, bare._relic_uncommon, bare._relic_rare}), (std::vector{7, 2, 0}));
+}
+
 }  // namespace
