@@ -97,15 +97,17 @@ void KM_GridManager::ReadBrushKeys() {
     } else if (Input::Pressed(Key::Comma)) {
         DecreaseBrushSize();
     }
-    const bool forward = Input::Pressed(Key::Space) || Input::Pressed(Key::RightBracket);
-    if (forward || Input::Pressed(Key::LeftBracket)) {
-        const int step = forward ? 1 : -1;
-        switch (m_BrushMode) {
-            case KM_BrushMode::PLACE_ADD_ENTITIES: RotateAddEntityToPlace(step); break;
-            case KM_BrushMode::PLACE_PROPS: RotatePropToPlace(step); break;
-            case KM_BrushMode::PAINT: RotatePaint(step); break;
-            default: break;
-        }
+    // A step forward and a step back in one frame both apply, and so cancel out.
+    if (Input::Pressed(Key::Space) || Input::Pressed(Key::RightBracket)) RotateBrush(1);
+    if (Input::Pressed(Key::LeftBracket)) RotateBrush(-1);
+}
+
+void KM_GridManager::RotateBrush(int step) {
+    switch (m_BrushMode) {
+        case KM_BrushMode::PLACE_ADD_ENTITIES: RotateAddEntityToPlace(step); break;
+        case KM_BrushMode::PLACE_PROPS: RotatePropToPlace(step); break;
+        case KM_BrushMode::PAINT: RotatePaint(step); break;
+        default: break;
     }
 }
 

@@ -199,6 +199,8 @@ private:
     void SelectForPlacing(const Vec3& point, bool props);
     void SelectForDeleting(const Vec3& point, bool props);
     void ReadBrushKeys();
+    /// One rotation step of the paint or of the preview in hand, by the brush.
+    void RotateBrush(int step);
     void ShowBrushPanels();
     // grid_props.cpp
     void DescribeViewers(Fields& fields);

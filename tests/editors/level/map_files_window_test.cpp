@@ -83,6 +83,10 @@ TEST_F(MapFilesWindow, TheLoadListGrowsPastItsPoolAndShowsEachMapOnce) {
         EXPECT_EQ(labels, KM_MapSaveLoad::GetAllSavedMapNames());
         Hands().Tap("LoadWindow/Panel/Close");
     }
+    // A click on an entry loads it, so there is no selection for a Delete button to remove.
+    EXPECT_FALSE(Player::Find("LoadWindow/Delete"));
+    Files()->DeleteSelectedData();
+    EXPECT_EQ(Count(KM_MapSaveLoad::GetAllSavedMapNames()), 12);
 
     // Save As stays within reach of an open list, and takes its place.
     Hands().Tap("MapFiles/Bar/Load");

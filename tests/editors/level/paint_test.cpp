@@ -50,6 +50,13 @@ TEST_F(PaintTest, PaintsTheChosenTilesTurnedByTheRotationKeys) {
         turns.push_back(Grid()->PaintRotation());
     }
     EXPECT_EQ(turns, (std::vector<int>{3, 2, 1, 0, 1, 2, 3, 0}));
+    // A step each way in one frame leaves the paint as it was.
+    for (const bool down : {true, false}) {
+        Input::Post(InputEvents::KeyChange{Key::RightBracket, down});
+        Input::Post(InputEvents::KeyChange{Key::LeftBracket, down});
+        Hands().Step();
+    }
+    EXPECT_EQ(Grid()->PaintRotation(), 0);
 
     Hands().PressKey(Key::LeftBracket);
     Grid()->TopGridPaints()->GetGridPaintByIndex(2)->Toggle()->SetIsOn(true);

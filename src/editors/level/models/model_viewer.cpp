@@ -15,6 +15,7 @@ void KM_ModelViewer::Describe(Fields& fields) {
 }
 
 void KM_ModelViewer::Init(Ref<SceneObject> prefab) {
+    // Pictures get the renderer's one depth buffer of 24 bits, which holds any smaller depth asked for.
     if (m_Depth > kEngineDepthBits) Log::Warning("A model picture cannot have {} bits of depth", m_Depth);
     m_RenderTexture = std::make_shared<RenderTexture>(std::max(m_Width, 1), std::max(m_Height, 1));
     m_Camera->target = m_RenderTexture;

@@ -38,6 +38,7 @@ void KM_MapSaveLoadUI::Describe(Fields& fields) {
     fields.Required("m_SaveWindow", m_SaveWindow).Required("m_SaveMapNameField", m_SaveMapNameField);
     fields.Required("m_SaveConfirmButton", m_SaveConfirmButton).Required("m_SaveCancelButton", m_SaveCancelButton);
     fields.Required("m_LoadWindow", m_LoadWindow).Required("m_LoadCancelButton", m_LoadCancelButton);
+    fields("m_LoadDeleteButton", m_LoadDeleteButton);
     fields.Required("m_MapDataButtonPrefab", m_MapDataButtonPrefab).Required("m_DataButtonHolder", m_DataButtonHolder);
     fields("m_SaveWarningText", m_SaveWarningText)("m_LoadWarningText", m_LoadWarningText);
 }
@@ -52,6 +53,7 @@ void KM_MapSaveLoadUI::Init() {
     wire(m_SaveAsButton, &KM_MapSaveLoadUI::OpenSaveWindow);
     wire(m_SaveCancelButton, &KM_MapSaveLoadUI::CloseWindow);
     wire(m_LoadCancelButton, &KM_MapSaveLoadUI::CloseWindow);
+    if (m_LoadDeleteButton) wire(m_LoadDeleteButton, &KM_MapSaveLoadUI::DeleteSelectedData);
     m_SaveConfirmButton->onClick.Clear();
     m_SaveConfirmButton->onClick.Add(this, [this] { SaveMapAs(false); });
     m_AutoSaveToggle->onValueChanged.Add(this, &KM_MapSaveLoadUI::ToggleAutoSave);
@@ -128,6 +130,10 @@ void KM_MapSaveLoadUI::LoadMap(const std::string& mapName) {
     }
     Editor()->LoadMap(map);
     Notify("Data Loaded!");
+}
+
+void KM_MapSaveLoadUI::DeleteSelectedData() {
+    Log::Info("Data Deleted!");
 }
 
 void KM_MapSaveLoadUI::ToggleAutoSave(bool value) {

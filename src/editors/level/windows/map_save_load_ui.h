@@ -39,6 +39,8 @@ public:
     void OpenLoadWindow();
     void SpawnDatasToLoad();
     void LoadMap(const std::string& mapName);
+    /// Only notes the click in the log: the list has no selection, so there is nothing to delete.
+    void DeleteSelectedData();
     void ToggleAutoSave(bool value);
     void CloseWindow();
 
@@ -64,6 +66,8 @@ private:
     bool m_IsAutoSaveOn = false;
     Ref<SceneObject> m_LoadWindow;
     Ref<Button> m_LoadCancelButton;
+    /// The scene leaves it out: a button that deletes nothing would mislead, and a click on a map loads it.
+    Ref<Button> m_LoadDeleteButton;
     Ref<Label> m_LoadWarningText;
     Ref<SceneObject> m_MapDataButtonPrefab;
     Ref<SceneObject> m_DataButtonHolder;

@@ -100,6 +100,7 @@ TEST_F(LaneEditor, AnArmsLaneTakesCellsInOrderGivesOneBackAndEndsAtAnotherSignpo
     const auto fork = Place(7);
     PickModel(0);
     const auto end = Place(10);
+    const auto other = Place(22);
     Tool("Edit");
     EXPECT_EQ(lanes->AiEditorMode(), Mode::EDIT_SIGNPOST);
     const auto right = fork->GetDirectionByID("Right");
@@ -121,6 +122,11 @@ TEST_F(LaneEditor, AnArmsLaneTakesCellsInOrderGivesOneBackAndEndsAtAnotherSignpo
     EXPECT_TRUE(record.m_DirectionDataList[0].m_WaypointList.empty());
     EXPECT_EQ(record.m_DirectionDataList[1].m_WaypointList.size(), 2u);
     EXPECT_EQ(record.m_DirectionDataList[1].m_NextSignpostGridIndexes, std::vector{10});
+    // Led elsewhere, the lane leaves its old end with the plain look.
+    ClickCentre(other, Key::MouseRight);
+    EXPECT_EQ(right->NextSignpost(), other);
+    EXPECT_EQ(end->CenterLook(), 0);
+    EXPECT_EQ(other->CenterLook(), 2);
     // Choosing another arm adds nothing to the lane in hand, and that lane may not take a cell that one already has.
     ClickArm(fork->GetDirectionByID("Left"));
     EXPECT_EQ(fork->CurrentSignpostDirection(), fork->GetDirectionByID("Left"));
