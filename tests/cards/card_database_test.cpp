@@ -96,6 +96,17 @@ TEST_F(CardDatabase, AShopOffersNoCardTwiceAndTakesTheOtherLevelWhenOneRunsOut) 
     EXPECT_EQ(database->GetRandomCardDataListFromShopPool(0, 3, 0).back(), evolved);
 }
 
+TEST_F(CardDatabase, AKindFilterKeepsTheOrderAndAllKindsGiveTheListAsItIs) {
+    KM_SO_CardData* squad = MakeCard<KM_SO_SquadData>("squad");
+    KM_SO_CardData* spell = MakeCard("spell");
+    const CardList cards{squad, spell, nullptr, squad};
+
+    EXPECT_EQ(KM_SO_CardData::GetCardsByType(cards, KM_CardType::ALL), cards);
+    EXPECT_EQ(KM_SO_CardData::GetCardsByType(cards, KM_CardType::SQUAD), (CardList{squad, squad}));
+    EXPECT_EQ(KM_SO_CardData::GetCardsByType(cards, KM_CardType::SPELL), CardList{spell});
+    EXPECT_TRUE(KM_SO_CardData::GetCardsByType(cards, KM_CardType::UTILITY).empty());
+}
+
 TEST_F(CardDatabase, AModuleCardHidesABuiltInOneAndReplacesAnEarlierModuleCard) {
     KM_SO_CardData* builtIn = Add("bolt");
     KM_SO_CardData* later = MakeCard("bolt");

@@ -8,6 +8,8 @@
 #include "cards/relics/relic_database.h"
 #include "cards/relics/relic_effect.h"
 #include "cards/relics/relic_persistents.h"
+#include "engine/data/json.h"
+#include "engine/data/serializer.h"
 #include "support/game_test.h"
 
 namespace {
@@ -67,6 +69,31 @@ TEST_F(RelicTest, ATimedRelicRunsItsFullTimeAndCountsNothingMeanwhile) {
     EXPECT_EQ(holder.ActiveRelics()[0]->EnemyUnit_DeadCounter(), 0);
     Run(1);
     EXPECT_EQ(effect.applied, 0);
+}
+
+TEST_F(RelicTest, AnEveryCountShowsWhatItCountedTowardsTheNextTime) {
+    struct Case {
+        const char* condition;
+        int count;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"({ "type": "KM_SO_RC_EveryEnemiesKilled", "m_KillAmount": 3 })", 2, "Unit : 2/3"},
+        {R"({ "type": "KM_SO_RC_EveryEnemiesKilled", "m_KillAmount": 3 })", 3, "Unit : 3/3"},
+        {R"({ "type": "KM_SO_RC_EveryCardsPlayed", "m_CardType": "SPELL", "m_CardsAmount": 2 })", 4, "Spell : 2/2"},
+        {R"({ "type": "KM_SO_RC_EveryCardsPlayed", "m_CardType": "SPELL", "m_CardsAmount": 2 })", 5, "Spell : 1/2"},
+        {R"({ "type": "KM_SO_RC_EveryCardsPlayed", "m_CardType": "SPELL", "m_CardsAmount": 0 })", 2, "Spell : 2/0"},
+        {R"({ "type": "KM_SO_RC_EveryVillagesCaptured", "m_CapturedAmount": 2 })", 4, "Village : 4/2"},
+    };
+    for (const Case& test : cases) {
+        KM_SO_RelicCondition* condition = nullptr;
+        FieldReader("test", true).Read(*Json::Parse(test.condition), FieldTypeOf<KM_SO_RelicCondition*>(), &condition);
+        KM_RelicController counter(&relic);
+        counter.SetEnemyUnit_DeadCounter(test.count);
+        counter.SetCapturedVillages(test.count);
+        for (int played = 0; played < test.count; ++played) counter.RegisterCardsPlayed(KM_CardType::SPELL);
+        EXPECT_EQ(condition->GetRequirementsString(counter), test.shown) << test.condition;
+    }
 }
 
 TEST_F(RelicTest, StacksOnlyWhenAllowedAndRemovalEndsEveryCopy) {

@@ -66,6 +66,15 @@ TEST_F(SpellTest, StrikesOnceForEachCastAndReusesItsEffect) {
     EXPECT_EQ(Spells().GetComponentsInChildren<KM_SpellVisualEffect>(true).size(), 1u);
 }
 
+TEST_F(SpellTest, AFallingStrikeThatMeetsNoGroundStillLandsWhereItWasAimed) {
+    const Vec3 offTheMap(-200, 0, -200);
+    Spells().ActivateSpell(Meteor(), offTheMap);
+    StepSeconds(2);
+    const auto effects = Spells().GetComponentsInChildren<KM_SpellVisualEffect>(true);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_FALSE(effects.front()->IsActiveSelf());
+}
+
 TEST_F(SpellTest, MarksForbiddenCellsAgainWhenTheAimIsTakenUpAnew) {
     KM_SO_SpellData* summons = Assets::Clone(Meteor());
     summons->SetSpellTargetings({&Assets::Get<KM_SO_SpellTargeting>("ST_NearOwnBuildings"),

@@ -67,9 +67,11 @@ CardList KM_SO_CardData::GetCardsByLevel(const CardList& cards, int level) {
 }
 
 CardList KM_SO_CardData::GetCardsByType(const CardList& cards, KM_CardType cardType) {
-    return CardLists::Where(cards, [cardType](const KM_SO_CardData* card) {
-        return card && (cardType == KM_CardType::ALL || card->CardType() == cardType);
-    });
+    if (cardType == KM_CardType::ALL) {
+        return cards;
+    }
+    return CardLists::Where(cards,
+                            [cardType](const KM_SO_CardData* card) { return card && card->CardType() == cardType; });
 }
 
 std::string KM_SO_CardData::ModName(const std::string& languageCode) const {

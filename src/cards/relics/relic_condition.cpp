@@ -65,6 +65,7 @@ class EveryAmountCondition : public BattleRelicCondition {
 public:
     std::string GetRequirementsString(const KM_RelicController& relic) const final {
         const int count = Counter(relic);
+        // An amount of 0 is never met; its text shows the bare count rather than divide by it.
         const int remainder = m_Every != 0 ? count % m_Every : count;
         return Progress(Term(), Holds(relic) ? ShownWhenMet(count) : remainder, m_Every);
     }
