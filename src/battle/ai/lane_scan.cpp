@@ -48,11 +48,11 @@ Lane LaneOfferedBy(const KM_Signpost& signpost, const KM_Unit& unit) {
     return WalksForward(unit) ? lanes.CurrentWaypointGroup() : lanes.GetRandomEnemyWaypointGroup();
 }
 
-/// Enemy squads keep together at a fork. Null for a follower that gets there before its leader.
-Lane LaneTakenByLeader(const KM_Unit& unit, Ref<KM_Signpost> signpost) {
-    if (WalksForward(unit) || unit.IsLeader()) return nullptr;
-    const Lane& lane = unit.GetLeader()->Lane().m_CurrentWaypointGroup;
-    return lane && lane->endPoint == signpost ? lane : nullptr;
+/// At a signpost: the player's choice, or for an enemy leader a draw. Enemy squads keep together: a follower takes
+/// whatever lane its leader walks.
+Lane LaneChosenAt(const KM_Signpost& signpost, const KM_Unit& unit) {
+    if (WalksForward(unit) || unit.IsLeader()) return LaneOfferedBy(signpost, unit);
+    return unit.GetLeader()->Lane().m_CurrentWaypointGroup;
 }
 
 Ref<KM_Building> OpposingBase(const KM_Unit& unit) {
@@ -106,8 +106,7 @@ private:
         LanePosition& place = unit.Lane();
         if (const Ref<KM_Signpost> signpost = place.m_NextSignpost;
             signpost && HasArrived(unit, signpost->Position())) {
-            const Lane leaders = LaneTakenByLeader(unit, signpost);
-            TakeLane(unit, signpost, leaders ? leaders : LaneOfferedBy(*signpost, unit));
+            TakeLane(unit, signpost, LaneChosenAt(*signpost, unit));
         }
         place.m_NextWaypoint = GetNextWaypoint(unit);
     }

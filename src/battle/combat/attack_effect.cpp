@@ -138,8 +138,7 @@ public:
 
     void ExecuteAttackEffect(Combatant& attacker, KM_IDamageable&, KM_Projectile*) override {
         KM_Unit* unit = attacker.AsUnit();
-        // An area attack runs this once for each victim.
-        if (!unit || unit->IsDead()) return;
+        if (!unit) return;
         unit->TakeDamage(unit->GetMaxHealth() + TruncateToInt(unit->GetArmor()), unit->Allegiance(), false,
                          m_IgnoreArmor);
         if (VisualEffect()) Instantiate(VisualEffect())->SetPosition(unit->Position());

@@ -50,6 +50,16 @@ TEST_F(Buildings, OnlyThePlayerWearsAVillageDownAndItChangesSidesOnce) {
     EXPECT_EQ(village->StateHistory().size(), stateChanges);
 }
 
+TEST_F(Buildings, ABuildingDoesNotTakeItselfForFallenBeforeItIsReady) {
+    const Ref<KM_Building> keep = Instantiate(Templates::Get("buildings/BuildingID_002"))->GetComponent<KM_Building>();
+    const size_t states = keep->StateHistory().size();
+    StepSeconds(0.5f);
+    EXPECT_EQ(keep->StateHistory().size(), states);
+    keep->Init();
+    keep->TakeDamage(1, KM_Allegiance::PLAYER, false, true);
+    EXPECT_FALSE(keep->IsDisabled());
+}
+
 TEST_F(Buildings, ACapturedVillagesBarTakesThePlayersColours) {
     const Ref<KM_Building> village = Raise("BuildingID_003");
     village->SetWorldUI(

@@ -93,6 +93,15 @@ TEST_F(Attacks, ShotsStrikeExactlyOnceAtAnySpeedAndGoBackToTheirPool) {
     }
 }
 
+TEST_F(Attacks, AShotThatHomesOnAFoeThatFallsEndsThere) {
+    const Ref<KM_Unit> target = Dummy(At(30, 20));
+    const Ref<KM_Unit> attacker = Spawn(Kind(Bow(R"("speed": 5, "isHoming": true)"), "UnitState_Rest"), At(20, 20));
+    attacker->GetAttackBehavior()->PlayAttackSequence(*attacker, *target);
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(World::FindComponent<KM_Projectile>()); }, 3));
+    target->TakeDamage(kHealth, kPlayer, false, true);
+    EXPECT_TRUE(StepUntil([] { return !World::FindComponent<KM_Projectile>(); }, 7));
+}
+
 TEST_F(Attacks, AShotThatMeetsNothingEnds) {
     const Ref<KM_Unit> target = Dummy(At(50, 20));
     Strike(Bow(R"("speed": 5)"), target);
