@@ -64,9 +64,9 @@ void KM_CommanderSelectionUI::BuildLoadout() {
         icon->SetActive(false);
     }
     spawnedLevelUpIconRewards = 0;
-    // A new pick starts from its own first deck and relic, never where the last commander's arrows were left.
     chosenCommanderDeckIndex = 0;
     chosenRelicButtonIndex = -1;
+    // A commander with no starter relic reached starts its run without one, not with the last pick's.
     m_ChosenRelicData = nullptr;
     if (!m_ChosenCommanderData->isPlayable) return;
 
