@@ -128,6 +128,17 @@ TEST_F(Commanders, AStarterRelicOutsideThePlayerRelicsIsOfferedAndACommanderWith
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(Commanders, WithASingleLevelTheBarIsFullAndItsMarksSitAtItsEnd) {
+    KM_SO_GameParameters& parameters = *Curve().m_GameParameters;
+    const int shipped = std::exchange(parameters.MAX_COMMANDER_LEVEL, 1);
+    OpenSelection();
+    parameters.MAX_COMMANDER_LEVEL = shipped;
+    EXPECT_EQ(Player::Find("CommanderSelectionUI/LevelBar/Fill")->GetComponent<Image>()->fillAmount, 1.f);
+    const auto marks = Player::FindAll("CommanderSelectionUI/Marks/LevelMark*");
+    ASSERT_FALSE(marks.empty());
+    for (const auto& mark : marks) EXPECT_EQ(UiRect::Of(*mark).AnchorMin(), Vec2(1, 1));
+}
+
 TEST_F(Commanders, ARunsSkinFindsItsPortraitButNotItsCardIconByItsTranslationID) {
     KM_SO_CommanderSkinDatabase skins;
     KM_CommanderVisual skin;

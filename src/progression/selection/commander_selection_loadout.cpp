@@ -28,6 +28,7 @@ int MaxLevel() {
 }
 
 float ShareOfBar(int level) {
+    // With a single level there is no span to divide: that level fills the bar.
     return MaxLevel() > 0 ? static_cast<float>(level) / static_cast<float>(MaxLevel()) : 1;
 }
 
