@@ -110,19 +110,33 @@ TEST_F(Commanders, EachPickStartsOnItsOwnFirstDeckAndRelic) {
     EXPECT_EQ(window->ChosenDeckData()->deckLocID, "deck_doll_2");
 }
 
-TEST_F(Commanders, AStarterRelicOutsideThePlayerRelicsIsStillOffered) {
-    KM_SO_CommanderData* knight = Curve().m_CommanderDatabase->GetCommanderByID(KNIGHT);
-    const std::vector<KM_SO_CommanderData::CommanderRelic> shipped = knight->commanderRelicList;
+TEST_F(Commanders, AStarterRelicOutsideThePlayerRelicsIsOfferedAndACommanderWithoutOneTakesNone) {
+    const auto relicsOf = [](const std::string& id) -> auto& {
+        return Curve().m_CommanderDatabase->GetCommanderByID(id)->commanderRelicList;
+    };
+    const auto shippedKnight = relicsOf(KNIGHT), shippedDoll = relicsOf("commander_doll");
     KM_SO_RelicData* unlisted = Assets::Create<KM_SO_RelicData>();
     unlisted->SetRelicID("RelicID_UNLISTED");
-    using Relics = std::vector<KM_SO_CommanderData::CommanderRelic>;
-    for (const auto& [relics, chosen] :
-         std::vector<std::pair<Relics, KM_SO_RelicData*>>{{{}, nullptr}, {{{0, unlisted}}, unlisted}}) {
-        knight->commanderRelicList = relics;
-        EXPECT_EQ(OpenSelection()->ChosenRelicData(), chosen);
-    }
-    knight->commanderRelicList = shipped;
+    relicsOf(KNIGHT) = {{0, unlisted}};
+    relicsOf("commander_doll").clear();
+    const auto window = OpenSelection();
+    EXPECT_EQ(window->ChosenRelicData(), unlisted);
+    Hands().Tap("Commanders/Next");
+    EXPECT_EQ(window->ChosenRelicData(), nullptr);
+    relicsOf(KNIGHT) = shippedKnight;
+    relicsOf("commander_doll") = shippedDoll;
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(Commanders, WithASingleLevelTheBarIsFullAndItsMarksSitAtItsEnd) {
+    KM_SO_GameParameters& parameters = *Curve().m_GameParameters;
+    const int shipped = std::exchange(parameters.MAX_COMMANDER_LEVEL, 1);
+    OpenSelection();
+    parameters.MAX_COMMANDER_LEVEL = shipped;
+    EXPECT_EQ(Player::Find("CommanderSelectionUI/LevelBar/Fill")->GetComponent<Image>()->fillAmount, 1.f);
+    const auto marks = Player::FindAll("CommanderSelectionUI/Marks/LevelMark*");
+    ASSERT_FALSE(marks.empty());
+    for (const auto& mark : marks) EXPECT_EQ(UiRect::Of(*mark).AnchorMin(), Vec2(1, 1));
 }
 
 TEST_F(Commanders, ARunsSkinFindsItsPortraitButNotItsCardIconByItsTranslationID) {

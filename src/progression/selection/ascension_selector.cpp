@@ -1,6 +1,8 @@
 #include "progression/selection/ascension_selector.h"
 
+#include "battle_ui/tooltips/tooltip_manager.h"
 #include "battle_ui/widgets/relic_icon_script.h"
+#include "cards/relics/relic_data.h"
 #include "core/data_holders.h"
 #include "core/save/save_data_container.h"
 #include "engine/ui/ui.h"
@@ -79,7 +81,13 @@ void KM_AscensionSelector::DisplayCommanderRelicUIs(const std::vector<KM_SO_Reli
     if (!relics) return;
     for (KM_SO_RelicData* relic : *relics) {
         const auto icon = m_RelicUIPooler.GetPooled<KM_RelicIconScript>();
-        ShowRelicWithTooltip(icon, relic);
+        icon->InitRelic(relic->RelicIcon(), relic, 1);
+        icon->_mouseEnterAction = [icon, relic] {
+            const auto tooltips = KM_TooltipManager::Instance();
+            tooltips->SetRelicComponent(icon);
+            tooltips->ShowTooltipRelic(relic, false);
+        };
+        icon->_mouseExitAction = HideAllTooltips;
         icon->SetActive(true);
         m_ActiveRelicsUI.push_back(icon);
     }

@@ -28,6 +28,7 @@ int MaxLevel() {
 }
 
 float ShareOfBar(int level) {
+    // With a single level there is no span to divide: that level fills the bar.
     return MaxLevel() > 0 ? static_cast<float>(level) / static_cast<float>(MaxLevel()) : 1;
 }
 
@@ -64,9 +65,9 @@ void KM_CommanderSelectionUI::BuildLoadout() {
         icon->SetActive(false);
     }
     spawnedLevelUpIconRewards = 0;
-    // A new pick starts from its own first deck and relic, never where the last commander's arrows were left.
     chosenCommanderDeckIndex = 0;
     chosenRelicButtonIndex = -1;
+    // A commander with no starter relic reached starts its run without one, not with the last pick's.
     m_ChosenRelicData = nullptr;
     if (!m_ChosenCommanderData->isPlayable) return;
 

@@ -111,6 +111,7 @@ void KM_CommanderSelectionUI::OnEscape() {
         scenarios->Hide();
     else if (m_ScenarioDialog->IsActive())
         CloseScenarioDialog();
+    // The deck preview closes alone on this key; the screen under it stays.
     else if (!playerInventoryUI)
         m_BackButton->onClick.Invoke();
 }
@@ -136,7 +137,7 @@ void KM_CommanderSelectionUI::InitCommander(const std::vector<KM_SO_CommanderDat
             commander->IsUnlocked());
     }
     chosenCommanderIndex = 0;
-    buttons.at(0)->Togggle()->SetIsOnWithoutNotify(true);
+    if (!buttons.at(0)->Togggle()->IsOn()) buttons.at(0)->Togggle()->SetIsOn(true);
     PickCommander(commanders.at(0), true);
 }
 
