@@ -30,6 +30,7 @@ void KM_MainShopHeroBriefUI::ShowHeroBrief(Ref<KM_MainShopHeroItem> item) {
     SetActive(true);
     _shopHeroItem = item;
     commanderNameText->SetText(item->DisplayName());
+    // The price shown is the price charged, with the commander that a skin brings along.
     _price->SetText(std::to_string(item->Price()));
     SetBuyButtonState(!item->IsOwned());
 
