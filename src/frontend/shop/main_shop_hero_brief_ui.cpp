@@ -35,7 +35,7 @@ void KM_MainShopHeroBriefUI::ShowHeroBrief(Ref<KM_MainShopHeroItem> item) {
     SetBuyButtonState(!item->IsOwned());
 
     const KM_CommanderVisual* skin = item->CommanderSkin();
-    _heroBriefText->SetText(skin ? KM_Localizer::GetTranslation_Term("Commander Info/" + skin->skinDescriptionID)
+    _heroBriefText->SetText(skin ? KM_Localizer::GetTranslation_Term(skin->skinDescriptionID)
                                  : KM_Localizer::GetCommanderDesc(item->Description()->commanderID));
     const KM_CommanderVisual* look = item->Look();
     PlayPortraitAnimation(look ? look->commanderSkeletonDataAsset : nullptr);
