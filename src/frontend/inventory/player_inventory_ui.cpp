@@ -62,6 +62,9 @@ void KM_PlayerInventoryUI::OnFirstFrame() {
             if (on) ShowDeckBasedOnCardTypeFilter();
         });
     }
+    m_AllFactionFilter->SetIsOn(true);
+    m_AshenDominionFilter->SetIsOn(false);
+    m_LanternAccordFilter->SetIsOn(false);
     ScrollToTop();
 }
 
