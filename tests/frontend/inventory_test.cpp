@@ -110,6 +110,20 @@ TEST_F(Inventory, TheScreenOpensOnEveryFactionWhateverItsOpenerLeft) {
                                                          Count(Record().m_UtilitySaveData));
 }
 
+TEST_F(Inventory, AScreenGivesBackOnlyTheMapsOverlayThatItTook) {
+    Map().SetIsMovingToNode(true);  // another window is open over the map
+    for (const int frames : {3, 0}) {
+        Map().OpenInventory();
+        Step(frames);
+        Map().CloseInventory();
+        Step();
+        EXPECT_FALSE(IsOpen());
+        EXPECT_TRUE(Map().isMovingToNode) << frames;
+    }
+    Map().SetIsMovingToNode(false);
+    EXPECT_FALSE(Map().isMovingToNode);
+}
+
 TEST_F(Inventory, ACardOffersTheSamePairUntilItIsRerolled) {
     const auto pair = [] { return Text("LeftChoice/Previews") + Text("RightChoice/Previews"); };
     Map().LevelUpChosenCard(false, false, KM_CardType::SQUAD);
