@@ -1,6 +1,8 @@
 #include "battle/flow/battle_resources.h"
 #include "battle/map/isometric_camera.h"
 #include "battle/map/isometric_camera_controller.h"
+#include "battle/units/unit.h"
+#include "battle/units/unit_runtime_sets.h"
 #include "battle_ui/hand/battle_card_ui.h"
 #include "battle_ui/hand/card_area_ui.h"
 #include "battle_ui/widgets/card_components.h"
@@ -248,6 +250,37 @@ TEST_F(Hand, ASpellIsAimedAtTheGroundAndComesBackFreeFromAButton) {
     EXPECT_EQ(Mana().GetCurrentMana(), mana - 10);
     EXPECT_FALSE(KM_SpellManager::Instance()->IsAnySpellSelected());
     ExpectNothingHeld();
+}
+
+TEST_F(Hand, AReleasedSpellKeepsItsAimUntilItLandsAndARefusedOneLetsItGo) {
+    KM_SpellManager& spells = *KM_SpellManager::Instance();
+    Vec3 ground{0};
+    spells.IsOnCorrectTargetArea(ground, Vec3(Field(), 0), true);
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "cast");
+        const BattleCardPtr spell = Deal(Assets::Clone(&Assets::Get<KM_SO_SpellData>("SpellID_004_1_0")));
+        SummonAtBase("SquadID_LA_T3_061_1_0", false);
+        const Ref<KM_Unit> enemy = Assets::Get<KM_SO_UnitRuntimeSets>("EnemyUnits").Entities().back();
+        enemy->SetPosition(ground);
+        const int played = Cards().GetCardsPlayed(KM_CardType::SPELL);
+        if (refused) {  // it waits for a card that is still at work, and by its turn it can no longer be paid for
+            const BattleCardPtr busy = Card(0);
+            busy->SetUsageCount(3);
+            busy->CardUI()->StartRoutine(busy->CardUI()->DoPlayCard({}));
+            Hands().Await("the first card at work", [] { return Cards().CanPlayCards(); });
+        }
+        Lift(static_cast<int>(std::ranges::find(Cards().InHand(), spell) - Cards().InHand().begin()));
+        Hands().Release();
+        if (refused) SetMana(0);
+        EXPECT_TRUE(spells.IsAnySpellSelected()) << "the circle shows where the spell will land";
+        EXPECT_EQ(std::ranges::count(spells.SelectedUnits(), enemy), 1);
+        Hands().Wait(1);
+        EXPECT_EQ(Cards().GetCardsPlayed(KM_CardType::SPELL), played + (refused ? 0 : 1));
+        EXPECT_FALSE(spells.IsAnySpellSelected());
+        EXPECT_TRUE(spells.SelectedUnits().empty());
+        ExpectNothingHeld();
+        SetMana(Mana().GetMaxMana());
+    }
 }
 
 TEST_F(Hand, ACardThatIsUsedTwiceIsPaidForOnce) {

@@ -96,6 +96,34 @@ TEST_F(Inventory, AForcedChoiceWithNothingToChooseEnds) {
     EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(Inventory, TheScreenOpensOnEveryFactionWhateverItsOpenerLeft) {
+    Map().OpenInventory();
+    const auto screen = World::FindComponent<KM_PlayerInventoryUI>();
+    screen->StartPreviewDeck();
+    const auto faction = [&](const char* name) { return screen->Object()->FindDeep(name)->GetComponent<Toggle>(); };
+    faction("Dominion")->SetIsOn(true);
+    Step();
+    EXPECT_TRUE(faction("AllFactions")->IsOn());
+    EXPECT_FALSE(faction("Dominion")->IsOn());
+    Hands().Wait(0.5f);
+    EXPECT_EQ(Shown("PlayerInventoryUI/Deck/Face"), Count(Record().m_SquadSaveData) + Count(Record().m_SpellSaveData) +
+                                                         Count(Record().m_UtilitySaveData));
+}
+
+TEST_F(Inventory, AScreenGivesBackOnlyTheMapsOverlayThatItTook) {
+    Map().SetIsMovingToNode(true);  // another window is open over the map
+    for (const int frames : {3, 0}) {
+        Map().OpenInventory();
+        Step(frames);
+        Map().CloseInventory();
+        Step();
+        EXPECT_FALSE(IsOpen());
+        EXPECT_TRUE(Map().isMovingToNode) << frames;
+    }
+    Map().SetIsMovingToNode(false);
+    EXPECT_FALSE(Map().isMovingToNode);
+}
+
 TEST_F(Inventory, ACardOffersTheSamePairUntilItIsRerolled) {
     const auto pair = [] { return Text("LeftChoice/Previews") + Text("RightChoice/Previews"); };
     Map().LevelUpChosenCard(false, false, KM_CardType::SQUAD);

@@ -143,6 +143,12 @@ TEST_F(Title, TheShopChargesWhatItShowsAndRemembersIt) {
     Hands().Tap("MainMenuUI/Shop");
     Hands().Tap("SkinTab");
     EXPECT_TRUE(Shows("commander_doll_skin_002/Buy/=" + std::to_string(price)));
+    Hands().Tap("commander_doll_skin_002/Look");
+    EXPECT_TRUE(Shows("Brief/Buy/=" + std::to_string(price)));
+    const std::string* description = Terms::Find("Commander Info/commander_doll_skin_002_desc", "en");
+    ASSERT_TRUE(description);
+    EXPECT_EQ(Player::Find("Brief/Text")->GetComponent<Label>()->Text(), *description);
+    Hands().Tap("Brief/Close");
     Hands().Tap("commander_doll_skin_002/Buy");
     Hands().Tap("Confirmation/Yes");
     EXPECT_EQ(Diamonds(), 0);

@@ -271,8 +271,12 @@ Routine KM_BattleCardUI::DoPlayCard(Vec3 hitPoint) {
     if (m_Actions.canPlay()) {
         queue.CurrentPlayCardCoroutine = StartRoutine(PlayCardRoutine(hitPoint));
     } else {
-        ReturnToHand();
+        GiveUpPlay();
     }
+}
+
+void KM_BattleCardUI::GiveUpPlay() {
+    ReturnToHand();
 }
 
 Routine KM_BattleCardUI::PlayCardRoutine(Vec3 hitPoint) {

@@ -89,6 +89,8 @@ protected:
     virtual bool TryPlayAt(Vec2 pointer);
     /// Undoes everything that holding the card has done to the battle. Harmless when it is not held.
     virtual void EndHold();
+    /// A play that can no longer be made by its turn gives the card back to the hand.
+    virtual void GiveUpPlay();
 
     Ref<SceneObject> MainPanel() const;
     void SetOpacity(float alpha);

@@ -1,6 +1,7 @@
 #include "battle_ui/hand/spell_card_ui.h"
 
 #include "cards/data/card_data.h"
+#include "cards/data/spell_data.h"
 #include "cards/spells/spell_manager.h"
 #include "core/save/stored_values.h"
 #include "engine/ui/canvas.h"
@@ -37,6 +38,7 @@ bool KM_SpellCardUI::IsOnTopOfUI(Vec2 pointer) const {
 
 void KM_SpellCardUI::AimAt(const Vec3& screenPoint, bool controller) {
     m_IsAiming = true;
+    m_IsCast = false;
     m_PickSpellDelegate();
     Vec3 groundPoint{0};
     const bool valid = KM_SpellManager::Instance()->IsOnCorrectTargetArea(groundPoint, screenPoint, controller);
@@ -52,7 +54,7 @@ void KM_SpellCardUI::StopAiming() {
     if (!std::exchange(m_IsAiming, false)) return;
     SetOpacity(1);
     if (const auto spells = KM_SpellManager::Existing()) {
-        m_UnpickSpellDelegate();
+        if (!m_IsCast) m_UnpickSpellDelegate();
         spells->DeactivateBuildingsBarrier();
         spells->ClearGridMarker();
     }
@@ -76,6 +78,7 @@ bool KM_SpellCardUI::TryPlayAt(Vec2 pointer) {
     Vec3 groundPoint{0};
     if (!KM_SpellManager::Instance()->IsOnCorrectTargetArea(groundPoint, Vec3(pointer, 0))) return false;
 
+    m_IsCast = true;
     StartRoutine(DoPlayCard(groundPoint));
     if (GameData::Lables::IsTutorialRunning()) NoviceBattleControl::Instance()->onCardApply(false);
     const auto isThisSpell = [this](const char* prefix) { return m_CardData->CardID().starts_with(prefix); };
@@ -86,6 +89,13 @@ bool KM_SpellCardUI::TryPlayAt(Vec2 pointer) {
 void KM_SpellCardUI::EndHold() {
     StopAiming();
     KM_BattleCardUI::EndHold();
+}
+
+void KM_SpellCardUI::GiveUpPlay() {
+    // A refused cast leaves no circle behind on the map, unless another card has taken up the aim since.
+    const auto spells = KM_SpellManager::Existing();
+    if (std::exchange(m_IsCast, false) && spells && spells->PickedSpell() == m_CardData) m_UnpickSpellDelegate();
+    KM_BattleCardUI::GiveUpPlay();
 }
 
 void KM_SpellCardUI::DragUpdateFunction() {

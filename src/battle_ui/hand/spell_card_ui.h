@@ -17,6 +17,7 @@ private:
     void DragUpdateFunction() override;
     bool TryPlayAt(Vec2 pointer) override;
     void EndHold() override;
+    void GiveUpPlay() override;
     bool IsAwayFromHand() const;
     bool IsOnTopOfUI(Vec2 pointer) const;
     void AimAt(const Vec3& screenPoint, bool controller);
@@ -26,4 +27,5 @@ private:
     std::function<void()> m_UnpickSpellDelegate;
     Targeting m_SpellTargetingDelegate;
     bool m_IsAiming = false;
+    bool m_IsCast = false;  ///< Released on the map: the spell stays picked until it lands.
 };

@@ -25,6 +25,7 @@ public:
     /// Starts aiming a spell; null stops aiming.
     void PickSpell(KM_SO_SpellData* spellData);
     bool IsAnySpellSelected() const { return m_CurrentSpellData != nullptr; }
+    KM_SO_SpellData* PickedSpell() const { return m_CurrentSpellData; }
     /// Finds the ground point under the pointer (with `controller`, under `screenPoint`) and says whether it can be
     /// struck.
     bool IsOnCorrectTargetArea(Vec3& hitPoint, const Vec3& screenPoint, bool controller = false);

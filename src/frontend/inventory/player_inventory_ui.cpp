@@ -62,6 +62,9 @@ void KM_PlayerInventoryUI::OnFirstFrame() {
             if (on) ShowDeckBasedOnCardTypeFilter();
         });
     }
+    m_AllFactionFilter->SetIsOn(true);
+    m_AshenDominionFilter->SetIsOn(false);
+    m_LanternAccordFilter->SetIsOn(false);
     ScrollToTop();
 }
 
@@ -92,6 +95,7 @@ void KM_PlayerInventoryUI::ShowInventoryUI() {
 void KM_PlayerInventoryUI::HideInventoryUI() {
     CloseInfoPanel();
     KM_InventoryBaseUI::HideInventoryUI();
+    // A screen hidden before its first frame has taken no overlay from the map, and gives none back.
     if (std::exchange(m_CoversWorldMap, false)) KM_WorldMap::Instance()->SetIsMovingToNode(false);
     if (selectState == SelectState::UPGRADE) StopUpgradeTimer();
     KM_WindowsManager::Instance()->DestoryWindowPrefab(Object());

@@ -30,11 +30,12 @@ void KM_MainShopHeroBriefUI::ShowHeroBrief(Ref<KM_MainShopHeroItem> item) {
     SetActive(true);
     _shopHeroItem = item;
     commanderNameText->SetText(item->DisplayName());
+    // The price shown is the price charged, with the commander that a skin brings along.
     _price->SetText(std::to_string(item->Price()));
     SetBuyButtonState(!item->IsOwned());
 
     const KM_CommanderVisual* skin = item->CommanderSkin();
-    _heroBriefText->SetText(skin ? KM_Localizer::GetTranslation_Term("Commander Info/" + skin->skinDescriptionID)
+    _heroBriefText->SetText(skin ? KM_Localizer::GetTranslation_Term(skin->skinDescriptionID)
                                  : KM_Localizer::GetCommanderDesc(item->Description()->commanderID));
     const KM_CommanderVisual* look = item->Look();
     PlayPortraitAnimation(look ? look->commanderSkeletonDataAsset : nullptr);
