@@ -87,7 +87,7 @@ void KM_AIEditorManager::ShowChosenTool() {
 }
 
 void KM_AIEditorManager::UpdateDefault() {
-    // Clicks wait for a rebuild, which takes only a few frames.
+    // No input during a rebuild's few frames: a click could put a second signpost where one is coming back.
     if (IsRebuilding()) return;
     // The camera may come alive after this component.
     if (!m_MainCamera) m_MainCamera = Camera::Main();

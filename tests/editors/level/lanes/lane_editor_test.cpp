@@ -287,6 +287,22 @@ TEST_F(LaneEditor, ARebuildLeavesOutWhatItCannotPlaceAndSaysSo) {
     EXPECT_EQ(fork->GetDirectionByID("Left")->NextSignpost(), lanes->GetSignpostAtGridIndexes({10}));
 }
 
+TEST_F(LaneEditor, AClickWhileLanesAreRebuiltPutsNoSecondSignpostWhereTheRebuildPutsOne) {
+    Place(8);
+    Place(14);
+    Input::Post(InputEvents::MouseMove{ScreenOf(PointOn(8))});
+    Step(2);
+    editor->UndoMapChanges();
+    Input::Post(InputEvents::KeyChange{Key::MouseLeft, true});
+    Step();
+    Input::Post(InputEvents::KeyChange{Key::MouseLeft, false});
+    Step(4);
+    EXPECT_EQ(
+        std::ranges::count_if(lanes->SignpostList(),
+                              [](const auto& signpost) { return signpost->PlacedGridIndexes() == std::vector{8}; }),
+        1);
+}
+
 TEST_F(LaneEditor, ASnapshotTakenWhileLanesAreRebuiltHoldsThemAllAndANewRebuildReplacesAnOldOne) {
     const auto from = Place(7);
     Place(10);
