@@ -48,6 +48,18 @@ TEST_F(RelicEffectTest, ABaseHealthEffectWithoutACalculationStillCapsTheHealth) 
     EXPECT_EQ(Base().GetCurrentHealth(), Base().GetMaxHealth());
 }
 
+TEST_F(RelicEffectTest, CardsGivenByAnEffectThatNamesNoHubArePricedByThePlayers) {
+    auto& hub = Assets::Get<KM_SO_GlobalStatsMod>("PlayerStatsMod");
+    hub.SaveCardIncreaseStatMod(-1, KM_StatsType::USAGE_COST, KM_CardType::SPELL);
+    const size_t before = Cards().GetInHandCards().size();
+    Inline<KM_SO_RelicEffect>(R"({ "type": "KM_SO_RE_GenerateCards", "m_CardDataList": ["SpellID_004_1_0"] })")
+        ->OnStart(relic);
+    ASSERT_TRUE(StepUntil([&] { return Cards().GetInHandCards().size() > before; }, 3));
+    const BattleCardPtr given = Cards().GetInHandCards().back();
+    EXPECT_TRUE(given->IsGenerated());
+    EXPECT_EQ(given->GetUsageCost(), Card("SpellID_004_1_0")->UsageCost() - 1);
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,9 @@
 #include "frontend/menu/main_menu.h"
 
 #include "campaign/scenarios/scenario_selection_ui.h"
+#include "cards/relics/relic_controller.h"
+#include "cards/relics/relic_data.h"
+#include "cards/relics/relic_persistents.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
 #include "core/save/preference_store.h"
@@ -114,6 +117,18 @@ TEST_F(Title, ARunWhoseModAndScenarioAreGoneCanBeDeleted) {
     }
     EXPECT_FALSE(StoredRun());
     EXPECT_TRUE(Shows("NewGame/=New Game"));
+}
+
+TEST_F(Title, ARelicNoLongerKnownIsReportedAndSkippedWhenARunIsLoaded) {
+    ReturnWith(0);
+    const auto run = RunOf("scenario_01");
+    run->m_RelicSaveData = {KM_RelicSaveData("no_such_relic"), KM_RelicSaveData("RelicID_001")};
+    KM_MainMenu::Instance()->LoadGameByGamedata(run);
+
+    EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>{"You try to add null relic you fool!"});
+    const auto& owned = Assets::Get<KM_SO_RelicPersistents>("PlayerRelics").ActiveRelics();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned.front()->RelicData()->RelicID(), "RelicID_001");
 }
 
 TEST_F(Title, ModsCanBePickedOnlyForANewRun) {

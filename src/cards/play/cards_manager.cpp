@@ -176,6 +176,7 @@ BattleCards KM_CardsManager::GenerateCards(const CardList& definitions, KM_SO_Di
         if (discardOverride) {
             definition->SetDiscardBehavior(discardOverride);
         }
+        // An effect that names no hub gives cards of the player's, for a card cannot price itself without one.
         cards.push_back(std::make_shared<KM_BattleCard>(definition, statsMod ? statsMod : m_PlayerGlobalStatsMod));
         cards.back()->SetIsGenerated(true);
     }

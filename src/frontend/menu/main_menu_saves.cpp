@@ -104,8 +104,7 @@ void KM_MainMenu::LoadGameByGamedata(std::shared_ptr<KM_GameData> gameData) {
     KM_SO_RelicPersistents& relics = *m_Shared->m_PlayerRelicPersistents;
     relics.Reset();
     for (const KM_RelicSaveData& saved : gameData->m_RelicSaveData) {
-        if (KM_SO_RelicData* relic = m_Shared->relicDatabase->GetRelicDataByID_Player(saved.m_RelicID))
-            relics.AddRelic(relic, false);
+        relics.AddRelic(m_Shared->relicDatabase->GetRelicDataByID_Player(saved.m_RelicID), false);
     }
     m_Shared->m_ScenarioDataContainer->AssignScenario(
         ScenarioDataManager::Instance()->GetScenarioFromPool_All(gameData->currentScenarioID));
