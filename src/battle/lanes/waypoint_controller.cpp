@@ -25,6 +25,7 @@ void KM_WaypointController::SetCurrentWaypoint(Lane targetWaypointGroup) {
 }
 
 void KM_WaypointController::ChangeCurrentWaypoint() {
+    // A signpost that no lane leaves has nothing to turn to, and no count to wrap around.
     if (playerDirectionWaypointList.empty()) return;
     if (const Ref<KM_AnalyticsManager> analytics = KM_AnalyticsManager::Existing())
         ++analytics->battleAnalytics.laneSwitch_Count;

@@ -163,6 +163,16 @@ TEST_F(Lanes, AMarkerFacesItsLanesFirstStepAlongAnAxisDespiteRounding) {
     }
 }
 
+TEST_F(Lanes, ASignpostThatNoLaneLeavesStaysWithoutALaneWhenTurned) {
+    map.m_PlacedSignPostDataList.push_back({"end", Cell(kLanesEnd), {}});
+    Build();
+    const Ref<KM_Signpost> end =
+        Assets::Get<KM_SO_SignpostRuntimeSets>("Signposts").GetNearestSignpost(Centre(kLanesEnd));
+    ASSERT_TRUE(end->WaypointController()->PlayerDirectionWaypointList().empty());
+    end->WaypointController()->ChangeCurrentWaypoint();
+    EXPECT_EQ(end->WaypointController()->CurrentWaypointGroup(), nullptr);
+}
+
 TEST_F(Lanes, AnEnemyLaneIsDrawnForEvenWhereNoneArrives) {
     const Ref<KM_Signpost> fork = Build();
     RandomGenerator expected = Random::State();

@@ -228,6 +228,16 @@ TEST_F(FieldTest, TheGroundFollowsADraggingFingerOnceControlIsOn) {
         Hands().Release();
         EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(field->GetMidPos()).x - from.x, control ? 200 : 0, 50);
     }
+
+    // Control that comes on in the middle of a drag takes the finger from where it is then.
+    camera->LookAt(field->GetMidPos());
+    KM_IsometricCameraController::Instance()->SetCameraControl(false);
+    Hands().Press(from);
+    Hands().MoveTo(from + Vec2(200, 0));
+    KM_IsometricCameraController::Instance()->SetCameraControl(true);
+    Hands().MoveTo(from + Vec2(240, 0));
+    Hands().Release();
+    EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(field->GetMidPos()).x - from.x, 40, 25);
 }
 
 TEST_F(FieldTest, ABossBarComesDownOutOfTheButtonsAtTheTopOfTheViewButNotBelowItsFeet) {
