@@ -344,6 +344,15 @@ TEST_F(Commanders, TheGameOverSceneWithoutARunGoesBackToTheTitle) {
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
+TEST_F(Commanders, ARunOfACommanderTheGameNoLongerHasStillEnds) {
+    RunWorth(8).commanderID = "commander_retired";
+    const int before = Knight()._commmanderEXP;
+    EndRun();
+    EXPECT_EQ(Player::Find("Experience/Level")->GetComponent<Label>()->Text(), "Lv.2");
+    EXPECT_EQ(Knight()._commmanderEXP, before);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 TEST_F(Commanders, ACommanderAtTheTopShowsMaxFromTheStart) {
     const int top = Curve().m_GameParameters->GetMaxCommanderLevel();
     Knight()._commmanderEXP = Curve().GetTotalExpNeededForLevel(top);
