@@ -72,7 +72,7 @@ TEST_F(Commanders, LevelsBeginAtTheirTotalsAndARunEarnsByItsPace) {
     run.currentSectorNum = 3;
     run.ascensionLevel = 1;
     run.isCampaignWin = true;
-    for (const auto& [seconds, exp] : {std::pair{3600.f, 750000}, {0.f, 0}, {0.001f, INT32_MAX}}) {
+    for (const auto& [seconds, exp] : {std::pair{3600.f, 750000}, {0.f, 0}, {-3600.f, 0}, {0.001f, INT32_MAX}}) {
         run.m_PlayTime = seconds;
         EXPECT_EQ(Curve().CountEXP(), exp) << seconds;
     }
