@@ -72,7 +72,7 @@ TEST_F(Commanders, LevelsBeginAtTheirTotalsAndARunEarnsByItsPace) {
     run.currentSectorNum = 3;
     run.ascensionLevel = 1;
     run.isCampaignWin = true;
-    for (const auto& [seconds, exp] : {std::pair{3600.f, 750000}, {0.f, 0}, {0.001f, INT32_MAX}}) {
+    for (const auto& [seconds, exp] : {std::pair{3600.f, 750000}, {0.f, 0}, {-3600.f, 0}, {0.001f, INT32_MAX}}) {
         run.m_PlayTime = seconds;
         EXPECT_EQ(Curve().CountEXP(), exp) << seconds;
     }
@@ -341,6 +341,15 @@ TEST_F(Commanders, TheGameOverSceneWithoutARunGoesBackToTheTitle) {
     KM_SaveDataContainer::Instance()->UnloadGameData();
     KM_ChangeScreen::Instance()->ChangeScreen(KM_SceneNames::GAMEOVER);
     Hands().AwaitScene(KM_SceneNames::TITLE);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(Commanders, ARunOfACommanderTheGameNoLongerHasStillEnds) {
+    RunWorth(8).commanderID = "commander_retired";
+    const int before = Knight()._commmanderEXP;
+    EndRun();
+    EXPECT_EQ(Player::Find("Experience/Level")->GetComponent<Label>()->Text(), "Lv.2");
+    EXPECT_EQ(Knight()._commmanderEXP, before);
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

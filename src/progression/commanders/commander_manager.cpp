@@ -52,6 +52,7 @@ void KM_SO_CommanderManager::IncreaseCommanderExp(const std::string& commanderID
 int KM_SO_CommanderManager::CountEXP() const {
     const auto container = KM_SaveDataContainer::Instance();
     const KM_GameData* run = container ? container->gameData.get() : nullptr;
+    // No play time earns nothing, and a negative one must not take experience away.
     if (!run || run->m_PlayTime <= 0) return 0;
 
     const auto wins = static_cast<float>(run->m_WinBattleAmount_Count);

@@ -69,6 +69,7 @@ void KM_CommanderLevelUp::AddExp(int amount, bool saveExp) {
         return;
     }
 
+    // A commander the game no longer has still shows its bar, but has nothing to store or report.
     const std::string commanderID = m_CurrentCommanderData ? m_CurrentCommanderData->commanderID : "";
     m_CurrentExp = SaturatedSum(m_CurrentExp, amount);
     const int threshold = GetExpNeededForNextLevel(m_CurrentLevel);

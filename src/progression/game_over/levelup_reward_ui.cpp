@@ -35,6 +35,7 @@ void KM_LevelupRewardUI::ShowRewards() {
         line->OKButton()->onClick.RemoveAll(this);
     }
     KM_AudioManager::Instance()->PlaySfx(m_WinClip, false, false);
+    // A run of a commander the game no longer has unlocks nothing.
     if (!m_CommanderData) return;
 
     const int level = m_CommanderLevelUpAnimated->GetLevel();
