@@ -51,6 +51,7 @@ void KM_GridManager::SelectForPlacing(const Vec3& point, bool props) {
     Ref<SceneObject>& preview = props ? m_PropToPlace : m_AddEntityToPlace;
     const Ref<SceneObject>& holder = props ? m_PlacedPropsHolder : m_AddEntityHolder;
     if (!preview || preview->Name() != model->Prefab()->Name()) {
+        // A copy fresh from the pool may still bear a deleted object's turn, which its footprint knows nothing of.
         const Quat turned = preview ? preview->Rotation() : kNoRotation;
         if (preview) preview->SetActive(false);
         preview = GetPropPrefab(model->Prefab(), holder, 1);

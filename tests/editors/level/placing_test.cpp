@@ -191,3 +191,15 @@ TEST_F(PlacingTest, AQuarterTurnSwapsAFootprintThatMustFitOnTheMapAndDeletingOne
     EXPECT_TRUE(Grid()->PlacedPropList().empty());
     EXPECT_TRUE(Grid()->GridDataList()[44].m_IsAvailable);
 }
+
+TEST_F(PlacingTest, APreviewTakenFreshFromItsPoolStandsUnturnedAsItsFootprintDoes) {
+    PickModel("PropPalette", "plains_oaks");
+    const KM_SO_ModelData* oaks = World::Find("PropPalette")->GetComponent<KM_ModelViewerManager>()->SelectedData();
+    // A turned prop taken away leaves its copy turned in the pool.
+    Grid()->PlaceProp(oaks->Prefab(), oaks->ID(), {44}, PointOn(44), AngleAxis(90, kUp));
+    Grid()->DeletePropsOnSelectedGrids({44}, true);
+    Hands().PressKey(Key::Digit5);
+    HoverOn(20);
+    ASSERT_TRUE(Grid()->PropToPlace());
+    EXPECT_EQ(Grid()->PropToPlace()->Rotation(), kNoRotation);
+}
