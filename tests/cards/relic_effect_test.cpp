@@ -1,6 +1,8 @@
 #include "cards/relics/relic_effect.h"
 #include "battle/buildings/building.h"
 #include "battle/flow/player_base_manager.h"
+#include "battle/units/unit.h"
+#include "battle/units/unit_runtime_sets.h"
 #include "cards/card_battle_test.h"
 #include "cards/relics/relic_controller.h"
 #include "cards/relics/relic_data.h"
@@ -58,6 +60,21 @@ TEST_F(RelicEffectTest, CardsGivenByAnEffectThatNamesNoHubArePricedByThePlayers)
     const BattleCardPtr given = Cards().GetInHandCards().back();
     EXPECT_TRUE(given->IsGenerated());
     EXPECT_EQ(given->GetUsageCost(), Card("SpellID_004_1_0")->UsageCost() - 1);
+}
+
+TEST_F(RelicEffectTest, GiftsToUnitsAreTakenBackEvenWhenTheirSetStillListsUnitsThatAreGone) {
+    Summon("SquadID_AD_T1_002_1_0", true);
+    auto& units = Assets::Get<KM_SO_UnitRuntimeSets>("PlayerUnits");
+    const Ref<KM_Unit> gone = units.Entities().back();
+    auto& gift = Assets::Get<KM_SO_RelicEffect>("RE_AbilityStitches");
+    gift.OnStart(relic);
+    ASSERT_FALSE(Assets::Get<KM_SO_GlobalStatsMod>("PlayerStatsMod").Unit_AdditionalAbilities().empty());
+
+    Destroy(gone->Object());
+    Step();
+    if (std::ranges::count(units.Entities(), gone) == 0) units.Add(gone);  // As when its battle's scene has gone.
+    gift.OnEnd(relic);
+    EXPECT_TRUE(Assets::Get<KM_SO_GlobalStatsMod>("PlayerStatsMod").Unit_AdditionalAbilities().empty());
 }
 
 }  // namespace

@@ -182,6 +182,20 @@ TEST_F(Title, TheShopChargesWhatItShowsAndRemembersIt) {
     EXPECT_TRUE(Shows("commander_doll_skin_002/Owned"));
 }
 
+TEST_F(Title, EveryCommandersBriefDescribesItWhateverKindOfGoodsItIs) {
+    ReturnWith(0);
+    KM_SO_CommanderData* doll = KM_SaveDataContainer::Instance()->commanderDatabase->GetCommanderByID("commander_doll");
+    const KM_ResourceType kind = std::exchange(doll->resourceType, KM_ResourceType::Diamond);
+    Hands().Tap("MainMenuUI/Shop");
+    Hands().Tap("commander_knight/Look");
+    Hands().Tap("Brief/Close");
+    Hands().Tap("commander_doll/Look");
+    EXPECT_EQ(Player::Find("Brief/Text")->GetComponent<Label>()->Text(),
+              KM_Localizer::GetCommanderDesc("commander_doll"));
+    EXPECT_TRUE(Player::Find("Brief/Buy")->GetComponent<Button>()->Interactable());
+    doll->resourceType = kind;
+}
+
 TEST_F(Title, TheHeaderCountsNineStepsTowardsEachNewBalanceAndShortensThousands) {
     ReturnWith(100);
     const Ref<Label> label = Hands().AwaitObject("Header/Chip/Label")->GetComponent<Label>();

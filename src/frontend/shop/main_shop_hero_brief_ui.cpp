@@ -32,6 +32,7 @@ void KM_MainShopHeroBriefUI::ShowHeroBrief(Ref<KM_MainShopHeroItem> item) {
     commanderNameText->SetText(item->DisplayName());
     // The price shown is the price charged, with the commander that a skin brings along.
     _price->SetText(std::to_string(item->Price()));
+    // Any commander, whatever its kind of goods, is filled in whole: no brief keeps the last one's state and words.
     SetBuyButtonState(!item->IsOwned());
 
     const KM_CommanderVisual* skin = item->CommanderSkin();
