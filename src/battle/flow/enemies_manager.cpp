@@ -94,7 +94,7 @@ float KM_EnemiesManager::GetChunkTimer() const {
     const float increase =
         m_PlayerGlobalStatsMod->IncreaseChunkTimeMod() + m_EnemyGlobalStatsMod->IncreaseChunkTimeMod();
     const float pace =
-        1 + m_PlayerGlobalStatsMod->MultiplyChunkTimeMod() + m_EnemyGlobalStatsMod->MultiplyChunkTimeMod();
+        m_PlayerGlobalStatsMod->MultiplyChunkTimeMod() + m_EnemyGlobalStatsMod->MultiplyChunkTimeMod() + 1;
     const float length = (RunningChunk().ChunkDuration() + increase) / pace;
     // Nothing over a pace of nothing would hold the waves in this chunk for good.
     if (std::isnan(length)) return kShortestChunk;

@@ -19,8 +19,8 @@ void KM_CardInventoryButton::UpdateButtonWithAssignedData(int discountValue) {
     if (kind != KM_CardType::SQUAD) UpdateButtonIconImage(CardFace::Icon(*card));
     UpdateButtonNameAndDescByAssignedData();
     UpdateButtonManaCost(std::to_string(card->UsageCost()));
-    ShowPrice(card->ShopCost(),
-              PlayerStatsMod()->GetCardShopPriceMod(kind) + EnemyStatsMod()->GetCardShopPriceMod(kind), discountValue);
+    ShowPrice(card->ShopCost(), PlayerStatsMod()->GetCardShopPriceMod(kind), EnemyStatsMod()->GetCardShopPriceMod(kind),
+              discountValue);
     UpdateRarityIconImage(card->CardTier());
     ToggleLevelupFrame(card->CardLevel() > 1);
     Object()->SetName(CardFace::Name(*card));

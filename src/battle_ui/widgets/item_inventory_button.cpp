@@ -114,8 +114,8 @@ void KM_ItemInventoryButton::ToggleLevelupFrame(bool isLeveledUp) {
         isLeveledUp ? CardSprites()->LeveledUpFrame() : CardSprites()->NotLeveledUpFrame();
 }
 
-void KM_ItemInventoryButton::ShowPrice(int shopCost, float priceMod, int percentPaid) {
-    float price = std::max(0.0f, static_cast<float>(shopCost) * (1 + priceMod));
+void KM_ItemInventoryButton::ShowPrice(int shopCost, float playerPriceMod, float enemyPriceMod, int percentPaid) {
+    float price = std::max(0.0f, static_cast<float>(shopCost) * (1 + playerPriceMod + enemyPriceMod));
     if (percentPaid != 0) price = price * (static_cast<float>(percentPaid) / 100);
     m_ItemInventoryUI->buyPriceText->SetText(FormatFloat(price));
 }

@@ -84,7 +84,7 @@ protected:
     }
     bool IsInteractable() const;
     /// `priceMod` is the fraction by which prices are raised; a `percentPaid` of 0 means in full.
-    void ShowPrice(int shopCost, float priceMod, int percentPaid);
+    void ShowPrice(int shopCost, float playerPriceMod, float enemyPriceMod, int percentPaid);
 
     static KM_SO_CardUISettings* CardSprites();
     static KM_SO_GlobalStatsMod* PlayerStatsMod();

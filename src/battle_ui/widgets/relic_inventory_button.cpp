@@ -18,7 +18,7 @@ void KM_RelicInventoryButton::UpdateButtonWithAssignedData(int /*discountValue*/
     const KM_SO_ImageDatabase& images = *ScripableDataSaver::Instance()->imageDatabase;
 
     UpdateButtonIconImage(relic.isMod ? images.GetRelicSpriteByID(relic.RelicIconSpriteImageID()) : relic.RelicIcon());
-    ShowPrice(relic.RelicShopCost(), PlayerStatsMod()->Relic_ShopPriceMod() + EnemyStatsMod()->Relic_ShopPriceMod(), 0);
+    ShowPrice(relic.RelicShopCost(), PlayerStatsMod()->Relic_ShopPriceMod(), EnemyStatsMod()->Relic_ShopPriceMod(), 0);
     UpdateRarityIconImage(relic.RelicTier());
     UpdateButtonNameAndDescByAssignedData();
     Object()->SetName(relic.GetRelicName());
