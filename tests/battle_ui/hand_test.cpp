@@ -283,6 +283,27 @@ TEST_F(Hand, AReleasedSpellKeepsItsAimUntilItLandsAndARefusedOneLetsItGo) {
     }
 }
 
+TEST_F(Hand, AFullerHandFansWiderAndStandsCloser) {
+    // The battle's hand: a fan of 14 degrees whose middle card stands 14 high, and no spacing below six cards.
+    KM_SO_CardData* squad = Cards().GetInHandCards(KM_CardType::SQUAD).at(0)->CardData();
+    const Ref<RowLayout> row = Cards().CardAreaUI()->Object()->FindDeep("Hand")->GetComponent<RowLayout>();
+    for (const int count : {5, 6, 8}) {
+        while (Cards().GetInHandCardsCount() < count) Deal(squad);
+        Hands().Wait(1);
+        SCOPED_TRACE(count);
+        const std::vector<Ref<KM_BattleCardUI>> cards = Cards().CardAreaUI()->ActiveCards();
+        ASSERT_EQ(std::ssize(cards), count);
+        const float middle = static_cast<float>(count - 1) / 2;
+        for (const Ref<KM_BattleCardUI>& card : cards) {
+            const float fromMiddle = static_cast<float>(card->Object()->SiblingIndex()) - middle;
+            EXPECT_NEAR(card->DefCardPosition().y, 14 * (1 - 0.75f * std::abs(fromMiddle)), 1e-4f);
+            const Quat tilt = FromEuler({0, 0, -14.f / static_cast<float>(count) * fromMiddle});
+            EXPECT_NEAR(std::abs(glm::dot(card->DefCardRotation(), tilt)), 1, 1e-6f) << fromMiddle;
+        }
+        EXPECT_FLOAT_EQ(row->Spacing(), count < 6 ? 0.f : -5.f * static_cast<float>(count));
+    }
+}
+
 TEST_F(Hand, ACardThatIsUsedTwiceIsPaidForOnce) {
     const BattleCardPtr card = Deal(MakeCard<KM_SO_UtilityCardData>("Echo", 10));
     card->SetUsageCount(2);

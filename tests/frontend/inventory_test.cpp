@@ -106,8 +106,8 @@ TEST_F(Inventory, TheScreenOpensOnEveryFactionWhateverItsOpenerLeft) {
     EXPECT_TRUE(faction("AllFactions")->IsOn());
     EXPECT_FALSE(faction("Dominion")->IsOn());
     Hands().Wait(0.5f);
-    EXPECT_EQ(Shown("PlayerInventoryUI/Deck/Face"), Count(Record().m_SquadSaveData) + Count(Record().m_SpellSaveData) +
-                                                         Count(Record().m_UtilitySaveData));
+    EXPECT_EQ(Shown("PlayerInventoryUI/Deck/Face"),
+              Count(Record().m_SquadSaveData) + Count(Record().m_SpellSaveData) + Count(Record().m_UtilitySaveData));
 }
 
 TEST_F(Inventory, AScreenGivesBackOnlyTheMapsOverlayThatItTook) {

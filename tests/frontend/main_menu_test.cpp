@@ -196,6 +196,18 @@ TEST_F(Title, EveryCommandersBriefDescribesItWhateverKindOfGoodsItIs) {
     doll->resourceType = kind;
 }
 
+TEST(SkinPrice, IsTheWholePartOfItsShareWorkedOutInSinglePrecision) {
+    const struct {
+        int price, profit, charged;
+    } cases[] = {{500, 80, 400}, {250, 33, 82}, {300, 21, 62}, {300, 100, 300}, {300, 0, 0}};
+    for (const auto& [price, profit, charged] : cases) {
+        KM_CommanderVisual skin;
+        skin.skinPrice = price;
+        skin.skinProfit = profit;
+        EXPECT_EQ(skin.ChargedPrice(), charged) << price << " at " << profit << "%";
+    }
+}
+
 TEST_F(Title, TheHeaderCountsNineStepsTowardsEachNewBalanceAndShortensThousands) {
     ReturnWith(100);
     const Ref<Label> label = Hands().AwaitObject("Header/Chip/Label")->GetComponent<Label>();

@@ -236,6 +236,7 @@ void KM_BattleCardUI::RotateCardToZeroAngle() {
 void KM_BattleCardUI::SetRestPose(const Vec3& localPosition, float degrees, float seconds) {
     m_DefCardPosition = localPosition;
     m_DefCardRotation = FromEuler({0, 0, degrees});
+    // A card under the finger learns its new place in the fan but goes there only once it is let go.
     if (m_IsHeld || isLongBtn) return;
 
     if (!GameData::Lables::IsTutorialRunning()) m_Canvas->sortingOrder = DefaultSortingOrder();
