@@ -97,6 +97,12 @@ TEST_F(Modules, WhatIsWrongIsNamedAndSkipped) {
          1, 3},
         {"mod_data.json", "[\"squad_data\"]", "[\"../../../out\"]", "not a plain file name", 0, 3},
         {"mod_data.json", "\"data\"", "\"date\"", "module fair, mod_data.json", 0, 2},
+        {"mod_data.json", "\"squad_data\": [", "\"squads\": [",
+         "mod_data.json, mandatory_files: \"squads\" is none of content, scenario, title, dialog, relic_data, "
+         "utility_data, spell_data or squad_data",
+         1, 3},
+        {"mod_data.json", "[\"squad_data\"]", "\"squad_data\"",
+         "mod_data.json, squad_data: \"squad_data\" is not a list of file names", 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
