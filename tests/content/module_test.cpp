@@ -2,8 +2,10 @@
 #include "battle/units/unit_data.h"
 #include "campaign/events/even_data_manager.h"
 #include "campaign/scenarios/scenario_data_manager.h"
+#include "cards/data/card_database.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
+#include "cards/relics/relic_database.h"
 #include "content/images/image_database.h"
 #include "content/images/image_importer.h"
 #include "content/loading/event_mod_manager.h"
@@ -78,6 +80,24 @@ TEST_F(Modules, TheBaseModuleAndTheExampleLoadWithoutComplaint) {
     EXPECT_FLOAT_EQ(Squads()[0]->SquadMembers()[0].m_UnitData->NormalAttackBehavior()->CriticalRate(), 0.1f);
 }
 
+TEST_F(Modules, AModuleWrittenFromTheDocsAloneLoadsWithoutComplaint) {
+    const std::string written = Files::AssetFolder() + "/../tests/play/files/ember_road/";
+    for (const char* ending : {".json", ".png"}) {
+        for (const std::string& file : Files::ListTree(written, ending))
+            Put("ember_road/" + file, *Files::Read(written + file));
+    }
+    EXPECT_EQ(Load(), "");
+    EXPECT_EQ(ScenarioDataManager::Instance()->GetAllScenarioID().back(), "ember_march");
+    EXPECT_TRUE(Events().GetEventWithIDFromPool_All("inn_left"));
+    EXPECT_EQ(Text("inn_title", "de"), "Das Aschewirtshaus");
+    EXPECT_TRUE(loader->SO_RelicDatabase->GetRelicDataByID_Player("ember_charm"));
+    EXPECT_TRUE(loader->SO_SpellDatabase->GetCardDataById("cinder"));
+    EXPECT_TRUE(loader->SO_ImageDatabase->GetRelicSpriteByID("ember_charm"));
+    EXPECT_TRUE(loader->SO_ImageDatabase->GetPortraitSpriteByID("innkeeper"));
+    ASSERT_EQ(Squads().size(), 2);
+    EXPECT_FLOAT_EQ(Squads()[1]->SquadMembers()[0].m_UnitData->UnitStats().MoveSpeed(), 3.5f);
+}
+
 TEST_F(Modules, WhatIsWrongIsNamedAndSkipped) {
     struct Case {
         const char *file, *from, *to, *complaint;
@@ -97,6 +117,12 @@ TEST_F(Modules, WhatIsWrongIsNamedAndSkipped) {
          1, 3},
         {"mod_data.json", "[\"squad_data\"]", "[\"../../../out\"]", "not a plain file name", 0, 3},
         {"mod_data.json", "\"data\"", "\"date\"", "module fair, mod_data.json", 0, 2},
+        {"mod_data.json", "\"squad_data\": [", "\"squads\": [",
+         "mod_data.json, mandatory_files: \"squads\" is none of content, scenario, title, dialog, relic_data, "
+         "utility_data, spell_data or squad_data",
+         1, 3},
+        {"mod_data.json", "[\"squad_data\"]", "\"squad_data\"",
+         "mod_data.json, squad_data: \"squad_data\" is not a list of file names", 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);

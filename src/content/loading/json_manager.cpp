@@ -18,6 +18,7 @@
 #include "content/modules/module_files.h"
 #include "content/modules/modules_database.h"
 #include "core/shell/localizer.h"
+#include "engine/data/strings.h"
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "progression/commanders/commander_database.h"
@@ -31,6 +32,15 @@ using Layout = KM_FileDirectoryManager;
 /// Older modules lack the files of relics and cards; they are given empty ones.
 bool IsSuppliedWhenAbsent(const ModuleFile& file) {
     return std::string_view(file.descriptorKey).ends_with("_data");
+}
+
+/// "content, scenario, ... or squad_data", as a descriptor lists them.
+std::string KindsOfFile() {
+    std::vector<std::string> keys;
+    for (const ModuleFile& file : ModuleFile::All()) keys.emplace_back(file.descriptorKey);
+    const std::string last = keys.back();
+    keys.pop_back();
+    return Join(keys, ", ") + " or " + last;
 }
 
 constexpr int kCoverSide = 512;
@@ -148,6 +158,11 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
     module->modName = name;
     module->mod_folderPath = modFolderPath;
     module->mod_data = descriptor.Dump();
+    for (const Json::Member& member : descriptor["data"]["mandatory_files"].Members()) {
+        if (std::ranges::none_of(ModuleFile::All(),
+                                 [&](const ModuleFile& file) { return member.key == file.descriptorKey; }))
+            Complain("mandatory_files", fmt::format("\"{}\" is none of {}", member.key, KindsOfFile()));
+    }
     bool completed = false;
     for (const ModuleFile& file : ModuleFile::All()) {
         const bool isAbsent =
@@ -173,6 +188,8 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
 
 void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries,
                                      bool makesMissing) {
+    if (!entries.IsNull() && !entries.IsArray())
+        return Complain(file.descriptorKey, entries.Dump().substr(0, 40) + " is not a list of file names");
     for (const Json& entry : entries.Items()) {
         if (!Files::IsPlainName(entry.AsString())) {
             Complain(file.descriptorKey, entry.Dump() + " is not a plain file name");

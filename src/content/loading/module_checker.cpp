@@ -48,9 +48,14 @@ struct Rule {
 
 /// A path of keys from the entry: "a.b" goes into objects, "a[]" through each item of a list, "{}" takes the keys.
 struct Field {
+    /// What the value at the end of the path must be; the reader reads anything else as empty.
+    enum class Shape { One, List, Object };
     const char* path;
     const Rule* rule;
+    Shape shape = Shape::One;
 };
+constexpr Field::Shape kList = Field::Shape::List;
+constexpr Field::Shape kObject = Field::Shape::Object;
 
 /// One content file: where its entries are, and what their keys name.
 struct FileRules {
@@ -173,6 +178,17 @@ std::string LoadedPassageProblem(const Context& c, const Json& value) {
     return fmt::format("names no passage \"{}\"", id);
 }
 
+/// The event window shows an animation only for an "anim" portrait; a "static" one needs a still picture.
+std::string PortraitProblem(const Context& c, const Json& value) {
+    const std::string& id = value.AsString();
+    const Json& type = c.entry["portrait"]["type"];
+    if (type.IsNull()) return fmt::format("is \"{}\", but \"portrait\" has no \"type\", static or anim", id);
+    if (id == KM_Event::Portrait::CURRENT_COMMANDER || c.game.images->GetPortraitSpriteByID(id)) return {};
+    if (!c.game.images->GetSkeletonDataByID(id)) return fmt::format("names no portrait \"{}\"", id);
+    if (type.AsString() != "static") return {};
+    return fmt::format("names the animation \"{}\", which a \"static\" portrait cannot show", id);
+}
+
 template <class Enum>
 bool IsNameOf(const Context& /*c*/, const std::string& value) {
     return ParseEnum<Enum>(value).has_value();
@@ -231,10 +247,7 @@ const Rule kCardIcon{"card icon", [](const Context& c, const std::string& id) {
 const Rule kRelicIcon{"relic icon", [](const Context& c, const std::string& id) {
                           return c.game.images->GetRelicSpriteByID(id) != nullptr;
                       }};
-const Rule kPortrait{"portrait", [](const Context& c, const std::string& id) {
-                         return id == KM_Event::Portrait::CURRENT_COMMANDER ||
-                                c.game.images->GetPortraitSpriteByID(id) || c.game.images->GetSkeletonDataByID(id);
-                     }};
+const Rule kPortrait{"portrait", nullptr, Rule::Style::Id, PortraitProblem};
 const Rule kBackground{"event background", [](const Context& c, const std::string& id) {
                            return c.game.images->GetEventSpriteByID(id) != nullptr;
                        }};
@@ -301,8 +314,8 @@ std::vector<Field> CardFields(const Rule& sameKind, std::vector<Field> own) {
                                  {"desc", &kModuleText},
                                  {"image_id", &kCardIcon},
                                  {"target_commanders", &kOwner},
-                                 {"upgrade_to", &sameKind},
-                                 {"card_effect", &kCardEffect},
+                                 {"upgrade_to", &sameKind, kList},
+                                 {"card_effect", &kCardEffect, kList},
                                  {"discard_behavior", &kDiscardBehavior},
                                  {"in_hand_behavior", &kInHandBehavior},
                                  {"perk_data", &kPerk}};
@@ -316,33 +329,33 @@ const std::vector<FileRules>& AllRules() {
     static const std::vector<FileRules> rules = {
         {&KM_SO_Module::event_content_Asset,
          {},
-         {{"biome", &kBiome},
+         {{"biome", &kBiome, kList},
           {"eventImg", &kBackground},
           {"portrait.type", &kPortraitType},
           {"portrait.image_id", &kPortrait},
-          {"title", &kTextReference},
-          {"dialog", &kTextReference},
+          {"title", &kTextReference, kObject},
+          {"dialog", &kTextReference, kObject},
           {"battle.battleID", &kBattle},
-          {"command", &kCommand},
-          {"choice[].dialog", &kTextReference},
-          {"choice[].require", &kRequirement}},
+          {"command", &kCommand, kList},
+          {"choice[].dialog", &kTextReference, kObject},
+          {"choice[].require", &kRequirement, kList}},
          nullptr,
          [](const std::string& id) { return EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id); }},
         {&KM_SO_Module::scenarioAsset,
          {},
-         {{"title", &kTextReference},
-          {"desc", &kTextReference},
+         {{"title", &kTextReference, kObject},
+          {"desc", &kTextReference, kObject},
           {"gamemode", &kGameMode},
           {"sector_data[].bossID", &kBoss},
-          {"sector_data[].biome", &kBiome},
-          {"sector_data[].elite_event", &kLoadedPassage},
-          {"sector_data[].boss_event", &kLoadedPassage},
+          {"sector_data[].biome", &kBiome, kList},
+          {"sector_data[].elite_event", &kLoadedPassage, kList},
+          {"sector_data[].boss_event", &kLoadedPassage, kList},
           {"sector_data[].sector_end_event", &kLoadedPassage},
           {"sector_data[].custom_event[].index", &kPinnedRow},
           {"sector_data[].custom_event[].target_event_id", &kLoadedPassage},
-          {"sector_data[].custom_event[].target_commanders", &kCommander},
+          {"sector_data[].custom_event[].target_commanders", &kCommander, kList},
           {"enemy_relic[].relic_data[].relicID", &kEnemyRelic}}},
-        {&KM_SO_Module::event_title_Asset, {}, {{"", &kPassage}}, &kStarterList},
+        {&KM_SO_Module::event_title_Asset, {}, {{"", &kPassage, kList}}, &kStarterList},
         {&KM_SO_Module::dialogAsset, {}, {{"{}", &kLanguage}}},
         {&KM_SO_Module::relic_data_Asset,
          {},
@@ -350,19 +363,19 @@ const std::vector<FileRules>& AllRules() {
           {"desc", &kModuleText},
           {"image_id", &kRelicIcon},
           {"target_commanders", &kOwner},
-          {"relic_effect", &kRelicEffect},
-          {"require", &kRelicCondition}}},
+          {"relic_effect", &kRelicEffect, kList},
+          {"require", &kRelicCondition, kList}}},
         {&KM_SO_Module::utility_data_Asset, {}, CardFields(kUtilityCard, {})},
         {&KM_SO_Module::spell_data_Asset,
          {},
-         CardFields(kSpellCard, {{"spell_effect", &kSpellEffect},
+         CardFields(kSpellCard, {{"spell_effect", &kSpellEffect, kList},
                                  {"sfx", &kSound},
                                  {"visual_effect", &kVisualEffect},
                                  {"spell_targeting", &kSpellTargeting}})},
         {&KM_SO_Module::squad_data_Asset,
          {"player_squad", "enemy_squad"},
          CardFields(kSquadCard, {{"unit_size", &kUnitSize},
-                                 {"ability", &kAbility},
+                                 {"ability", &kAbility, kList},
                                  {"sfx", &kSound},
                                  {"projectile_prefab", &kProjectile},
                                  {"projectile_motion", &kProjectileMotion},
@@ -377,13 +390,34 @@ const std::vector<FileRules>& AllRules() {
 }
 
 using Leaf = std::function<void(const Json& value, const std::string& shown)>;
+/// Where the path meets a value of the wrong shape: where, and what it is instead.
+using Misfit = std::function<void(const std::string& shown, const std::string& problem)>;
 
-void Walk(const Json& node, std::string_view path, const std::string& shown, const Leaf& leaf) {
+/// How a value is quoted in a complaint.
+std::string Shown(const Json& value) {
+    if (value.IsArray()) return "a list";
+    if (value.IsObject()) return "an object";
+    if (value.IsString()) return fmt::format("\"{}\"", value.AsString().substr(0, 40));
+    return value.Dump();
+}
+
+void Walk(const Json& node, std::string_view path, const std::string& shown, Field::Shape shape, const Leaf& leaf,
+          const Misfit& misfit) {
+    if (node.IsNull()) return;
     if (path.empty()) {
-        if (node.IsArray()) {
-            for (const Json& item : node.Items()) leaf(item, shown);
-        } else if (!node.IsNull()) {
-            leaf(node, shown);
+        if (shape == Field::Shape::List && !node.IsArray())
+            return misfit(shown, fmt::format("is {}, not a list", Shown(node)));
+        if (shape == Field::Shape::Object && !node.IsObject())
+            return misfit(shown, fmt::format("is {}, not an object with \"key\" and \"type\"", Shown(node)));
+        if (shape == Field::Shape::One && (node.IsArray() || node.IsObject()))
+            return misfit(shown, fmt::format("is {}, not a single value", Shown(node)));
+        if (!node.IsArray()) return leaf(node, shown);
+        for (const Json& item : node.Items()) {
+            if (item.IsArray() || item.IsObject()) {
+                misfit(shown, fmt::format("holds {}, not a single value", Shown(item)));
+            } else {
+                leaf(item, shown);
+            }
         }
         return;
     }
@@ -391,16 +425,24 @@ void Walk(const Json& node, std::string_view path, const std::string& shown, con
     std::string_view segment = path.substr(0, dot);
     const std::string_view rest = dot == path.npos ? "" : path.substr(dot + 1);
     if (segment == "{}") {
+        if (!node.IsObject()) return misfit(shown, fmt::format("is {}, not an object", Shown(node)));
         for (const Json::Member& member : node.Members()) leaf(Json(member.key), shown);
         return;
     }
     const bool isEach = segment.ends_with("[]");
     if (isEach) segment.remove_suffix(2);
     const std::string named = shown + (shown.empty() ? "" : ".") + std::string(segment);
+    if (!node.IsObject()) {
+        // An entry that is no object is the reader's to name.
+        if (!shown.empty()) misfit(shown, fmt::format("is {}, not an object", Shown(node)));
+        return;
+    }
     const Json& child = node[segment];
-    if (!isEach) return Walk(child, rest, named, leaf);
+    if (!isEach) return Walk(child, rest, named, shape, leaf, misfit);
+    if (child.IsNull()) return;
+    if (!child.IsArray()) return misfit(named, fmt::format("is {}, not a list", Shown(child)));
     for (int i = 0; i < Count(child.Items()); ++i)
-        Walk(child.Items()[i], rest, fmt::format("{}[{}]", named, i + 1), leaf);
+        Walk(child.Items()[i], rest, fmt::format("{}[{}]", named, i + 1), shape, leaf, misfit);
 }
 
 /// An empty value stands for a key left out.
@@ -435,11 +477,16 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
                     const std::string problem = ProblemOf(*file.entryName, context, Json(id));
                     if (!problem.empty()) complain(id, "", problem);
                 }
+                std::set<std::string> misfits;  // A wrong object is named once, not once for each key in it.
+                const Misfit misfit = [&](const std::string& shown, const std::string& problem) {
+                    if (misfits.insert(shown).second) complain(id, shown, problem);
+                };
                 for (const Field& field : file.fields) {
-                    Walk(node, field.path, "", [&](const Json& value, const std::string& shown) {
+                    const Leaf leaf = [&](const Json& value, const std::string& shown) {
                         const std::string problem = ProblemOf(*field.rule, context, value);
                         if (!problem.empty()) complain(id, shown, problem);
-                    });
+                    };
+                    Walk(node, field.path, "", field.shape, leaf, misfit);
                 }
             }
         }

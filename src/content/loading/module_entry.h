@@ -7,6 +7,7 @@
 #include "content/text_content.h"
 #include "engine/data/enums.h"
 #include "engine/data/json.h"
+#include "engine/data/strings.h"
 
 /// Makes the entry that is being read unusable; the reader logs it and goes on with the next.
 struct BadEntry : std::runtime_error {
@@ -44,7 +45,11 @@ public:
     template <class Enum>
     Enum Named(const char* key) const {
         if (const std::optional<Enum> value = ParseEnum<Enum>(Text(key))) return *value;
-        Refuse(key, "one of its names");
+        std::vector<std::string> names;
+        for (const Enum value : EnumValues<Enum>()) names.push_back(EnumName(value));
+        const std::string last = names.back();
+        names.pop_back();
+        Refuse(key, Join(names, ", ") + " or " + last);
     }
     /// What `find` gives for each id of the list; ids that name nothing are left out.
     template <class Database, class Owner, class T>
