@@ -167,6 +167,7 @@ void KM_Building::TakeDamage(int damage, KM_Allegiance attackerAllegiance, bool,
 
 void KM_Building::WearDown(int points) {
     m_CurrentAllegiancePoint = std::max(m_CurrentAllegiancePoint - points, 0);
+    // A village already won is not won again: no second capture counted, no restart of its graph.
     if (m_CurrentAllegiancePoint == 0 && m_CurrentAllegiance != KM_Allegiance::PLAYER)
         ChangeBuildingAllegiance(KM_Allegiance::PLAYER);
 }
@@ -272,6 +273,10 @@ KM_SO_Attack* KM_Building::GetAttackBehavior() const {
     return m_BuildingData ? m_BuildingData->AttackBehavior() : nullptr;
 }
 
+int KM_Building::GetAttackCountBeforeRest() const {
+    return m_BuildingData ? Combatant::GetAttackCountBeforeRest() : std::numeric_limits<int>::min();
+}
+
 Vec3 KM_Building::GetProjectileSpawnPosition() const {
     return projectileSource ? projectileSource->Position() : Position();
 }
@@ -279,6 +284,7 @@ Vec3 KM_Building::GetProjectileSpawnPosition() const {
 void KM_Building::SetWorldUI(Ref<KM_WorldObjectUI> widget) {
     m_BuildingUI = widget->GetComponent<KM_BuildingUI>();
     m_BuildingUI->SetHealtBarImageBasedOnAllegiance(m_CurrentAllegiance);
+    // A village's bar shows its capture points, as every hit leaves it, and not its health, which never drops.
     RefreshBar();
     m_BuildingUI->Show();
 }

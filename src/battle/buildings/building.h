@@ -55,6 +55,8 @@ public:
     float GetArmor() const override;
     float GetViewDistance() const override;
     KM_SO_Attack* GetAttackBehavior() const override;
+    /// Without a definition a count that the cycle's counter never reaches.
+    int GetAttackCountBeforeRest() const override;
     void TakeDamage(int damage, KM_Allegiance attackerAllegiance, bool isCritical, bool ignoreArmor) override;
     void RestoreHealth(int healthRestored) override;
 

@@ -72,6 +72,17 @@ TEST_F(Buildings, ACapturedVillagesBarTakesThePlayersColours) {
     EXPECT_EQ(fill->sprite, &Assets::Get<Sprite>("bar_fill_green"));
 }
 
+TEST_F(Buildings, AVillageHandedABarAgainShowsThePointsItHasLeft) {
+    const Ref<KM_Building> village = Raise("BuildingID_003");
+    const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
+    const auto bar = [&] { return Instantiate(Templates::Get<KM_WorldObjectUI>("battle/building_bar"), canvas); };
+    village->SetWorldUI(bar());
+    village->TakeDamage(village->GetMaxHealth() / 4, KM_Allegiance::PLAYER, false, true);
+    village->SetWorldUI(bar());
+    const Ref<Image> fill = village->BuildingUI()->Object()->FindDeep("Health/Fill")->GetComponent<Image>();
+    EXPECT_NEAR(fill->fillAmount, 0.75f, 0.01f);
+}
+
 TEST_F(Buildings, OnlyThePlayersYieldManaAndOnlyOnceSwitchedOn) {
     auto& debugger = Assets::Get<KM_SO_BattleSceneDebugger>("BattleSceneDebugger");
     debugger.m_ManaRegen_DebugMode = true;
