@@ -22,11 +22,14 @@
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/shell/change_screen.h"
+#include "core/shell/game_state_manager.h"
 #include "core/shell/loading_screen.h"
 #include "drive/run_steps.h"
 #include "engine/data/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
+#include "progression/buffs/buff_bonus_control.h"
+#include "progression/commanders/commander_skin_database.h"
 #include "progression/rewards/convert_to_souls_button.h"
 #include "progression/rewards/drafting_ui.h"
 #include "progression/rewards/tier_rewards.h"
@@ -453,6 +456,44 @@ TEST_F(WorldMap, ACardThatAPurchaseMakesAffordableCanBeBoughtAgain) {
     data.PlayerStatsMod->SetCardSquad_ShopPriceMod(-0.5f);
     Hands().Tap("Shelves/" + Map()->relicDatabase->GetRelicDataByID_Player("RelicID_027")->GetRelicName() + "/Buy");
     EXPECT_TRUE(face()->Interactable());
+}
+
+TEST_F(WorldMap, AnOfferedAndASkinsShopDiscountTogetherChargeLessThanEitherAlone) {
+    const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
+    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+    stock = {};
+    stock.initialized = true;
+    stock.shopSquadInventoryId = {squad->CardID()};
+    KM_BuffBonusControl::Instance()->BuffBonusItemDescription._buffBonusType = KM_SO_BuffBonusType::ShopDiscount;
+    KM_BuffBonusControl::Instance()->BuffBonusItemDescription._buffBonusValue = 80;
+    const KM_SO_CommanderSkinDatabase& skins = *KM_SaveDataContainer::Instance()->commanderSkinDatabase;
+    auto& skin = const_cast<KM_CommanderVisual&>(
+        *skins.GetCommanderVisualData(Record().commanderID, Record().GetCommanderSkinID()));
+    const KM_CommanderVisual kept = skin;
+    skin.abilityType = KM_SO_BuffBonusType::ShopDiscount;
+    skin.abilityValue = 90;
+    Record().souls = 5000;
+    Map()->OpenShop();
+    Hands().Tap("Shelves/" + squad->GetCardName() + "/Buy");
+    skin = kept;
+    EXPECT_EQ(Record().souls, 5000 - squad->ShopCost() * 72 / 100);
+}
+
+TEST_F(WorldMap, ACardBoughtFromItsDetailsIntoAFullDeckLeavesTheRemovalInCharge) {
+    const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
+    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+    stock = {};
+    stock.initialized = true;
+    stock.shopSquadInventoryId = {squad->CardID()};
+    while (Record().GetDeckCardAmount() < Map()->gameParameters->STARTING_MAX_INVENTORY_DECK)
+        Record().AddSquad(squad, 0);
+    Record().souls = 5000;
+    Map()->OpenShop();
+    Hands().Tap("Shelves/Info[0]");
+    Hands().Tap("ItemInfoPanel/Command");
+    Step(2);
+    ASSERT_TRUE(Player::Find("PlayerInventoryUI"));
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::INVENTORY_DISCARD);
 }
 
 TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {
