@@ -1,6 +1,7 @@
 #include "campaign/world_map/world_map.h"
 
 #include "campaign/events/even_data_manager.h"
+#include "campaign/events/event_choice_button.h"
 #include "campaign/events/event_tag_manager.h"
 #include "campaign/events/event_ui.h"
 #include "campaign/nodes/map_node_configuration_data.h"
@@ -334,6 +335,23 @@ TEST_F(WorldMap, APassageWhoseChoicesAreAllBarredStillLetsThePlayerGoOn) {
     Map()->worldMapUI->m_eventUI->StartEventByID("barred", 0);
     Step();
     EXPECT_FALSE(Player::Find("EventUI/Continue"));
+}
+
+TEST_F(WorldMap, ThePadStepsFromAPassagesLastChoiceOnToItsShopAndBack) {
+    const auto passage = std::make_shared<KM_Event>();
+    passage->event_id = "stall";
+    passage->shop.emplace();
+    for (int i = 0; i < 2; ++i) passage->eventChoices.emplace_back().targetEvents = {{"stall", 1}};
+    EvenDataManager::Instance()->AddEventPassage(passage);
+    Map()->ShowPassage("stall");
+    Step();
+    const Ref<KM_EventUI> window = Map()->worldMapUI->m_eventUI;
+    ASSERT_EQ(window->choiceButtonList.size(), 2u);
+    const Ref<Selectable> last = window->choiceButtonList[1]->button;
+    const Ref<Button> onward = Player::Find("EventUI/Continue")->GetComponent<Button>();
+    EXPECT_EQ(last->navigation.down, Ref<Selectable>(onward));
+    EXPECT_EQ(onward->navigation.up, last);
+    EXPECT_EQ(onward->navigation.down, Ref<Selectable>(Player::Find("EventUI/Shop")->GetComponent<Button>()));
 }
 
 TEST_F(WorldMap, APassageWithAStillPortraitLeavesNoLoadingScreenUp) {
