@@ -90,6 +90,10 @@ TEST_F(EventTags, AChoiceListsItsOutcomesWithTheirOdds) {
     EXPECT_EQ(
         text(),
         "<color=red>[Needs 5 souls.]</color> <color=orange>[25%: +50 souls][75%: <color=red>Battle</color>]</color>");
+    // A negative weight is none, in the odds as in the draw.
+    const std::string odds = text();
+    choice.targetEvents = {{"loot", 1}, {"ambush", 3}, {"loot", -1}};
+    EXPECT_EQ(text(), odds);
     choice.targetEvents = {{"loot", 0}, {"missing", 0}};
     EXPECT_TRUE(text().ends_with("<color=orange>[+50 souls]</color>"));
 }

@@ -23,6 +23,19 @@ TEST_F(StoryPools, OutcomesFollowTheirWeightsAndLeaveTheGeneratorAlone) {
         EXPECT_EQ(choice.GetRandomOutcomeEventID(seed), RandomGenerator(seed).Range(0, 100) < 30 ? "rare" : "common");
 }
 
+TEST_F(StoryPools, AChoiceSavedFromItsEditedCopyKeepsOneTextPerLanguage) {
+    KM_Event::EventChoice choice;
+    choice.tempChoiceDialogContent.AddContent({"en", "Walk on"});
+    KM_Event::EventChoice edited = choice;
+    edited.choiceID = "renamed";
+    edited.tempChoiceDialogContent.m_ContentTextList[0].m_Content = "Run";
+    choice.ModifyEventChoice(edited);
+    choice.ModifyEventChoice(edited);
+    EXPECT_EQ(choice.choiceID, "renamed");
+    ASSERT_EQ(choice.tempChoiceDialogContent.m_ContentTextList.size(), 1u);
+    EXPECT_EQ(choice.tempChoiceDialogContent.GetContent("en"), "Run");
+}
+
 TEST_F(StoryPools, StartersAreFiledByBiomeAndOnlyStoriesAreKeptUnique) {
     EventPool pool;
     pool.InitBiomes();

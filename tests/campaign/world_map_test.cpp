@@ -1,6 +1,7 @@
 #include "campaign/world_map/world_map.h"
 
 #include "campaign/events/even_data_manager.h"
+#include "campaign/events/event_choice_button.h"
 #include "campaign/events/event_tag_manager.h"
 #include "campaign/events/event_ui.h"
 #include "campaign/nodes/map_node_configuration_data.h"
@@ -22,11 +23,14 @@
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/shell/change_screen.h"
+#include "core/shell/game_state_manager.h"
 #include "core/shell/loading_screen.h"
 #include "drive/run_steps.h"
 #include "engine/data/strings.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
+#include "progression/buffs/buff_bonus_control.h"
+#include "progression/commanders/commander_skin_database.h"
 #include "progression/rewards/convert_to_souls_button.h"
 #include "progression/rewards/drafting_ui.h"
 #include "progression/rewards/tier_rewards.h"
@@ -333,6 +337,23 @@ TEST_F(WorldMap, APassageWhoseChoicesAreAllBarredStillLetsThePlayerGoOn) {
     EXPECT_FALSE(Player::Find("EventUI/Continue"));
 }
 
+TEST_F(WorldMap, ThePadStepsFromAPassagesLastChoiceOnToItsShopAndBack) {
+    const auto passage = std::make_shared<KM_Event>();
+    passage->event_id = "stall";
+    passage->shop.emplace();
+    for (int i = 0; i < 2; ++i) passage->eventChoices.emplace_back().targetEvents = {{"stall", 1}};
+    EvenDataManager::Instance()->AddEventPassage(passage);
+    Map()->ShowPassage("stall");
+    Step();
+    const Ref<KM_EventUI> window = Map()->worldMapUI->m_eventUI;
+    ASSERT_EQ(window->choiceButtonList.size(), 2u);
+    const Ref<Selectable> last = window->choiceButtonList[1]->button;
+    const Ref<Button> onward = Player::Find("EventUI/Continue")->GetComponent<Button>();
+    EXPECT_EQ(last->navigation.down, Ref<Selectable>(onward));
+    EXPECT_EQ(onward->navigation.up, last);
+    EXPECT_EQ(onward->navigation.down, Ref<Selectable>(Player::Find("EventUI/Shop")->GetComponent<Button>()));
+}
+
 TEST_F(WorldMap, APassageWithAStillPortraitLeavesNoLoadingScreenUp) {
     const auto passage = std::make_shared<KM_Event>();
     passage->event_id = "portrait";
@@ -453,6 +474,44 @@ TEST_F(WorldMap, ACardThatAPurchaseMakesAffordableCanBeBoughtAgain) {
     data.PlayerStatsMod->SetCardSquad_ShopPriceMod(-0.5f);
     Hands().Tap("Shelves/" + Map()->relicDatabase->GetRelicDataByID_Player("RelicID_027")->GetRelicName() + "/Buy");
     EXPECT_TRUE(face()->Interactable());
+}
+
+TEST_F(WorldMap, AnOfferedAndASkinsShopDiscountTogetherChargeLessThanEitherAlone) {
+    const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
+    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+    stock = {};
+    stock.initialized = true;
+    stock.shopSquadInventoryId = {squad->CardID()};
+    KM_BuffBonusControl::Instance()->BuffBonusItemDescription._buffBonusType = KM_SO_BuffBonusType::ShopDiscount;
+    KM_BuffBonusControl::Instance()->BuffBonusItemDescription._buffBonusValue = 80;
+    const KM_SO_CommanderSkinDatabase& skins = *KM_SaveDataContainer::Instance()->commanderSkinDatabase;
+    auto& skin = const_cast<KM_CommanderVisual&>(
+        *skins.GetCommanderVisualData(Record().commanderID, Record().GetCommanderSkinID()));
+    const KM_CommanderVisual kept = skin;
+    skin.abilityType = KM_SO_BuffBonusType::ShopDiscount;
+    skin.abilityValue = 90;
+    Record().souls = 5000;
+    Map()->OpenShop();
+    Hands().Tap("Shelves/" + squad->GetCardName() + "/Buy");
+    skin = kept;
+    EXPECT_EQ(Record().souls, 5000 - squad->ShopCost() * 72 / 100);
+}
+
+TEST_F(WorldMap, ACardBoughtFromItsDetailsIntoAFullDeckLeavesTheRemovalInCharge) {
+    const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
+    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+    stock = {};
+    stock.initialized = true;
+    stock.shopSquadInventoryId = {squad->CardID()};
+    while (Record().GetDeckCardAmount() < Map()->gameParameters->STARTING_MAX_INVENTORY_DECK)
+        Record().AddSquad(squad, 0);
+    Record().souls = 5000;
+    Map()->OpenShop();
+    Hands().Tap("Shelves/Info[0]");
+    Hands().Tap("ItemInfoPanel/Command");
+    Step(2);
+    ASSERT_TRUE(Player::Find("PlayerInventoryUI"));
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::INVENTORY_DISCARD);
 }
 
 TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {

@@ -34,6 +34,7 @@ void KM_Event::EventChoice::RemoveTargetEvent(const TargetEvent& targetEvent) {
 }
 
 void KM_Event::EventChoice::ModifyEventChoice(const EventChoice& modifiedEventChoice) {
+    // Its texts replace these: it is an edited copy of this choice, and adding them would repeat each on every save.
     *this = modifiedEventChoice;
 }
 

@@ -192,6 +192,7 @@ KM_EventTagManager::ChoiceContent KM_EventTagManager::GetChoiceContent(const std
     ChoiceContent content;
     if (choiceTextString.empty()) return content;
 
+    // A module's negative weight counts as none here too, so the odds shown are the odds drawn.
     float totalWeight = 0;
     for (const KM_Event::TargetEvent& outcome : eventChoice.targetEvents)
         totalWeight += static_cast<float>(std::max(outcome.chance, 0));
@@ -220,7 +221,7 @@ std::vector<KM_EventTagManager::TempCommandChance> KM_EventTagManager::GatherCom
     for (const KM_Event::TargetEvent& outcome : eventChoice.targetEvents) {
         const auto passage = EvenDataManager::Instance()->GetEventWithIDFromPool_All(outcome.targetEventId);
         if (!passage) continue;
-        const int weight = std::max(outcome.chance, 0);
+        const int weight = std::max(outcome.chance, 0);  // Negative counts as none, as in the draw.
         for (const std::string& command : passage->eventCommands) AddCommandChanceToList(command, weight, chances);
         if (passage->battle || passage->shop)
             AddCommandChanceToList(passage->battle ? kBattleLink : kShopLink, weight, chances);

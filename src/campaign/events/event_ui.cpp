@@ -150,6 +150,7 @@ void KM_EventUI::UpdateChoices() {
     const bool hasBattle = m_CurrentEvent->battle && !hasShop;
     ShowControlButtons(hasShop || (!hasBattle && !canChoose), hasBattle, hasShop);
 
+    // One chain through choices and controls, so that a pad can reach the shop or battle below the choices.
     std::vector<Ref<Button>> buttons;
     for (const Ref<KM_EventChoiceButton>& choice : choiceButtonList) buttons.push_back(choice->button);
     buttons.insert(buttons.end(), {battleButton, defaultContinueButton, shopButton});

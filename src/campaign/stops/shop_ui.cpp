@@ -38,7 +38,7 @@ namespace {
 constexpr int kColumns = 4;
 constexpr float kHalfFigureHeight = -1;
 
-/// The buff offer's and the skin's discounts apply one after the other.
+/// Both discounts are shares of the price, taken one after the other: together they never charge more than one alone.
 int PercentCharged() {
     const int offer = KM_BuffBonusControl::OfferValue(KM_SO_BuffBonusType::ShopDiscount);
     const int skin = KM_BuffBonusControl::SkinValue(KM_SO_BuffBonusType::ShopDiscount);
@@ -193,6 +193,7 @@ void KM_ShopUI::OpenInfoPanel(int offerIndex) {
     KM_GameStateManager::Enter(KM_GameStateManager::State::SHOP_DETAIL);
 
     const Action buy = [shop = Ref<KM_ShopUI>(this), offerIndex] {
+        // Back to the shelves before buying: a full deck's purchase opens the removal, which then holds the controls.
         shop->PostBuyController();
         shop->Buy(offerIndex);
     };
