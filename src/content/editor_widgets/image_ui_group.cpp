@@ -39,10 +39,7 @@ void KM_GameEditor_UIGroup_IconContent::OnCreated() {
 }
 
 void KM_GameEditor_UIGroup_IconContent::OnFrame() {
-    // Only a new press elsewhere closes it: the release of the press that opened it must not.
-    const bool isPressing =
-        std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
-    if (!isPressing || EditorForms::IsPointerOverTag("RelicIconListButton")) return;
+    if (!Input::Held(Key::MouseLeft) || EditorForms::IsPointerOverTag("RelicIconListButton")) return;
     ToggleImagePickerVisibility(false);
     ToggleEditorToggleButtonVisibility(true);
 }
@@ -52,13 +49,18 @@ void KM_GameEditor_UIGroup_IconContent::PreviewEmptyImage() {
 }
 
 void KM_GameEditor_UIGroup_IconContent::PreviewStaticImageByIDOnButtonHover(const std::string& ID) {
-    editorPreviewImage->sprite = FindIcon(ID);
-    editorPreviewImage->SetActive(editorPreviewImage->sprite != nullptr);
+    ShowPreview(ID, FindIcon(ID));
 }
 
 void KM_GameEditor_UIGroup_IconContent::ShowCurrentPreviewImage() {
-    PreviewStaticImageByIDOnButtonHover(chosenImageId);
+    ShowPreview(chosenImageId, chosenImageSprite);
     if (_OnShowCurrentPreviewImage) _OnShowCurrentPreviewImage();
+}
+
+// An id that names no picture is still shown, as an empty frame, so that the modder sees it is kept.
+void KM_GameEditor_UIGroup_IconContent::ShowPreview(const std::string& ID, Sprite* sprite) {
+    editorPreviewImage->sprite = sprite;
+    editorPreviewImage->SetActive(!ID.empty());
 }
 
 void KM_GameEditor_UIGroup_IconContent::ChangeSelectedImage(const std::string& ID) {

@@ -1,0 +1,84 @@
+#include "content/editor_widgets/image_picker_button.h"
+#include "content/editor_widgets/image_ui_group.h"
+#include "content/images/image_database.h"
+#include "engine/data/templates.h"
+#include "engine/ui/ui.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// A card icon group on a bare canvas.
+class IconGroup : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
+        group = Instantiate(Templates::Get("editors/icon_group"), canvas)
+                    ->GetComponent<KM_GameEditor_UIGroup_IconContent>();
+        preview = Player::Find("Icon/Preview")->GetComponent<Image>();
+        Hands().Step();
+    }
+
+    std::vector<Ref<KM_ImagePicker_Static_Button>> Buttons() const {
+        return Player::Find("Icon/Picker")->GetComponentsInChildren<KM_ImagePicker_Static_Button>();
+    }
+    const std::vector<KM_SO_ImageDatabase::SpriteGroup>& Icons() const {
+        return Assets::Get<KM_SO_ImageDatabase>("ImageDatabase").cardSpriteList;
+    }
+
+    Ref<KM_GameEditor_UIGroup_IconContent> group;
+    Ref<Image> preview;
+};
+
+TEST_F(IconGroup, ShowsTheChoiceEvenWithoutAPictureAndHidesItWithoutOne) {
+    group->InitEditorContent("");
+    EXPECT_FALSE(preview->IsActive());
+    EXPECT_EQ(group->GetImageID(), "");
+
+    // An id that names no icon is kept, and its empty frame stays in sight.
+    group->InitEditorContent("no_such_icon");
+    EXPECT_TRUE(preview->IsActive());
+    EXPECT_EQ(preview->sprite, nullptr);
+    EXPECT_EQ(group->GetImageID(), "no_such_icon");
+
+    group->RemoveImage();
+    EXPECT_FALSE(preview->IsActive());
+    EXPECT_EQ(group->GetImageID(), "");
+}
+
+TEST_F(IconGroup, HoveringPreviewsAnIconAndLeavingShowsTheChoiceAgain) {
+    ASSERT_GE(Icons().size(), 2u);
+    group->InitEditorContent(Icons()[1].ID);
+    group->ToggleImagePickerVisibility(true);
+    group->ToggleImagePickerVisibility(true);
+    ASSERT_EQ(Buttons().size(), Icons().size());
+
+    Buttons()[0]->OnEnter();
+    EXPECT_EQ(preview->sprite, Icons()[0].sprite);
+    Buttons()[0]->OnExit();
+    EXPECT_EQ(preview->sprite, Icons()[1].sprite);
+    EXPECT_EQ(group->GetImageID(), Icons()[1].ID);
+
+    group->RemoveImage();
+    Buttons()[0]->OnEnter();
+    Buttons()[0]->OnExit();
+    EXPECT_FALSE(preview->IsActive());
+}
+
+TEST_F(IconGroup, APressHeldFromTheListOutOfItClosesThePicker) {
+    group->ToggleImagePickerVisibility(true);
+    Hands().Step();
+    const Ref<SceneObject> picker = Player::Find("Icon/Picker");
+    const std::optional<Vec2> onTheList = Player::ReachablePoint(picker);
+    ASSERT_TRUE(onTheList);
+    Hands().Press(*onTheList);
+    Hands().Step(2);
+    EXPECT_TRUE(picker->IsActive());
+
+    Hands().MoveTo({4, 4});
+    Hands().Step();
+    EXPECT_FALSE(picker->IsActive());
+    Hands().Release();
+}
+
+}  // namespace
