@@ -1,6 +1,9 @@
 #include "content/editor_widgets/image_picker_button.h"
 #include "content/editor_widgets/image_ui_group.h"
+#include "content/editor_widgets/ui_group.h"
 #include "content/images/image_database.h"
+#include "content/text_content.h"
+#include "core/shell/localizer.h"
 #include "engine/data/templates.h"
 #include "engine/ui/ui.h"
 #include "support/game_test.h"
@@ -79,6 +82,60 @@ TEST_F(IconGroup, APressHeldFromTheListOutOfItClosesThePicker) {
     Hands().Step();
     EXPECT_FALSE(picker->IsActive());
     Hands().Release();
+}
+
+}  // namespace
+
+namespace {
+
+/// A translatable text's group on a bare canvas.
+class TextGroup : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
+        group = Instantiate(Templates::Get("editors/text_group"), canvas)->GetComponent<KM_Editor_UIGroup_TextContent>();
+        Hands().Step();
+    }
+    std::string Preview() const { return group->editorPreviewText->Text(); }
+
+    Ref<KM_Editor_UIGroup_TextContent> group;
+};
+
+TEST_F(TextGroup, ATermIsShownReadOnlyAndFetchedByItsKeyButSavedAsAModuleText) {
+    const std::string key = "GeneralUI/confirmationtext";
+    group->InitEditorContent("old words", KM_TextContentIdentifier::TERM, key);
+    EXPECT_TRUE(group->editorInputField->readOnly);
+    EXPECT_TRUE(group->translationTermKeyInputFieldObject->IsActiveSelf());
+    EXPECT_EQ(group->translationTermKeyInputField->Text(), key);
+
+    group->ToggleTranslationTypeVisibility(true);
+    ASSERT_NE(KM_Localizer::GetTranslation_Term(key), "");
+    Hands().Tap("Text/Submit");
+    EXPECT_EQ(group->GetEditorTextContent(), KM_Localizer::GetTranslation_Term(key));
+    EXPECT_EQ(group->GetTranslationType(), KM_TextContentIdentifier::MOD);
+
+    group->InitEditorContent("mine", KM_TextContentIdentifier::MOD, "");
+    EXPECT_FALSE(group->editorInputField->readOnly);
+    EXPECT_FALSE(group->translationTermKeyInputFieldObject->IsActiveSelf());
+    EXPECT_TRUE(group->translationTypeToggle_Mod->IsOn());
+    EXPECT_FALSE(group->translationTypeToggle_Term->IsOn());
+}
+
+TEST_F(TextGroup, TypingGoesToThePreviewOnlyWhileNoOneElseDrawsIt) {
+    group->InitEditorContent("", KM_TextContentIdentifier::MOD, "");
+    group->AssignOnInputValueChangedAction(nullptr);
+    Hands().Tap("Text/Input");
+    Hands().Type("ab");
+    EXPECT_EQ(Preview(), "ab");
+
+    int edits = 0;
+    group->AssignOnInputValueChangedAction([&] { ++edits; });
+    Hands().Type("c");
+    Hands().Type("d");
+    EXPECT_EQ(group->GetEditorTextContent(), "abcd");
+    EXPECT_EQ(Preview(), "ab");
+    EXPECT_EQ(edits, 2);
 }
 
 }  // namespace
