@@ -3,6 +3,7 @@
 #include "content/editor_widgets/editor_forms.h"
 #include "content/widgets/widget_pool.h"
 #include "engine/data/strings.h"
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 
@@ -114,28 +115,29 @@ void KM_EventEditor_SearchBar::HideRemainingButtonsAfterIndex(int index) {
 void KM_EventEditor_SearchBar::ChangeValueAfterSelectingButton(const std::string& buttonStringValue) {
     isSelectingString = true;
     searchInput->SetText(buttonStringValue);
-    FinishEditing();
+    HideRemainingButtonsAfterIndex(0);
+    CheckIfValueIsAllowed();
+    // Taking the text that is already typed changes nothing, and must not leave the emptied list open.
+    searchScrollView->SetActive(false);
+    _OnEndEditAction.Invoke();
     isSelectingString = false;
 }
 
 void KM_EventEditor_SearchBar::OnEndEdit() {
-    // Pressing a suggestion takes the focus first; its click follows.
-    if (EditorForms::IsPointerOverTag("SearchListButton")) return;
-    if (EditorForms::IsPointerOverTag("SearchListScroll")) {
-        StartRoutine(ResumeEditing());
-    } else {
-        FinishEditing();
+    bool overList = false;
+    for (const Ref<SceneObject>& object : Ui::ObjectsAt(Input::PointerPosition())) {
+        Log::Info("{}", object->Tag());
+        // Pressing a suggestion takes the focus first; its click follows.
+        if (object->Tag() == "SearchListButton") return;
+        if (object->Tag() == "SearchListScroll") {
+            Log::Info("here");
+            searchInput->BeginEditing();
+            overList = true;
+        }
     }
-}
-
-Routine KM_EventEditor_SearchBar::ResumeEditing() {
-    co_await WaitEndOfFrame();
-    searchInput->BeginEditing();
-}
-
-void KM_EventEditor_SearchBar::FinishEditing() {
+    if (overList) return;
     CheckIfValueIsAllowed();
     HideRemainingButtonsAfterIndex(0);
-    searchScrollView->SetActive(false);
     _OnEndEditAction.Invoke();
+    searchScrollView->SetActive(false);
 }
