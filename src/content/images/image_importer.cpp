@@ -8,6 +8,7 @@ REGISTER_TYPE(KM_ImageImporter);
 
 namespace {
 
+// Wider module pictures are refused: phones draw no wider texture, and a small file must not claim all their memory.
 constexpr int kLongestSide = 2048;
 constexpr int kHeadSide = 32;
 constexpr float kPixelsPerUnit = 100;
