@@ -23,6 +23,21 @@ TEST_F(ContentWidgets, ThePickerHandsOverModulesInTheirShownOrderWithoutMissingO
     EXPECT_EQ(chosen, (Modules{second, first}));
 }
 
+TEST_F(ContentWidgets, AListShownAfterARowWasMovedReadsInItsGivenOrder) {
+    using Modules = std::vector<KM_SO_Module*>;
+    KM_SO_Module* first = Assets::Create<KM_SO_Module>("First");
+    KM_SO_Module* second = Assets::Create<KM_SO_Module>("Second");
+    Modules chosen;
+    const auto picker = KM_WindowsManager::Instance()->CloneWindow<KM_ModulePickerUI>("ModulePickerUI");
+    picker->ShowModulePicker([&](Modules, Modules mods) { chosen = mods; });
+    picker->ShowModuleList({}, {{first, "First", true}, {second, "Second", true}}, true, false);
+    Hands().Tap("Mods/Module/Up[1]");
+
+    picker->ShowModuleList({}, {{first, "First", true}, {second, "Second", true}}, true, false);
+    Hands().Tap("ModulePickerUI/Load");
+    EXPECT_EQ(chosen, (Modules{first, second}));
+}
+
 TEST_F(ContentWidgets, TheSearchBarSuggestsTenMatchesAndReportsATakenOneOnce) {
     const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
     const auto bar =

@@ -29,6 +29,7 @@ void KM_ModuleElementButtonUI::SetToggleProperties(bool interactable, bool on) {
 }
 
 void KM_ModuleElementButtonUI::SetToggleValue(bool on) {
+    // A module that was not found has nothing to load, so it is never chosen.
     toggle->SetIsOn(on && moduleData.moduleExist);
 }
 
