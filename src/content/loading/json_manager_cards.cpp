@@ -40,6 +40,7 @@ const char* CircleFor(const std::vector<KM_SO_SpellEffect*>& effects) {
     return kDefaultCircle;
 }
 
+// A ranged unit without a known motion or projectile could not shoot, so such a squad is left out.
 KM_SO_UnitAttack* ReadRangedAttack(const ModuleEntry& entry, const KM_SO_SquadDatabase& squads) {
     const std::string& motion = entry.Text("projectile_motion");
     if (motion != "DIRECT" && motion != "PARABOLIC") entry.Refuse("projectile_motion", "DIRECT or PARABOLIC");
