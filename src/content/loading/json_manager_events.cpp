@@ -6,6 +6,7 @@
 
 namespace {
 
+// Passages further down a chain are built once the chain above them is done, so no chain can exhaust the stack.
 constexpr int kLongestChain = 64;
 
 EventPool& Pool() {
@@ -91,6 +92,7 @@ void KM_JSONManager::LoadEvent(const Json& list, KM_EventType eventType) {
         const bool wasHandled = loadedEventIDList.contains(id);
         ResolveEvent(id);
         LoadPostponedEvents();
+        // A starter that names no passage would open nothing, so it is not offered.
         if (const std::shared_ptr<KM_Event> event = Pool().GetEventWithIDFromPool_All(id)) {
             AddEventStarterID(id, eventType, wasHandled ? std::vector<KM_Biome::Biome>() : event->biome);
         }
