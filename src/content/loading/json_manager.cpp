@@ -140,6 +140,7 @@ void KM_JSONManager::ModifyTextContent_Mod(const std::string& textContentID, con
 
 void KM_JSONManager::SwitchTextContent_Mod(const std::string& oldTextContentID, const std::string& newTextContentID,
                                            const std::string& moduleName) {
+    // Moving a text onto its own key and then removing the old key would lose it.
     if (oldTextContentID == newTextContentID) return;
     EditTexts(moduleName, [&](Json& texts) {
         if (texts.Has(oldTextContentID)) texts.Set(newTextContentID, texts[oldTextContentID]).Remove(oldTextContentID);

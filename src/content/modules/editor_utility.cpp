@@ -12,6 +12,7 @@ std::string IndentWithTabs(const std::string& compact) {
     for (const char c : compact) {
         if (inString) {
             out += c;
+            // Only an unescaped quote ends a string, so a text may end in a backslash.
             inString = escaped || c != '"';
             escaped = !escaped && c == '\\';
             continue;
