@@ -139,3 +139,36 @@ TEST_F(TextGroup, TypingGoesToThePreviewOnlyWhileNoOneElseDrawsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using AnimatedPortraitButton = GameTest;
+
+TEST_F(AnimatedPortraitButton, TheFigureIsFittedAndCentredInTheButton) {
+    const auto& skeletons = Assets::Get<KM_SO_ImageDatabase>("ImageDatabase").skeletonDataList;
+    ASSERT_FALSE(skeletons.empty());
+    const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
+    const auto button =
+        Instantiate(Templates::Get("editors/anim_button"), canvas)->GetComponent<KM_ImagePicker_Anim_Button>();
+    button->InitButton(skeletons.front().ID, skeletons.front().skeletonData);
+    Hands().Step(2);
+
+    const Rect frame = UiRect::Of(*button->Object()).ScreenRect();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    bool any = false;
+    for (const Ref<UiRect>& piece : button->Object()->Find("Figure")->GetComponentsInChildren<UiRect>()) {
+        if (piece->Object() == button->Object()->Find("Figure")) continue;
+        const Rect part = piece->ScreenRect();
+        if (part.width <= 0 || part.height <= 0) continue;
+        low = glm::min(low, part.Min());
+        high = glm::max(high, part.Max());
+        any = true;
+    }
+    ASSERT_TRUE(any);
+    const Rect figure{low.x, low.y, high.x - low.x, high.y - low.y};
+    EXPECT_LE(figure.height, frame.height * 1.05f);
+    EXPECT_NEAR(figure.Center().x, frame.Center().x, frame.width * 0.15f);
+    EXPECT_NEAR(figure.Center().y, frame.Center().y, frame.height * 0.15f);
+}
+
+}  // namespace
