@@ -25,7 +25,9 @@ protected:
         squad = Json::Parse(*Files::Read(example)).value()["data"]["player_squad"]["jugglers"];
     }
     KM_JSONManager& Reader() const { return *loader->jsonManager; }
-    static KM_SO_CardEffectsDatabase& Effects() { return Assets::Get<KM_SO_CardEffectsDatabase>("CardEffectsDatabase"); }
+    static KM_SO_CardEffectsDatabase& Effects() {
+        return Assets::Get<KM_SO_CardEffectsDatabase>("CardEffectsDatabase");
+    }
     KM_SO_SquadData* Squad(const Json& node) const {
         return dynamic_cast<KM_SO_SquadData*>(
             Reader().LoadCardData("jugglers", node, KM_CardType::SQUAD, KM_Allegiance::PLAYER));

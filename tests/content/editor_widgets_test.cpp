@@ -94,7 +94,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
-        group = Instantiate(Templates::Get("editors/text_group"), canvas)->GetComponent<KM_Editor_UIGroup_TextContent>();
+        group =
+            Instantiate(Templates::Get("editors/text_group"), canvas)->GetComponent<KM_Editor_UIGroup_TextContent>();
         Hands().Step();
     }
     std::string Preview() const { return group->editorPreviewText->Text(); }

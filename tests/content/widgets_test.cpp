@@ -137,6 +137,6 @@ TEST_F(ContentWidgets, AnEntryOutOfViewIsEasedInByFortyHundredthsOfTheWayEachFra
     for (int frame = 0; frame < 60; ++frame) EaseIntoView(view, last);
     // Each step goes 0.4 of the rest of the way, so the whole way is the first step over 0.4.
     EXPECT_NEAR(1 - view->VerticalNormalizedPosition(), firstStep / 0.4f, 1e-3);
-    EXPECT_TRUE(UiRect::Of(*view->viewport->Object()).ContainsScreenPoint(
-        Vec2(last->ScreenRect().x + 10, last->ScreenRect().y + 10)));
+    EXPECT_TRUE(UiRect::Of(*view->viewport->Object())
+                    .ContainsScreenPoint(Vec2(last->ScreenRect().x + 10, last->ScreenRect().y + 10)));
 }
