@@ -70,6 +70,11 @@ TEST_F(ModuleWindow, RefusesNamesThatAreTakenOrNoPlainFolderAndOverwritesNothing
     EXPECT_EQ(Files::Read(PathOf("Stray/notes.txt")), "mine");
     EXPECT_FALSE(Files::Exists(options.dataFolder + "/x"));
     EXPECT_TRUE(Player::Find("ModuleWindow/Create"));
+
+    // Shown again, the window has forgotten the last refusal.
+    Hands().Tap("ModuleWindow/Confirm");
+    Hands().Tap("Browser/Add");
+    EXPECT_EQ(Warning(), "");
 }
 
 TEST_F(ModuleWindow, RenamesAndDeletesTheModulesOwnFolderWhateverItsDescriptorSays) {

@@ -1,5 +1,6 @@
 #include "content/editor_widgets/editor_controls_ui.h"
 
+#include "core/save/stored_values.h"
 #include "core/shell/localizer.h"
 #include "core/shell/settings.h"
 #include "engine/data/strings.h"
@@ -20,10 +21,10 @@ void KM_EditorControlsUI::Describe(Fields& fields) {
 void KM_EditorControlsUI::InitLanguageControls() {
     nextLanguageButton->onClick.Add(this, [this] { _SwitchLanguage(next); });
     prevLanguageButton->onClick.Add(this, [this] { _SwitchLanguage(prev); });
-    for (int i = 0; i < Count(availableLanguageList); ++i) {
-        if (availableLanguageList[i] == KM_Localizer::CurrentLanguage()) languageIndex = i;
-    }
-    ShowLanguageName();
+    const std::string& current = GameData::Settings::CurrentLanguage().LangName();
+    ShowLanguageName(current);
+    const auto found = std::ranges::find(availableLanguageList, current, &KM_Languages::LanguageGroup::LangName);
+    if (found != availableLanguageList.end()) languageIndex = static_cast<int>(found - availableLanguageList.begin());
 }
 
 void KM_EditorControlsUI::_SwitchLanguage(std::string_view changeLanguage) {
@@ -31,10 +32,9 @@ void KM_EditorControlsUI::_SwitchLanguage(std::string_view changeLanguage) {
     if (changeLanguage == next) languageIndex = (languageIndex + 1) % count;
     if (changeLanguage == prev) languageIndex = (languageIndex + count - 1) % count;
     SO_Settings->ChangeLanguage(availableLanguageList[languageIndex]);
-    ShowLanguageName();
+    ShowLanguageName(availableLanguageList[languageIndex].LangName());
 }
 
-void KM_EditorControlsUI::ShowLanguageName() {
-    const std::string& name = availableLanguageList[languageIndex].LangName();
+void KM_EditorControlsUI::ShowLanguageName(const std::string& name) {
     languageText->SetText(ToUpper(KM_Localizer::FindTranslation_Term("languages/" + name, name).value_or(name)));
 }

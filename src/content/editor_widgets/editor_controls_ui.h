@@ -25,7 +25,7 @@ public:
     Ref<Button> exitButton;
 
 private:
-    void ShowLanguageName();
+    void ShowLanguageName(const std::string& name);
 
     Ref<Button> nextLanguageButton;
     Ref<Button> prevLanguageButton;

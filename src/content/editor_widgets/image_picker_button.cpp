@@ -55,5 +55,6 @@ void KM_ImagePicker_Anim_Button::InitButton(const std::string& id, SkeletonData*
 }
 
 void KM_ImagePicker_Anim_Button::ChangeSkeletonData(SkeletonData* skeletonDataAsset) {
+    // The view fits the figure at 0.85 of the button and centres it: standing on the centre, it would overflow the top.
     skeletonGraphic->SetData(skeletonDataAsset);
 }

@@ -53,14 +53,18 @@ void KM_GameEditor_UIGroup_IconContent::PreviewEmptyImage() {
 }
 
 void KM_GameEditor_UIGroup_IconContent::PreviewStaticImageByIDOnButtonHover(const std::string& ID) {
-    editorPreviewImage->sprite = FindIcon(ID);
-    editorPreviewImage->SetActive(!ID.empty());
+    ShowPreview(ID, FindIcon(ID));
 }
 
 void KM_GameEditor_UIGroup_IconContent::ShowCurrentPreviewImage() {
-    editorPreviewImage->sprite = chosenImageSprite;
-    editorPreviewImage->SetActive(!chosenImageId.empty());
+    ShowPreview(chosenImageId, chosenImageSprite);
     if (_OnShowCurrentPreviewImage) _OnShowCurrentPreviewImage();
+}
+
+// An id that names no picture is still shown, as an empty frame, so that the modder sees it is kept.
+void KM_GameEditor_UIGroup_IconContent::ShowPreview(const std::string& ID, Sprite* sprite) {
+    editorPreviewImage->sprite = sprite;
+    editorPreviewImage->SetActive(!ID.empty());
 }
 
 void KM_GameEditor_UIGroup_IconContent::ChangeSelectedImage(const std::string& ID) {

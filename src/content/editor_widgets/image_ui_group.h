@@ -59,6 +59,7 @@ public:
 private:
     void SpawnImageButtons();
     void PreviewStaticImageByIDOnButtonHover(const std::string& ID);
+    void ShowPreview(const std::string& ID, Sprite* sprite);
     Sprite* FindIcon(const std::string& id) const;
 
     SpriteType spriteType = SpriteType::CARD;

@@ -80,6 +80,7 @@ void KM_EventEditor_ModuleEditor::ShowModuleEditor_Create(Action onClose) {
 void KM_EventEditor_ModuleEditor::ShowModuleEditor_Edit(const std::string& moduleTitle, Action onClose) {
     Show(State::EDIT, moduleTitle, std::move(onClose));
     currentModuleTitleText->SetText(kTitleCaption + moduleTitle);
+    // Only a folder module has a folder of its own to move or delete; a built-in one has none.
     changeModuleNameButton->interactable = deleteModuleButton->interactable = ShownFolderModule() != nullptr;
 }
 
@@ -88,6 +89,8 @@ void KM_EventEditor_ModuleEditor::Show(State mode, const std::string& moduleTitl
     originalModuleTitle = moduleTitle;
     _OnClose = std::move(onClose);
     ToggleModuleNameEditor(false);
+    // A window shown again must not keep the warning of an earlier attempt.
+    EditorForms::ShowProblem(moduleTitleInputField, moduleTitleWarningText, "");
     SetShown(mode == State::EDIT, editModuleButton, deleteModuleButton);
     createModuleButton->SetActive(mode == State::CREATE);
     SetActive(true);
@@ -98,7 +101,7 @@ void KM_EventEditor_ModuleEditor::ToggleModuleNameEditor(bool visible) {
     SetShown(visible, editModuleNameText, moduleTitleInputField, moduleTitleWarningText, moduleChangeNameOKButton,
              moduleChangeNameCancelButton);
     changeModuleNameButton->SetActive(!visible);
-    EditorForms::ShowProblem(moduleTitleInputField, moduleTitleWarningText, "");
+    if (visible) EditorForms::ShowProblem(moduleTitleInputField, moduleTitleWarningText, "");
 }
 
 void KM_EventEditor_ModuleEditor::PrepareConfirmChangeTitleAndTag() {

@@ -40,24 +40,27 @@ void KM_PlayerInventoryUI_Editor::InitEditor(CardAction onCardButtonClickedActio
 }
 
 void KM_PlayerInventoryUI_Editor::StartRelicEditor() {
-    ShowTab(State::RELIC);
+    SetFilterButtonVisibility(false);
+    SetTabToggles(State::RELIC);
+    ShowGroupOf(State::RELIC);
+    ScrollToTop();
 }
 
 void KM_PlayerInventoryUI_Editor::StartCardEditor() {
     m_FactionFilterGroup->SetActive(true);
     m_AllFactionFilter->SetIsOn(true);
-    ShowTab(State::DECK);
+    SetFilterButtonVisibility(true);
+    SetTabToggles(State::DECK);
+    ShowGroupOf(State::DECK);
     isPreview = true;
+    ScrollToTop();
 }
 
-void KM_PlayerInventoryUI_Editor::ShowTab(State tab) {
+void KM_PlayerInventoryUI_Editor::SetTabToggles(State tab) {
     const bool showsCards = tab == State::DECK;
-    SetFilterButtonVisibility(showsCards);
     m_RelicTabButton->SetIsOn(!showsCards);
-    m_DeckTabButton->SetIsOn(showsCards);
     m_AllCardFilter->SetIsOn(showsCards);
-    ShowGroupOf(tab);
-    ScrollToTop();
+    m_DeckTabButton->SetIsOn(showsCards);
 }
 
 void KM_PlayerInventoryUI_Editor::ToggleIDOrName() {
@@ -70,7 +73,11 @@ void KM_PlayerInventoryUI_Editor::ShowIDOrName() {
     const auto relabel = [this](const auto& widgets) {
         for (const auto& widget : widgets) showID ? widget->UpdateButtonNameToID() : widget->UpdateButtonNameToName();
     };
-    m_RelicTabButton->IsOn() ? relabel(relicButtonList) : relabel(itemButtonList);
+    if (m_RelicTabButton->IsOn()) {
+        relabel(relicButtonList);
+    } else if (m_DeckTabButton->IsOn()) {
+        relabel(itemButtonList);
+    }
 }
 
 void KM_PlayerInventoryUI_Editor::OnSquadButtonClicked(const std::string&, KM_SO_SquadData* squadData) {

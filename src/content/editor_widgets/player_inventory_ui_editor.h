@@ -29,7 +29,7 @@ private:
     void OnRelicButtonClicked(const std::string& uniqueID, KM_SO_RelicData* relicData) override;
     void OnAddRelicButtonClicked();
     void HandOver(KM_SO_CardData* card);
-    void ShowTab(State tab);
+    void SetTabToggles(State tab);
 
     Ref<Button> addButton;
     CardAction _OnCardButtonClickedAction;

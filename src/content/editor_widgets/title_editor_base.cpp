@@ -47,6 +47,7 @@ void KM_TitleEditorBase::ShowForEntry(const std::string& caption, const std::str
 
 void KM_TitleEditorBase::Show(const std::string& heading, const std::string& id, bool isNew) {
     ToggleTitleEditor(false);
+    EditorForms::ShowProblem(titleInputField, titleWarningText, "");
     SetShown(!isNew, editButton, deleteButton, cloneButton);
     createButton->SetActive(isNew);
     currentTitleText->SetText(heading);
@@ -67,7 +68,7 @@ void KM_TitleEditorBase::ToggleTitleEditor(bool visible) {
     SetShown(visible, editTitleText, titleInputField, titleWarningText, saveTitleChangesButton,
              cancelTitleChangeButton);
     changeTitleButton->SetActive(!visible);
-    EditorForms::ShowProblem(titleInputField, titleWarningText, "");
+    if (visible) EditorForms::ShowProblem(titleInputField, titleWarningText, "");
 }
 
 void KM_TitleEditorBase::ToggleBiomeEditor(bool visible) {

@@ -67,8 +67,8 @@ void KM_Editor_UIGroup_TextContent::InitEditorContent(const std::string& content
     editorInputField->SetText(content);
     const bool isTerm = translationType == KM_TextContentIdentifier::TERM;
     if (isTerm || translationType == KM_TextContentIdentifier::MOD) {
-        (isTerm ? translationTypeToggle_Term : translationTypeToggle_Mod)->SetIsOn(true);
-        (isTerm ? translationTypeToggle_Mod : translationTypeToggle_Term)->SetIsOn(false);
+        translationTypeToggle_Term->SetIsOn(isTerm);
+        translationTypeToggle_Mod->SetIsOn(!isTerm);
         ShowMode(isTerm);
     }
     translationTermKeyInputField->SetText(translationKey);

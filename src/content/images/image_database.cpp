@@ -12,15 +12,19 @@ namespace {
 
 using Database = KM_SO_ImageDatabase;
 
+template <class Group>
+const std::string& IdOf(const Group& group) {
+    if constexpr (requires { group.ID; }) {
+        return group.ID;
+    } else {
+        return group.id;
+    }
+}
+
+/// What a lookup finds: an empty id finds nothing.
 template <class List>
 auto* Entry(List& list, const std::string& id) {
-    const auto found = std::ranges::find_if(list, [&](const auto& group) {
-        if constexpr (requires { group.ID; }) {
-            return group.ID == id;
-        } else {
-            return group.id == id;
-        }
-    });
+    const auto found = std::ranges::find(list, id, [](const auto& group) -> const std::string& { return IdOf(group); });
     return id.empty() || found == list.end() ? nullptr : &*found;
 }
 
@@ -34,7 +38,8 @@ Sprite* SpriteIn(const std::vector<Database::SpriteGroup>& list, const std::stri
 }
 
 void Put(std::vector<Database::SpriteGroup>& list, const std::string& id, Sprite* sprite, bool addToFront = false) {
-    if (Database::SpriteGroup* known = Entry(list, id)) {
+    const auto known = std::ranges::find(list, id, &Database::SpriteGroup::ID);
+    if (known != list.end()) {
         known->sprite = sprite;
     } else {
         list.insert(addToFront ? list.begin() : list.end(), {id, sprite});
@@ -180,7 +185,9 @@ void KM_SO_ImageDatabase::AddCardIconToDatabase(const std::string& id, Sprite* s
 }
 
 void KM_SO_ImageDatabase::AddHeadPartToDatabaseMod(const HeadPartGroup& headPartGroup) {
-    if (HeadPartGroup* known = Entry(headPartList_Mod, headPartGroup.id)) {
+    const auto known = std::find_if(headPartList_Mod.rbegin(), headPartList_Mod.rend(),
+                                    [&](const HeadPartGroup& group) { return group.id == headPartGroup.id; });
+    if (known != headPartList_Mod.rend()) {
         *known = headPartGroup;
     } else {
         headPartList_Mod.push_back(headPartGroup);

@@ -6,6 +6,7 @@
 
 namespace {
 
+// Passages further down a chain are built once the chain above them is done, so no chain can exhaust the stack.
 constexpr int kLongestChain = 64;
 
 EventPool& Pool() {

@@ -32,6 +32,7 @@ KM_Scenario::KM_SectorEnemyRelic ReadEnemyRelics(const ModuleEntry& entry) {
     for (const Json& node : entry["relic_data"].Items()) {
         const ModuleEntry relic(node);
         const int amount = relic.IntegerText("amount");
+        // Each is a relic given to the enemy, so a slip of the keys must not hand it out millions of times.
         if (amount > ModuleEntry::kLargestCount)
             relic.Refuse("amount", fmt::format("at most {}", ModuleEntry::kLargestCount));
         relics.enemyRelicDataList.push_back({amount, relic.Text("relicID")});
@@ -49,6 +50,7 @@ void KM_JSONManager::LoadScenario(const Json& data, bool isEditor) {
     for (const auto& [id, node] : data.Members()) {
         std::shared_ptr<KM_Scenario> scenario = LoadScenarioNode(id, node);
         if (!scenario) continue;
+        // A run cannot be played on a scenario whose map or sectors the world map cannot build; the editor keeps it.
         const std::string fault = isEditor ? "" : FindScenarioFault(*scenario);
         if (fault.empty()) {
             ScenarioDataManager::Instance()->AddNewScenario(std::move(scenario));

@@ -115,33 +115,29 @@ void KM_EventEditor_SearchBar::HideRemainingButtonsAfterIndex(int index) {
 void KM_EventEditor_SearchBar::ChangeValueAfterSelectingButton(const std::string& buttonStringValue) {
     isSelectingString = true;
     searchInput->SetText(buttonStringValue);
-    FinishEditing();
+    HideRemainingButtonsAfterIndex(0);
+    CheckIfValueIsAllowed();
+    // Taking the text that is already typed changes nothing, and must not leave the emptied list open.
+    searchScrollView->SetActive(false);
+    _OnEndEditAction.Invoke();
     isSelectingString = false;
 }
 
 void KM_EventEditor_SearchBar::OnEndEdit() {
-    bool isOnSuggestions = false;
-    for (const Ref<SceneObject>& under : Ui::ObjectsAt(Input::PointerPosition())) {
-        Log::Info("{}", under->Tag());
+    bool overList = false;
+    for (const Ref<SceneObject>& object : Ui::ObjectsAt(Input::PointerPosition())) {
+        Log::Info("{}", object->Tag());
         // Pressing a suggestion takes the focus first; its click follows.
-        if (under->Tag() == "SearchListButton") return;
-        if (under->Tag() == "SearchListScroll") {
+        if (object->Tag() == "SearchListButton") return;
+        if (object->Tag() == "SearchListScroll") {
             Log::Info("here");
-            StartRoutine(ResumeEditing());
-            isOnSuggestions = true;
+            searchInput->BeginEditing();
+            overList = true;
         }
     }
-    if (!isOnSuggestions) FinishEditing();
-}
-
-Routine KM_EventEditor_SearchBar::ResumeEditing() {
-    co_await WaitEndOfFrame();
-    searchInput->BeginEditing();
-}
-
-void KM_EventEditor_SearchBar::FinishEditing() {
+    if (overList) return;
     CheckIfValueIsAllowed();
     HideRemainingButtonsAfterIndex(0);
-    searchScrollView->SetActive(false);
     _OnEndEditAction.Invoke();
+    searchScrollView->SetActive(false);
 }

@@ -44,12 +44,10 @@ public:
 private:
     void OnSearchValueChanged(const std::string& searchValue);
     void OnEndEdit();
-    Routine ResumeEditing();
     Ref<KM_EventEditor_SearchListButton> AssignStringToButton(int buttonIndex, const std::string& searchString);
     void HideRemainingButtonsAfterIndex(int index);
     void OpenTowardsRoom();
     void ChangeValueAfterSelectingButton(const std::string& buttonStringValue);
-    void FinishEditing();
 
     std::vector<std::string> searchStringList;
     Ref<SceneObject> searchListTransform;

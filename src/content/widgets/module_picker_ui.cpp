@@ -103,6 +103,7 @@ void KM_ModulePickerUI::ShowModuleList(const std::vector<ModuleData>& dlcModules
 
 void KM_ModulePickerUI::Fill(const ModuleList& list, const std::vector<ModuleData>& modules, bool isInteractable,
                              bool startOn) {
+    // By their place on screen, so that a list shown after a row was moved still reads in the order it was given.
     std::vector<Ref<Row>> rows = list.holder->GetComponentsInChildren<Row>(true);
     for (int i = 0; i < Count(modules); ++i) {
         const Ref<Row> row = ShowPooledWidget(rows, i, modListElementPrefab, list.holder);
