@@ -304,6 +304,23 @@ TEST_F(Hand, AFullerHandFansWiderAndStandsCloser) {
     }
 }
 
+TEST_F(Hand, ASpellLiftedByTheControllerIsNeverCastAndComesBackWhenLetGo) {
+    const BattleCardPtr spell = Deal(MakeCard("Spark", 10));
+    const Ref<KM_BattleCardUI> card = spell->CardUI();
+    card->BeginControllerDrag();
+    Hands().Wait(0.3f);
+    card->CardComponents()->MainPanel()->SetLocalPosition(card->DefCardPosition() + Vec3(0, 400, 0));
+    Step();
+    ASSERT_TRUE(KM_SpellManager::Instance()->IsAnySpellSelected());
+    card->StopCardDragController(false);
+    Hands().Wait(1);
+    EXPECT_EQ(Played(), 0);
+    EXPECT_FALSE(KM_SpellManager::Instance()->IsAnySpellSelected());
+    EXPECT_TRUE(card->CardComponents()->MainPanel()->IsActiveSelf());
+    EXPECT_EQ(card->CardComponents()->MainPanel()->LocalPosition(), card->DefCardPosition());
+    ExpectNothingHeld();
+}
+
 TEST_F(Hand, ACardThatIsUsedTwiceIsPaidForOnce) {
     const BattleCardPtr card = Deal(MakeCard<KM_SO_UtilityCardData>("Echo", 10));
     card->SetUsageCount(2);

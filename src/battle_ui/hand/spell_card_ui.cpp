@@ -111,5 +111,6 @@ void KM_SpellCardUI::DragUpdateFunction() {
 
 void KM_SpellCardUI::StopCardDragController(bool) {
     Log::Info("stop card drag");
+    // Let go like any given-up drag, so that the card is not left hidden in the middle with its circle out.
     KM_BattleCardUI::StopCardDragController(true);
 }
