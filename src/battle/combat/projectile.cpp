@@ -27,6 +27,7 @@ float GapTo(KM_ITargetable& target, const Vec3& pos, float radius) {
     if (const KM_Unit* unit = target.AsUnit()) return Distance(pos, unit->Position()) - (radius + unit->HitboxRadius());
     if (const KM_Building* building = target.AsBuilding())
         return GapToStructure(pos, radius, *building, *building->BuildingCollider());
+    // A prop is reached at its side, or a shot meant for it alone would pass through it and never break it.
     if (const auto* prop = dynamic_cast<KM_Destructible*>(&target))
         return GapToStructure(pos, radius, *prop, *prop->MyCollider());
     return Distance(pos, target.GetPosition());

@@ -1,3 +1,4 @@
+#include "battle/buildings/destructible.h"
 #include "battle/combat/attack_anim.h"
 #include "battle/combat/attack_effect.h"
 #include "battle/combat/projectile.h"
@@ -109,6 +110,18 @@ TEST_F(Attacks, AShotThatMeetsNothingEnds) {
     ASSERT_TRUE(World::FindComponent<KM_Projectile>());
     EXPECT_TRUE(StepUntil([] { return !World::FindComponent<KM_Projectile>(); }, 15));
     EXPECT_EQ(Wounds(target), 0);
+}
+
+TEST_F(Attacks, AShotMeantOnlyForAPropBreaksIt) {
+    const Ref<KM_Destructible> crate =
+        Instantiate(Templates::Get("buildings/Destructible_001"), At(26, 20), kNoRotation)
+            ->GetComponent<KM_Destructible>();
+    Step();
+    const int health = crate->CurrentHealth();
+    const Ref<KM_Unit> archer = Spawn(Kind(Bow(R"("ignoreOtherThanTarget": true)"), "UnitState_Rest"), At(20, 20));
+    archer->GetAttackBehavior()->PlayAttackSequence(*archer, *crate);
+    StepSeconds(3);
+    EXPECT_EQ(crate->CurrentHealth(), health - 10);
 }
 
 TEST_F(Attacks, AModulesAttackWithoutProjectileMotionOrAreaStillHits) {

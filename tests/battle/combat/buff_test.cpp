@@ -1,5 +1,7 @@
 #include "battle/combat/buff_data.h"
 #include "battle/combat/buff_icon.h"
+#include "core/data_holders.h"
+#include "core/game_parameters.h"
 #include "support/skirmish_test.h"
 
 namespace {
@@ -45,6 +47,15 @@ TEST_F(Buffs, StackUpToTheLimitOrRefreshAndAreTakenBack) {
     EXPECT_EQ(refreshed->GetArmor(), 2);
     StepSeconds(2);
     EXPECT_EQ(refreshed->GetArmor(), 0);
+}
+
+TEST_F(Buffs, WithNoRoomForBuffsAUnitKeepsOnlyTheNewest) {
+    auto* parameters = Assets::Create<KM_SO_GameParameters>();
+    parameters->MAX_UNIT_BUFF_COUNT = 0;
+    KM_SenceScripableDataSaver::Instance()->gameParameters = parameters;
+    const Ref<KM_Unit> unit = Dummy(At(20, 20));
+    for (int i = 0; i < 3; ++i) unit->AddBuff(ForThreeSeconds(kArmour));
+    EXPECT_EQ(unit->GetArmor(), 2);
 }
 
 TEST_F(Buffs, AStunnedUnitNeitherWalksNorStrikesUntilItWearsOff) {
