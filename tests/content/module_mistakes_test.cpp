@@ -54,6 +54,8 @@ const Mistake kMistakes[] = {
      R"(scenario_base.json, m_boss: "sector_data[1].bossID" names no boss "no_boss")"},
     {"scenario_base", "", "m_row", "fair_day", R"("index":"3")", R"("index":"2")",
      R"(scenario_base.json, m_row: "sector_data[1].custom_event[1].index" is row 2, which has no event node on the map)"},
+    {"scenario_base", "", "m_sector", "fair_day", R"("sector":"1")", R"("sector":"2")",
+     R"(scenario_base.json, m_sector: "sector_data[1].custom_event[1]" is for sector 2, but in a campaign this is sector 1)"},
     {"scenario_base", "", "m_pinned", "fair_day", R"("target_event_id":"fair")", R"("target_event_id":"elsewhere")",
      R"(scenario_base.json, m_pinned: "sector_data[1].custom_event[1].target_event_id" names no passage "elsewhere")"},
     {"scenario_base", "", "m_commander", "fair_day", R"("sector":"1",)",
