@@ -184,6 +184,14 @@ std::string PinnedSectorProblem(const Context& c, const Json& value) {
     return {};
 }
 
+/// A campaign ends with its last sector; relics from a later one never come.
+std::string EnemyRelicSectorProblem(const Context& c, const Json& value) {
+    const std::optional<int> sector = ParseInt(value.AsString());
+    const int sectors = Count(c.entry["sector_data"].Items());
+    if (c.entry["gamemode"].AsString() == "ENDLESS" || !sector || *sector <= sectors) return {};
+    return fmt::format("is {}, but the campaign has {} sector{}", *sector, sectors, sectors == 1 ? "" : "s");
+}
+
 /// Only starters and what they lead to are loaded for a run.
 std::string LoadedPassageProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
@@ -303,6 +311,7 @@ const Rule kCommand{"tag", nullptr, Rule::Style::Id, CommandProblem};
 const Rule kRequirement{"tag", nullptr, Rule::Style::Id, RequirementProblem};
 const Rule kPinnedRow{"row", nullptr, Rule::Style::Id, PinnedRowProblem};
 const Rule kPinnedSector{"sector", nullptr, Rule::Style::Id, PinnedSectorProblem};
+const Rule kEnemyRelicSector{"sector", nullptr, Rule::Style::Id, EnemyRelicSectorProblem};
 const Rule kUnitSize{"SMALL, MEDIUM, LARGE or VERY_LARGE", IsNameOf<KM_UnitSizeGroup>, Rule::Style::Choice};
 const Rule kAttackTargeting{"HOSTILES, FRIENDLIES or ALL",
                             [](const Context& c, const std::string& value) {
@@ -371,6 +380,7 @@ const std::vector<FileRules>& AllRules() {
           {"sector_data[].custom_event[].index", &kPinnedRow},
           {"sector_data[].custom_event[].target_event_id", &kLoadedPassage},
           {"sector_data[].custom_event[].target_commanders", &kCommander, kList},
+          {"enemy_relic[].sector", &kEnemyRelicSector},
           {"enemy_relic[].relic_data[].relicID", &kEnemyRelic}}},
         {&KM_SO_Module::event_title_Asset, {}, {{"", &kPassage, kList}}, &kStarterList},
         {&KM_SO_Module::dialogAsset, {}, {{"{}", &kLanguage}}},
