@@ -49,13 +49,14 @@ struct Rule {
 /// A path of keys from the entry: "a.b" goes into objects, "a[]" through each item of a list, "{}" takes the keys.
 struct Field {
     /// What the value at the end of the path must be; the reader reads anything else as empty.
-    enum class Shape { One, List, Object };
+    enum class Shape { One, List, Object, TextReference };
     const char* path;
     const Rule* rule;
     Shape shape = Shape::One;
 };
 constexpr Field::Shape kList = Field::Shape::List;
 constexpr Field::Shape kObject = Field::Shape::Object;
+constexpr Field::Shape kReference = Field::Shape::TextReference;
 
 /// One content file: where its entries are, and what their keys name.
 struct FileRules {
@@ -167,6 +168,28 @@ std::string PinnedRowProblem(const Context& c, const Json& value) {
     const KM_MapNodeConfigurationData* config = c.game.maps->GetMapNodeConfigDataByID(c.entry["configID"].AsString());
     if (!index || !config || CanHoldEvent(*config, *index - 1)) return {};
     return fmt::format("is row {}, which has no event node on the map", *index);
+}
+
+/// A campaign plays its sectors in order, so a pin there shows only if it names the sector it stands in.
+std::string PinnedSectorProblem(const Context& c, const Json& value) {
+    if (c.entry["gamemode"].AsString() == "ENDLESS") return {};
+    const std::optional<int> pinned = value.Has("sector") ? ParseInt(value["sector"].AsString()) : 1;
+    const std::vector<Json>& sectors = c.entry["sector_data"].Items();
+    for (int i = 0; i < Count(sectors); ++i) {
+        const std::vector<Json>& pins = sectors[i]["custom_event"].Items();
+        const bool standsHere = std::ranges::any_of(pins, [&](const Json& pin) { return &pin == &value; });
+        if (standsHere && pinned && *pinned != i + 1)
+            return fmt::format("is for sector {}, but in a campaign this is sector {}", *pinned, i + 1);
+    }
+    return {};
+}
+
+/// A campaign ends with its last sector; relics from a later one never come.
+std::string EnemyRelicSectorProblem(const Context& c, const Json& value) {
+    const std::optional<int> sector = ParseInt(value.AsString());
+    const int sectors = Count(c.entry["sector_data"].Items());
+    if (c.entry["gamemode"].AsString() == "ENDLESS" || !sector || *sector <= sectors) return {};
+    return fmt::format("is {}, but the campaign has {} sector{}", *sector, sectors, sectors == 1 ? "" : "s");
 }
 
 /// Only starters and what they lead to are loaded for a run.
@@ -287,6 +310,8 @@ const Rule kStarterList{"list of starters", [](const Context&, const std::string
 const Rule kCommand{"tag", nullptr, Rule::Style::Id, CommandProblem};
 const Rule kRequirement{"tag", nullptr, Rule::Style::Id, RequirementProblem};
 const Rule kPinnedRow{"row", nullptr, Rule::Style::Id, PinnedRowProblem};
+const Rule kPinnedSector{"sector", nullptr, Rule::Style::Id, PinnedSectorProblem};
+const Rule kEnemyRelicSector{"sector", nullptr, Rule::Style::Id, EnemyRelicSectorProblem};
 const Rule kUnitSize{"SMALL, MEDIUM, LARGE or VERY_LARGE", IsNameOf<KM_UnitSizeGroup>, Rule::Style::Choice};
 const Rule kAttackTargeting{"HOSTILES, FRIENDLIES or ALL",
                             [](const Context& c, const std::string& value) {
@@ -333,27 +358,29 @@ const std::vector<FileRules>& AllRules() {
           {"eventImg", &kBackground},
           {"portrait.type", &kPortraitType},
           {"portrait.image_id", &kPortrait},
-          {"title", &kTextReference, kObject},
-          {"dialog", &kTextReference, kObject},
+          {"title", &kTextReference, kReference},
+          {"dialog", &kTextReference, kReference},
           {"battle.battleID", &kBattle},
           {"command", &kCommand, kList},
-          {"choice[].dialog", &kTextReference, kObject},
+          {"choice[].dialog", &kTextReference, kReference},
           {"choice[].require", &kRequirement, kList}},
          nullptr,
          [](const std::string& id) { return EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id); }},
         {&KM_SO_Module::scenarioAsset,
          {},
-         {{"title", &kTextReference, kObject},
-          {"desc", &kTextReference, kObject},
+         {{"title", &kTextReference, kReference},
+          {"desc", &kTextReference, kReference},
           {"gamemode", &kGameMode},
           {"sector_data[].bossID", &kBoss},
           {"sector_data[].biome", &kBiome, kList},
           {"sector_data[].elite_event", &kLoadedPassage, kList},
           {"sector_data[].boss_event", &kLoadedPassage, kList},
           {"sector_data[].sector_end_event", &kLoadedPassage},
+          {"sector_data[].custom_event[]", &kPinnedSector, kObject},
           {"sector_data[].custom_event[].index", &kPinnedRow},
           {"sector_data[].custom_event[].target_event_id", &kLoadedPassage},
           {"sector_data[].custom_event[].target_commanders", &kCommander, kList},
+          {"enemy_relic[].sector", &kEnemyRelicSector},
           {"enemy_relic[].relic_data[].relicID", &kEnemyRelic}}},
         {&KM_SO_Module::event_title_Asset, {}, {{"", &kPassage, kList}}, &kStarterList},
         {&KM_SO_Module::dialogAsset, {}, {{"{}", &kLanguage}}},
@@ -408,6 +435,8 @@ void Walk(const Json& node, std::string_view path, const std::string& shown, Fie
         if (shape == Field::Shape::List && !node.IsArray())
             return misfit(shown, fmt::format("is {}, not a list", Shown(node)));
         if (shape == Field::Shape::Object && !node.IsObject())
+            return misfit(shown, fmt::format("is {}, not an object", Shown(node)));
+        if (shape == Field::Shape::TextReference && !node.IsObject())
             return misfit(shown, fmt::format("is {}, not an object with \"key\" and \"type\"", Shown(node)));
         if (shape == Field::Shape::One && (node.IsArray() || node.IsObject()))
             return misfit(shown, fmt::format("is {}, not a single value", Shown(node)));
