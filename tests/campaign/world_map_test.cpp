@@ -18,6 +18,7 @@
 #include "cards/data/squad_database.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
+#include "content/images/image_database.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
 #include "core/save/save_data_container.h"
@@ -362,6 +363,22 @@ TEST_F(WorldMap, APassageWithAStillPortraitLeavesNoLoadingScreenUp) {
     Map()->ShowPassage("portrait");
     StepSeconds(1);
     EXPECT_FALSE(KM_LoadingScreen::Instance()->IsActive());
+}
+
+TEST_F(WorldMap, AnAnimatedPortraitWithoutItsAnimationShowsNoStillInstead) {
+    const auto& stills = ScripableDataSaver::Instance()->imageDatabase->portraitSpriteList;
+    ASSERT_FALSE(stills.empty());
+    const auto passage = std::make_shared<KM_Event>();
+    passage->event_id = "portrait";
+    passage->AddPortrait(stills[0].ID, KM_Event::PortraitType::ANIM);
+    EvenDataManager::Instance()->AddEventPassage(passage);
+    Map()->ShowPassage("portrait");
+    Step();
+    EXPECT_FALSE(Map()->worldMapUI->m_eventUI->m_CharacterPortrait->IsActive());
+    passage->AddPortrait(stills[0].ID, KM_Event::PortraitType::STATIC);
+    Map()->worldMapUI->m_eventUI->StartEventByID("portrait", 0);
+    Step();
+    EXPECT_TRUE(Map()->worldMapUI->m_eventUI->m_CharacterPortrait->IsActive());
 }
 
 TEST_F(WorldMap, BesideTheShopContinueStepsBackAndElsewhereItLeads) {
