@@ -71,8 +71,6 @@ void KM_ScenarioSelectionUI::ChangeGameMode(KM_GameMode gameMode) {
     }
     scenarioDropdownUI->PopulateDropdown(titles);
     scenarioDropdownUI->dropdown->SetValueWithoutNotify(0);
-    m_PreviousButton->SetInteractable(titles.size() > 1);
-    m_NextButton->SetInteractable(titles.size() > 1);
     AssignScenario(titles.empty() ? "" : ShownIDs().front());
 }
 
