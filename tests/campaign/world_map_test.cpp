@@ -493,6 +493,23 @@ TEST_F(WorldMap, ACardThatAPurchaseMakesAffordableCanBeBoughtAgain) {
     EXPECT_TRUE(face()->Interactable());
 }
 
+TEST_F(WorldMap, TheUnsoldCopyOfACardBoughtOnceIsBarredWhenOutOfReach) {
+    const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
+    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+    stock = {};
+    stock.initialized = true;
+    stock.shopSquadInventoryId = {squad->CardID(), squad->CardID()};
+    stock.purchasedSquadIdList = {squad->CardID()};
+    Record().souls = squad->ShopCost() - 1;
+    Map()->OpenShop();
+    const auto face = [&](int copy) {
+        return Player::Find("Shelves/" + squad->GetCardName() + "[" + std::to_string(copy) + "]/Face")
+            ->GetComponent<Button>();
+    };
+    ASSERT_FALSE(face(0)->Interactable());
+    EXPECT_FALSE(face(1)->Interactable());
+}
+
 TEST_F(WorldMap, AnOfferedAndASkinsShopDiscountTogetherChargeLessThanEitherAlone) {
     const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
     KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
