@@ -548,6 +548,18 @@ TEST_F(WorldMap, ACardBoughtFromItsDetailsIntoAFullDeckLeavesTheRemovalInCharge)
     EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::INVENTORY_DISCARD);
 }
 
+TEST_F(WorldMap, ACampfiresScavengedRelicAndItsPassageLeaveTheMapOpen) {
+    Map()->OpenRest();
+    Step();
+    Hands().Tap("RestUI/Scavenge");
+    Hands().Tap("DraftingUI/Face");
+    Step(2);
+    Hands().Tap("EventUI/Continue");
+    StepSeconds(1);
+    EXPECT_FALSE(Player::Find("RestUI"));
+    EXPECT_FALSE(Map()->isMovingToNode);
+}
+
 TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {
     const Ref<KM_Node> boss = Map()->mapNodeManager->FinalNode();
     const auto nodes = Map()->mapNodeManager->AllNodes();
