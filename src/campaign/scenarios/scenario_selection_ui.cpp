@@ -120,6 +120,7 @@ void KM_GameModeButton::Describe(Fields& fields) {
 }
 
 void KM_GameModeButton::ChangeButtonState(KM_GameMode gameMode) {
+    if (gameMode != KM_GameMode::CAMPAIGN && gameMode != KM_GameMode::ENDLESS) return;
     const bool endless = gameMode == KM_GameMode::ENDLESS;
     buttonImage->sprite = endless ? endlessModeSprite : campaignModeSprite;
     buttonText->SetText(KM_Localizer::GetTranslation_Term(endless ? "GeneralUI/endless" : "GeneralUI/campaign"));
