@@ -1,4 +1,5 @@
 #include "campaign/events/event_pool.h"
+#include "campaign/nodes/map_node_configuration_database.h"
 #include "campaign/scenarios/scenario_pool.h"
 #include "support/engine_test.h"
 
@@ -75,4 +76,18 @@ TEST_F(StoryPools, SectorsAnswerForTheirRowsAndRepeatTheLastElite) {
     EXPECT_EQ(scenario.GetCampaignCustomEventFromScenarioDataIndexAndYPos(2, 1, 2, "knight"), "knightly");
     EXPECT_EQ(scenario.GetCampaignCustomEventFromScenarioDataIndexAndYPos(2, 1, 2, "doll"), "anyone");
     EXPECT_EQ(scenario.GetCampaignCustomEventFromScenarioDataIndexAndYPos(1, 1, 2, "doll"), "");
+}
+
+TEST_F(StoryPools, ThePresetMapsJoinThePoolOnceHoweverOftenTheyAreAsked) {
+    KM_SO_MapNodeConfiguration preset;
+    preset.mapNodeConfigurationData.configID = "preset";
+    KM_SO_MapNodeConfigurationDatabase maps;
+    maps.m_PresetMapNodeConfigList = {&preset};
+    maps.AddPresetMapNodeConfigsToConfigList();
+    maps.AddPresetMapNodeConfigsToConfigList();
+    KM_MapNodeConfigurationData own;
+    own.configID = "own";
+    maps.AddToConfigList(own);
+    ASSERT_EQ(maps.m_MapNodeConfigDataListPool.size(), 2u);
+    EXPECT_TRUE(maps.CheckIfSameIdExist("own"));
 }

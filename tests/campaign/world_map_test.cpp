@@ -18,6 +18,7 @@
 #include "cards/data/squad_database.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
+#include "content/images/image_database.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
 #include "core/save/save_data_container.h"
@@ -364,6 +365,22 @@ TEST_F(WorldMap, APassageWithAStillPortraitLeavesNoLoadingScreenUp) {
     EXPECT_FALSE(KM_LoadingScreen::Instance()->IsActive());
 }
 
+TEST_F(WorldMap, AnAnimatedPortraitWithoutItsAnimationShowsNoStillInstead) {
+    const auto& stills = ScripableDataSaver::Instance()->imageDatabase->portraitSpriteList;
+    ASSERT_FALSE(stills.empty());
+    const auto passage = std::make_shared<KM_Event>();
+    passage->event_id = "portrait";
+    passage->AddPortrait(stills[0].ID, KM_Event::PortraitType::ANIM);
+    EvenDataManager::Instance()->AddEventPassage(passage);
+    Map()->ShowPassage("portrait");
+    Step();
+    EXPECT_FALSE(Map()->worldMapUI->m_eventUI->m_CharacterPortrait->IsActive());
+    passage->AddPortrait(stills[0].ID, KM_Event::PortraitType::STATIC);
+    Map()->worldMapUI->m_eventUI->StartEventByID("portrait", 0);
+    Step();
+    EXPECT_TRUE(Map()->worldMapUI->m_eventUI->m_CharacterPortrait->IsActive());
+}
+
 TEST_F(WorldMap, BesideTheShopContinueStepsBackAndElsewhereItLeads) {
     const auto lookOf = [](const char* button) {
         return Player::Find(std::string("EventUI/") + button)->GetComponent<Image>()->sprite->Name();
@@ -476,6 +493,23 @@ TEST_F(WorldMap, ACardThatAPurchaseMakesAffordableCanBeBoughtAgain) {
     EXPECT_TRUE(face()->Interactable());
 }
 
+TEST_F(WorldMap, TheUnsoldCopyOfACardBoughtOnceIsBarredWhenOutOfReach) {
+    const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
+    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+    stock = {};
+    stock.initialized = true;
+    stock.shopSquadInventoryId = {squad->CardID(), squad->CardID()};
+    stock.purchasedSquadIdList = {squad->CardID()};
+    Record().souls = squad->ShopCost() - 1;
+    Map()->OpenShop();
+    const auto face = [&](int copy) {
+        return Player::Find("Shelves/" + squad->GetCardName() + "[" + std::to_string(copy) + "]/Face")
+            ->GetComponent<Button>();
+    };
+    ASSERT_FALSE(face(0)->Interactable());
+    EXPECT_FALSE(face(1)->Interactable());
+}
+
 TEST_F(WorldMap, AnOfferedAndASkinsShopDiscountTogetherChargeLessThanEitherAlone) {
     const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
     KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
@@ -512,6 +546,18 @@ TEST_F(WorldMap, ACardBoughtFromItsDetailsIntoAFullDeckLeavesTheRemovalInCharge)
     Step(2);
     ASSERT_TRUE(Player::Find("PlayerInventoryUI"));
     EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::INVENTORY_DISCARD);
+}
+
+TEST_F(WorldMap, ACampfiresScavengedRelicAndItsPassageLeaveTheMapOpen) {
+    Map()->OpenRest();
+    Step();
+    Hands().Tap("RestUI/Scavenge");
+    Hands().Tap("DraftingUI/Face");
+    Step(2);
+    Hands().Tap("EventUI/Continue");
+    StepSeconds(1);
+    EXPECT_FALSE(Player::Find("RestUI"));
+    EXPECT_FALSE(Map()->isMovingToNode);
 }
 
 TEST_F(WorldMap, TheBossStaysClearOfTheTopBarFromTheRowBelowIt) {

@@ -226,13 +226,14 @@ void KM_EventUI::ShowPortrait(const std::optional<KM_Event::Portrait>& portrait)
     if (portrait) {
         const auto assets = ScripableDataSaver::Instance();
         const bool isAnimated = portrait->portraitType == KM_Event::PortraitType::ANIM;
-        if (portrait->portraitID == KM_Event::Portrait::CURRENT_COMMANDER) {
-            if (isAnimated)
-                skeleton = assets->commanderSkinDatabase->GetSkeletonDataAssetForSkin(GetCommanderID(), GetSkinID());
-            sprite = assets->commanderSkinDatabase->GetStaticSpriteForSkin(GetCommanderID(), GetSkinID());
+        const bool isCommander = portrait->portraitID == KM_Event::Portrait::CURRENT_COMMANDER;
+        if (isAnimated) {
+            skeleton = isCommander
+                           ? assets->commanderSkinDatabase->GetSkeletonDataAssetForSkin(GetCommanderID(), GetSkinID())
+                           : assets->imageDatabase->GetSkeletonDataByID(portrait->portraitID);
         } else {
-            if (isAnimated) skeleton = assets->imageDatabase->GetSkeletonDataByID(portrait->portraitID);
-            sprite = assets->imageDatabase->GetPortraitSpriteByID(portrait->portraitID);
+            sprite = isCommander ? assets->commanderSkinDatabase->GetStaticSpriteForSkin(GetCommanderID(), GetSkinID())
+                                 : assets->imageDatabase->GetPortraitSpriteByID(portrait->portraitID);
         }
     }
     m_PortraitFrame->SetActive(sprite || skeleton);

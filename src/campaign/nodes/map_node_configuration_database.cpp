@@ -20,7 +20,19 @@ void KM_SO_MapNodeConfigurationDatabase::ResetMapNodeConfigPool() {
 void KM_SO_MapNodeConfigurationDatabase::AddPresetMapNodeConfigsToConfigList() {
     for (const KM_SO_MapNodeConfiguration* preset : m_PresetMapNodeConfigList) {
         const KM_MapNodeConfigurationData& config = preset->mapNodeConfigurationData;
+        // Once each: the loader asks for them again for every scenario it checks, and the pool must not grow.
         if (!CheckIfSameIdExist(config.configID)) m_MapNodeConfigDataListPool.push_back(config);
+    }
+}
+
+void KM_SO_MapNodeConfigurationDatabase::AddToConfigList(const KM_MapNodeConfigurationData& config) {
+    m_MapNodeConfigDataListPool.push_back(config);
+}
+
+void KM_SO_MapNodeConfigurationDatabase::DebugMapNodeConfigs() const {
+    for (const KM_MapNodeConfigurationData& config : m_MapNodeConfigDataListPool) {
+        Log::Info("{}", config.configID);
+        Log::Info("{}", config.mapSizeY);
     }
 }
 

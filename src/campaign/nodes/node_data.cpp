@@ -80,5 +80,6 @@ void KM_NodeData::GenerateShopData(KM_Biome::Biome biome) {
     const auto pool = EvenDataManager::Instance();
     const Passages starters =
         StartersOr(pool->GetShopEventPassagesIDForBiome(biome), pool->GetAllShopEventPassagesID());
-    m_NodeEventPassageName = PickUnseen(starters, {}, ReturnRandomSeed());
+    const ScopedSeed seeded(ReturnRandomSeed());
+    m_NodeEventPassageName = CardLists::PickOne(starters);
 }

@@ -114,12 +114,13 @@ Ref<KM_Node> KM_NodeGenerator::PlaceNode(NodeGrid& grid, std::shared_ptr<KM_Node
     const int column = record->m_NodeXIndex;
     const int row = record->m_NodeYIndex;
     const bool isBoss = record->m_NodeType == KM_NodeData::NODETYPE::BOSS;
-    const Vec2 cell = isBoss ? Vec2(0, Count(grid) + 1) : Vec2(column - Count(grid[0]) / 2, row);
+    const float startingXPos = -(xSpacing * static_cast<float>(Count(grid[0]) / 2));
+    const Vec2 cell = isBoss ? Vec2(0, Count(grid) + 1) : Vec2(column, row);
 
     const Ref<KM_Node> node = Instantiate(isBoss ? bossNodePrefab : nodePrefab, nodeGroup);
     node->Object()->SetName(fmt::format("Node_{}_{}", row, column));
-    node->Object()->SetLocalPosition(
-        {xSpacing * cell.x + record->m_NodeXOffset, startingYPos + ySpacing * cell.y + record->m_NodeYOffset, 0});
+    node->Object()->SetLocalPosition({isBoss ? 0.f : startingXPos + xSpacing * cell.x + record->m_NodeXOffset,
+                                      startingYPos + ySpacing * cell.y + record->m_NodeYOffset, 0});
     node->nodeData = std::move(record);
     node->AssignArrayIndex(column, row);
     node->button->SetInteractable(false);

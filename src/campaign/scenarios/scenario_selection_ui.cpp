@@ -71,8 +71,6 @@ void KM_ScenarioSelectionUI::ChangeGameMode(KM_GameMode gameMode) {
     }
     scenarioDropdownUI->PopulateDropdown(titles);
     scenarioDropdownUI->dropdown->SetValueWithoutNotify(0);
-    m_PreviousButton->SetInteractable(titles.size() > 1);
-    m_NextButton->SetInteractable(titles.size() > 1);
     AssignScenario(titles.empty() ? "" : ShownIDs().front());
 }
 
@@ -122,6 +120,7 @@ void KM_GameModeButton::Describe(Fields& fields) {
 }
 
 void KM_GameModeButton::ChangeButtonState(KM_GameMode gameMode) {
+    if (gameMode != KM_GameMode::CAMPAIGN && gameMode != KM_GameMode::ENDLESS) return;
     const bool endless = gameMode == KM_GameMode::ENDLESS;
     buttonImage->sprite = endless ? endlessModeSprite : campaignModeSprite;
     buttonText->SetText(KM_Localizer::GetTranslation_Term(endless ? "GeneralUI/endless" : "GeneralUI/campaign"));

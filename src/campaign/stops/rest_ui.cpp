@@ -130,6 +130,7 @@ void KM_RestUI::FinishWithStory(Story story) {
 
 void KM_RestUI::LeaveForPassage(const std::string& passageID) {
     if (passageID.empty()) return FinishResting();
+    // Closed rather than hidden, so that it stops counting as open and the map takes taps after the passage.
     Map().SetIsMovingToNode(false);
     KM_WindowsManager::Instance()->DestoryWindowPrefab(Object());
     Map().StartRestEvent(passageID);

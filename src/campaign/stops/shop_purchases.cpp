@@ -85,6 +85,7 @@ void KM_ShopUI::CheckPrices() {
 void KM_ShopUI::CheckCardPrice() {
     for (int i = 0; i < Count(m_Offers); ++i) {
         const Offer& offer = m_Offers[i];
+        // By widget, not by id: the unsold copy of a card bought once still shows whether it is within reach.
         if (offer.state == CardState::SOLD) continue;
         const float price = FinalPrice(offer);
         const float cost = static_cast<float>(offer.ShopCost());

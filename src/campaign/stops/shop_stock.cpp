@@ -39,7 +39,6 @@ void KM_NodeData::GenerateShopInventory(int upgradedChance, bool isRewardVideo) 
 }
 
 void KM_NodeShopData::AssignDeckInventory(const std::vector<KM_SO_CardData*>& cards) {
-    m_ShopDeckInventory = cards;
     const auto idsOf = [&](KM_CardType kind) {
         std::vector<std::string> ids;
         for (const KM_SO_CardData* card : KM_SO_CardData::GetCardsByType(cards, kind)) ids.push_back(card->CardID());
@@ -51,7 +50,6 @@ void KM_NodeShopData::AssignDeckInventory(const std::vector<KM_SO_CardData*>& ca
 }
 
 void KM_NodeShopData::AssignRelicInventory(const std::vector<KM_SO_RelicData*>& relics) {
-    m_ShopRelicInventory = relics;
     shopRelicInventoryId.clear();
     for (const KM_SO_RelicData* relic : relics) shopRelicInventoryId.push_back(relic->RelicID());
 }
