@@ -103,6 +103,7 @@ void KM_Unit::ForgetLastLife() {
     m_OnTargetKilledAttackEffectMods.clear();
     if (m_IsConverted) {
         m_IsConverted = false;
+        // A corpse brought back before it decayed is still in the other side's set.
         m_ConvertedSets->Remove(this);
         SwapSide();
     }

@@ -19,7 +19,9 @@
 #include "engine/data/serializer.h"
 #include "engine/data/templates.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -113,6 +115,24 @@ TEST_F(UnitTest, ABarShowsItsHealthOnceHurtAndUntilDeath) {
     EXPECT_TRUE(health->IsActiveSelf()) << "healing refreshes the bar and leaves it shown";
     Hurt(unit, 100);
     EXPECT_FALSE(health->IsActiveSelf());
+}
+
+TEST_F(UnitTest, AReusedBarBringsNoMarkAndWearsItsUnitsSide) {
+    const Ref<KM_Unit> marked = Spawn(), unit = Spawn({22, 5, 20});
+    const Ref<KM_UnitUI> bar = Instantiate(Templates::Get<KM_UnitUI>("battle/unit_bar"));
+    marked->SetWorldUI(bar);
+    bar->SetDeadIconVisibility(true);
+    marked->RemoveUI();
+    unit->SetWorldUI(bar);
+    EXPECT_FALSE(bar->Object()->FindDeep("Dead")->IsActiveSelf()) << "the mark was on the bar's last unit";
+
+    const Ref<Image> fill = bar->Object()->FindDeep("Fill")->GetComponent<Image>();
+    unit->Convert(enemies);
+    EXPECT_EQ(fill->sprite, &Assets::Get<Sprite>("bar_fill_red"));
+    Hurt(unit, 100);
+    StepSeconds(1);
+    unit->Resurrect();
+    EXPECT_EQ(fill->sprite, &Assets::Get<Sprite>("bar_fill_green")) << "brought back on its own side";
 }
 
 TEST_F(UnitTest, ACorpseStandsStillAndTopplesByTheRunsSeed) {
