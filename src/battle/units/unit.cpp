@@ -52,6 +52,11 @@ void KM_Unit::OnCreated() {
     RecordDoll();
 }
 
+void KM_Unit::OnFirstFrame() {
+    Combatant::OnFirstFrame();
+    ResetCastTime();
+}
+
 void KM_Unit::OnFrame() {
     const float elapsed = Time::Delta();
     Combatant::OnFrame();

@@ -181,6 +181,20 @@ TEST_F(UnitTest, RestsAfterItsCountOfAttacksAndForGoodWithACountOfZero) {
     }
 }
 
+TEST_F(UnitTest, CastsForItsCastTimeAsItStandsOnItsFirstFrame) {
+    soldier->NormalAttackBehavior()->SetCastTime(1);
+    soldier->NormalAttackBehavior()->SetAttackAnimTime(0);
+    soldier->NormalAttackBehavior()->SetAttackCooldown(0);
+    const Ref<KM_Unit> target = Spawn({10, 5, 10}), unit = Spawn();
+    unit->SaveMultiplyStatMod(1, ATTACK_SPEED);
+    int frames = 0;
+    for (Step(); !unit->CurrentAttackSequence() && frames < 120; ++frames) {
+        unit->Attack(kFrame, *target, *unit->GetAttackBehavior());
+        Step();
+    }
+    EXPECT_NEAR(frames, 31, 1) << "half a second at twice the speed";
+}
+
 TEST_F(UnitTest, TheOldestBuffMakesRoomAndAnUnstackableOneIsOnlyRenewed) {
     auto* buff = Define<KM_SO_BuffData>(R"({ "type": "KM_SO_BuffData", "m_BuffID": "Plate", "m_BuffDuration": 1,
         "m_BuffEffects": [ { "type": "KM_SO_BE_ModifyStats", "m_StatsType": "ARMOR", "m_CalculationType": "INCREASE",
