@@ -9,6 +9,7 @@
 #include "battle/units/squad.h"
 #include "battle/units/squad_manager.h"
 #include "battle/units/unit_data.h"
+#include "battle/units/unit_movement.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "battle/units/unit_ui.h"
 #include "cards/data/global_stats_mod.h"
@@ -422,6 +423,19 @@ TEST_F(UnitTest, AUnitGoingStraightUpOrDownKeepsItsFacing) {
     facing->UpdateAction(*unit);
     EXPECT_EQ(unit->RendererContainerTransform()->LocalScale(), turned);
     EXPECT_EQ(unit->BodyRenderer()->sprite, soldier->BodyBackSprite());
+}
+
+TEST_F(UnitTest, SquadMembersStandOnARingLeaderAhead) {
+    const Vec3 target(10, 0, 10);
+    const Vec3 ring[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 place = KM_UnitMovement::GetAdjustedPosition(i, 4, target, 1);
+        EXPECT_NEAR(Distance(place, target + ring[i]), 0, 1e-5f) << "member " << i;
+    }
+    SummonSquad(3);
+    const Ref<KM_Unit> first = players->Entities().at(0);
+    EXPECT_EQ(first->Object()->Name(), "Soldier0");
+    EXPECT_NEAR(Distance(first->Position(), Vec3(20, 6.5f, 20.75f)), 0, 1e-5f) << "0.75 ahead, 1.5 up";
 }
 
 TEST_F(UnitTest, SquadsSpawnHalfASecondApart) {
