@@ -23,6 +23,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -116,6 +117,21 @@ TEST_F(UnitTest, ABarShowsItsHealthOnceHurtAndUntilDeath) {
     EXPECT_TRUE(health->IsActiveSelf()) << "healing refreshes the bar and leaves it shown";
     Hurt(unit, 100);
     EXPECT_FALSE(health->IsActiveSelf());
+}
+
+TEST_F(UnitTest, ABarWithItsTextOnReadsHealthOverMaximumFromZero) {
+    const Ref<KM_UnitUI> bar =
+        Make(R"({ "extends": "battle/unit_bar", "components": { "KM_UnitUI": { "m_ShowHealthText": true } } })")
+            ->GetComponent<KM_UnitUI>();
+    const Ref<Image> fill = bar->Object()->FindDeep("Fill")->GetComponent<Image>();
+    const Ref<SceneObject> text = bar->Object()->FindDeep("Text");
+    for (const auto& [current, shown, filled] : {std::tuple{75.f, "75/120", 0.625f}, {0.f, "0/120", 0.f},
+                                                 {-30.f, "0/120", 0.f}, {120.f, "120/120", 1.f}}) {
+        bar->UpdateHealthBar(current, 120);
+        EXPECT_TRUE(text->IsActiveSelf());
+        EXPECT_EQ(text->GetComponent<Label>()->Text(), shown);
+        EXPECT_FLOAT_EQ(fill->fillAmount, filled);
+    }
 }
 
 TEST_F(UnitTest, AReusedBarBringsNoMarkAndWearsItsUnitsSide) {
