@@ -125,8 +125,8 @@ TEST_F(UnitTest, ABarWithItsTextOnReadsHealthOverMaximumFromZero) {
             ->GetComponent<KM_UnitUI>();
     const Ref<Image> fill = bar->Object()->FindDeep("Fill")->GetComponent<Image>();
     const Ref<SceneObject> text = bar->Object()->FindDeep("Text");
-    for (const auto& [current, shown, filled] : {std::tuple{75.f, "75/120", 0.625f}, {0.f, "0/120", 0.f},
-                                                 {-30.f, "0/120", 0.f}, {120.f, "120/120", 1.f}}) {
+    for (const auto& [current, shown, filled] :
+         {std::tuple{75.f, "75/120", 0.625f}, {0.f, "0/120", 0.f}, {-30.f, "0/120", 0.f}, {120.f, "120/120", 1.f}}) {
         bar->UpdateHealthBar(current, 120);
         EXPECT_TRUE(text->IsActiveSelf());
         EXPECT_EQ(text->GetComponent<Label>()->Text(), shown);
