@@ -218,6 +218,10 @@ void Combatant::UpdateAttackCooldown(float elapsedTime) {
     if (m_AttackCooldownCounter > 0) m_AttackCooldownCounter -= elapsedTime;
 }
 
+void Combatant::ResetCastTime() {
+    m_CastTimeCounter = GetCastTime();
+}
+
 void Combatant::ResetAttackCycle() {
     m_CastTimeCounter = GetCastTime();
     m_AttackCooldownCounter = 0;

@@ -89,6 +89,8 @@ protected:
     void UpdateAttackCooldown(float elapsedTime);
     /// Ready for a first attack, after one cast time.
     void ResetAttackCycle();
+    /// A full cast time, at the attack speed in force now.
+    void ResetCastTime();
     int DamageAfterArmor(int damage, bool ignoreArmor) const;
 
     KM_SO_GlobalStatsMod* m_PlayerGlobalStatsMod = nullptr;

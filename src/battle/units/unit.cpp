@@ -52,6 +52,11 @@ void KM_Unit::OnCreated() {
     RecordDoll();
 }
 
+void KM_Unit::OnFirstFrame() {
+    Combatant::OnFirstFrame();
+    ResetCastTime();
+}
+
 void KM_Unit::OnFrame() {
     const float elapsed = Time::Delta();
     Combatant::OnFrame();
@@ -103,6 +108,7 @@ void KM_Unit::ForgetLastLife() {
     m_OnTargetKilledAttackEffectMods.clear();
     if (m_IsConverted) {
         m_IsConverted = false;
+        // A corpse brought back before it decayed is still in the other side's set.
         m_ConvertedSets->Remove(this);
         SwapSide();
     }

@@ -40,6 +40,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
     void OnLateFrame() override;
     void OnPhysicsStep() override;

@@ -19,8 +19,8 @@ void KM_Unit::AddBuff(KM_SO_BuffData* buffData) {
     // A limit below one still leaves room for the newest buff, rather than evicting from an empty list.
     if (Count(m_BuffControllerList) >= std::max(m_GameParameters->MAX_UNIT_BUFF_COUNT, 1)) {
         const auto oldest = m_BuffControllerList.front();
-        m_BuffControllerList.erase(m_BuffControllerList.begin());
         oldest->EndBuff(*this);
+        std::erase(m_BuffControllerList, oldest);
     }
 
     Ref<KM_BuffIcon> icon;

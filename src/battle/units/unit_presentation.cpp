@@ -157,6 +157,7 @@ void KM_Unit::PlayerBaseHealEffect(const Vec3& destination, std::function<void()
 void KM_Unit::SetWorldUI(Ref<KM_WorldObjectUI> widget) {
     m_UnitUI = widget.As<KM_UnitUI>();
     m_UnitUI->SetActive(true);
+    // A bar given back while a spell marked its corpse would otherwise bring the mark to its next unit.
     m_UnitUI->SetDeadIconVisibility(false);
     m_UnitUI->SetCharmIconVisibility(false);
     m_UnitUI->Show();
@@ -167,6 +168,7 @@ void KM_Unit::SetWorldUI(Ref<KM_WorldObjectUI> widget) {
 void KM_Unit::RefreshBar() {
     if (!m_UnitUI) return;
     const int maxHealth = GetMaxHealth();
+    // Set at every refresh, so that a unit brought back on its own side wears that side's colour at once.
     m_UnitUI->SetHealtBarImageBasedOnAllegiance(m_Allegiance);
     m_UnitUI->UpdateHealthBar(static_cast<float>(m_CurrentHealth), static_cast<float>(maxHealth));
 }

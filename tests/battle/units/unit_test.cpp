@@ -9,6 +9,7 @@
 #include "battle/units/squad.h"
 #include "battle/units/squad_manager.h"
 #include "battle/units/unit_data.h"
+#include "battle/units/unit_movement.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "battle/units/unit_ui.h"
 #include "cards/data/global_stats_mod.h"
@@ -19,7 +20,10 @@
 #include "engine/data/serializer.h"
 #include "engine/data/templates.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -115,6 +119,39 @@ TEST_F(UnitTest, ABarShowsItsHealthOnceHurtAndUntilDeath) {
     EXPECT_FALSE(health->IsActiveSelf());
 }
 
+TEST_F(UnitTest, ABarWithItsTextOnReadsHealthOverMaximumFromZero) {
+    const Ref<KM_UnitUI> bar =
+        Make(R"({ "extends": "battle/unit_bar", "components": { "KM_UnitUI": { "m_ShowHealthText": true } } })")
+            ->GetComponent<KM_UnitUI>();
+    const Ref<Image> fill = bar->Object()->FindDeep("Fill")->GetComponent<Image>();
+    const Ref<SceneObject> text = bar->Object()->FindDeep("Text");
+    for (const auto& [current, shown, filled] :
+         {std::tuple{75.f, "75/120", 0.625f}, {0.f, "0/120", 0.f}, {-30.f, "0/120", 0.f}, {120.f, "120/120", 1.f}}) {
+        bar->UpdateHealthBar(current, 120);
+        EXPECT_TRUE(text->IsActiveSelf());
+        EXPECT_EQ(text->GetComponent<Label>()->Text(), shown);
+        EXPECT_FLOAT_EQ(fill->fillAmount, filled);
+    }
+}
+
+TEST_F(UnitTest, AReusedBarBringsNoMarkAndWearsItsUnitsSide) {
+    const Ref<KM_Unit> marked = Spawn(), unit = Spawn({22, 5, 20});
+    const Ref<KM_UnitUI> bar = Instantiate(Templates::Get<KM_UnitUI>("battle/unit_bar"));
+    marked->SetWorldUI(bar);
+    bar->SetDeadIconVisibility(true);
+    marked->RemoveUI();
+    unit->SetWorldUI(bar);
+    EXPECT_FALSE(bar->Object()->FindDeep("Dead")->IsActiveSelf()) << "the mark was on the bar's last unit";
+
+    const Ref<Image> fill = bar->Object()->FindDeep("Fill")->GetComponent<Image>();
+    unit->Convert(enemies);
+    EXPECT_EQ(fill->sprite, &Assets::Get<Sprite>("bar_fill_red"));
+    Hurt(unit, 100);
+    StepSeconds(1);
+    unit->Resurrect();
+    EXPECT_EQ(fill->sprite, &Assets::Get<Sprite>("bar_fill_green")) << "brought back on its own side";
+}
+
 TEST_F(UnitTest, ACorpseStandsStillAndTopplesByTheRunsSeed) {
     std::set<float> ways;
     for (int seed = 0; seed < 8; ++seed) {
@@ -159,6 +196,20 @@ TEST_F(UnitTest, RestsAfterItsCountOfAttacksAndForGoodWithACountOfZero) {
         }
         EXPECT_EQ(attacks, expected);
     }
+}
+
+TEST_F(UnitTest, CastsForItsCastTimeAsItStandsOnItsFirstFrame) {
+    soldier->NormalAttackBehavior()->SetCastTime(1);
+    soldier->NormalAttackBehavior()->SetAttackAnimTime(0);
+    soldier->NormalAttackBehavior()->SetAttackCooldown(0);
+    const Ref<KM_Unit> target = Spawn({10, 5, 10}), unit = Spawn();
+    unit->SaveMultiplyStatMod(1, ATTACK_SPEED);
+    int frames = 0;
+    for (Step(); !unit->CurrentAttackSequence() && frames < 120; ++frames) {
+        unit->Attack(kFrame, *target, *unit->GetAttackBehavior());
+        Step();
+    }
+    EXPECT_NEAR(frames, 31, 1) << "half a second at twice the speed";
 }
 
 TEST_F(UnitTest, TheOldestBuffMakesRoomAndAnUnstackableOneIsOnlyRenewed) {
@@ -388,6 +439,19 @@ TEST_F(UnitTest, AUnitGoingStraightUpOrDownKeepsItsFacing) {
     facing->UpdateAction(*unit);
     EXPECT_EQ(unit->RendererContainerTransform()->LocalScale(), turned);
     EXPECT_EQ(unit->BodyRenderer()->sprite, soldier->BodyBackSprite());
+}
+
+TEST_F(UnitTest, SquadMembersStandOnARingLeaderAhead) {
+    const Vec3 target(10, 0, 10);
+    const Vec3 ring[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 place = KM_UnitMovement::GetAdjustedPosition(i, 4, target, 1);
+        EXPECT_NEAR(Distance(place, target + ring[i]), 0, 1e-5f) << "member " << i;
+    }
+    SummonSquad(3);
+    const Ref<KM_Unit> first = players->Entities().at(0);
+    EXPECT_EQ(first->Object()->Name(), "Soldier0");
+    EXPECT_NEAR(Distance(first->Position(), Vec3(20, 6.5f, 20.75f)), 0, 1e-5f) << "0.75 ahead, 1.5 up";
 }
 
 TEST_F(UnitTest, SquadsSpawnHalfASecondApart) {
