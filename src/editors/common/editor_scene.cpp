@@ -136,6 +136,7 @@ Ref<KM_PlayerInventoryUI_Editor> EditorScene::OpenInventory() {
     CloseInventory();
     playerInventoryUI_Editor = KM_WindowsManager::Instance()->CloneWindow<KM_PlayerInventoryUI_Editor>(
         KM_WindowType::CommderPrefab::PlayerInventoryUI_Editor, Object()->Find("Pages"));
+    if (!playerInventoryUI_Editor) return {};
     playerInventoryUI_Editor->DelegateOnQuitAction([this] { _Back(); });
     return playerInventoryUI_Editor;
 }

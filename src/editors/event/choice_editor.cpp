@@ -340,7 +340,9 @@ Ref<KM_EventEditor_RequirementListElement> KM_EventEditor_ChoiceEditor::AssignRe
     int buttonIndex, const std::string& requirementString) {
     const auto entry = ShowPooledWidget(requirementListElementObjectList, buttonIndex, requirementListElementPrefab,
                                         requirementListHolder);
-    entry->textUI->SetText("<color=red>[" + Tags().GetRequirementTagDesc(requirementString, "") + "]</color>");
+    entry->textUI->SetText("<color=red>[" +
+                           Tags().GetRequirementTagDesc(requirementString, KM_Localizer::CurrentLanguage().LangName()) +
+                           "]</color>");
     return entry;
 }
 

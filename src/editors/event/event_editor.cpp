@@ -155,6 +155,7 @@ void KM_EventEditor::ShowEventTitleEditor(KM_EventType eventType) {
 }
 
 // The passage every new choice leads to stays out of the lists: it is the module's placeholder.
+// The ids come as a copy, so that browsing a kind never takes the placeholder out of the module's own starter lists.
 void KM_EventEditor::CreateEventTitleButtons(std::vector<std::string> eventTitles) {
     if (const auto hidden = std::ranges::find(eventTitles, kHiddenPassage); hidden != eventTitles.end())
         eventTitles.erase(hidden);

@@ -41,6 +41,7 @@ void KM_InGameRelicEditor::ChangeState(State state) {
 
 void KM_InGameRelicEditor::ShowRelicBrowser() {
     const Ref<KM_PlayerInventoryUI_Editor> browser = OpenInventory();
+    if (!browser) return;
     browser->InitRelicEditor([this](KM_SO_RelicData* relic) { relicEditorControlMenu->ShowRelicEditor_Edit(relic); },
                              [this] { relicEditorControlMenu->ShowRelicEditor_Create(); });
     browser->ShowInventoryUI();

@@ -80,6 +80,14 @@ TEST_F(EventEditor, StoredCommandsTheControlsCannotComposeSurviveSelectingAndSav
     EXPECT_EQ(Pool().GetEventWithIDFromPool_All("fair_hired")->eventCommands, stored);
 }
 
+TEST_F(EventEditor, BrowsingAKindHidesThePlaceholderButLeavesItInTheStarterList) {
+    Pool().storyEventStarterPassagesID.push_back("new_event");
+    World::FindComponent<KM_EventEditor>()->_Back();
+    Hands().Tap("=STORY");
+    EXPECT_FALSE(Player::Find("=new_event"));
+    EXPECT_EQ(std::ranges::count(Pool().storyEventStarterPassagesID, "new_event"), 1);
+}
+
 TEST_F(EventEditor, APresetOffersTheModulesOwnCardByNameAndStoresItsId) {
     OpenCommands("fair_left");
     EXPECT_EQ(Player::Find("TagEditor/CommandRows/Values/Preset")
