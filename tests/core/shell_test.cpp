@@ -10,6 +10,7 @@
 #include "core/shell/windows_manager.h"
 #include "engine/animation/video_player.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/world/scenes.h"
 #include "support/game_test.h"
@@ -102,6 +103,23 @@ TEST_F(Shell, SettingsSurviveARestartAndNonsenseIsMended) {
     EXPECT_EQ(Settings().m_CurrentMusicVolume, 1);
     EXPECT_EQ(Settings().m_CurrentSfxVolume, 0);
     EXPECT_EQ(Settings().m_CurrentBlurIndex, 1);
+}
+
+TEST_F(Shell, AFirstResolutionIsTheScreensOwnOrTheLargestOfItsShape) {
+    // The last case is of the shape of 1366 x 768 to within a millionth, but not exactly.
+    const struct {
+        Resolution screen;
+        int stored;
+        int expected;
+    } cases[] = {{{1920, 1080}, -1, 6}, {{2400, 1350}, -1, 6}, {{2965, 1667}, -1, 1},
+                 {{1000, 1000}, -1, -1}, {{1920, 1080}, 3, 3}, {{1920, 1080}, 8, 0}};
+    for (const auto& [screen, stored, expected] : cases) {
+        Screen::SetResolution(screen.width, screen.height, false);
+        GameData::Settings::SetGameResolution(stored);
+        Settings().InitResolutions();
+        EXPECT_EQ(Settings().m_CurrentResolutionIndex, expected) << screen.width << " x " << screen.height;
+    }
+    EXPECT_EQ(Settings().m_ResolutionList.at(5), "1920 x 886");
 }
 
 TEST_F(Shell, AnOldChineseSettingIsMigrated) {
