@@ -111,8 +111,8 @@ TEST_F(Shell, AFirstResolutionIsTheScreensOwnOrTheLargestOfItsShape) {
         Resolution screen;
         int stored;
         int expected;
-    } cases[] = {{{1920, 1080}, -1, 6}, {{2400, 1350}, -1, 6}, {{2965, 1667}, -1, 1},
-                 {{1000, 1000}, -1, -1}, {{1920, 1080}, 3, 3}, {{1920, 1080}, 8, 0}};
+    } cases[] = {{{1920, 1080}, -1, 6},  {{2400, 1350}, -1, 6}, {{2965, 1667}, -1, 1},
+                 {{1000, 1000}, -1, -1}, {{1920, 1080}, 3, 3},  {{1920, 1080}, 8, 0}};
     for (const auto& [screen, stored, expected] : cases) {
         Screen::SetResolution(screen.width, screen.height, false);
         GameData::Settings::SetGameResolution(stored);

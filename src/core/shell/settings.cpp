@@ -19,8 +19,8 @@ constexpr std::array<Resolution, 8> RESOLUTIONS{
 bool HaveSameShape(Resolution a, Resolution b) {
     const float first = static_cast<float>(a.width) / static_cast<float>(a.height);
     const float second = static_cast<float>(b.width) / static_cast<float>(b.height);
-    const float tolerance = std::max(1e-6f * std::max(std::abs(first), std::abs(second)),
-                                     8 * std::numeric_limits<float>::denorm_min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(first), std::abs(second)), 8 * std::numeric_limits<float>::denorm_min());
     return std::abs(first - second) < tolerance;
 }
 
