@@ -165,6 +165,24 @@ TEST_F(Shell, TouchesBecomeEventsAndASlowDragDoesNotSwallowEscape) {
     EXPECT_EQ(events, "down move escape move left up");
 }
 
+TEST_F(Shell, AFingerLeftAloneByACancelledSecondOneMovesAsASingleTouch) {
+    Input::SetMultiTouch(true);
+    std::string events;
+    KM_InputManager::TwinTouchStarted().Add(this, [&] { events += "twin "; });
+    KM_InputManager::TwinTouchUpdated().Add(this, [&](Vec2, Vec2) { events += "pinch "; });
+    KM_InputManager::TouchLongStarted().Add(this, [&](bool) { events += "move "; });
+    for (const InputEvents::Finger& finger :
+         {InputEvents::Finger{1, TouchPhase::Began, {500, 500}}, InputEvents::Finger{2, TouchPhase::Began, {700, 500}},
+          InputEvents::Finger{2, TouchPhase::Moved, {720, 500}},
+          InputEvents::Finger{2, TouchPhase::Cancelled, {720, 500}},
+          InputEvents::Finger{1, TouchPhase::Moved, {540, 500}}}) {
+        Input::Post(finger);
+        Step();
+    }
+    EXPECT_EQ(events, "twin pinch move ");
+    EXPECT_TRUE(Log::TakeErrors().empty());
+}
+
 TEST_F(Shell, WindowsAreMadeByNameAndTheStateRemembersOneStepBack) {
     const auto windows = KM_WindowsManager::Instance();
     EXPECT_FALSE(windows->CloneWindowPrefab("NoSuchWindow"));
