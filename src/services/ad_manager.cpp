@@ -63,6 +63,7 @@ void AdManager::OnRewardedVideoFinished(bool isSuccess) {
     AudioListener::SetVolume(_previousVolume);
     AudioListener::SetPaused(false);
     _isShowingRewardedAd = false;
+    // Let go of the grant before it runs, so that a video it starts keeps its own grant.
     const Action grant = std::exchange(_adFinishedCallback, nullptr);
     (isSuccess ? AdFinished() : AdNotFinished()).Invoke(_adTag);
     if (isSuccess) SafeInvoke(grant);

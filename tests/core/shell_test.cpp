@@ -10,6 +10,7 @@
 #include "core/shell/windows_manager.h"
 #include "engine/animation/video_player.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/world/scenes.h"
 #include "support/game_test.h"
@@ -104,6 +105,23 @@ TEST_F(Shell, SettingsSurviveARestartAndNonsenseIsMended) {
     EXPECT_EQ(Settings().m_CurrentBlurIndex, 1);
 }
 
+TEST_F(Shell, AFirstResolutionIsTheScreensOwnOrTheLargestOfItsShape) {
+    // The last case is of the shape of 1366 x 768 to within a millionth, but not exactly.
+    const struct {
+        Resolution screen;
+        int stored;
+        int expected;
+    } cases[] = {{{1920, 1080}, -1, 6},  {{2400, 1350}, -1, 6}, {{2965, 1667}, -1, 1},
+                 {{1000, 1000}, -1, -1}, {{1920, 1080}, 3, 3},  {{1920, 1080}, 8, 0}};
+    for (const auto& [screen, stored, expected] : cases) {
+        Screen::SetResolution(screen.width, screen.height, false);
+        GameData::Settings::SetGameResolution(stored);
+        Settings().InitResolutions();
+        EXPECT_EQ(Settings().m_CurrentResolutionIndex, expected) << screen.width << " x " << screen.height;
+    }
+    EXPECT_EQ(Settings().m_ResolutionList.at(5), "1920 x 886");
+}
+
 TEST_F(Shell, AnOldChineseSettingIsMigrated) {
     GameData::SetGameVersion("1.0.1");
     GameData::Settings::SetGameSystemLanguage("Chinese");
@@ -145,6 +163,24 @@ TEST_F(Shell, TouchesBecomeEventsAndASlowDragDoesNotSwallowEscape) {
     Hands().MoveTo({300, 520}, 1);
     Hands().Release();
     EXPECT_EQ(events, "down move escape move left up");
+}
+
+TEST_F(Shell, AFingerLeftAloneByACancelledSecondOneMovesAsASingleTouch) {
+    Input::SetMultiTouch(true);
+    std::string events;
+    KM_InputManager::TwinTouchStarted().Add(this, [&] { events += "twin "; });
+    KM_InputManager::TwinTouchUpdated().Add(this, [&](Vec2, Vec2) { events += "pinch "; });
+    KM_InputManager::TouchLongStarted().Add(this, [&](bool) { events += "move "; });
+    for (const InputEvents::Finger& finger :
+         {InputEvents::Finger{1, TouchPhase::Began, {500, 500}}, InputEvents::Finger{2, TouchPhase::Began, {700, 500}},
+          InputEvents::Finger{2, TouchPhase::Moved, {720, 500}},
+          InputEvents::Finger{2, TouchPhase::Cancelled, {720, 500}},
+          InputEvents::Finger{1, TouchPhase::Moved, {540, 500}}}) {
+        Input::Post(finger);
+        Step();
+    }
+    EXPECT_EQ(events, "twin pinch move ");
+    EXPECT_TRUE(Log::TakeErrors().empty());
 }
 
 TEST_F(Shell, WindowsAreMadeByNameAndTheStateRemembersOneStepBack) {

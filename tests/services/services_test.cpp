@@ -51,6 +51,17 @@ TEST_F(Services, ASkippedVideoPaysOnlyIfItsRewardComesWithinASecond) {
     }
 }
 
+TEST_F(Services, AVideoThatAGrantStartsPaysItsOwnGrant) {
+    int secondRewards = 0;
+    AdManager::Instance()->ShowRewardedAd(AdTags::MoreExp, nullptr, [&] {
+        ++rewards;
+        AdManager::Instance()->ShowRewardedAd(AdTags::MoreExp, nullptr, [&] { ++secondRewards; });
+    });
+    ASSERT_TRUE(StepUntil([&] { return secondRewards > 0; }, 10));
+    EXPECT_EQ(rewards, 1);
+    EXPECT_TRUE(IsGameFree());
+}
+
 TEST_F(Services, WithoutAVideoTheCallerIsToldAtOnce) {
     Service<LocalAdService>().hasRewardedVideos = false;
     ShowVideo();

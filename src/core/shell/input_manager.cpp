@@ -102,6 +102,7 @@ bool KM_InputManager::OnTouchMoved(const Touch& touch) {
     if (distance < LEAST_MOVE_PIXELS) return false;
 
     const std::vector<Touch>& touches = Input::Touches();
+    // A cancelled second finger never ends the pair, so the one left moves on its own rather than read a finger gone.
     if (_isTwinTouch && touches.size() > 1) {
         TwinTouchUpdated().Invoke(touches[0].position - _touchPositions[0], touches[1].position - _touchPositions[1]);
         return true;

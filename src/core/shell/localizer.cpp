@@ -34,7 +34,6 @@ const KM_Languages::LanguageGroup& KM_Localizer::CurrentLanguage() {
 std::optional<std::string> KM_Localizer::FindTranslation_Term(Text key, Text language) {
     const std::string code = KM_Languages::GetLanguageCode(language);
     const std::string* text = Terms::Find(key, code.empty() ? Terms::Language() : code);
-    if (!text) text = Terms::Find(key, Terms::kBaseLanguage);
     return text ? std::optional(*text) : std::nullopt;
 }
 

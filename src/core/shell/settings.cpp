@@ -1,5 +1,7 @@
 #include "core/shell/settings.h"
 
+#include <limits>
+
 #include "core/save/stored_values.h"
 #include "core/shell/audio_manager.h"
 #include "core/shell/localizer.h"
@@ -13,8 +15,13 @@ constexpr int NEVER_CHOSEN = -1;
 constexpr std::array<Resolution, 8> RESOLUTIONS{
     {{1280, 720}, {1366, 768}, {1440, 900}, {1600, 900}, {1600, 1200}, {1920, 886}, {1920, 1080}, {2560, 1440}}};
 
+/// Width over height, compared with a relative tolerance of a millionth.
 bool HaveSameShape(Resolution a, Resolution b) {
-    return a.width * b.height == b.width * a.height;
+    const float first = static_cast<float>(a.width) / static_cast<float>(a.height);
+    const float second = static_cast<float>(b.width) / static_cast<float>(b.height);
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(first), std::abs(second)), 8 * std::numeric_limits<float>::denorm_min());
+    return std::abs(first - second) < tolerance;
 }
 
 /// The screen's own size if that is offered, else the largest of its shape that the display can show.
