@@ -181,6 +181,24 @@ TEST_F(Lanes, AnEnemyLaneIsDrawnForEvenWhereNoneArrives) {
     EXPECT_EQ(Random::Shared().Next(), expected.Next());
 }
 
+TEST_F(Lanes, ARouteLineLiesOnTheGroundThatItCrosses) {
+    // A ledge of 3 across the fork's eastern lane, between two of its waypoints.
+    constexpr float kLedge = kCellSize + 3;
+    const std::vector ledge{Vec3{30, kLedge, 0}, Vec3{30, kLedge, 10}, Vec3{35, kLedge, 10}, Vec3{35, kLedge, 0}};
+    Make(R"({ "name": "Ledge", "layer": 8, "components": { "MeshCollider": {} } })")
+        ->GetComponent<MeshCollider>()
+        ->SetMesh(ledge, std::vector{0, 1, 3, 3, 1, 2});
+    Build();
+    int onLedge = 0;
+    for (const Ref<LineRenderer>& line : World::FindComponents<LineRenderer>())
+        for (const Vec3& point : line->points)
+            if (point.x > 30.5f && point.x < 34.5f && point.z > 0.5f && point.z < 9.5f) {
+                ++onLedge;
+                EXPECT_NEAR(point.y, kLedge, 0.1f) << "a line floats only a little over the ground";
+            }
+    EXPECT_GT(onLedge, 0);
+}
+
 TEST_F(Lanes, ARouteThatRunsInACircleIsShownOnce) {
     map.m_PlacedSignPostDataList[1].m_DirectionDataList = {Lane({{7, 4}, {4, 2}}, Cell(kFork))};
     Build();
