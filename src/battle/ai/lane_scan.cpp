@@ -133,7 +133,8 @@ private:
         else if (atEntrance)
             return nullptr;
 
-        ShortestWalk walk(unit.Position());
+        // Unlike the search for a lane, any length counts here, even that of a waypoint out of reach.
+        ShortestWalk walk(unit.Position(), std::numeric_limits<float>::infinity());
         int nearest = index;
         for (int k = 0; k < Count(waypoints); ++k)
             if (walk.IsBeatenBy(waypoints[k]->Position())) nearest = k;

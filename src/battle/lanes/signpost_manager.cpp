@@ -21,6 +21,7 @@ constexpr float kDrapeStep = 1.25f;
 
 /// Continues `points` to `to` over the ground.
 void DrapeTo(std::vector<Vec3>& points, const Vec3& to) {
+    // Laid over the ground between the path's corners: a straight stretch would cut through the terrain's steps.
     const Vec3 from = points.back();
     const int steps = RoundToInt(Distance(from, to) / kDrapeStep);
     for (int step = 1; step <= steps; ++step) {

@@ -1,5 +1,6 @@
 #include "battle/buildings/building.h"
 #include "battle/buildings/building_runtime_sets.h"
+#include "battle/flow/state.h"
 #include "battle/lanes/signpost.h"
 #include "battle/lanes/signpost_manager.h"
 #include "battle/lanes/signpost_runtime_sets.h"
@@ -179,6 +180,46 @@ TEST_F(Lanes, AnEnemyLaneIsDrawnForEvenWhereNoneArrives) {
     expected.Next();
     EXPECT_EQ(fork->WaypointController()->GetRandomEnemyWaypointGroup(), nullptr);
     EXPECT_EQ(Random::Shared().Next(), expected.Next());
+}
+
+TEST_F(Lanes, ARouteLineLiesOnTheGroundThatItCrosses) {
+    // A ledge of 3 across the fork's eastern lane, between two of its waypoints.
+    constexpr float kLedge = kCellSize + 3;
+    const std::vector ledge{Vec3{30, kLedge, 0}, Vec3{30, kLedge, 10}, Vec3{35, kLedge, 10}, Vec3{35, kLedge, 0}};
+    Make(R"({ "name": "Ledge", "layer": 8, "components": { "MeshCollider": {} } })")
+        ->GetComponent<MeshCollider>()
+        ->SetMesh(ledge, std::vector{0, 1, 3, 3, 1, 2});
+    Build();
+    int onLedge = 0;
+    for (const Ref<LineRenderer>& line : World::FindComponents<LineRenderer>())
+        for (const Vec3& point : line->points)
+            if (point.x > 30.5f && point.x < 34.5f && point.z > 0.5f && point.z < 9.5f) {
+                ++onLedge;
+                EXPECT_NEAR(point.y, kLedge, 0.1f) << "a line floats only a little over the ground";
+            }
+    EXPECT_GT(onLedge, 0);
+}
+
+TEST_F(Lanes, AnEnemyCutOffFromItsLaneIsPutAtItsFirstWaypoint) {
+    const Ref<KM_Signpost> fork = Build();
+    const Ref<KM_Signpost> junction =
+        Assets::Get<KM_SO_SignpostRuntimeSets>("Signposts").GetNearestSignpost(Centre(kJunction));
+    // Walled in far from every lane, so that no waypoint can be reached.
+    for (const auto& [centre, size] : {std::pair{At(10, 35), Vec3{12, 3, 1.5f}},
+                                       {At(10, 45), Vec3{12, 3, 1.5f}},
+                                       {At(5, 40), Vec3{1.5f, 3, 12}},
+                                       {At(15, 40), Vec3{1.5f, 3, 12}}}) {
+        const Ref<SceneObject> wall = Make(R"({ "name": "Wall", "layer": 9, "components": { "BoxCollider": {} } })");
+        wall->GetComponent<BoxCollider>()->size = size;
+        wall->SetPosition(centre);
+    }
+    NavGrid::Active().Scan();
+    const Ref<KM_Unit> unit = Dummy(At(10, 40));
+    const auto& lane = fork->WaypointController()->PlayerDirectionWaypointList().front();
+    unit->Lane() = {lane, 2, nullptr, fork, junction};
+    Assets::Get<KM_SO_StateAction>("ScanLane").StartAction(*unit);
+    EXPECT_EQ(unit->Lane().m_CurrentWaypointGroupIndex, 0);
+    EXPECT_EQ(unit->Lane().m_NextWaypoint, lane->waypointList.front());
 }
 
 TEST_F(Lanes, ARouteThatRunsInACircleIsShownOnce) {
