@@ -10,13 +10,30 @@
 
 using ContentWidgets = GameTest;
 
-TEST_F(ContentWidgets, ThePickerHandsOverModulesInTheirShownOrderWithoutMissingOnes) {
-    using Modules = std::vector<KM_SO_Module*>;
-    KM_SO_Module* first = Assets::Create<KM_SO_Module>("First");
-    KM_SO_Module* second = Assets::Create<KM_SO_Module>("Second");
+namespace {
+
+using Modules = std::vector<KM_SO_Module*>;
+
+/// A module picker over two modules, which remembers what its Load button hands over.
+class ModulePicker : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        first = Assets::Create<KM_SO_Module>("First");
+        second = Assets::Create<KM_SO_Module>("Second");
+        picker = KM_WindowsManager::Instance()->CloneWindow<KM_ModulePickerUI>("ModulePickerUI");
+        picker->ShowModulePicker([this](Modules, Modules mods) { chosen = mods; });
+    }
+
+    KM_SO_Module* first = nullptr;
+    KM_SO_Module* second = nullptr;
+    Ref<KM_ModulePickerUI> picker;
     Modules chosen;
-    const auto picker = KM_WindowsManager::Instance()->CloneWindow<KM_ModulePickerUI>("ModulePickerUI");
-    picker->ShowModulePicker([&](Modules, Modules mods) { chosen = mods; });
+};
+
+}  // namespace
+
+TEST_F(ModulePicker, HandsOverModulesInTheirShownOrderWithoutMissingOnes) {
     picker->ShowModuleList({}, {{first, "First", true}, {second, "Second", true}, {nullptr, "Lost", false}}, true,
                            true);
 
@@ -34,13 +51,7 @@ TEST_F(ContentWidgets, ThePickersBackButtonGivesTheMenuItsStateBack) {
     EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::MAIN_MENU);
 }
 
-TEST_F(ContentWidgets, AListShownAfterARowWasMovedReadsInItsGivenOrder) {
-    using Modules = std::vector<KM_SO_Module*>;
-    KM_SO_Module* first = Assets::Create<KM_SO_Module>("First");
-    KM_SO_Module* second = Assets::Create<KM_SO_Module>("Second");
-    Modules chosen;
-    const auto picker = KM_WindowsManager::Instance()->CloneWindow<KM_ModulePickerUI>("ModulePickerUI");
-    picker->ShowModulePicker([&](Modules, Modules mods) { chosen = mods; });
+TEST_F(ModulePicker, AListShownAfterARowWasMovedReadsInItsGivenOrder) {
     picker->ShowModuleList({}, {{first, "First", true}, {second, "Second", true}}, true, false);
     Hands().Tap("Mods/Module/Up[1]");
 
