@@ -127,6 +127,12 @@ TEST_F(CardPlayTest, AQueuedDiscardSkipsACardThatHasAlreadyLeft) {
     EXPECT_FALSE(Cards().IsInHand(card));
 }
 
+TEST_F(CardPlayTest, ADiscardBatchPassesOverEmptySlotsWithoutSpendingFrames) {
+    const RoutineHandle discard = Cards().StartRoutine(Cards().DoDiscardCards({nullptr, nullptr, nullptr}, true));
+    EXPECT_FALSE(discard.IsRunning());
+    EXPECT_TRUE(Cards().CanPlayCards());
+}
+
 TEST_F(CardPlayTest, AnOverdrawnHandKeepsItsSlotsAndLosesCardsPastTheMaximum) {
     const int size = Cards().GetHandSize();
     const int maximum = Assets::Get<KM_SO_GameParameters>("GameParameters").m_CardHandSizeMax;

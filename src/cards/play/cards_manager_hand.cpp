@@ -165,7 +165,9 @@ Routine KM_CardsManager::DoDiscardCards(BattleCards cards, bool withoutActivatio
     co_await UntilHandIsStill();
     m_IsDiscardingCards = true;
     for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
-        co_await DoDiscardCard(*card, withoutActivation);
+        if (*card) {
+            co_await DoDiscardCard(*card, withoutActivation);
+        }
     }
     m_IsDiscardingCards = false;
 }
