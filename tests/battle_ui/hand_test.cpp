@@ -202,6 +202,18 @@ TEST_F(Hand, ASilenceLandsInRealTimeAndTakesTheCardFromTheFinger) {
     EXPECT_EQ(Played(), 1);
 }
 
+TEST_F(Hand, ASilenceLiftedWhileItStillBlinksLeavesTheCardPlayable) {
+    const float blink = KM_SenceScripableDataSaver::Instance()->gameParameters->SilenceSeqDuration();
+    Card(0)->SetCardSilence(true, false, Vec3(0));
+    Hands().Wait(blink / 2);
+    Card(0)->SetCardSilence(false, false);
+    Hands().Wait(blink);
+    EXPECT_FALSE(Overlay(0)->IsActiveSelf());
+    Lift(0);
+    Drop();
+    EXPECT_EQ(Played(), 1);
+}
+
 TEST_F(Hand, ACardDrawnWhileTheHandIsHiddenCanBeSilenced) {
     const Ref<SceneObject> hand = Card(0)->CardUI()->Object()->Parent();
     hand->SetActive(false);
