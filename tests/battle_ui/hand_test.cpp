@@ -105,6 +105,7 @@ TEST_F(Hand, ADropDuringAPauseLeavesTheBattlePaused) {
     Hands().Wait(0.5f);
     Drop();
     EXPECT_TRUE(Battle().IsPaused());
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::PAUSE_IN_GAME);
     EXPECT_EQ(Time::Scale(), 0);
     const MixerSnapshot* paused = KM_AudioManager::Instance()->BattlePausedSnapshot();
     EXPECT_EQ(paused->mixer->Snapshot(), paused) << "the pause keeps its muffled sound";
