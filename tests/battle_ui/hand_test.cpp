@@ -105,6 +105,7 @@ TEST_F(Hand, ADropDuringAPauseLeavesTheBattlePaused) {
     Hands().Wait(0.5f);
     Drop();
     EXPECT_TRUE(Battle().IsPaused());
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::PAUSE_IN_GAME);
     EXPECT_EQ(Time::Scale(), 0);
     const MixerSnapshot* paused = KM_AudioManager::Instance()->BattlePausedSnapshot();
     EXPECT_EQ(paused->mixer->Snapshot(), paused) << "the pause keeps its muffled sound";
@@ -197,6 +198,18 @@ TEST_F(Hand, ASilenceLandsInRealTimeAndTakesTheCardFromTheFinger) {
     EXPECT_EQ(Overlay(0)->sprite, Card(0)->CardUI()->CardSprites()->Silence());
 
     Card(0)->SetCardSilence(false, false);
+    Lift(0);
+    Drop();
+    EXPECT_EQ(Played(), 1);
+}
+
+TEST_F(Hand, ASilenceLiftedWhileItStillBlinksLeavesTheCardPlayable) {
+    const float blink = KM_SenceScripableDataSaver::Instance()->gameParameters->SilenceSeqDuration();
+    Card(0)->SetCardSilence(true, false, Vec3(0));
+    Hands().Wait(blink / 2);
+    Card(0)->SetCardSilence(false, false);
+    Hands().Wait(blink);
+    EXPECT_FALSE(Overlay(0)->IsActiveSelf());
     Lift(0);
     Drop();
     EXPECT_EQ(Played(), 1);

@@ -152,6 +152,7 @@ void KM_BattleCardUI::SetEnoughMana(bool isEnoughMana) {
 }
 
 void KM_BattleCardUI::SetSilence(bool isSilence, std::optional<Vec3> silenceSource, Action onComplete) {
+    // Also when lifting the silence, or a blink still running would silence the card again when it ends.
     CompleteSilenceSequence();
     if (!isSilence) {
         SetEnoughMana(true);

@@ -191,6 +191,7 @@ void KM_BattleCardUI::EndHold() {
     if (std::exchange(m_InSlowMo, false)) LeaveSlowMotion();
     SetCameraInput(true);
     const auto states = KM_GameStateManager::Existing();
+    // A pause or a window that opened while the card was held keeps its own state.
     if (states && states->currentState == GameState::CONFIRM_PLAY_CARD) {
         states->ChangeStateController(GameState::NORMAL_IN_GAME);
     }
