@@ -9,6 +9,7 @@
 #include "campaign/nodes/node.h"
 #include "campaign/nodes/node_data.h"
 #include "campaign/nodes/node_tier_manager.h"
+#include "campaign/scenarios/scenario_data_container.h"
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/card_data.h"
@@ -265,6 +266,16 @@ TEST_F(WorldMap, AWinWhoseOnlyRewardIsTakenAtOnceSavesWhatTheBattleCost) {
     const auto saved = KM_SaveDataManager::LoadGameData(1, false, "");
     EXPECT_EQ(saved->lastBattleID, "fought");
     EXPECT_EQ(copies(*saved), before - 1);
+}
+
+TEST_F(WorldMap, TheBiomeIsTheSectorsSeededPickAndNoneWithoutAScenario) {
+    const std::vector<KM_Biome::Biome> biomes =
+        Map()->scenarioDataContainer->ScenarioData()->GetListOfBiomeForSectorData(Record().currentSectorDataIndex);
+    const KM_Biome::Biome picked = Map()->GetRandomBiome();
+    EXPECT_EQ(std::ranges::count(biomes, picked), 1);
+    EXPECT_EQ(Map()->GetRandomBiome(), picked);
+    Map()->scenarioDataContainer->Reset();
+    EXPECT_EQ(Map()->GetRandomBiome(), KM_Biome::Biome::NONE);
 }
 
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
