@@ -30,11 +30,13 @@
 #include "drive/run_steps.h"
 #include "engine/data/strings.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui.h"
 #include "progression/buffs/buff_bonus_control.h"
 #include "progression/commanders/commander_skin_database.h"
 #include "progression/rewards/convert_to_souls_button.h"
 #include "progression/rewards/drafting_ui.h"
+#include "progression/rewards/reward_button.h"
 #include "progression/rewards/tier_rewards.h"
 #include "progression/rewards/upgrade_panel.h"
 #include "support/game_test.h"
@@ -276,6 +278,20 @@ TEST_F(WorldMap, TheBiomeIsTheSectorsSeededPickAndNoneWithoutAScenario) {
     EXPECT_EQ(Map()->GetRandomBiome(), picked);
     Map()->scenarioDataContainer->Reset();
     EXPECT_EQ(Map()->GetRandomBiome(), KM_Biome::Biome::NONE);
+}
+
+TEST_F(WorldMap, ACardDraftAndARelicDraftShowTheSameDraftIcon) {
+    const Ref<KM_WorldMapRewardUI> rewards = Map()->worldMapUI->rewardUI;
+    rewards->ResetRewardUI();
+    rewards->AddCardDrafting(5, {});
+    rewards->AddRelicDrafting(5, {});
+    rewards->AddChosenCardLevelup(KM_CardType::ALL, {});
+    std::vector<Sprite*> icons;
+    for (const auto& line : rewards->Object()->GetComponentsInChildren<KM_RewardButton>())
+        icons.push_back(line->Object()->Find("Icon")->GetComponent<Image>()->sprite);
+    ASSERT_EQ(Count(icons), 3);
+    EXPECT_EQ(icons[1], icons[0]);
+    EXPECT_NE(icons[2], icons[0]);
 }
 
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
