@@ -130,6 +130,24 @@ TEST_F(Scouting, TheStartButtonLeadsUpToTheRelicsOrElseToTheFirstSquad) {
     }
 }
 
+TEST_F(Scouting, TheStartButtonStartsOnceAndLocksOnlyAfterTheOpenerHasRun) {
+    const auto window = KM_WindowsManager::Instance()->CloneWindow<KM_WorldMapEnemyInfoUI>(
+        KM_WindowType::WorldMapPrefab::WorldMapEnemyInfoUI);
+    const Ref<Button> start = window->Object()->Find("Content/Start")->GetComponent<Button>();
+    std::vector<bool> interactableWhenStarted;
+    window->AssignOnStartBattle([&] { interactableWhenStarted.push_back(start->Interactable()); });
+    window->Show();
+    StepSeconds(0.6f);
+
+    const Vec2 point = Hands().AwaitReachable("Content/Start");
+    Hands().TapAt(point);
+    StepSeconds(0.1f);
+    Hands().TapAt(point);
+    StepSeconds(0.1f);
+    EXPECT_EQ(interactableWhenStarted, std::vector<bool>{true});
+    EXPECT_FALSE(start->Interactable());
+}
+
 TEST_F(Scouting, EscapeClosesTheWindowEvenWhileTheTutorialHidesBack) {
     GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_RUNNING);
     const auto window = Open();

@@ -9,6 +9,7 @@
 #include "campaign/nodes/node.h"
 #include "campaign/nodes/node_data.h"
 #include "campaign/nodes/node_tier_manager.h"
+#include "campaign/scenarios/scenario_data_container.h"
 #include "campaign/world_map/world_map_reward_ui.h"
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/card_data.h"
@@ -29,11 +30,13 @@
 #include "drive/run_steps.h"
 #include "engine/data/strings.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui.h"
 #include "progression/buffs/buff_bonus_control.h"
 #include "progression/commanders/commander_skin_database.h"
 #include "progression/rewards/convert_to_souls_button.h"
 #include "progression/rewards/drafting_ui.h"
+#include "progression/rewards/reward_button.h"
 #include "progression/rewards/tier_rewards.h"
 #include "progression/rewards/upgrade_panel.h"
 #include "support/game_test.h"
@@ -265,6 +268,30 @@ TEST_F(WorldMap, AWinWhoseOnlyRewardIsTakenAtOnceSavesWhatTheBattleCost) {
     const auto saved = KM_SaveDataManager::LoadGameData(1, false, "");
     EXPECT_EQ(saved->lastBattleID, "fought");
     EXPECT_EQ(copies(*saved), before - 1);
+}
+
+TEST_F(WorldMap, TheBiomeIsTheSectorsSeededPickAndNoneWithoutAScenario) {
+    const std::vector<KM_Biome::Biome> biomes =
+        Map()->scenarioDataContainer->ScenarioData()->GetListOfBiomeForSectorData(Record().currentSectorDataIndex);
+    const KM_Biome::Biome picked = Map()->GetRandomBiome();
+    EXPECT_EQ(std::ranges::count(biomes, picked), 1);
+    EXPECT_EQ(Map()->GetRandomBiome(), picked);
+    Map()->scenarioDataContainer->Reset();
+    EXPECT_EQ(Map()->GetRandomBiome(), KM_Biome::Biome::NONE);
+}
+
+TEST_F(WorldMap, ACardDraftAndARelicDraftShowTheSameDraftIcon) {
+    const Ref<KM_WorldMapRewardUI> rewards = Map()->worldMapUI->rewardUI;
+    rewards->ResetRewardUI();
+    rewards->AddCardDrafting(5, {});
+    rewards->AddRelicDrafting(5, {});
+    rewards->AddChosenCardLevelup(KM_CardType::ALL, {});
+    std::vector<Sprite*> icons;
+    for (const auto& line : rewards->Object()->GetComponentsInChildren<KM_RewardButton>())
+        icons.push_back(line->Object()->Find("Icon")->GetComponent<Image>()->sprite);
+    ASSERT_EQ(Count(icons), 3);
+    EXPECT_EQ(icons[1], icons[0]);
+    EXPECT_NE(icons[2], icons[0]);
 }
 
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {

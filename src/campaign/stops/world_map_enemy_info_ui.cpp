@@ -142,8 +142,8 @@ void KM_WorldMapEnemyInfoUI::Hide() {
 }
 
 void KM_WorldMapEnemyInfoUI::StartBattle() {
-    startBattleButton->SetInteractable(false);
     if (const Action start = _OnStartBattleButtonClicked) start();
+    startBattleButton->SetInteractable(false);
     StatisticsTracker::Instance()->SendStatisticsEvent("start_bettle", "进入战斗");
 }
 

@@ -61,9 +61,7 @@ int SkipValue(const std::vector<KM_SO_RelicData*>& offers) {
 REGISTER_TYPE(KM_WorldMapRewardUI);
 
 void KM_WorldMapRewardUI::Describe(Fields& fields) {
-    fields.Required("draftIcon", draftIcon)
-        .Required("relicDraftIcon", relicDraftIcon)
-        .Required("levelUpIcon", levelUpIcon);
+    fields.Required("draftIcon", draftIcon).Required("levelUpIcon", levelUpIcon);
     fields.Required("soulsIcon", soulsIcon).Required("healthIcon", healthIcon);
     fields.Required("convertSoulButton", convertSoulButton)
         .Required("DoubleConvertSoulButton", DoubleConvertSoulButton);
@@ -128,7 +126,7 @@ void KM_WorldMapRewardUI::AddDraftingOfType(KM_CardType cardType, int soulReward
 }
 
 void KM_WorldMapRewardUI::AddRelicDrafting(int soulReward, Action buttonAction) {
-    AddLine({TermText("GeneralUI/draftBossRelic"), relicDraftIcon, soulReward}, std::move(buttonAction));
+    AddLine({TermText("GeneralUI/draftBossRelic"), draftIcon, soulReward}, std::move(buttonAction));
 }
 
 void KM_WorldMapRewardUI::AddHealthReward(int healthAmount, bool forced, Action buttonAction) {

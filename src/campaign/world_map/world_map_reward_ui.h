@@ -67,7 +67,6 @@ private:
     void SetRewardNavigation();
 
     Sprite* draftIcon = nullptr;
-    Sprite* relicDraftIcon = nullptr;
     Sprite* levelUpIcon = nullptr;
     Sprite* soulsIcon = nullptr;
     Sprite* healthIcon = nullptr;

@@ -180,5 +180,6 @@ void KM_WorldMap::SaveGameAfterPassingNode() {
 KM_Biome::Biome KM_WorldMap::GetRandomBiome() const {
     const ScopedSeed seeded(currentSeed);
     const auto biomes = Scenario().GetListOfBiomeForSectorData(GetCurrentSectorScenarioDataIndex());
+    // Without a scenario, as when the scene is opened by itself, there is no list to draw from.
     return biomes.empty() ? KM_Biome::Biome::NONE : Random::Pick(biomes);
 }
