@@ -34,6 +34,16 @@ TEST_F(Leaderboard, APadPressOnTheChosenRowTogglesItsDetailsWithTheButtonSound) 
     EXPECT_FALSE(Player::Find("Details/=0h:0m:59s"));
 }
 
+TEST_F(Leaderboard, ForcingTheHighlightKeepsThePadHintOfASelectedRow) {
+    const auto canvas = Instantiate(Templates::Get("ui/canvas"));
+    const auto board = Instantiate(Templates::Get("progression/leaderboard"), canvas)->GetComponent<KM_LeaderboardUI>();
+    board->DisplayContents({KM_LeaderboardData{.m_PlayerName = "Mort"}});
+    board->FindSelectableContent();
+    ASSERT_TRUE(Player::Find("Leaderboard/Row/Hint"));
+    Player::Find("Leaderboard/Row")->GetComponent<KM_LeaderboardContent>()->ForceSelect();
+    EXPECT_TRUE(Player::Find("Leaderboard/Row/Hint"));
+}
+
 TEST_F(Leaderboard, RowsAppearOnePerFrameAndTheLastEndsTheLoadingInItsOwnFrame) {
     const auto canvas = Instantiate(Templates::Get("ui/canvas"));
     const auto board = Instantiate(Templates::Get("progression/leaderboard"), canvas)->GetComponent<KM_LeaderboardUI>();
