@@ -1,5 +1,7 @@
+#include "battle_ui/widgets/item_inventory_button.h"
 #include "campaign/world_map/world_map.h"
 #include "campaign/world_map/world_map_ui.h"
+#include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
 #include "core/game_parameters.h"
@@ -49,6 +51,20 @@ TEST_F(Rewards, AForcedDraftIntoAFullDeckEndsWithOneDiscard) {
     Hands().Await("the draft to end", [] { return !Player::Find("DraftingUI"); });
     EXPECT_EQ(Record().GetDeckCardAmount(), limit);
     EXPECT_EQ(Record().m_DraftedSquadCardId, std::vector<std::string>{STRANGER});
+}
+
+TEST_F(Rewards, EachOfferIsNumberedAmongTheOffersOfItsKind) {
+    auto* spell = Map().spellDatabase->GetCardDataById<KM_SO_SpellData>("SpellID_004_1_0");
+    ASSERT_TRUE(spell);
+    Offer({Squad(STRANGER), spell, Squad(SOLDIER)}, false);
+    Hands().Wait(1);
+    std::vector<Ref<KM_ItemInventoryButton>> offers;
+    for (const auto& face : Player::FindAll("Offers/Face"))
+        offers.push_back(face->GetComponentInParent<KM_ItemInventoryButton>());
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_EQ(offers[0]->itemButtonIndex, 0);
+    EXPECT_EQ(offers[1]->itemButtonIndex, 0);
+    EXPECT_EQ(offers[2]->itemButtonIndex, 1);
 }
 
 TEST_F(Rewards, TheDetailWindowDraftsTheCardThatItShows) {

@@ -1,3 +1,5 @@
+#include "core/shell/audio_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/data/templates.h"
 #include "progression/scores/leaderboard_ui.h"
 #include "support/game_test.h"
@@ -16,6 +18,30 @@ TEST_F(Leaderboard, ANewListReplacesOneStillAppearingAndARowOpensItsDetails) {
 
     Hands().Tap("Leaderboard/Row");
     EXPECT_TRUE(Player::Find("Details/=1h:1m:1s"));
+}
+
+TEST_F(Leaderboard, APadPressOnTheChosenRowTogglesItsDetailsWithTheButtonSound) {
+    const auto canvas = Instantiate(Templates::Get("ui/canvas"));
+    const auto board = Instantiate(Templates::Get("progression/leaderboard"), canvas)->GetComponent<KM_LeaderboardUI>();
+    board->DisplayContents({KM_LeaderboardData{.m_PlayerName = "Mort", .m_ScoreDetails = {.playTime = 59}}});
+    board->SetSelectedContent(Player::Find("Leaderboard/Row")->GetComponent<KM_LeaderboardContent>());
+    const auto sfx = KM_AudioManager::Instance()->SfxSource();
+    board->ToggleSelectedContent();
+    EXPECT_TRUE(Player::Find("Details/=0h:0m:59s"));
+    EXPECT_EQ(sfx->clip, &Assets::Get<AudioClip>("button_click"));
+    EXPECT_TRUE(sfx->IsPlaying());
+    board->ToggleSelectedContent();
+    EXPECT_FALSE(Player::Find("Details/=0h:0m:59s"));
+}
+
+TEST_F(Leaderboard, ForcingTheHighlightKeepsThePadHintOfASelectedRow) {
+    const auto canvas = Instantiate(Templates::Get("ui/canvas"));
+    const auto board = Instantiate(Templates::Get("progression/leaderboard"), canvas)->GetComponent<KM_LeaderboardUI>();
+    board->DisplayContents({KM_LeaderboardData{.m_PlayerName = "Mort"}});
+    board->FindSelectableContent();
+    ASSERT_TRUE(Player::Find("Leaderboard/Row/Hint"));
+    Player::Find("Leaderboard/Row")->GetComponent<KM_LeaderboardContent>()->ForceSelect();
+    EXPECT_TRUE(Player::Find("Leaderboard/Row/Hint"));
 }
 
 TEST_F(Leaderboard, RowsAppearOnePerFrameAndTheLastEndsTheLoadingInItsOwnFrame) {

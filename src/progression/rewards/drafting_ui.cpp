@@ -1,5 +1,7 @@
 #include "progression/rewards/drafting_ui.h"
 
+#include <map>
+
 #include "battle_ui/previews/unit_model_viewer.h"
 #include "battle_ui/tooltips/tooltip_manager.h"
 #include "battle_ui/widgets/card_components.h"
@@ -141,8 +143,11 @@ void KM_DraftingUI::ClearCards() {
 Routine KM_DraftingUI::PlaceCards(std::vector<KM_SO_CardData*> cards) {
     co_await WaitSeconds(PLACING_DELAY);
     cardHolderRectTransform->SetActive(true);
+    // A widget's index counts the offers of its own kind, as its pool does.
+    std::map<KM_CardType, int> ofKind;
     for (KM_SO_CardData* card : cards) {
-        const Ref<KM_ItemInventoryButton> widget = AddOffer(m_CardPrefabs.For(card->CardType()));
+        const Ref<KM_ItemInventoryButton> widget =
+            AddOffer(m_CardPrefabs.For(card->CardType()), ofKind[card->CardType()]++);
         CardWidgets::Show(*widget, *card, [this, card, widget] { TakeCard(card, widget->Object()->Position(), 1); });
         widget->HideInfoButton();
         widget->ShowInfoButton([this, card] { OnDraftingInfoButtonClicked(card); });
@@ -155,7 +160,8 @@ Routine KM_DraftingUI::PlaceRelics(std::vector<KM_SO_RelicData*> relics) {
     co_await WaitSeconds(PLACING_DELAY);
     cardHolderRectTransform->SetActive(true);
     for (KM_SO_RelicData* relic : relics) {
-        auto& widget = dynamic_cast<KM_RelicInventoryButton&>(*AddOffer(relicInventoryCardPrefab));
+        auto& widget =
+            dynamic_cast<KM_RelicInventoryButton&>(*AddOffer(relicInventoryCardPrefab, Count(draftingCardUiList)));
         widget._mouseClickAction = [this](int, KM_SO_RelicData* taken) { AddRelic(taken); };
         widget._mouseEnterAction = [](int, KM_SO_RelicData* shown) {
             KM_TooltipManager::Instance()->ShowTooltipRelic(shown, false);
@@ -168,9 +174,9 @@ Routine KM_DraftingUI::PlaceRelics(std::vector<KM_SO_RelicData*> relics) {
     CardWidgets::LinkRow(draftingCardUiList);
 }
 
-Ref<KM_ItemInventoryButton> KM_DraftingUI::AddOffer(Ref<KM_ItemInventoryButton> prefab) {
+Ref<KM_ItemInventoryButton> KM_DraftingUI::AddOffer(Ref<KM_ItemInventoryButton> prefab, int index) {
     const Ref<KM_ItemInventoryButton> widget = m_Widgets.Take(prefab, cardHolderRectTransform);
-    widget->SetIndex(Count(draftingCardUiList));
+    widget->SetIndex(index);
     draftingCardUiList.push_back(widget);
     return widget;
 }

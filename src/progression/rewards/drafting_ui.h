@@ -42,7 +42,7 @@ private:
     void BeginDraft(const char* titleTerm);
     Routine PlaceCards(std::vector<KM_SO_CardData*> cards);
     Routine PlaceRelics(std::vector<KM_SO_RelicData*> relics);
-    Ref<KM_ItemInventoryButton> AddOffer(Ref<KM_ItemInventoryButton> prefab);
+    Ref<KM_ItemInventoryButton> AddOffer(Ref<KM_ItemInventoryButton> prefab, int index);
     void OnDraftingInfoButtonClicked(KM_SO_CardData* card);
     void TakeCard(KM_SO_CardData* card, Vec3 flightStart, float flightScale);
     void GetChosenItem();

@@ -30,6 +30,10 @@ void KM_LeaderboardContent::DisplayData(const KM_LeaderboardData& data) {
     SetActive(true);
 }
 
+void KM_LeaderboardContent::ForceSelect() {
+    animator->Play("Highlighted");
+}
+
 void KM_LeaderboardContent::ToggleScoreDetail() {
     m_DetailsButton->onClick.Invoke();
 }

@@ -29,12 +29,12 @@ public:
     unsigned Interests() const override { return 0; }
     void OnSelect() override { SetLook(true, true); }
     void OnDeselect() override { SetLook(false, false); }
-    void OnPointerEnter(const PointerEvent&) override { ForceSelect(); }
+    void OnPointerEnter(const PointerEvent&) override { SetLook(true, false); }
     void OnPointerExit(const PointerEvent&) override { SetLook(false, false); }
 
     void DisplayData(const KM_LeaderboardData& data);
     void Hide() { SetActive(false); }
-    void ForceSelect() { SetLook(true, false); }
+    void ForceSelect();
     void ToggleScoreDetail();
     Ref<Selectable> SelectableComp() const { return m_SelectableComp; }
 

@@ -24,6 +24,7 @@ void KM_LeaderboardUI::DisplayContents(std::vector<KM_LeaderboardData> entries) 
 }
 
 void KM_LeaderboardUI::ClearContents() {
+    // A list still appearing would otherwise go on adding its rows to the new one.
     StopAllRoutines();
     for (const auto& row : m_ActiveContents) row->Hide();
     m_ActiveContents.clear();

@@ -1,5 +1,6 @@
 #include "progression/scores/score_details_ui.h"
 
+#include "core/shell/audio_manager.h"
 #include "engine/ui/ui.h"
 #include "progression/commanders/commander_data.h"
 #include "progression/commanders/commander_database.h"
@@ -40,6 +41,7 @@ bool KM_ScoreDetailsUI::IsShown() const {
 }
 
 void KM_ScoreDetailsUI::ToggleVisibility() {
+    KM_AudioManager::Instance()->PlayGenericButton();
     SetActive(!IsShown());
 }
 
