@@ -62,6 +62,16 @@ TEST_F(FieldTest, RefusesADamagedTestMap) {
     EXPECT_EQ(Count(Log::TakeErrors()), 1);
 }
 
+TEST_F(FieldTest, TheBackdropSitsUnderTheMiddleOfAMapWhoseThemeIsUnknown) {
+    auto map = std::make_shared<KM_MapData>(*Assets::Get<KM_SO_MapData>("map_snow_small_000").MapData());
+    map->m_TextureDataID = "no such theme";
+    KM_MapLoader::MapToTest() = map;
+    Open("map_snow_small_000");
+    ASSERT_TRUE(field->MapLoader()->IsMapLoaded());
+    const Vec2 middle = map->WorldSize() / 2.f;
+    EXPECT_EQ(field->Object()->FindDeep("Scenery")->Position(), Vec3(middle.x, 0, middle.y));
+}
+
 TEST_F(FieldTest, TheWaterLeavesOutOnlyWhatTheTerrainHides) {
     Open("map_snow_small_000");
     const KM_MapData& map = *field->MapLoader()->LoadedMapData();
