@@ -16,6 +16,8 @@
 #include "engine/data/templates.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_grid.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -53,6 +55,18 @@ TEST_F(FieldTest, LoadsBuildingsHalfTheDestructiblesAndAWalkableGround) {
     markers->ShowGridMarkers({3}, {98});
     EXPECT_EQ(std::ranges::count_if(markers->ActiveGridMarker(), [](const auto& marker) { return marker->IsActive(); }),
               2);
+}
+
+TEST_F(FieldTest, AShownMarkerLeavesTheGroundBeneathItToRays) {
+    Open("map_snow_small_000");
+    const Ref<KM_GridMarkers> markers = KM_GridMarkers::Instance();
+    markers->ShowGridMarkers({3}, {});
+    const Vec3 above =
+        KM_GridHelper::IndexToWorldlPos(3, field->GetActiveMap()->m_MapWidthX, field->GetActiveMap()->m_GridSize) +
+        kUp * 500.f;
+    const std::optional<RaycastHit> hit = Physics::Raycast({above, -kUp});
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->collider->GetComponent<KM_MapLoader>());
 }
 
 TEST_F(FieldTest, RefusesADamagedTestMap) {
