@@ -23,6 +23,7 @@ void KM_GridMarker::InitGridMarker(std::vector<Vec3> vertices, const std::vector
     const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
     renderer->material = uvCoord.empty() ? m_PlainMat : m_TexturedMat;
     renderer->SetMeshData(std::move(mesh));
+    // No collider: a tint shown while aiming must not block sight lines or the pointer's ray to the ground.
     ShowGridMarker(false);
 }
 

@@ -109,6 +109,8 @@ void KM_MapLoader::GenerateLoadedMap() {
     if (const Ref<KM_SpellManager> spells = KM_SpellManager::Instance()) {
         spells->GridForTowerAvailability().assign(map->m_GridDataList.size(), true);
     }
+    const Vec2 middle = map->WorldSize() / 2.f;
+    m_Background->SetPosition({middle.x, 0, middle.y});
     m_IsMapLoaded = true;
 }
 

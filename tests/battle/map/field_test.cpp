@@ -16,6 +16,8 @@
 #include "engine/data/templates.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_grid.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -55,11 +57,33 @@ TEST_F(FieldTest, LoadsBuildingsHalfTheDestructiblesAndAWalkableGround) {
               2);
 }
 
+TEST_F(FieldTest, AShownMarkerLeavesTheGroundBeneathItToRays) {
+    Open("map_snow_small_000");
+    const Ref<KM_GridMarkers> markers = KM_GridMarkers::Instance();
+    markers->ShowGridMarkers({3}, {});
+    const Vec3 above =
+        KM_GridHelper::IndexToWorldlPos(3, field->GetActiveMap()->m_MapWidthX, field->GetActiveMap()->m_GridSize) +
+        kUp * 500.f;
+    const std::optional<RaycastHit> hit = Physics::Raycast({above, -kUp});
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->collider->GetComponent<KM_MapLoader>());
+}
+
 TEST_F(FieldTest, RefusesADamagedTestMap) {
     KM_MapLoader::MapToTest() = std::make_shared<KM_MapData>();
     Open("map_snow_small_000");
     EXPECT_FALSE(field->MapLoader()->IsMapLoaded());
     EXPECT_EQ(Count(Log::TakeErrors()), 1);
+}
+
+TEST_F(FieldTest, TheBackdropSitsUnderTheMiddleOfAMapWhoseThemeIsUnknown) {
+    auto map = std::make_shared<KM_MapData>(*Assets::Get<KM_SO_MapData>("map_snow_small_000").MapData());
+    map->m_TextureDataID = "no such theme";
+    KM_MapLoader::MapToTest() = map;
+    Open("map_snow_small_000");
+    ASSERT_TRUE(field->MapLoader()->IsMapLoaded());
+    const Vec2 middle = map->WorldSize() / 2.f;
+    EXPECT_EQ(field->Object()->FindDeep("Scenery")->Position(), Vec3(middle.x, 0, middle.y));
 }
 
 TEST_F(FieldTest, TheWaterLeavesOutOnlyWhatTheTerrainHides) {
