@@ -97,4 +97,18 @@ TEST_F(Almanac, ChoicesAreReusedByPlaceAndTheBaseLeadsDownToTheMiddleOfThePool) 
     EXPECT_FALSE(row->IsShown());
 }
 
+TEST_F(Almanac, ASpellAfterASquadShowsOnlyTheSpellsLine) {
+    const auto row = MakeRow();
+    auto* squad =
+        ScripableDataSaver::Instance()->squadDatabase->GetCardDataById<KM_SO_SquadData>("SquadID_AD_T1_002_1_0");
+    row->ShowSquadPossibleUpgrades(squad, {});
+    ASSERT_FALSE(row->SquadChoices().empty());
+    KM_SO_SpellData* spell = SpellLine("spell", 2);
+    row->ShowSpellPossibleUpgrades(spell, {});
+    for (const auto& widget : row->SquadChoices()) EXPECT_FALSE(widget->IsActiveSelf());
+    CardList line = spell->GetUpgradeChoices();
+    line.insert(line.begin(), spell);
+    EXPECT_EQ(ShownCards(), line);
+}
+
 }  // namespace

@@ -77,6 +77,7 @@ template <class Data, class Widget>
 void KM_AlmanacUpgradeChoiceUI::ShowPossibleUpgrades(Data* card, const CardAction& action,
                                                      std::vector<Ref<Widget>>& pool) {
     ShowUpgradeChoicesPanel();
+    // The choices of a card of another kind, shown before, would otherwise stay in the row beside these.
     HideChoicesBut(card->CardType());
     auto* base = static_cast<Data*>(BaseOf(card));
     const CardList evolutions = base ? EvolutionsOf(*base) : CardList();
