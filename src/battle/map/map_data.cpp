@@ -141,6 +141,7 @@ void KM_MapData::SaveMapSettingData(int gridSize, int mapWidthX, int mapWidthZ) 
 }
 
 void KM_MapData::SaveGridData(std::vector<KM_GridData> gridDataList) {
+    // The record keeps its own cells, so that an undo step brings back the flags and paints it was taken with.
     m_GridDataList = std::move(gridDataList);
 }
 
