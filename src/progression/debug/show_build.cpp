@@ -45,6 +45,7 @@ public:
         m_VideoPlayer->onError.Add(this, &KM_TrailerManager::ChangeScreenToMainMenu);
         const Ref<KM_AudioManager> audio = KM_AudioManager::Instance();
         audio->StopBgm();
+        audio->BgmSource()->clip = nullptr;
         m_VideoPlayer->audioSource = audio->BgmSource();
         m_VideoPlayer->Play();
     }

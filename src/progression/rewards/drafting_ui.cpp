@@ -190,7 +190,16 @@ void KM_DraftingUI::OnDraftingInfoButtonClicked(KM_SO_CardData* card) {
     if (!infoPanel) return;
     UiRect::Of(*infoPanel->Object()).StretchToParent();
 
-    const Action draft = [this, card] { TakeCard(card, Vec3(Screen::Size() * 0.5f, 0), 2); };
+    const Action draft = [this, card] {
+        const bool isUtility = card->CardType() == KM_CardType::UTILITY;
+        if (!isUtility) HideTooltips();
+        chosenCardData = card;
+        GetChosenItem();
+        // From the middle of the screen, where the detail shows the card, not from the interface's corner.
+        if (const auto flights = KM_CardDraftingVfx::insetace())
+            flights->PlayDraftCardVfx({}, Vec3(Screen::Size() * 0.5f, 0), Vec3(2), Vec3(0), 1);
+        if (isUtility) HideTooltips();
+    };
     if (auto* squad = dynamic_cast<KM_SO_SquadData*>(card)) {
         infoPanel->ShowBaseSquadInfo(squad, false, true, draft);
     } else if (auto* spell = dynamic_cast<KM_SO_SpellData*>(card)) {

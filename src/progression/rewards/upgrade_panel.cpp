@@ -120,7 +120,7 @@ Routine KM_UpgradePanel::PlayPick(Ref<KM_ItemDetailInfoUI> panel, Ref<KM_ItemDet
     rightArrow->SetActive(false);
 
     co_await WaitSeconds(BEAT);
-    KM_TooltipManager::Instance()->HideTooltips();
+    if (choice->CardType() == KM_CardType::SQUAD) KM_TooltipManager::Instance()->HideTooltips();
     particleSystemGO->SetActive(false);
     continueButton->onClick.Add(this, [this, choice] { ChooseUpgrade(choice); });
     continueButton->SetActive(true);
