@@ -91,6 +91,7 @@ std::shared_ptr<const KM_MapData> KM_MapLoader::LoadMapDataFromDatabase() const 
 
 void KM_MapLoader::GenerateLoadedMap() {
     const std::shared_ptr<const KM_MapData> map = LoadMapDataFromDatabase();
+    // A damaged record would be read past the ends of its lists, so it is refused and the fault named.
     if (const std::string fault = map->FindFault(); !fault.empty()) {
         Log::Error("The map \"{}\" cannot be built: {}", map->m_MapName, fault);
         return;
