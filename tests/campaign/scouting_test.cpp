@@ -148,6 +148,26 @@ TEST_F(Scouting, TheStartButtonStartsOnceAndLocksOnlyAfterTheOpenerHasRun) {
     EXPECT_FALSE(start->Interactable());
 }
 
+TEST_F(Scouting, ClosingTheWindowGivesItsPreviewRigsBackForTheNextScouting) {
+    const KM_SenceScripableDataSaver& data = *KM_SenceScripableDataSaver::Instance();
+    const std::vector<KM_SO_SquadData*> army = data.battleDatabase->DataList().at(0)->GetRandomArmyData(0)->SquadList();
+    std::vector<std::vector<Ref<KM_UnitModelViewer>>> rigs;
+    for (int scouting = 0; scouting < 2; ++scouting) {
+        const auto window = KM_WindowsManager::Instance()->CloneWindow<KM_WorldMapEnemyInfoUI>(
+            KM_WindowType::WorldMapPrefab::WorldMapEnemyInfoUI);
+        window->AssignEnemySquad(army);
+        window->Show();
+        StepSeconds(0.1f);
+        rigs.emplace_back();
+        for (const auto& card : window->Object()->GetComponentsInChildren<KM_SquadInventoryButton>())
+            rigs.back().push_back(card->UnitModelViewer());
+        window->Hide();
+        StepSeconds(0.1f);
+    }
+    ASSERT_EQ(Count(rigs[0]), Count(army));
+    EXPECT_EQ(rigs[1], rigs[0]);
+}
+
 TEST_F(Scouting, EscapeClosesTheWindowEvenWhileTheTutorialHidesBack) {
     GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_RUNNING);
     const auto window = Open();

@@ -294,6 +294,18 @@ TEST_F(WorldMap, ACardDraftAndARelicDraftShowTheSameDraftIcon) {
     EXPECT_NE(icons[2], icons[0]);
 }
 
+TEST_F(WorldMap, ARunEndedByAPassageTakesNoneOfItsRewards) {
+    const int souls = Record().souls;
+    bool afterActionRan = false;
+    Map()->ResetRewardUI();
+    Map()->AddSoulsFlat(50, true, false);
+    Map()->GameOverLose();
+    Map()->CheckRewardUI([&] { afterActionRan = true; });
+    EXPECT_FALSE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+    EXPECT_FALSE(afterActionRan);
+    EXPECT_EQ(Record().souls, souls);
+}
+
 TEST_F(WorldMap, ResumingOnABeatenBossEndsTheSector) {
     Enter(Map()->mapNodeManager->FinalNode());
     Map()->SaveGameAfterPassingNode();

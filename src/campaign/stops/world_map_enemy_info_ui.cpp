@@ -135,6 +135,7 @@ void KM_WorldMapEnemyInfoUI::Show() {
 
 void KM_WorldMapEnemyInfoUI::Hide() {
     Tooltips().HideTooltips();
+    // The borrowed preview rigs go back to the pool; else every scouting would make and keep a new set.
     for (const auto& card : m_EnemySquadCardList)
         if (const auto rig = card->UnitModelViewer()) rig->SetActive(false);
     KM_GameStateManager::Enter(KM_GameStateManager::State::DIALOGUE);

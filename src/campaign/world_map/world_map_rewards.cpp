@@ -35,6 +35,7 @@ void KM_WorldMap::ResetRewardUI() {
 
 void KM_WorldMap::CheckRewardUI(Action actionAfterTakingReward) {
     KM_WorldMapRewardUI& window = *worldMapUI->rewardUI;
+    // A passage that ends the run, as by taking the last health, leaves its rewards untaken and the run unsaved.
     if (window.CurrentSpawnedButtonIndex() == 0 || isChangingScreen) return;
     window.ShowRewardUI(std::move(actionAfterTakingReward));
     if (window.CurrentSpawnedButtonIndex() == 1)
