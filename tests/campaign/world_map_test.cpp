@@ -66,6 +66,13 @@ protected:
         Map()->persistents->battlePersistents().lastBattleResult = KM_BattlePersistents::BattleResult::WIN;
         Reload();
     }
+    /// The standing node's shop, emptied and ready, for a test to stock by hand.
+    static KM_NodeShopData& EmptyShop() {
+        KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
+        stock = {};
+        stock.initialized = true;
+        return stock;
+    }
 };
 
 TEST_F(WorldMap, EveryPathLeadsToTheBossWithoutCrossingAnother) {
@@ -501,9 +508,7 @@ TEST_F(WorldMap, TheShopRefusesARelicTheRunOwnsAlsoWhenItsRelicsAreFull) {
 
 TEST_F(WorldMap, ARelicThatCheapensRelicsIsChargedThePriceItWasShownAt) {
     Record().souls = 5000;
-    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
-    stock = {};
-    stock.initialized = true;
+    KM_NodeShopData& stock = EmptyShop();
     stock.shopRelicInventoryId = {"RelicID_027"};
     Map()->OpenShop();
     const std::string buy =
@@ -517,9 +522,7 @@ TEST_F(WorldMap, ACardThatAPurchaseMakesAffordableCanBeBoughtAgain) {
     ScripableDataSaver& data = *ScripableDataSaver::Instance();
     data.PlayerStatsMod->SetRelic_ShopPriceMod(-1);
     const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
-    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
-    stock = {};
-    stock.initialized = true;
+    KM_NodeShopData& stock = EmptyShop();
     stock.shopSquadInventoryId = {squad->CardID()};
     stock.shopRelicInventoryId = {"RelicID_027"};
     Record().souls = squad->ShopCost() - 1;
@@ -534,9 +537,7 @@ TEST_F(WorldMap, ACardThatAPurchaseMakesAffordableCanBeBoughtAgain) {
 
 TEST_F(WorldMap, TheUnsoldCopyOfACardBoughtOnceIsBarredWhenOutOfReach) {
     const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
-    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
-    stock = {};
-    stock.initialized = true;
+    KM_NodeShopData& stock = EmptyShop();
     stock.shopSquadInventoryId = {squad->CardID(), squad->CardID()};
     stock.purchasedSquadIdList = {squad->CardID()};
     Record().souls = squad->ShopCost() - 1;
@@ -551,9 +552,7 @@ TEST_F(WorldMap, TheUnsoldCopyOfACardBoughtOnceIsBarredWhenOutOfReach) {
 
 TEST_F(WorldMap, AnOfferedAndASkinsShopDiscountTogetherChargeLessThanEitherAlone) {
     const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
-    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
-    stock = {};
-    stock.initialized = true;
+    KM_NodeShopData& stock = EmptyShop();
     stock.shopSquadInventoryId = {squad->CardID()};
     KM_BuffBonusControl::Instance()->BuffBonusItemDescription._buffBonusType = KM_SO_BuffBonusType::ShopDiscount;
     KM_BuffBonusControl::Instance()->BuffBonusItemDescription._buffBonusValue = 80;
@@ -572,9 +571,7 @@ TEST_F(WorldMap, AnOfferedAndASkinsShopDiscountTogetherChargeLessThanEitherAlone
 
 TEST_F(WorldMap, ACardBoughtFromItsDetailsIntoAFullDeckLeavesTheRemovalInCharge) {
     const KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().at(0);
-    KM_NodeShopData& stock = Map()->currentNode->nodeData->m_NodeShopData;
-    stock = {};
-    stock.initialized = true;
+    KM_NodeShopData& stock = EmptyShop();
     stock.shopSquadInventoryId = {squad->CardID()};
     while (Record().GetDeckCardAmount() < Map()->gameParameters->STARTING_MAX_INVENTORY_DECK)
         Record().AddSquad(squad, 0);
