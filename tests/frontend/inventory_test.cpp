@@ -81,6 +81,29 @@ TEST_F(Inventory, ADiscardedRelicStopsActing) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(Inventory, DiscardingOneOfThreeCopiesLeavesTheOneControllerThatLoadingGives) {
+    KM_SO_RelicPersistents& relics = *Map().playerRelicPersistents;
+    ASSERT_EQ(relics.ActiveRelics().size(), 1u);
+    const std::shared_ptr<KM_RelicController> kept = relics.ActiveRelics().front();
+    KM_SO_RelicData* relic = kept->RelicData();
+    Record().AddRelic(relic);
+    Record().AddRelic(relic);
+    for (int i = 0; i < 2; ++i) relics.AddRelic(relic, false);  // as loading the run fills it
+    ASSERT_EQ(relics.ActiveRelics().size(), 1u);
+
+    for (const size_t left : {2u, 1u, 0u}) {
+        Map().StartRelicDiscard(true, CountEnd());
+        Step();
+        Hands().Tap("PlayerInventoryUI/Relics/Face");
+        Hands().Tap("Confirmation/Yes");
+        ASSERT_EQ(Record().m_RelicSaveData.size(), left);
+        EXPECT_EQ(relics.GetSimilarRelicCount(relic), left > 0 ? 1 : 0) << left;
+        if (left > 0) {
+            EXPECT_EQ(relics.ActiveRelics().front().get(), kept.get()) << "the remaining copies keep their controller";
+        }
+    }
+}
+
 TEST_F(Inventory, AForcedChoiceWithNothingToChooseEnds) {
     Record().m_SquadSaveData = {KM_SquadSaveData("from_a_missing_mod", nullptr, 0)};
     Record().m_SpellSaveData.clear();

@@ -40,7 +40,7 @@ KM_SO_CardData* CardOf(const KM_DeckCardSaveData& record) {
     return nullptr;
 }
 
-/// Takes the relic out of the run and ends its effects. Other copies of it go on acting.
+/// Takes the relic out of the run; its effects end with its last copy.
 void RemoveRelicFromRun(const std::string& uniqueID) {
     KM_GameData& run = KM_SaveDataContainer::Run();
     const auto record = std::ranges::find_if(run.m_RelicSaveData, [&](const KM_RelicSaveData& owned) {
@@ -54,10 +54,14 @@ void RemoveRelicFromRun(const std::string& uniqueID) {
     const auto shared = KM_SenceScripableDataSaver::Instance();
     KM_SO_RelicData* relic = shared->relicDatabase->GetRelicDataByID_Player(relicID);
     if (!relic) return;
-    shared->m_PlayerRelicPersistents->RemoveRelic(relic);
-    for (const KM_RelicSaveData& owned : run.m_RelicSaveData) {
-        if (owned.m_RelicID == relicID) shared->m_PlayerRelicPersistents->AddRelic(relic, true);
+    // Loading gives all copies of a relic one controller, so the copies left keep the one there is.
+    const bool copiesLeft = std::ranges::any_of(
+        run.m_RelicSaveData, [&](const KM_RelicSaveData& owned) { return owned.m_RelicID == relicID; });
+    if (copiesLeft) {
+        shared->m_PlayerRelicPersistents->AddRelic(relic, false);
+        return;
     }
+    shared->m_PlayerRelicPersistents->RemoveRelic(relic);
 }
 
 }  // namespace
