@@ -3,9 +3,13 @@
 #include "battle_ui/widgets/card_components.h"
 #include "battle_ui/widgets/card_inventory_buttons.h"
 #include "battle_ui/widgets/relic_icon_script.h"
+#include "campaign/scenarios/scenario.h"
+#include "campaign/scenarios/scenario_data_container.h"
 #include "campaign/stops/world_map_enemy_info_ui.h"
 #include "campaign/stops/world_map_unit_ui.h"
+#include "campaign/world_map/world_map.h"
 #include "cards/data/squad_data.h"
+#include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
 #include "core/data_holders.h"
 #include "core/save/game_data.h"
@@ -128,6 +132,22 @@ TEST_F(Scouting, TheStartButtonLeadsUpToTheRelicsOrElseToTheFirstSquad) {
         window->Hide();
         StepSeconds(0.1f);
     }
+}
+
+TEST_F(Scouting, AnEnemyRelicTheGameLacksIsNamedAndLeftOutOfTheWindow) {
+    const KM_SenceScripableDataSaver& data = *KM_SenceScripableDataSaver::Instance();
+    KM_SO_RelicData* known = data.relicDatabase->enemyRelicListDatabase.at(0);
+    data.m_ScenarioDataContainer->ScenarioData()->sectorEnemyRelicList = {
+        {1, {{1, "relic_of_a_missing_module"}, {1, known->RelicID()}}}};
+    Log::TakeWarnings();
+    const RelicList relics =
+        KM_WorldMap::Instance()->GetAllEnemyRelicForCurrentBattle(*data.battleDatabase->DataList().at(0));
+    EXPECT_EQ(relics, RelicList{known});
+    EXPECT_EQ(Log::TakeWarnings(), std::vector<std::string>{"There is no enemy relic \"relic_of_a_missing_module\""});
+    const auto window = Open();
+    window->AssignEnemyRelic(relics);
+    Step();
+    EXPECT_EQ(Count(window->Object()->GetComponentsInChildren<KM_RelicIconScript>()), 1);
 }
 
 TEST_F(Scouting, TheStartButtonStartsOnceAndLocksOnlyAfterTheOpenerHasRun) {

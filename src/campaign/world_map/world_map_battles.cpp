@@ -83,7 +83,7 @@ std::vector<KM_SO_RelicData*> KM_WorldMap::GetAllEnemyRelicForCurrentBattle(
     for (const std::string& id : ids) {
         if (KM_SO_RelicData* relic = relicDatabase->GetRelicDataByID_Enemy(id))
             relics.push_back(relic);
-        else
+        else  // the scouting window groups relics by id and cannot hold an empty one
             Log::Warning("There is no enemy relic \"{}\"", id);
     }
     return relics;
