@@ -12,6 +12,7 @@
 #include "cards/data/global_stats_mod.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
+#include "cards/play/discard_behavior.h"
 #include "core/shell/languages.h"
 #include "core/shell/localizer.h"
 #include "engine/data/terms.h"
@@ -60,6 +61,40 @@ TEST_F(MenuCards, HoldingHoversAndReleasingClicksAlsoInAPausedBattle) {
         EXPECT_EQ(heard, "enter exit click ") << timeScale;
     }
     Time::SetScale(1);
+}
+
+TEST_F(MenuCards, APressOutlastsTheWidgetBeingSwitchedOffAndOn) {
+    const auto widget = Show(Squad(3));
+    int entered = 0;
+    widget->_mouseEnterAction = [&](int, KM_SO_SquadData*) { ++entered; };
+    Hands().Press(Hands().AwaitReachable("Face"));
+    widget->SetActive(false);
+    Step();
+    widget->SetActive(true);
+    StepSeconds(0.3f);
+    EXPECT_EQ(entered, 1);
+    Hands().Release();
+}
+
+TEST_F(MenuCards, TheWidgetPrintsTheCardsOwnNameTextAndIconEvenWhenEmpty) {
+    struct Unnamed : KM_SO_DiscardBehavior {
+        void Activate(const std::shared_ptr<KM_BattleCard>&) override {}
+    } unnamed;
+    auto* spell = Assets::Clone(Assets::All<KM_SO_SpellData>().front());
+    spell->SetCardID("spell_without_terms");
+    spell->SetCardName("Kept out of sight");
+    spell->SetCardIcon(nullptr);
+    spell->SetDiscardBehavior(&unnamed);
+    ASSERT_EQ(spell->GetCardName(), "");
+    const auto widget = Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "cards/spell_card" }] })")
+                            ->GetComponentInChildren<KM_SpellInventoryButton>();
+    widget->Init(spell, std::nullopt);
+    widget->UpdateButtonWithAssignedData(0);
+    const KM_CardComponents& face = *widget->CardComponents();
+    EXPECT_EQ(face.NameText()->Text(), "");
+    EXPECT_EQ(face.DescText()->Text(), "<b>" + KM_Localizer::GetCardEffectTooltipName("") + "</b>");
+    EXPECT_EQ(face.CardIcon()->sprite, nullptr);
+    EXPECT_TRUE(face.CardIcon()->IsEnabled());
 }
 
 TEST_F(MenuCards, PriceFollowsBothSidesModifiersAndTheDiscount) {

@@ -26,6 +26,10 @@ std::string AbilityNames(const KM_SO_SquadData& squad) {
     return Join(names, ", ");
 }
 
+std::string DiscardName(const std::string& localizationID) {
+    return Bold(KM_Localizer::GetCardEffectTooltipName(localizationID));
+}
+
 }  // namespace
 
 std::string CardFace::Name(const KM_SO_CardData& card) {
@@ -36,13 +40,15 @@ std::string CardFace::Name(const KM_SO_CardData& card) {
 std::string CardFace::Description(const KM_SO_CardData& card) {
     const KM_SO_DiscardBehavior* discard = card.DiscardBehavior();
     // A squad's own text is its effect term, and a module squad's its module text, which the term would leave blank.
-    return Description(&card, card.GetCardDesc(), discard ? discard->LocalizationID() : "");
+    return Compose(&card, card.GetCardDesc(), discard ? DiscardName(discard->LocalizationID()) : "");
 }
 
 std::string CardFace::Description(const KM_SO_CardData* card, const std::string& rule,
                                   const std::string& discardLocalizationID) {
-    const std::string discard =
-        discardLocalizationID.empty() ? "" : Bold(KM_Localizer::GetCardEffectTooltipName(discardLocalizationID));
+    return Compose(card, rule, discardLocalizationID.empty() ? "" : DiscardName(discardLocalizationID));
+}
+
+std::string CardFace::Compose(const KM_SO_CardData* card, const std::string& rule, const std::string& discard) {
     if (const auto* squad = dynamic_cast<const KM_SO_SquadData*>(card)) {
         return JoinPresent(rule, "\n", JoinPresent(AbilityNames(*squad), ". ", discard));
     }

@@ -5,7 +5,6 @@
 #include "cards/data/global_stats_mod.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/utility_card_data.h"
-#include "cards/play/discard_behavior.h"
 #include "engine/ui/ui.h"
 
 REGISTER_TYPE(KM_SpellInventoryButton);
@@ -31,8 +30,7 @@ void KM_CardInventoryButton::UpdateButtonNameAndDescByAssignedData() {
     if (!card) return;
 
     UpdateButtonNameToName();
-    const KM_SO_DiscardBehavior* discard = card->DiscardBehavior();
-    UpdateButtonDescByData(card->GetCardDesc(), discard ? discard->LocalizationID() : "");
+    CardComponents()->DescText()->SetText(CardFace::Description(*card));
     if (card->CardType() == KM_CardType::SPELL) UpdateButtonManaCost(std::to_string(card->UsageCost()));
     if (card->CardType() == KM_CardType::SQUAD) Object()->SetName(CardFace::Name(*card));
 }
@@ -42,7 +40,7 @@ void KM_CardInventoryButton::UpdateButtonNameToID() {
 }
 
 void KM_CardInventoryButton::UpdateButtonNameToName() {
-    if (const KM_SO_CardData* card = AssignedCardData()) UpdateButtonNameByString(CardFace::Name(*card));
+    if (const KM_SO_CardData* card = AssignedCardData()) UpdateButtonNameByString(card->GetCardName());
 }
 
 void KM_CardInventoryButton::UpdateButtonDescByData(const std::string& cardDesc,

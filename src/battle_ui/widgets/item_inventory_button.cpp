@@ -43,7 +43,6 @@ void KM_ItemInventoryButton::OnEnabled() {
 
 void KM_ItemInventoryButton::OnDisabled() {
     if (m_Settings) m_Settings->m_ChangeLanguageCallback.RemoveAll(this);
-    isPointerDown = false;
 }
 
 void KM_ItemInventoryButton::OnFirstFrame() {
@@ -98,7 +97,6 @@ void KM_ItemInventoryButton::UpdateButtonNameByString(const std::string& name) {
 
 void KM_ItemInventoryButton::UpdateButtonIconImage(Sprite* sprite) {
     m_CardComponents->CardIcon()->sprite = sprite;
-    m_CardComponents->CardIcon()->SetEnabled(sprite != nullptr);
 }
 
 void KM_ItemInventoryButton::UpdateButtonManaCost(const std::string& text) {
