@@ -360,6 +360,30 @@ TEST_F(Hand, TheChosenBuffGivesManaBackOnlyForItsOwnSpells) {
     }
 }
 
+TEST_F(Hand, ACostCutOrAStrongerSquadFlashesAsABuffAndAnythingElseAsADebuff) {
+    const Ref<SceneObject> widget = Card(0)->CardUI()->Object();
+    const auto flashes = [&] {
+        return std::string(widget->FindDeep("Buff")->IsActiveSelf() ? "buff" : "") +
+               (widget->FindDeep("Debuff")->IsActiveSelf() ? "debuff" : "");
+    };
+    const struct {
+        bool squadList;
+        float value;
+        KM_StatsType kind;
+        const char* shown;
+    } cases[] = {
+        {false, 1, KM_StatsType::USAGE_COST, "debuff"},  {false, -1, KM_StatsType::USAGE_COST, "buff"},
+        {false, 0, KM_StatsType::USAGE_COST, "buff"},    {false, 1, KM_StatsType::USAGE_COUNT, "buff"},
+        {false, 0, KM_StatsType::USAGE_COUNT, "debuff"}, {true, 1, KM_StatsType::DAMAGE, "buff"},
+        {true, 0, KM_StatsType::DAMAGE, "debuff"},       {true, -1, KM_StatsType::USAGE_COST, "debuff"},
+    };
+    for (const auto& [squadList, value, kind, shown] : cases) {
+        StepSeconds(1);
+        squadList ? Card(0)->SaveSquadIncreaseStatMod(value, kind) : Card(0)->SaveInHand_IncreaseStatMod(value, kind);
+        EXPECT_EQ(flashes(), shown) << squadList << " " << value << " " << static_cast<int>(kind);
+    }
+}
+
 TEST_F(Hand, AnEmptySquadShowsZeroes) {
     KM_SO_CardData* empty = Assets::Clone(Cards().GetInHandCards(KM_CardType::SQUAD).at(0)->CardData());
     static_cast<KM_SO_SquadData*>(empty)->SetMemberCount(0);
