@@ -47,13 +47,15 @@ TEST_F(WorldBars, ANewcomerGetsAFreedBarAndNeverAHiddenOneInUse) {
     manager->SetVisibility(false);
 
     fallen.bar->ResetUI();
+    manager->wearers = {&survivor};
+    Step(3);
     manager->wearers = {&survivor, &newcomer};
     Step(3);
     EXPECT_EQ(newcomer.bar, fallen.bar);
     EXPECT_NE(newcomer.bar, survivor.bar);
 }
 
-TEST_F(WorldBars, OneThatComesAsAnotherGoesGetsABarThoughTheCountStaysAndFreeBarsAreUsedFirst) {
+TEST_F(WorldBars, OneThatComesAsAnotherGoesWaitsForTheCountToChangeAndFreeBarsAreUsedFirst) {
     const auto manager = Make(R"({ "extends": "ui/canvas", "children": [{ "name": "Bars", "rect": "stretch" }],
         "components": { "WearerBars": { "m_UIHolder": "@Bars", "m_UIPrefab": "battle/unit_bar" } } })")
                              ->GetComponent<WearerBars>();
@@ -62,12 +64,16 @@ TEST_F(WorldBars, OneThatComesAsAnotherGoesGetsABarThoughTheCountStaysAndFreeBar
     Step();
     const Ref<KM_WorldObjectUI> freed = wearers[1].bar;
 
-    // In one step one goes and one comes: three before, three after.
+    // In one step one goes and one comes: three before, three after, so no rebinding until the count changes.
     freed->ResetUI();
     wearers[1].bar = {};
     manager->wearers = {&wearers[0], &wearers[2], &wearers[3]};
     Step();
+    EXPECT_FALSE(wearers[3].bar);
+    manager->wearers = {&wearers[0], &wearers[2], &wearers[3], &wearers[1]};
+    Step();
     EXPECT_EQ(wearers[3].bar, freed);
+    EXPECT_TRUE(wearers[1].bar);
 
     // Three freed bars and five newcomers: the three are taken again and two are made.
     std::vector<Ref<KM_WorldObjectUI>> before;
@@ -76,13 +82,13 @@ TEST_F(WorldBars, OneThatComesAsAnotherGoesGetsABarThoughTheCountStaysAndFreeBar
         wearers[i].bar->ResetUI();
         wearers[i].bar = {};
     }
-    manager->wearers = {&wearers[3], &wearers[4], &wearers[5], &wearers[6], &wearers[7]};
+    manager->wearers = {&wearers[3], &wearers[4], &wearers[5], &wearers[6], &wearers[7], &wearers[1]};
     Step();
     std::vector<Ref<KM_WorldObjectUI>> after;
     for (int i : {3, 4, 5, 6, 7}) after.push_back(wearers[i].bar);
     EXPECT_TRUE(std::ranges::all_of(after, [](const auto& bar) { return static_cast<bool>(bar); }));
     EXPECT_EQ(std::vector(after.begin(), after.begin() + 3), before);
-    EXPECT_EQ(manager->Object()->Find("Bars")->ChildCount(), 5);
+    EXPECT_EQ(manager->Object()->Find("Bars")->ChildCount(), 6);
 }
 
 using FieldBars = ShippedBattleTest;

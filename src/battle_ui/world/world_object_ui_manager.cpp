@@ -11,8 +11,8 @@ void KM_WorldObjectUIManagerBase::Describe(Fields& fields) {
 
 void KM_WorldObjectUIManagerBase::OnPhysicsStep() {
     const int count = ObjectCount();
-    // One that spawns in the step in which another dies leaves the count as it was, and must still get its bar.
-    if (count != m_lastObjectCount || !EntitiesWithoutUI().empty()) Init();
+    if (count == m_lastObjectCount) return;
+    Init();
     m_lastObjectCount = count;
 }
 
