@@ -195,7 +195,7 @@ TEST_F(WorldMap, ACardShownOnAnyChoiceIsTheCardThatChoiceGives) {
     }
 }
 
-TEST_F(WorldMap, ARandomUpgradePassesOverCardsThatCannotEvolve) {
+TEST_F(WorldMap, ARandomUpgradeDrawsTheKindOnlyForAllThenAnyCardOfIt) {
     KM_SO_SquadData* maxed = nullptr;
     KM_SO_SquadData* growing = nullptr;
     for (KM_SO_SquadData* squad : Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>())
@@ -204,12 +204,29 @@ TEST_F(WorldMap, ARandomUpgradePassesOverCardsThatCannotEvolve) {
     Record().m_SquadSaveData.clear();
     Record().AddSquad(maxed, 1);
     Record().AddSquad(growing, 2);
-    for (int choice = 0; choice < 6; ++choice) {
+    Record().m_SpellSaveData.clear();
+    Record().m_UtilitySaveData.clear();
+    int shown[3] = {};
+    for (int choice = 0; choice < 40; ++choice) {
+        RandomGenerator replay(Map()->currentNode->nodeData->ReturnRandomSeed(0, choice));
+        // A fixed kind takes the record from the first draw; one at its last level shows no panel.
+        const bool growingDrawn = replay.Range(0, 2) == 1;
         Map()->LevelUpRandomCard(false, choice, KM_CardType::SQUAD, {});
-        ASSERT_TRUE(Map()->worldMapUI->m_upgradePanel) << choice;
-        Destroy(Map()->worldMapUI->m_upgradePanel->Object());
+        ASSERT_EQ(static_cast<bool>(Map()->worldMapUI->m_upgradePanel), growingDrawn) << choice;
+        ++shown[growingDrawn];
+        if (growingDrawn) Destroy(Map()->worldMapUI->m_upgradePanel->Object());
+        Step();
+
+        // ALL draws the kind first, squads for 0; a kind the deck lacks upgrades nothing.
+        replay = RandomGenerator(Map()->currentNode->nodeData->ReturnRandomSeed(0, choice));
+        const bool squadGrowing = replay.Range(0, 3) == 0 && replay.Range(0, 2) == 1;
+        Map()->LevelUpRandomCard(false, choice, KM_CardType::ALL, {});
+        ASSERT_EQ(static_cast<bool>(Map()->worldMapUI->m_upgradePanel), squadGrowing) << choice;
+        shown[2] += squadGrowing;
+        if (squadGrowing) Destroy(Map()->worldMapUI->m_upgradePanel->Object());
         Step();
     }
+    EXPECT_TRUE(shown[0] && shown[1] && shown[2]);
 }
 
 TEST_F(WorldMap, AConversionPaysOnceWhateverBecomesOfTheDoublingVideo) {
