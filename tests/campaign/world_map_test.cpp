@@ -229,7 +229,7 @@ TEST_F(WorldMap, ARandomUpgradeDrawsTheKindOnlyForAllThenAnyCardOfIt) {
     EXPECT_TRUE(shown[0] && shown[1] && shown[2]);
 }
 
-TEST_F(WorldMap, AConversionPaysOnceWhateverBecomesOfTheDoublingVideo) {
+TEST_F(WorldMap, ADoublingTurnedDownStillAsksForTheVideoWhichPaysAtLeastThePlainAmount) {
     const auto offer = [] {
         Map()->ResetRewardUI();
         Map()->AddSoulsFlat(30, true, false);
@@ -245,18 +245,24 @@ TEST_F(WorldMap, AConversionPaysOnceWhateverBecomesOfTheDoublingVideo) {
     offer();
     convert("Double", "No");
     convert("Convert", "Yes");
-    EXPECT_FALSE(Player::Find("RewardedVideo"));
-    EXPECT_EQ(Record().souls, souls += 42);
-
-    offer();
-    convert("Double", "Yes");
     Hands().Tap("RewardedVideo/Skip");
     StepSeconds(2);
     EXPECT_EQ(Record().souls, souls += 42);
     EXPECT_FALSE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+
+    offer();
+    convert("Convert", "Yes");
+    ASSERT_TRUE(Player::Find("RewardedVideo"));
+    ASSERT_TRUE(StepUntil([&] { return Record().souls != souls; }, 20));
+    EXPECT_EQ(Record().souls, souls += 84);
+
+    offer();
+    convert("Convert", "Yes");
+    EXPECT_FALSE(Player::Find("RewardedVideo"));
+    EXPECT_EQ(Record().souls, souls += 42);
 }
 
-TEST_F(WorldMap, ALineMadeAgainForADraftForgetsThatItWasOnceForced) {
+TEST_F(WorldMap, ADraftLineKeepsTheForcedFlagOfItsLastUse) {
     Map()->ResetRewardUI();
     Map()->AddSoulsFlat(10, true, true);
     Map()->CheckRewardUI([] {});
@@ -266,8 +272,7 @@ TEST_F(WorldMap, ALineMadeAgainForADraftForgetsThatItWasOnceForced) {
     Map()->DraftRandomCards(KM_WorldMap::EventType::NORMAL_BATTLE, true, 0, false);
     Map()->AddSoulsFlat(5, true, false);
     Map()->CheckRewardUI([] {});
-    EXPECT_FALSE(Map()->worldMapUI->draftingUI->Object()->IsActive());
-    EXPECT_EQ(Player::FindAll("RewardUI/RewardLine").size(), 2u);
+    EXPECT_TRUE(Map()->worldMapUI->draftingUI->Object()->IsActive());
 }
 
 TEST_F(WorldMap, AWinWhoseOnlyRewardIsTakenAtOnceSavesWhatTheBattleCost) {
