@@ -374,13 +374,16 @@ TEST_F(WorldMap, ANodeLeftOpenReopensTheSamePassageAfterAReload) {
     }
 }
 
-TEST_F(WorldMap, ABossWonWithoutAResultPassageGoesStraightToItsRewards) {
+TEST_F(WorldMap, ABossWonWithoutAResultPassageOpensABlankOneThatLeadsToItsRewards) {
     Enter(Map()->mapNodeManager->FinalNode());
     Map()->persistents->eventPersistents().battleWinEventID = "";
     ReturnAsWinner();
+    ASSERT_TRUE(Map()->worldMapUI->m_eventUI);
+    EXPECT_EQ(Log::TakeWarnings(),
+              (std::vector<std::string>{"The boss's battle has no passage for its win", "There is no passage \"\""}));
+    Hands().Tap("EventUI/Continue");
     EXPECT_FALSE(Map()->worldMapUI->m_eventUI);
     EXPECT_TRUE(Map()->worldMapUI->rewardUI->Object()->IsActive());
-    EXPECT_EQ(Log::TakeWarnings(), std::vector<std::string>{"The boss's battle has no passage for its win"});
 }
 
 TEST_F(WorldMap, AMissingPassageOrBattleDoesNotStopTheRun) {
