@@ -61,8 +61,11 @@ TEST_F(StoryPools, EnemyRelicsPileUpSectorBySector) {
     EXPECT_EQ(scenario.GetEnemyRelicListForSector(1), Ids{});
     EXPECT_EQ(scenario.GetEnemyRelicListForSector(4), (Ids{"a", "a", "b", "b"}));
 
-    scenario.sectorEnemyRelicList = {{-3, {{1, "c"}}}};
-    EXPECT_EQ(scenario.GetEnemyRelicListForSector(1), (Ids{"c", "c"}));
+    // A schedule may begin below the first sector, and counts from where it begins.
+    scenario.sectorEnemyRelicList = {{-1, {{1, "c"}}}};
+    EXPECT_EQ(scenario.GetEnemyRelicListForSector(1), (Ids{"c", "c", "c"}));
+    scenario.sectorEnemyRelicList = {{INT32_MIN, {{1, "c"}}}};
+    EXPECT_EQ(scenario.GetEnemyRelicListForSector(1).size(), 1002u);
 }
 
 TEST_F(StoryPools, SectorsAnswerForTheirRowsAndRepeatTheLastElite) {

@@ -11,7 +11,7 @@ namespace {
 
 using ScenarioSelection = GameTest;
 
-TEST_F(ScenarioSelection, SteppingWrapsAroundAndTheDropdownShowsWhatIsChosen) {
+TEST_F(ScenarioSelection, SteppingWrapsAroundAndLeavesTheDropdownAsItWas) {
     ScenarioPool& pool = *ScenarioDataManager::Instance();
     pool.ClearDatabase();
     for (const char* id : {"first", "second", "third"}) {
@@ -30,10 +30,17 @@ TEST_F(ScenarioSelection, SteppingWrapsAroundAndTheDropdownShowsWhatIsChosen) {
 
     panel->OnClickPrevScenarioButton();
     EXPECT_EQ(panel->currentSelectedScenario->scenario_id, "third");
-    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(shown(), 0);
     panel->OnClickNextScenarioButton();
     EXPECT_EQ(panel->currentSelectedScenario->scenario_id, "first");
+    panel->OnClickNextScenarioButton();
+    EXPECT_EQ(panel->currentSelectedScenario->scenario_id, "second");
     EXPECT_EQ(shown(), 0);
+    // The entry already chosen changes nothing; another one is chosen.
+    panel->SelectScenarioByIndex(1);
+    EXPECT_EQ(panel->currentSelectedScenario->scenario_id, "second");
+    panel->SelectScenarioByIndex(0);
+    EXPECT_EQ(panel->currentSelectedScenario->scenario_id, "first");
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(WorldMap, ACardShownOnAnyChoiceIsTheCardThatChoiceGives) {
     }
 }
 
-TEST_F(WorldMap, ARandomUpgradePassesOverCardsThatCannotEvolve) {
+TEST_F(WorldMap, ARandomUpgradeDrawsTheKindOnlyForAllThenAnyCardOfIt) {
     KM_SO_SquadData* maxed = nullptr;
     KM_SO_SquadData* growing = nullptr;
     for (KM_SO_SquadData* squad : Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>())
@@ -204,15 +204,32 @@ TEST_F(WorldMap, ARandomUpgradePassesOverCardsThatCannotEvolve) {
     Record().m_SquadSaveData.clear();
     Record().AddSquad(maxed, 1);
     Record().AddSquad(growing, 2);
-    for (int choice = 0; choice < 6; ++choice) {
+    Record().m_SpellSaveData.clear();
+    Record().m_UtilitySaveData.clear();
+    int shown[3] = {};
+    for (int choice = 0; choice < 40; ++choice) {
+        RandomGenerator replay(Map()->currentNode->nodeData->ReturnRandomSeed(0, choice));
+        // A fixed kind takes the record from the first draw; one at its last level shows no panel.
+        const bool growingDrawn = replay.Range(0, 2) == 1;
         Map()->LevelUpRandomCard(false, choice, KM_CardType::SQUAD, {});
-        ASSERT_TRUE(Map()->worldMapUI->m_upgradePanel) << choice;
-        Destroy(Map()->worldMapUI->m_upgradePanel->Object());
+        ASSERT_EQ(static_cast<bool>(Map()->worldMapUI->m_upgradePanel), growingDrawn) << choice;
+        ++shown[growingDrawn];
+        if (growingDrawn) Destroy(Map()->worldMapUI->m_upgradePanel->Object());
+        Step();
+
+        // ALL draws the kind first, squads for 0; a kind the deck lacks upgrades nothing.
+        replay = RandomGenerator(Map()->currentNode->nodeData->ReturnRandomSeed(0, choice));
+        const bool squadGrowing = replay.Range(0, 3) == 0 && replay.Range(0, 2) == 1;
+        Map()->LevelUpRandomCard(false, choice, KM_CardType::ALL, {});
+        ASSERT_EQ(static_cast<bool>(Map()->worldMapUI->m_upgradePanel), squadGrowing) << choice;
+        shown[2] += squadGrowing;
+        if (squadGrowing) Destroy(Map()->worldMapUI->m_upgradePanel->Object());
         Step();
     }
+    EXPECT_TRUE(shown[0] && shown[1] && shown[2]);
 }
 
-TEST_F(WorldMap, AConversionPaysOnceWhateverBecomesOfTheDoublingVideo) {
+TEST_F(WorldMap, ADoublingTurnedDownStillAsksForTheVideoWhichPaysAtLeastThePlainAmount) {
     const auto offer = [] {
         Map()->ResetRewardUI();
         Map()->AddSoulsFlat(30, true, false);
@@ -228,18 +245,24 @@ TEST_F(WorldMap, AConversionPaysOnceWhateverBecomesOfTheDoublingVideo) {
     offer();
     convert("Double", "No");
     convert("Convert", "Yes");
-    EXPECT_FALSE(Player::Find("RewardedVideo"));
-    EXPECT_EQ(Record().souls, souls += 42);
-
-    offer();
-    convert("Double", "Yes");
     Hands().Tap("RewardedVideo/Skip");
     StepSeconds(2);
     EXPECT_EQ(Record().souls, souls += 42);
     EXPECT_FALSE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+
+    offer();
+    convert("Convert", "Yes");
+    ASSERT_TRUE(Player::Find("RewardedVideo"));
+    ASSERT_TRUE(StepUntil([&] { return Record().souls != souls; }, 20));
+    EXPECT_EQ(Record().souls, souls += 84);
+
+    offer();
+    convert("Convert", "Yes");
+    EXPECT_FALSE(Player::Find("RewardedVideo"));
+    EXPECT_EQ(Record().souls, souls += 42);
 }
 
-TEST_F(WorldMap, ALineMadeAgainForADraftForgetsThatItWasOnceForced) {
+TEST_F(WorldMap, ADraftLineKeepsTheForcedFlagOfItsLastUse) {
     Map()->ResetRewardUI();
     Map()->AddSoulsFlat(10, true, true);
     Map()->CheckRewardUI([] {});
@@ -249,8 +272,7 @@ TEST_F(WorldMap, ALineMadeAgainForADraftForgetsThatItWasOnceForced) {
     Map()->DraftRandomCards(KM_WorldMap::EventType::NORMAL_BATTLE, true, 0, false);
     Map()->AddSoulsFlat(5, true, false);
     Map()->CheckRewardUI([] {});
-    EXPECT_FALSE(Map()->worldMapUI->draftingUI->Object()->IsActive());
-    EXPECT_EQ(Player::FindAll("RewardUI/RewardLine").size(), 2u);
+    EXPECT_TRUE(Map()->worldMapUI->draftingUI->Object()->IsActive());
 }
 
 TEST_F(WorldMap, AWinWhoseOnlyRewardIsTakenAtOnceSavesWhatTheBattleCost) {
@@ -352,13 +374,16 @@ TEST_F(WorldMap, ANodeLeftOpenReopensTheSamePassageAfterAReload) {
     }
 }
 
-TEST_F(WorldMap, ABossWonWithoutAResultPassageGoesStraightToItsRewards) {
+TEST_F(WorldMap, ABossWonWithoutAResultPassageOpensABlankOneThatLeadsToItsRewards) {
     Enter(Map()->mapNodeManager->FinalNode());
     Map()->persistents->eventPersistents().battleWinEventID = "";
     ReturnAsWinner();
+    ASSERT_TRUE(Map()->worldMapUI->m_eventUI);
+    EXPECT_EQ(Log::TakeWarnings(),
+              (std::vector<std::string>{"The boss's battle has no passage for its win", "There is no passage \"\""}));
+    Hands().Tap("EventUI/Continue");
     EXPECT_FALSE(Map()->worldMapUI->m_eventUI);
     EXPECT_TRUE(Map()->worldMapUI->rewardUI->Object()->IsActive());
-    EXPECT_EQ(Log::TakeWarnings(), std::vector<std::string>{"The boss's battle has no passage for its win"});
 }
 
 TEST_F(WorldMap, AMissingPassageOrBattleDoesNotStopTheRun) {

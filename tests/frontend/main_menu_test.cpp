@@ -16,6 +16,7 @@
 #include "engine/data/terms.h"
 #include "engine/platform/files.h"
 #include "engine/ui/ui.h"
+#include "frontend/confirmation_ui.h"
 #include "frontend/menu/main_menu_ui.h"
 #include "frontend/menu/save_slot_ui.h"
 #include "frontend/settings/settings_ui.h"
@@ -316,6 +317,22 @@ TEST_F(Title, SaveSlotsAreReusedAndReportTheirPosition) {
     EXPECT_TRUE(Shows("Slot/=Profile 1"));
     Hands().Tap("Slot/Delete");
     EXPECT_EQ(deleted, 1);
+}
+
+TEST_F(Title, EscapeLeavesTheSaveSlotsAlsoWhileHiddenButNotUnderTheDialog) {
+    ReturnWith(0);
+    const auto slots = Instantiate(Templates::Find("menu/save_slots"), KM_MainMenu::Instance()->mainMenuUI->Object())
+                           ->GetComponent<KM_SaveSlotUI>();
+    int backs = 0;
+    slots->AssignBackAction([&] { ++backs; });
+    Step();
+    slots->SetActive(false);
+    Hands().PressKey(Key::Escape);
+    EXPECT_EQ(backs, 1);
+    KM_WindowsManager::ConfirmationUI()->Show(
+        "Leave?", [](bool) {}, true);
+    Hands().PressKey(Key::Escape);
+    EXPECT_EQ(backs, 1);
 }
 
 using SettingsWindow = GameTest;

@@ -4,6 +4,9 @@
 
 namespace {
 
+/// Far enough back for any schedule that is meant; a lower start counts from here.
+constexpr int EARLIEST_COUNTED_SECTOR = -1000;
+
 /// An empty sector stands in for one that the scenario lacks.
 const KM_Scenario::KM_SectorData& SectorAt(const KM_Scenario& scenario, int index) {
     static const KM_Scenario::KM_SectorData none;
@@ -47,8 +50,9 @@ std::string KM_Scenario::GetSectorEndEventID(int currentSectorDataIndex) const {
 
 std::vector<std::string> KM_Scenario::GetEnemyRelicListForSector(int sectorNum) const {
     std::vector<std::string> relicIDs;
-    // A module's schedule may begin far below the first sector: the count starts at 0, so it cannot run away.
-    const int first = sectorEnemyRelicList.empty() ? 1 : std::max(sectorEnemyRelicList.front().sectorNum, 0);
+    if (sectorEnemyRelicList.empty()) return relicIDs;
+    // A module's schedule may begin at a huge negative sector: counting from it would run away.
+    const int first = std::max(sectorEnemyRelicList.front().sectorNum, EARLIEST_COUNTED_SECTOR);
     for (int sector = first; sector <= sectorNum; ++sector) {
         const auto after = std::ranges::upper_bound(sectorEnemyRelicList, sector, {}, &KM_SectorEnemyRelic::sectorNum);
         if (after == sectorEnemyRelicList.begin()) continue;

@@ -90,8 +90,9 @@ void KM_ScenarioSelectionUI::SelectScenarioByIndex(int index) {
 void KM_ScenarioSelectionUI::Step(int direction) {
     const int count = Count(ShownIDs());
     if (count == 0) return Log::Error("NO SCENARIO LOADED!");
-    // The dropdown follows the step, or it would name another scenario than the one shown.
-    SelectScenarioByIndex((chosenScenarioIndex + direction + count) % count);
+    // The dropdown keeps what it shows.
+    chosenScenarioIndex = (chosenScenarioIndex + direction + count) % count;
+    AssignScenario(ShownIDs()[chosenScenarioIndex]);
 }
 
 void KM_ScenarioSelectionUI::OnClickGameModeButton() {

@@ -243,10 +243,10 @@ private:
     Action CardDraft(Cards offers, bool forced, int seed);
     Action RelicDraft(Relics offers, bool forced, Action afterDraftRelicAction);
 
-    std::optional<DeckEntry> PickUpgradableCard(KM_CardType cardType, int seed) const;
+    std::optional<DeckEntry> PickRandomDeckCard(KM_CardType cardType) const;
     void ReturnFromInventory();
     void DoLevelUpChosenCard(bool forced, KM_CardType cardType, Action afterLevelupAction);
-    void DoLevelUpRandomCard(int randomSeedOffset, KM_CardType cardType, Action afterLevelupAction);
+    void DoLevelUpRandomCard(int randomSeedOffset, KM_CardType cardType);
     void WatchRVVideo(Ref<KM_UpgradePanel> panel, Action rvVideoFinished);
     void StartDiscard(bool relics, bool forced, Action afterDiscardAction);
 

@@ -76,8 +76,10 @@ void KM_WorldMap::ReturnFromInventory() {
 void KM_WorldMap::LevelUpRandomCard(bool isReward, int randomSeedOffset, KM_CardType cardType,
                                     Action afterLevelupAction) {
     const Action levelUp = [=, this] {
-        DoLevelUpRandomCard(randomSeedOffset, cardType, afterLevelupAction);
+        DoLevelUpRandomCard(randomSeedOffset, cardType);
         worldMapUI->rewardUI->CheckRemainingOptions();
+        if (const auto inventory = worldMapUI->m_playerInventoryUI)
+            inventory->AssignAfterUpgradingAction(afterLevelupAction);
     };
     if (isReward)
         worldMapUI->rewardUI->AddRandomCardLevelup(cardType, levelUp);
@@ -85,38 +87,47 @@ void KM_WorldMap::LevelUpRandomCard(bool isReward, int randomSeedOffset, KM_Card
         levelUp();
 }
 
-/// The kind is drawn first, then a card of it.
-// Both only among cards that can still evolve: drawing a card at its last level would spend the upgrade on nothing.
-std::optional<KM_WorldMap::DeckEntry> KM_WorldMap::PickUpgradableCard(KM_CardType cardType, int seed) const {
-    std::map<KM_CardType, std::vector<DeckEntry>> byType;
-    for (const DeckEntry& entry : Deck()) {
-        const KM_CardType type = entry.card->CardType();
-        if ((cardType == KM_CardType::ALL || cardType == type) && !EvolutionsOf(*entry.card).empty())
-            byType[type].push_back(entry);
-    }
-    if (byType.empty()) return std::nullopt;
-    const ScopedSeed seeded(seed);
-    return Random::Pick(std::next(byType.begin(), Random::Range(0, Count(byType)))->second);
+/// ALL draws the kind first; then a record of the kind, whether its card can still evolve or not.
+std::optional<KM_WorldMap::DeckEntry> KM_WorldMap::PickRandomDeckCard(KM_CardType cardType) const {
+    if (cardType == KM_CardType::ALL)
+        cardType = std::array{KM_CardType::SQUAD, KM_CardType::SPELL, KM_CardType::UTILITY}[Random::Range(0, 3)];
+    const auto pick = [cardType](const auto& records) -> std::optional<DeckEntry> {
+        // A deck without a card of the kind has nothing to upgrade.
+        if (records.empty()) return std::nullopt;
+        const KM_DeckCardSaveData& record = records[Random::Range(0, Count(records))];
+        KM_SO_CardData* card = DatabaseOf(cardType).GetCardDataById(record.m_CardID);
+        if (!card) return std::nullopt;
+        return DeckEntry{card, &record};
+    };
+    if (cardType == KM_CardType::SQUAD) return pick(Run().m_SquadSaveData);
+    if (cardType == KM_CardType::SPELL) return pick(Run().m_SpellSaveData);
+    return pick(Run().m_UtilitySaveData);
 }
 
-void KM_WorldMap::DoLevelUpRandomCard(int randomSeedOffset, KM_CardType cardType, Action afterLevelupAction) {
-    const std::optional<DeckEntry> entry = PickUpgradableCard(cardType, NodeSeed(randomSeedOffset));
+void KM_WorldMap::DoLevelUpRandomCard(int randomSeedOffset, KM_CardType cardType) {
+    std::optional<DeckEntry> entry;
+    {
+        const ScopedSeed seeded(NodeSeed(randomSeedOffset));
+        entry = PickRandomDeckCard(cardType);
+    }
     if (!entry) return;
+    Cards choices = EvolutionsOf(*entry->card);
+    // A card at its last level shows no upgrade panel.
+    if (choices.empty()) return;
     const auto panel = worldMapUI->OpenWindow<KM_UpgradePanel>(KM_WindowType::WorldMapPrefab::ItemUpgradePanel);
     if (!panel) return;
     worldMapUI->m_upgradePanel = panel;
     panel->ShowUpgradePanel();
 
-    const auto showPair = [panel, card = entry->card, id = entry->record->inventoryMiscData.uniqueID,
-                           afterLevelupAction](Cards& choices) {
+    const auto showPair = [panel, card = entry->card, id = entry->record->inventoryMiscData.uniqueID](Cards& choices) {
         const auto [left, right] = DrawUpgradePair(choices);
-        panel->ShowUpgradeChoices(id, card, left, right, afterLevelupAction);
+        panel->ShowUpgradeChoices(id, card, left, right, {});
     };
-    Cards choices = EvolutionsOf(*entry->card);
     {
         const ScopedSeed seeded(entry->record->m_RandomSeed);
         showPair(choices);
     }
+    // The reroll refills the open panel: a second one would leave the first open beneath it.
     WatchRVVideo(panel, [showPair, choices]() mutable { showPair(choices); });
 }
 

@@ -72,8 +72,12 @@ void KM_WorldMapRewardUI::Describe(Fields& fields) {
 void KM_WorldMapRewardUI::Init() {
     convertSoulButton->mouseEnterAction = [this] { OnHoverConvertToSoulsButton(); };
     convertSoulButton->mouseExitAction = [this] { OnExitConvertToSoulsButton(); };
-    convertSoulButton->mouseClickAction = [this] { PrepareToConvert(false); };
-    DoubleConvertSoulButton->onClick.Add(this, [this] { PrepareToConvert(true); });
+    convertSoulButton->mouseClickAction = [this] { PrepareToConvert(); };
+    // Set before the answer: turned down, the next conversion of either kind still asks for the video.
+    DoubleConvertSoulButton->onClick.Add(this, [this] {
+        PrepareToConvert();
+        DoubleConvertSoul = true;
+    });
     AdManager::AdNotFinished().Add(this, [this](const std::string&) { OnVideoEnded(false); });
 }
 
@@ -98,8 +102,7 @@ void KM_WorldMapRewardUI::AddLine(const Line& line, Action buttonAction) {
     const Ref<KM_RewardButton> button = GetRewardButton(m_CurrentSpawnedButtonIndex++);
     const Action retranslate = [button, text = line.text] { button->UpdateRewardText(text()); };
     button->AssignDataToButton(line.text(), line.icon, line.souls, std::move(buttonAction), retranslate, line.clickVfx);
-    // Every line sets the flag afresh: one left from an earlier list would take a draft unasked.
-    button->SetForced(line.forced);
+    if (line.forced) button->SetForced(*line.forced);
 }
 
 void KM_WorldMapRewardUI::AddCardReward(KM_SO_CardData* cardData, bool forced, Action buttonAction) {
@@ -117,7 +120,7 @@ void KM_WorldMapRewardUI::AddRelicReward(KM_SO_RelicData* relicData, bool forced
 }
 
 void KM_WorldMapRewardUI::AddCardDrafting(int soulReward, Action buttonAction) {
-    AddDraftingOfType(KM_CardType::ALL, soulReward, false, std::move(buttonAction));
+    AddLine({TermText(DRAFT_TERMS.at(0)), draftIcon, soulReward}, std::move(buttonAction));
 }
 
 void KM_WorldMapRewardUI::AddDraftingOfType(KM_CardType cardType, int soulReward, bool forced, Action buttonAction) {
@@ -201,31 +204,30 @@ void KM_WorldMapRewardUI::OnExitConvertToSoulsButton() {
     for (const Ref<KM_RewardButton>& line : OpenLines()) line->ShowNormalReward();
 }
 
-void KM_WorldMapRewardUI::PrepareToConvert(bool doubled) {
-    // Only a confirmed doubling waits for a video, so turning it down leaves the plain button plain.
-    const auto onAnswer = [this, doubled](bool yes) {
-        if (!yes) return KM_GameStateManager::Return();
-        if (doubled && GetPotentialSoulRewardAmount() > 0) return ConvertThroughVideo();
-        SkipReward();
-    };
+void KM_WorldMapRewardUI::PrepareToConvert() {
+    const auto onAnswer = [this](bool yes) { yes ? SkipReward() : KM_GameStateManager::Return(); };
     KM_WindowsManager::ConfirmationUI()->Show(Terms::Get("GeneralUI/confirmationtext"), this, onAnswer, true);
 }
 
-void KM_WorldMapRewardUI::ConvertThroughVideo() {
-    if (!AdManager::Instance()->IsRewardedVideoAdReady()) return SkipReward();
-    DoubleConvertSoul = true;
+void KM_WorldMapRewardUI::ConvertThroughVideo(int total) {
+    // A video that is missing or left unwatched still pays the plain amount, rather than losing the rewards.
+    if (!AdManager::Instance()->IsRewardedVideoAdReady()) return Close(total);
+    m_AwaitingVideo = true;
     AdManager::Instance()->ShowRewardedAd(AdTags::DoubleReword, {}, [self = Ref<KM_WorldMapRewardUI>(this)] {
         if (self) self->OnVideoEnded(true);
     });
 }
 
-// A video that is missing or left unwatched still pays the plain amount, rather than losing the rewards.
 void KM_WorldMapRewardUI::OnVideoEnded(bool watched) {
-    if (std::exchange(DoubleConvertSoul, false)) Close(GetPotentialSoulRewardAmount() * (watched ? 2 : 1));
+    if (!std::exchange(m_AwaitingVideo, false)) return;
+    if (watched) DoubleConvertSoul = false;
+    Close(GetPotentialSoulRewardAmount() * (watched ? 2 : 1));
 }
 
 void KM_WorldMapRewardUI::SkipReward() {
-    Close(GetPotentialSoulRewardAmount());
+    const int total = GetPotentialSoulRewardAmount();
+    if (DoubleConvertSoul && total > 0) return ConvertThroughVideo(total);
+    Close(total);
 }
 
 void KM_WorldMapRewardUI::Close(int convertedSouls) {

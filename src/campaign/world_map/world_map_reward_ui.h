@@ -49,7 +49,7 @@ private:
         std::function<std::string()> text;
         Sprite* icon = nullptr;
         int souls = 0;
-        bool forced = false;
+        std::optional<bool> forced;  ///< None keeps the flag of the line's last use.
         Ref<SceneObject> clickVfx;
     };
 
@@ -59,8 +59,8 @@ private:
     void OnClickRewardButton(int buttonIndex);
     void OnHoverConvertToSoulsButton();
     void OnExitConvertToSoulsButton();
-    void PrepareToConvert(bool doubled);
-    void ConvertThroughVideo();
+    void PrepareToConvert();
+    void ConvertThroughVideo(int total);
     /// Ends a conversion that waits for its video.
     void OnVideoEnded(bool watched);
     void Close(int convertedSouls);
@@ -77,7 +77,8 @@ private:
     Ref<SceneObject> rewardButtonContainer;
     Ref<SceneObject> m_RewardSoulsVfx;
     Action _actionAfterTakingReward;
-    bool DoubleConvertSoul = false;  ///< A conversion waits for its video.
+    bool DoubleConvertSoul = false;  ///< The next conversion goes through the video.
+    bool m_AwaitingVideo = false;
     int m_PickedRewards = 0;
     int m_CurrentSpawnedButtonIndex = 0;
 };

@@ -59,7 +59,8 @@ void KM_WorldMap::MoveToNode(Ref<KM_Node> targetNode, bool ignoreNodeEvent, bool
         StartRoutine(DoMoveToNode(targetNode, true, true, false));
         return;
     }
-    // Also when leaving an unfinished node, such as a later sector's start: its other ways must not stay open.
+    // Also when leaving an unfinished node, such as a later sector's start: ways left open would let the commander
+    // step sideways to a second node of the same row.
     if (currentNode) {
         SetNextNodesInteractable(*currentNode, false);
         currentNode->button->SetInteractable(false);
@@ -149,14 +150,14 @@ void KM_WorldMap::ResolveBattle() {
 
     const std::string passage = won ? event.battleWinEventID : event.battleLoseEventID;
     if (currentNode == mapNodeManager->StartingNode()) return EndEvent();
-    if (passage.empty()) {
-        // Without a result passage the rewards or the loss follow at once, also at the boss, whose passages a
-        // module should give and which is reported.
-        const NodeType type = currentNode->nodeData->m_NodeType;
+    const NodeType type = currentNode->nodeData->m_NodeType;
+    if (passage.empty() && type != NodeType::BOSS) {
+        // Without a result passage the rewards or the loss follow at once; the boss opens its blank one.
         if (type == NodeType::EVENT) Log::Error("EndEvent  DoMoveToNode{}", won ? 4 : 3);
-        if (type == NodeType::BOSS) Log::Warning("The boss's battle has no passage for its {}", won ? "win" : "loss");
         return EndEvent();
     }
+    // A module should give the boss its passages.
+    if (passage.empty()) Log::Warning("The boss's battle has no passage for its {}", won ? "win" : "loss");
     ShowPassage(passage);
 }
 
