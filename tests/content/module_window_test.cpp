@@ -1,4 +1,7 @@
 #include "content/editor_widgets/module_editor.h"
+#include "content/modules/module.h"
+#include "content/modules/modules_database.h"
+#include "core/data_holders.h"
 #include "engine/data/json.h"
 #include "engine/platform/files.h"
 #include "engine/ui/ui.h"
@@ -55,10 +58,13 @@ TEST_F(ModuleWindow, CreatesTheWholeFolderTreeFromTheShippedTemplates) {
 
 TEST_F(ModuleWindow, RefusesNamesThatAreTakenOrNoPlainFolderAndOverwritesNothing) {
     Files::Write(PathOf("Stray/notes.txt"), "mine");
+    Install("Slashed", "a/b");
+    Restart();
     Hands().Tap("Browser/Add");
     const std::vector<std::pair<std::string, std::string>> refused = {
         {"", "Title can't be empty!"},
         {"template", "That title already exist!"},
+        {"a/b", "That title already exist!"},
         {"Stray", "That title already exist!"},
         {"../x", "The title must be a plain folder name!"},
         {"..", "The title must be a plain folder name!"},
@@ -120,13 +126,36 @@ TEST_F(ModuleWindow, DeletingOneOfTwoModulesOfOneNameLeavesTheOtherListed) {
     EXPECT_EQ(Player::FindAll("Browser/=Twin").size(), 1u);
 }
 
-TEST_F(ModuleWindow, ABuiltInModuleCanBeNeitherRenamedNorDeleted) {
-    Player::Find("RelicEditor")
-        ->GetComponentInChildren<KM_EventEditor_ModuleEditor>(true)
-        ->ShowModuleEditor_Edit("Velmoor", {});
+TEST_F(ModuleWindow, OnlyTheBaseModulesNameKeepsDeleteAwayAndABuiltInModuleLeavesTheFoldersAlone) {
+    Install("Imp", "Velmoor");
+    Files::Write(PathOf("Tidings/notes.txt"), "mine");
+    Restart();
+    const auto window = Player::Find("RelicEditor")->GetComponentInChildren<KM_EventEditor_ModuleEditor>(true);
+    auto* dlc = Assets::Create<KM_SO_Module>("Tidings");
+    dlc->modName = "Tidings";
+    KM_SO_ModulesDatabase* modules = KM_SenceScripableDataSaver::Instance()->moduleDatabase;
+    modules->AddModule_DLC(dlc);
+    const auto interactable = [](const char* button) {
+        return Player::Find(button)->GetComponent<Button>()->interactable;
+    };
+
+    // The built-in base module, and a folder module that declares its name.
+    for (const bool folder : {false, true}) {
+        folder ? Open("Velmoor") : window->ShowModuleEditor_Edit("Velmoor", {});
+        Step();
+        EXPECT_TRUE(interactable("ModuleWindow/Rename")) << folder;
+        EXPECT_FALSE(interactable("ModuleWindow/Delete")) << folder;
+        Hands().Tap("ModuleWindow/Confirm");
+    }
+    EXPECT_TRUE(Files::Exists(PathOf("Imp/mod_data.json")));
+
+    window->ShowModuleEditor_Edit("Tidings", {});
     Step();
-    for (const char* button : {"ModuleWindow/Rename", "ModuleWindow/Delete"})
-        EXPECT_FALSE(Player::Find(button)->GetComponent<Button>()->interactable) << button;
+    ASSERT_TRUE(interactable("ModuleWindow/Delete"));
+    Hands().Tap("ModuleWindow/Delete");
+    Hands().Tap("Confirmation/Yes");
+    EXPECT_EQ(Files::Read(PathOf("Tidings/notes.txt")), "mine");
+    modules->RemoveModuleByID_DLC("Tidings");
 }
 
 }  // namespace

@@ -205,20 +205,20 @@ TEST_F(Commanders, EachSquadOfADraftUnlockLineShowsItsOwnUnit) {
     EXPECT_NE(rigs[0], rigs[1]);
 }
 
-TEST_F(Commanders, TheArrowsStepOnFromTheCommanderPickedByItsCard) {
+TEST_F(Commanders, OnlyTheArrowsMoveThePlaceTheyStepFrom) {
     const auto window = OpenSelection();
     const std::vector<KM_SO_CommanderData*>& all = Curve().m_CommanderDatabase->GetAllCommanderData();
     ASSERT_GE(all.size(), 3u);
-    const auto at = [&](size_t index) { return all[index % all.size()]; };
+
+    // The third picked by its card: the arrows still stand on the first.
+    Hands().Tap("Commanders/Row/Commander[2]");
+    ASSERT_EQ(window->ChosenCommanderData(), all[2]);
+    Hands().Tap("Commanders/Next");
+    EXPECT_EQ(window->ChosenCommanderData(), all[1]);
 
     Hands().Tap("Commanders/Row/Commander[2]");
-    ASSERT_EQ(window->ChosenCommanderData(), at(2));
-    Hands().Tap("Commanders/Next");
-    EXPECT_EQ(window->ChosenCommanderData(), at(3));
-
-    Hands().Tap("Commanders/Row/Commander[1]");
     Hands().Tap("Commanders/Previous");
-    EXPECT_EQ(window->ChosenCommanderData(), at(0));
+    EXPECT_EQ(window->ChosenCommanderData(), all[0]);
 }
 
 TEST_F(Commanders, TheSelectionsButtonsDoNothingWithoutTheMenu) {

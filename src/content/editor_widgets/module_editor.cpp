@@ -80,8 +80,8 @@ void KM_EventEditor_ModuleEditor::ShowModuleEditor_Create(Action onClose) {
 void KM_EventEditor_ModuleEditor::ShowModuleEditor_Edit(const std::string& moduleTitle, Action onClose) {
     Show(State::EDIT, moduleTitle, std::move(onClose));
     currentModuleTitleText->SetText(kTitleCaption + moduleTitle);
-    // Only a folder module has a folder of its own to move or delete; a built-in one has none.
-    changeModuleNameButton->interactable = deleteModuleButton->interactable = ShownFolderModule() != nullptr;
+    changeModuleNameButton->interactable = true;
+    deleteModuleButton->interactable = moduleTitle != moduleDatabase->basegameModule->modName;
 }
 
 void KM_EventEditor_ModuleEditor::Show(State mode, const std::string& moduleTitle, Action onClose) {
@@ -111,13 +111,13 @@ void KM_EventEditor_ModuleEditor::PrepareConfirmChangeTitleAndTag() {
 }
 
 std::string KM_EventEditor_ModuleEditor::FindTitleProblem(const std::string& title) const {
-    if (!title.empty() && !Files::IsPlainName(title)) return "The title must be a plain folder name!";
+    if (title.empty() || moduleDatabase->CheckIfModuleWithSameIDExists(title))
+        return EditorForms::TitleProblem(title, true);
+    if (!Files::IsPlainName(title)) return "The title must be a plain folder name!";
     const KM_SO_Module* shown = ShownFolderModule();
     const bool isOwnFolder = shown && shown->mod_folderPath == FolderFor(title);
     // A folder of that name that holds no module would be written into, or would block the move.
-    const bool isTaken =
-        moduleDatabase->CheckIfModuleWithSameIDExists(title) || (Files::Exists(FolderFor(title)) && !isOwnFolder);
-    return EditorForms::TitleProblem(title, isTaken);
+    return EditorForms::TitleProblem(title, Files::Exists(FolderFor(title)) && !isOwnFolder);
 }
 
 KM_SO_Module* KM_EventEditor_ModuleEditor::ShownFolderModule() const {
@@ -233,6 +233,7 @@ void KM_EventEditor_ModuleEditor::PrepareToDeleteModule() {
 
 void KM_EventEditor_ModuleEditor::DeleteModule() {
     KM_SO_Module* module = ShownFolderModule();
+    // A built-in module has no folder: one under its name in "Mods" is another module's or the player's own.
     if (!module || !Files::Remove(module->mod_folderPath))
         return EditorForms::Tell("The module's folder could not be deleted!");
     // Only this record goes: another module of the same name keeps its folder, so it stays listed.

@@ -125,14 +125,8 @@ void KM_CommanderSelectionUI::InitCommander(const std::vector<KM_SO_CommanderDat
         buttons[i]->SetActive(i < commanders.size());
         if (i >= commanders.size()) continue;
         KM_SO_CommanderData* commander = commanders[i];
-        // A commander picked by its own card is where the arrows step on from.
-        const int index = static_cast<int>(i);
         buttons[i]->Init(
-            m_ToggleGroup,
-            [this, commander, index] {
-                chosenCommanderIndex = index;
-                PickCommander(commander, true);
-            },
+            m_ToggleGroup, [this, commander] { PickCommander(commander, true); },
             skins->GetCardIconForSkin(commander->commanderID, KM_CommanderVisual::DEFAULT_SKIN), commander->isPlayable,
             commander->IsUnlocked());
     }

@@ -101,7 +101,7 @@ private:
     Ref<ToggleGroup> m_ToggleGroup;
     Ref<Button> prevCommanderButton, nextCommanderButton;
     std::vector<Ref<KM_CommanderButton>> m_CommanderCardButtonList;
-    int chosenCommanderIndex = 0;  ///< The commander shown, where the two arrows step on from.
+    int chosenCommanderIndex = 0;  ///< Only the two arrows move it: a pick by its own card leaves it.
     KM_SO_CommanderData* m_ChosenCommanderData = nullptr;
 
     Ref<Button> leftSkinButton, rightSkinButton;
