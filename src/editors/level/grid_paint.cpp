@@ -19,16 +19,16 @@ constexpr const char* kReplaceObjectsQuestion = "Do you want to replace the obje
 constexpr int kQuarterTurns = 4;
 
 /// The model that stands in `theme` where the object's model stands in some theme, as its editor palette has it.
+/// Every theme that holds the model replaces the object in turn, so the last of them decides.
 KM_SO_ModelData* CounterpartOf(const std::string& id, const KM_SO_ThemeDatabase& themes, const KM_SO_ThemeData& theme,
                                const KM_ModelViewerManager& palette) {
+    const KM_SO_ModelData* counterpart = nullptr;
     for (const KM_SO_ThemeData* other : themes.DataList()) {
         const KM_SO_ThemeData::GroupInfo info = other->GetModelDataGroupInfo(id);
         if (info.index < 0) continue;
-        const KM_SO_ModelData* model = theme.GetModelData(info.groupName, info.index);
-        if (!model) continue;
-        return palette.GetModelSOByID(model->ID());
+        if (const KM_SO_ModelData* model = theme.GetModelData(info.groupName, info.index)) counterpart = model;
     }
-    return nullptr;
+    return counterpart ? palette.GetModelSOByID(counterpart->ID()) : nullptr;
 }
 
 }  // namespace

@@ -73,13 +73,13 @@ void KM_RelicEditor_RelicRequirementAndEffectUI::OnCreated() {
 
 void KM_RelicEditor_RelicRequirementAndEffectUI::InitEffectList(const std::vector<KM_SO_RelicEffect*>& effects) {
     for (int i = 0; i < Count(effects); ++i) AssignRelicEffectToButton(i, effects[i]);
-    HideRelicRequirementOrEffectByIndex(Count(effects));
+    HidePooledWidgetsFrom(relicRequirementOrEffectSearchBarList, Count(effects));
 }
 
 void KM_RelicEditor_RelicRequirementAndEffectUI::InitConditionList(
     const std::vector<KM_SO_RelicCondition*>& conditions) {
     for (int i = 0; i < Count(conditions); ++i) AssignRelicConditionToButton(i, conditions[i]);
-    HideRelicRequirementOrEffectByIndex(Count(conditions));
+    HidePooledWidgetsFrom(relicRequirementOrEffectSearchBarList, Count(conditions));
 }
 
 void KM_RelicEditor_RelicRequirementAndEffectUI::InitIDList(const std::vector<std::string>& ids) {
@@ -98,7 +98,7 @@ void KM_RelicEditor_RelicRequirementAndEffectUI::InitIDList(const std::vector<st
                              ids[i], RemoverOf(row));
         }
     }
-    HideRelicRequirementOrEffectByIndex(Count(ids));
+    HidePooledWidgetsFrom(relicRequirementOrEffectSearchBarList, Count(ids));
 }
 
 void KM_RelicEditor_RelicRequirementAndEffectUI::AddRelicEffect() {
@@ -138,7 +138,9 @@ int KM_RelicEditor_RelicRequirementAndEffectUI::GetCurrentRelicRequirementOrEffe
 }
 
 void KM_RelicEditor_RelicRequirementAndEffectUI::HideRelicRequirementOrEffectByIndex(int index) {
-    HidePooledWidgetsFrom(relicRequirementOrEffectSearchBarList, index);
+    if (index >= 0 && index < Count(relicRequirementOrEffectSearchBarList)) {
+        relicRequirementOrEffectSearchBarList[index]->SetActive(false);
+    }
 }
 
 void KM_RelicEditor_RelicRequirementAndEffectUI::DeleteRelicEffectOrRequirement(Ref<Row> row) {

@@ -50,6 +50,7 @@ public:
     Ref<Row> AssignRelicEffectToButton(int buttonIndex, KM_SO_RelicEffect* effect);
     Ref<Row> AssignRelicConditionToButton(int buttonIndex, KM_SO_RelicCondition* condition);
     int GetCurrentRelicRequirementOrEffectCount() const;
+    /// Hides that one row; an index past the end hides nothing.
     void HideRelicRequirementOrEffectByIndex(int index);
     void DeleteRelicEffectOrRequirement(Ref<Row> row);
     /// One line for each shown row whose text is no label; empty when there is none.

@@ -457,29 +457,31 @@ std::string KM_ScenarioEditor_SectorDataEditor::SaveSectorData(const KM_SectorDa
 }
 
 std::string KM_ScenarioEditor_SectorDataEditor::DeleteSectorData() {
-    std::vector<KM_SectorData> sectors = assignedScenario->sectorDataList;
-    std::string problem;
-    // A confirmed deletion is written at once, by place, so that leaving without another save keeps it.
-    // A sector that was only added to the list has never been written.
+    // The sector shown goes, even when another has its id. A sector that was only added to the list was never
+    // written; the others reach the file with the next sector save.
+    std::vector<KM_SectorData>& sectors = assignedScenario->sectorDataList;
     if (editedPosition < Count(sectors)) {
         sectors.erase(sectors.begin() + editedPosition);
-        problem = SaveSectorDataList(sectors, editedPosition);
+        unwrittenRemovals[assignedScenario.get()].push_back(editedPosition);
     }
     RefreshSectorDataList();
-    return problem;
+    return {};
 }
 
-std::string KM_ScenarioEditor_SectorDataEditor::SaveSectorDataList(const std::vector<KM_SectorData>& sectors,
-                                                                   std::optional<int> removed) {
+std::string KM_ScenarioEditor_SectorDataEditor::SaveSectorDataList(const std::vector<KM_SectorData>& sectors) {
     ModuleEdit edit;
     Json& entry = edit.Data(&KM_SO_Module::scenarioAsset).At(assignedScenario->scenario_id);
     std::vector<Json> kept = entry["sector_data"].Items();
-    if (removed && *removed < Count(kept)) kept.erase(kept.begin() + *removed);
+    // The file still holds the sectors deleted since, so each written sector keeps what the file has of it alone.
+    std::vector<int>& removed = unwrittenRemovals[assignedScenario.get()];
+    for (const int place : removed)
+        if (place < Count(kept)) kept.erase(kept.begin() + place);
     Json written = Json::Array();
     for (int i = 0; i < Count(sectors); ++i)
         written.Add(GetJSONObjectFromSectorData(sectors[i], i < Count(kept) ? kept[i] : Json::Object()));
     entry.Set("sector_data", std::move(written));
     if (!edit.Commit()) return edit.Problem();
+    removed.clear();
     assignedScenario->sectorDataList = sectors;
     return {};
 }

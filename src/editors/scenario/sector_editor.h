@@ -177,8 +177,8 @@ public:
     // These three give what kept the module from taking the change; empty when it took it.
     std::string SaveSectorData(const KM_SectorData& newSector);
     std::string DeleteSectorData();
-    /// Over the sectors of the file, place by place; `removed` is a place of the file that is gone.
-    std::string SaveSectorDataList(const std::vector<KM_SectorData>& sectors, std::optional<int> removed = {});
+    /// Over the sectors of the file, place by place, less those deleted since it was last written.
+    std::string SaveSectorDataList(const std::vector<KM_SectorData>& sectors);
     /// Written over `kept`, so that keys the editor does not know survive.
     static Json GetJSONObjectFromSectorData(const KM_SectorData& sector, const Json& kept);
 
@@ -188,4 +188,6 @@ public:
 
 private:
     int editedPosition = 0;
+    /// By scenario: the places of the sectors deleted in memory since its sectors were last written, in order.
+    std::map<const KM_Scenario*, std::vector<int>> unwrittenRemovals;
 };

@@ -46,9 +46,9 @@ TEST_F(MapFilesWindow, SaveOnAnUnnamedMapAsksForANameAndWritesNothing) {
     EXPECT_TRUE(Shown("SaveWindow"));
     EXPECT_TRUE(KM_MapSaveLoad::GetAllSavedMapNames().empty());
     EXPECT_EQ(Manager()->LastMapName(), "");
-    EXPECT_EQ(Player::TextOf(Player::Find("SaveWindow/Panel/Warning")),
-              "The map \"a/b\" was not saved: a map name cannot hold a slash.");
-    Log::TakeWarnings();
+    EXPECT_FALSE(Shown("Notification"));
+    EXPECT_EQ(Log::TakeWarnings(),
+              std::vector<std::string>{"The map \"a/b\" was not saved: a map name cannot hold a slash."});
 }
 
 TEST_F(MapFilesWindow, ANewMapHasItsSizeNoNameAndNoLanes) {
@@ -105,7 +105,6 @@ TEST_F(MapFilesWindow, ALoadThatFailsKeepsTheMapAndTheWindow) {
     Step();
     EXPECT_TRUE(Shown("LoadWindow"));
     EXPECT_FALSE(Shown("Notification"));
-    EXPECT_NE(Player::Find("LoadWindow")->FindDeep("Warning")->GetComponent<Label>()->Text(), "");
     EXPECT_EQ(Manager()->LastMapName(), "Kept");
     EXPECT_EQ(Manager()->HistoryNumb(), history);
     Log::TakeErrors();

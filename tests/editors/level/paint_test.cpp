@@ -4,6 +4,7 @@
 #include "editors/level/level_editor_test.h"
 #include "editors/level/models/placed_objects.h"
 #include "editors/level/theme_selector_ui.h"
+#include "engine/data/serializer.h"
 #include "engine/ui/selectable.h"
 #include "frontend/confirmation_ui.h"
 
@@ -105,4 +106,31 @@ TEST_F(PaintTest, ANewThemeSwapsTexturesAndOnYesTheProps) {
     Hands().PressKey(Key::Z);
     EXPECT_EQ(Grid()->CurrentMapThemeID(), "forest");
     EXPECT_EQ(Grid()->PlacedPropList()[0]->Data().m_ID, "plains_oaks");
+}
+
+TEST_F(PaintTest, AModelThatSeveralThemesHoldBecomesTheCounterpartOfTheLastOfThem) {
+    // The forest also grows the plains oaks, second among its rocks.
+    KM_SO_ThemeData* forest = Grid()->ThemeDatabase()->GetDataByName("forest");
+    const Json original = ToJson(*forest);
+    Json changed = original;
+    Json& rocks = changed.At("m_ModelGroupList").Items().at(1);
+    ASSERT_EQ(rocks["m_GroupName"].AsString(), "rocks");
+    rocks.At("m_ModelDataList").Items().at(1) = "prop_plains_oaks";
+    ASSERT_TRUE(FromJson(changed, *forest));
+    struct Restore {
+        KM_SO_ThemeData* theme;
+        const Json& json;
+        ~Restore() { FromJson(json, *theme); }
+    } restore{forest, original};
+
+    Hands().PressKey(Key::Digit5);
+    PickModel("PropPalette", "plains_oaks");
+    HoverOn(44);
+    ClickOn(44);
+    ThemeButton("snow")->GetButton()->onClick.Invoke();
+    KM_WindowsManager::ConfirmationUI()->YesButtonOnClick();
+
+    ASSERT_EQ(Count(Grid()->PlacedPropList()), 1);
+    EXPECT_EQ(Grid()->PlacedPropList()[0]->Data().m_ID, "snow_logs");
+    EXPECT_EQ(Grid()->PlacedPropList()[0]->Data().m_PlacedGridIndex, std::vector<int>{44});
 }

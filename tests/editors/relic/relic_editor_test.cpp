@@ -1,9 +1,11 @@
 #include "editors/relic/relic_editor.h"
+#include "cards/relics/relic_condition.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
 #include "content/loading/event_mod_manager.h"
 #include "content/loading/json_manager.h"
 #include "core/shell/localizer.h"
+#include "editors/relic/relic_requirement_and_effect_ui.h"
 #include "engine/data/json.h"
 #include "engine/data/templates.h"
 #include "engine/platform/files.h"
@@ -218,6 +220,20 @@ TEST_F(RelicEditor, HiddenRowsOfAnEarlierRelicAreNeitherShownNorSaved) {
 
     EXPECT_EQ(Player::FindAll("Requirements/Row").size(), 1u);
     EXPECT_EQ(Relics()["Few"]["require"], Json::Array({"RC_ManaBelow_15", "RC_InBattle"}));
+}
+
+TEST_F(RelicEditor, HidingARowByItsIndexHidesThatRowOnly) {
+    CreateAndOpen("Three");
+    for (const char* label : {"Mana at least 60", "Mana below 15", "During a mulligan"}) Pick("Requirements", label);
+    const auto list = Player::Find("Requirements")->GetComponent<KM_RelicEditor_RelicRequirementAndEffectUI>();
+    list->HideRelicRequirementOrEffectByIndex(1);
+    list->HideRelicRequirementOrEffectByIndex(3);
+
+    EXPECT_EQ(list->GetCurrentRelicRequirementOrEffectCount(), 2);
+    std::vector<std::string> ids;
+    for (const KM_SO_RelicCondition* condition : list->GetRelicConditionList())
+        ids.push_back(condition->relicConditionID);
+    EXPECT_EQ(ids, (std::vector<std::string>{"RC_ManaAtLeast_60", "RC_Mulligan"}));
 }
 
 TEST_F(RelicEditor, WritesTheRelicFileThatTheDescriptorNames) {

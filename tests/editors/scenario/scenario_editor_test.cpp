@@ -207,13 +207,28 @@ TEST_F(ScenarioEditor, SectorsAreSavedByTheirPlaceSoThatNoSaveUndoesAnother) {
     EXPECT_EQ(sectors[1]["sector_data_id"].AsString(), "sector_data_1");
     EXPECT_EQ(sectors[1]["biome"], Json::Array({"snow", "desert", "temple"}));
 
-    // A confirmed deletion is written at once.
+    // A deletion reaches the file with the next sector save, which takes the sector shown even when another has its
+    // id, and gives each sector left what the file holds of it alone.
+    Hands().Tap("SectorPanel/Exit");
+    EditSector(1);
+    Hands().Fill("SectorPanel/SectorID/Value", "first");
+    Hands().Tap("SectorPanel/Save");
+    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
+    document.At("data").At("alpha").At("sector_data").Items().at(1).Set("weather", "fog");
+    Files::Write(PathOf("scenario_base.json"), document.Dump());
+    const Json beforeDelete = Scenarios();
     Hands().Tap("SectorPanel/Exit");
     EditSector(0);
     Hands().Tap("SectorPanel/Delete");
     Hands().Tap("Confirmation/Yes");
-    ASSERT_EQ(Scenarios()["alpha"]["sector_data"].Size(), 1);
-    EXPECT_EQ(Scenarios()["alpha"]["sector_data"][0]["biome"], Json::Array({"snow", "desert", "temple"}));
+    EXPECT_EQ(Scenarios(), beforeDelete);
+    EditSector(0);
+    EXPECT_EQ(Player::Find("Biomes/DESERT")->GetComponent<Toggle>()->IsOn(), true);
+    Hands().Tap("SectorPanel/Save");
+    const Json left = Scenarios()["alpha"]["sector_data"];
+    ASSERT_EQ(left.Size(), 1);
+    EXPECT_EQ(left[0]["biome"], Json::Array({"snow", "desert", "temple"}));
+    EXPECT_EQ(left[0]["weather"].AsString(), "fog");
 }
 
 TEST_F(ScenarioEditor, ItsTwoColumnsShareAWideScreenWithoutCoveringEachOther) {

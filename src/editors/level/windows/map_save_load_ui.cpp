@@ -40,7 +40,6 @@ void KM_MapSaveLoadUI::Describe(Fields& fields) {
     fields.Required("m_LoadWindow", m_LoadWindow).Required("m_LoadCancelButton", m_LoadCancelButton);
     fields("m_LoadDeleteButton", m_LoadDeleteButton);
     fields.Required("m_MapDataButtonPrefab", m_MapDataButtonPrefab).Required("m_DataButtonHolder", m_DataButtonHolder);
-    fields("m_SaveWarningText", m_SaveWarningText)("m_LoadWarningText", m_LoadWarningText);
 }
 
 void KM_MapSaveLoadUI::Init() {
@@ -76,10 +75,7 @@ bool KM_MapSaveLoadUI::Save(const std::string& mapName) {
     const std::shared_ptr<KM_MapData> map = Editor()->GetLatestMapData();
     // A record from before the first grid holds no map, and no loader would take it back.
     if (!map || map->m_GridDataList.empty()) return false;
-    const bool saved = KM_MapSaveLoad::SaveMap(*map, mapName);
-    // A refused name or a failed write is said in the window, which else would seem to ignore the click.
-    if (m_SaveWarningText) m_SaveWarningText->SetText(saved ? "" : KM_MapSaveLoad::LastProblem());
-    return saved;
+    return KM_MapSaveLoad::SaveMap(*map, mapName);
 }
 
 void KM_MapSaveLoadUI::SaveMap() {
@@ -98,14 +94,10 @@ void KM_MapSaveLoadUI::SaveMapAs(bool isAutoSave) {
 void KM_MapSaveLoadUI::OpenSaveWindow() {
     KM_MapWindowUI::OpenWindow(m_SaveWindow);
     m_SaveMapNameField->SetText("");
-    if (m_SaveWarningText) m_SaveWarningText->SetText("");
 }
 
 void KM_MapSaveLoadUI::OpenLoadWindow() {
     SpawnDatasToLoad();
-    // An empty list says why it is empty.
-    if (m_LoadWarningText)
-        m_LoadWarningText->SetText(m_ActiveDataButtonList.empty() ? "No map has been saved yet." : "");
     KM_MapWindowUI::OpenWindow(m_LoadWindow);
 }
 
@@ -123,11 +115,7 @@ void KM_MapSaveLoadUI::SpawnDatasToLoad() {
 
 void KM_MapSaveLoadUI::LoadMap(const std::string& mapName) {
     const std::shared_ptr<KM_MapData> map = KM_MapSaveLoad::LoadMap(mapName);
-    if (!map) {
-        // A map that cannot be loaded is said in the window, which else would seem to ignore the click.
-        if (m_LoadWarningText) m_LoadWarningText->SetText(KM_MapSaveLoad::LastProblem());
-        return;
-    }
+    if (!map) return;
     Editor()->LoadMap(map);
     Notify("Data Loaded!");
 }

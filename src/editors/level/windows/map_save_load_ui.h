@@ -60,7 +60,6 @@ private:
     Ref<Toggle> m_AutoSaveToggle;
     Ref<SceneObject> m_SaveWindow;
     Ref<TextField> m_SaveMapNameField;
-    Ref<Label> m_SaveWarningText;
     Ref<Button> m_SaveConfirmButton;
     Ref<Button> m_SaveCancelButton;
     bool m_IsAutoSaveOn = false;
@@ -68,7 +67,6 @@ private:
     Ref<Button> m_LoadCancelButton;
     /// The scene leaves it out: a button that deletes nothing would mislead, and a click on a map loads it.
     Ref<Button> m_LoadDeleteButton;
-    Ref<Label> m_LoadWarningText;
     Ref<SceneObject> m_MapDataButtonPrefab;
     Ref<SceneObject> m_DataButtonHolder;
     std::vector<Ref<SceneObject>> m_ActiveDataButtonList;

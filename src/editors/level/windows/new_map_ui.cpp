@@ -46,8 +46,10 @@ std::string KM_NewMapUI::CheckSize(const std::string& width, const std::string& 
 void KM_NewMapUI::CreateNewMap() {
     if (const std::string problem = CheckSize(m_MapWidth->Text(), m_MapHeight->Text()); !problem.empty()) {
         Log::Warning("No new map: {}", problem);
-        // The window says why it stays open; a map needs 1 to 128 cells, which the grid's shading holds.
-        if (m_WarningText) m_WarningText->SetText(problem);
+        // Text that is no whole number is only logged; a size that the grid refuses (it needs 1 to 128 cells, which
+        // its shading holds) is said in the window too.
+        const bool numbers = ParseInt(m_MapWidth->Text()) && ParseInt(m_MapHeight->Text());
+        if (m_WarningText) m_WarningText->SetText(numbers ? problem : "");
         return;
     }
     const Ref<KM_LevelEditorManager> editor = KM_LevelEditorManager::Instance();
