@@ -70,6 +70,7 @@ public:
         KM_ITargetable* target = self ? self->GetCurrentTarget().Get() : nullptr;
         KM_IDamageable* victim = target ? target->AsDamageable() : nullptr;
         if (!victim || IsOwnLeader(*self, *victim)) return;
+        // A definition that names no attack has nothing to play: the cycle would start a sequence of no attack.
         if (KM_SO_Attack* attack = self->GetAttackBehavior()) self->Attack(Time::Delta(), *victim, *attack);
     }
 

@@ -17,6 +17,7 @@ using TargetType = KM_SO_Attack::KM_TargetType;
 
 constexpr const char* kDefaultMotion = "RangedDirect";
 constexpr float kHeadShakeSeconds = 0.1f;
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 /// One world unit in the measure of a doll, which a battle enlarges four times.
 constexpr float kHeadShakeStrength = 0.25f;
 
@@ -36,7 +37,9 @@ Sequence PlayHits(Combatant& attacker, const std::function<void(const Sequence&)
         if (hit > 0) attack.AppendInterval(attacker.GetHitDelay());
         appendHit(attack);
     }
-    const float timeScale = Ratio(attack.Duration(), attacker.GetAttackAnimTime());
+    // With no animation time in force the whole attack falls in its first update.
+    const float animTime = attacker.GetAttackAnimTime();
+    const float timeScale = animTime == 0 ? kUnbounded : attack.Duration() / animTime;
     attack.SetTimeScale(timeScale == 0 ? 1 : timeScale).OnComplete([&attacker] { attacker.OnAttackCompleted(); });
     return attack;
 }

@@ -85,7 +85,7 @@ private:
     float m_CritDamageMultiplier = 0;
     int m_HitsPerAttack = 0;
     float m_HitDelay = 0;
-    /// 0 means that it never rests.
+    /// Attacks between two rests. With 0 the attacker rests for good if it has a rest time, and never rests if not.
     int m_AttackCountBeforeRest = 0;
     float m_RestTime = 0;
     float m_AttackRange = 2;

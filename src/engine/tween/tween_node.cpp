@@ -91,7 +91,8 @@ float TweenNode::Duration() const {
 
 void TweenNode::Advance(float seconds) {
     if (paused || m_Complete) return;
-    m_Elapsed += seconds * timeScale;
+    // A tween of unbounded pace stands still in a frame of no time, rather than losing its place.
+    if (seconds != 0) m_Elapsed += seconds * timeScale;
     if (m_Elapsed < delay) return;
     const Pass pass{*this, m_Epoch};
     Seek(m_Elapsed - delay, pass);

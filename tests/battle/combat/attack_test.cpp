@@ -2,6 +2,7 @@
 #include "battle/combat/attack_anim.h"
 #include "battle/combat/attack_effect.h"
 #include "battle/combat/projectile.h"
+#include "battle/flow/state.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/skirmish_test.h"
@@ -44,6 +45,34 @@ TEST_F(Attacks, EveryAnimationLandsAllItsHitsInTimeAndPutsTheDollBack) {
         EXPECT_LT(Distance(arm->LocalPosition(), shoulder), 1e-4f);
         EXPECT_LT(Distance(arm->LocalRotation() * kUp, kUp), 1e-3f);
     }
+}
+
+TEST_F(Attacks, AnAttackWithNoAnimationTimeLandsAllItsHitsInItsFirstUnpausedFrame) {
+    const Ref<KM_Unit> target = Dummy(At(21, 20));
+    KM_SO_UnitAttack* attack = Attack("Melee", R"("m_HitsPerAttack": 3, "m_HitDelay": 0.5, "m_AttackAnimTime": 0)");
+    const Ref<KM_Unit> unit = Spawn(Kind(attack, "UnitState_Rest"), At(20, 20));
+    for (KM_SO_AttackAnim* animation : {unit->GetAttackAnim(), static_cast<KM_SO_AttackAnim*>(nullptr)}) {
+        SCOPED_TRACE(animation ? animation->Name() : "none");
+        target->RestoreHealth(kHealth);
+        unit->UnitData()->SetAttackAnim(animation);
+        Time::SetScale(0);
+        const Sequence sequence = attack->PlayAttackSequence(*unit, *target);
+        Step();
+        EXPECT_EQ(Wounds(target), 0);
+        Time::SetScale(1);
+        Step();
+        EXPECT_EQ(Wounds(target), 30);
+        EXPECT_FALSE(sequence);
+    }
+}
+
+TEST_F(Attacks, AUnitWhoseDefinitionNamesNoAttackStandsByItsTargetHarmlessly) {
+    const Ref<KM_Unit> target = Dummy(At(21, 20));
+    const Ref<KM_Unit> unit = Spawn(Kind(nullptr, "UnitState_Rest"), At(20, 20));
+    unit->ChangeCurrentTarget(target);
+    auto* attackAction = Define<KM_SO_StateAction>(R"({ "type": "KM_SO_AttackCurrentTarget" })");
+    for (int frame = 0; frame < 10; ++frame, Step()) attackAction->UpdateAction(*unit);
+    EXPECT_EQ(Wounds(target), 0);
 }
 
 TEST_F(Attacks, AShotPutsTheIdleArmAndTheHeadBackToo) {

@@ -204,10 +204,14 @@ TEST_F(UnitTest, CastsForItsCastTimeAsItStandsOnItsFirstFrame) {
     soldier->NormalAttackBehavior()->SetAttackCooldown(0);
     const Ref<KM_Unit> target = Spawn({10, 5, 10}), unit = Spawn();
     unit->SaveMultiplyStatMod(1, ATTACK_SPEED);
+    // With no animation time the attack is over in the frame it starts.
     int frames = 0;
-    for (Step(); !unit->CurrentAttackSequence() && frames < 120; ++frames) {
+    for (Step(); frames < 120;) {
+        const float before = unit->TimePassedAfterAttacking();
         unit->Attack(kFrame, *target, *unit->GetAttackBehavior());
         Step();
+        ++frames;
+        if (unit->TimePassedAfterAttacking() < before) break;
     }
     EXPECT_NEAR(frames, 31, 1) << "half a second at twice the speed";
 }
