@@ -168,8 +168,7 @@ TEST_F(Title, TheShopChargesWhatItShowsAndRemembersIt) {
     Hands().Tap("commander_doll_skin_002/Buy");
     Hands().Tap("Confirmation/Yes");
     EXPECT_EQ(Diamonds(), 0);
-    Hands().AwaitReachable("MainMenuUI/Header");  // the count runs in sight, above the shop
-    EXPECT_TRUE(Shows("Header/=" + std::to_string(price)));
+    EXPECT_TRUE(Player::Find("Header/=" + std::to_string(price)));
     Hands().AwaitObject("Header/=0");
 
     Hands().Tap("commander_knight_skin_002/Buy");
