@@ -1,11 +1,9 @@
 #include "frontend/menu/banner_text_info_ui.h"
 
-#include "core/shell/audio_manager.h"
 #include "core/shell/game_state_manager.h"
 #include "core/shell/input_manager.h"
-#include "core/shell/windows_manager.h"
 #include "engine/ui/ui.h"
-#include "frontend/confirmation_ui.h"
+#include "frontend/menu/menu_actions.h"
 
 REGISTER_TYPE(KM_BannerTextInfoUI);
 
@@ -17,11 +15,8 @@ void KM_BannerTextInfoUI::Describe(Fields& fields) {
 
 void KM_BannerTextInfoUI::OnFirstFrame() {
     okButton->onClick.Add(this, &KM_BannerTextInfoUI::OnClickOkButton);
-    okButton->onClick.Add(this, [] { KM_AudioManager::Instance()->PlayGenericButton(); });
     // Heard also while the banner is hidden: it stays subscribed until it is destroyed.
-    KM_InputManager::EscapeButtonPressed().Add(this, [this] {
-        if (!KM_WindowsManager::ConfirmationUI()->IsActive()) okButton->onClick.Invoke();
-    });
+    KM_InputManager::EscapeButtonPressed().Add(this, [this] { MenuActions::PressOnEscapeAlsoHidden(*okButton); });
 }
 
 void KM_BannerTextInfoUI::ShowEarlyAccessDisclaimer() {
