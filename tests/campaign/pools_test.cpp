@@ -1,5 +1,6 @@
 #include "campaign/events/event_pool.h"
 #include "campaign/nodes/map_node_configuration_database.h"
+#include "campaign/nodes/node_tier_manager.h"
 #include "campaign/scenarios/scenario_pool.h"
 #include "support/engine_test.h"
 
@@ -93,4 +94,20 @@ TEST_F(StoryPools, ThePresetMapsJoinThePoolOnceHoweverOftenTheyAreAsked) {
     maps.AddToConfigList(own);
     ASSERT_EQ(maps.m_MapNodeConfigDataListPool.size(), 2u);
     EXPECT_TRUE(maps.CheckIfSameIdExist("own"));
+}
+
+TEST_F(StoryPools, TiersRiseOverTheirRowsAndATierBelowTheFirstTakesTheFirstTable) {
+    KM_SO_TierConfiguration tiers;
+    tiers.startingYIndex = 1;
+    tiers.endYIndex = 12;
+    tiers.maxRandomBattleTierReward = 3;
+    for (const float souls : {10.f, 20.f, 30.f})
+        tiers.randomBattleTierRewardList.push_back({.soulReward = {souls, souls}});
+    KM_SO_NodeTierManager manager;
+    manager.tierConfiguration = &tiers;
+    for (const auto& [row, tier] : {std::pair{0, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}, {12, 3}, {13, 3}})
+        EXPECT_EQ(manager.GetCurrentRandomNodeTierNumber(3, row, 14), tier) << row;
+    EXPECT_EQ(manager.GetRandomBattleTierReward(2).soulReward.minValue, 20);
+    EXPECT_EQ(manager.GetRandomBattleTierReward(9).soulReward.minValue, 30);
+    EXPECT_EQ(manager.GetRandomBattleTierReward(0).soulReward.minValue, 10);
 }

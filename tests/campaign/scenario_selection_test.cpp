@@ -4,7 +4,9 @@
 #include "campaign/scenarios/scenario_data_manager.h"
 #include "content/widgets/dropdown_ui.h"
 #include "engine/data/templates.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/ui.h"
+#include "engine/world/random.h"
 #include "support/game_test.h"
 
 namespace {
@@ -41,6 +43,14 @@ TEST_F(ScenarioSelection, SteppingWrapsAroundAndLeavesTheDropdownAsItWas) {
     EXPECT_EQ(panel->currentSelectedScenario->scenario_id, "second");
     panel->SelectScenarioByIndex(0);
     EXPECT_EQ(panel->currentSelectedScenario->scenario_id, "first");
+
+    const RandomGenerator before = Random::State();
+    for (int pick = 0; pick < 20; ++pick) {
+        panel->RandomizeSeed();
+        const int seed = std::stoi(panel->seedInputField->Text());
+        EXPECT_TRUE(seed >= 0 && seed <= 99999) << seed;
+    }
+    EXPECT_EQ(RandomGenerator(Random::State()).Next(), RandomGenerator(before).Next());
 }
 
 }  // namespace

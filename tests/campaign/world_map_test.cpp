@@ -229,6 +229,28 @@ TEST_F(WorldMap, ARandomUpgradeDrawsTheKindOnlyForAllThenAnyCardOfIt) {
     EXPECT_TRUE(shown[0] && shown[1] && shown[2]);
 }
 
+TEST_F(WorldMap, ARandomUpgradeWithASingleChoiceShowsItOnBothSidesAndItsRerollKeepsThePair) {
+    KM_SO_SquadData* growing = nullptr;
+    for (KM_SO_SquadData* squad : Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>())
+        if (!EvolutionsOf(*squad).empty()) growing = squad;
+    ASSERT_TRUE(growing);
+    const std::vector<KM_SO_SquadData*> kept = growing->SquadUpgradeChoiceData();
+    KM_SO_SquadData* only = kept.front();
+    growing->SetSquadUpgradeChoiceData({only});
+    Record().m_SquadSaveData.clear();
+    Record().AddSquad(growing, 3);
+    Map()->LevelUpRandomCard(false, 0, KM_CardType::SQUAD, {});
+    const auto text = [](const char* path) { return Player::TextOf(Player::Find(path)); };
+    const std::string left = text("LeftChoice/Previews");
+    EXPECT_EQ(left, text("RightChoice/Previews"));
+    Hands().Tap("ItemUpgradePanel/Redraw");
+    const bool rerolled = Hands().WaitUntil([] { return !Player::Find("ItemUpgradePanel/Redraw"); }, 60);
+    growing->SetSquadUpgradeChoiceData(kept);
+    ASSERT_TRUE(rerolled);
+    EXPECT_EQ(text("LeftChoice/Previews"), left);
+    EXPECT_EQ(text("RightChoice/Previews"), left);
+}
+
 TEST_F(WorldMap, ADoublingTurnedDownStillAsksForTheVideoWhichPaysAtLeastThePlainAmount) {
     const auto offer = [] {
         Map()->ResetRewardUI();

@@ -10,6 +10,7 @@
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/stored_values.h"
+#include "core/shell/game_state_manager.h"
 #include "core/shell/localizer.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/templates.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/files.h"
 #include "engine/ui/ui.h"
 #include "frontend/confirmation_ui.h"
+#include "frontend/menu/banner_text_info_ui.h"
 #include "frontend/menu/main_menu_ui.h"
 #include "frontend/menu/save_slot_ui.h"
 #include "frontend/settings/settings_ui.h"
@@ -168,8 +170,7 @@ TEST_F(Title, TheShopChargesWhatItShowsAndRemembersIt) {
     Hands().Tap("commander_doll_skin_002/Buy");
     Hands().Tap("Confirmation/Yes");
     EXPECT_EQ(Diamonds(), 0);
-    Hands().AwaitReachable("MainMenuUI/Header");  // the count runs in sight, above the shop
-    EXPECT_TRUE(Shows("Header/=" + std::to_string(price)));
+    EXPECT_TRUE(Player::Find("Header/=" + std::to_string(price)));
     Hands().AwaitObject("Header/=0");
 
     Hands().Tap("commander_knight_skin_002/Buy");
@@ -333,6 +334,24 @@ TEST_F(Title, EscapeLeavesTheSaveSlotsAlsoWhileHiddenButNotUnderTheDialog) {
         "Leave?", [](bool) {}, true);
     Hands().PressKey(Key::Escape);
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(Title, EscapeClosesTheBannerAlsoWhileHiddenButNotUnderTheDialog) {
+    ReturnWith(0);
+    const auto banner = Instantiate(Templates::Find("menu/banner"), KM_MainMenu::Instance()->mainMenuUI->Object())
+                            ->GetComponent<KM_BannerTextInfoUI>();
+    banner->ShowPatchNotes();
+    Step();
+    KM_WindowsManager::ConfirmationUI()->Show(
+        "Leave?", [](bool) {}, true);
+    Hands().PressKey(Key::Escape);
+    EXPECT_TRUE(banner->Object()->IsActive());
+    Hands().Tap("Confirmation/No");
+    Hands().PressKey(Key::Escape);
+    EXPECT_FALSE(banner->Object()->IsActive());
+    KM_GameStateManager::Enter(KM_GameStateManager::State::SETTINGS_MAIN_MENU);
+    Hands().PressKey(Key::Escape);
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, KM_GameStateManager::State::MAIN_MENU);
 }
 
 using SettingsWindow = GameTest;

@@ -3,6 +3,7 @@
 namespace {
 
 const KM_TierRewards& TableAt(const std::vector<KM_TierRewards>& tables, int index) {
+    // A tier below the first, as a module's command may name ("_Tier_0"), takes the first table, not one before it.
     return tables.at(std::max(0, std::min(index, Count(tables) - 1)));
 }
 

@@ -104,6 +104,7 @@ void KM_ScenarioSelectionUI::OnClickGameModeButton() {
 }
 
 void KM_ScenarioSelectionUI::RandomizeSeed() {
+    // From the series of fresh seeds, so that choosing a run's seed leaves the shared generator's draws as they were.
     seedInputField->SetText(std::to_string(RandomGenerator(Random::FreshSeed()).Range(0, kSeedCount)));
 }
 

@@ -19,11 +19,12 @@ namespace {
 using State = KM_GameStateManager::State;
 using Tab = KM_PlayerInventoryUI::State;
 
-/// Takes the left one out of the choices, unless it is the only one and must serve both sides.
+/// Takes the left one out of the choices; the right one stays. With no choice left the left one serves both sides.
 std::pair<KM_SO_CardData*, KM_SO_CardData*> DrawUpgradePair(CardList& choices) {
-    KM_SO_CardData* left = Random::Pick(choices);
-    if (choices.size() > 1) choices.erase(std::ranges::find(choices, left));
-    return {left, Random::Pick(choices)};
+    const auto left = choices.begin() + Random::Range(0, Count(choices));
+    KM_SO_CardData* const card = *left;
+    choices.erase(left);
+    return {card, choices.empty() ? card : Random::Pick(choices)};
 }
 
 }  // namespace
@@ -120,6 +121,8 @@ void KM_WorldMap::DoLevelUpRandomCard(int randomSeedOffset, KM_CardType cardType
     panel->ShowUpgradePanel();
 
     const auto showPair = [panel, card = entry->card, id = entry->record->inventoryMiscData.uniqueID](Cards& choices) {
+        // A reroll of a card whose only choice the first pair took leaves that pair.
+        if (choices.empty()) return;
         const auto [left, right] = DrawUpgradePair(choices);
         panel->ShowUpgradeChoices(id, card, left, right, {});
     };

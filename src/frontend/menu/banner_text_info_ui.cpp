@@ -15,7 +15,8 @@ void KM_BannerTextInfoUI::Describe(Fields& fields) {
 
 void KM_BannerTextInfoUI::OnFirstFrame() {
     okButton->onClick.Add(this, &KM_BannerTextInfoUI::OnClickOkButton);
-    KM_InputManager::EscapeButtonPressed().Add(this, [this] { MenuActions::PressOnEscape(*okButton); });
+    // Heard also while the banner is hidden: it stays subscribed until it is destroyed.
+    KM_InputManager::EscapeButtonPressed().Add(this, [this] { MenuActions::PressOnEscapeAlsoHidden(*okButton); });
 }
 
 void KM_BannerTextInfoUI::ShowEarlyAccessDisclaimer() {

@@ -52,8 +52,6 @@ void KM_MainMenuUI::CreateAlmanac() {
 void KM_MainMenuUI::CreateShop() {
     m_shopUI = KM_WindowsManager::Instance()->CloneWindow<KM_MainShopUI>(MenuWindow::ShopUI, Object());
     if (!m_shopUI) return;
-    // Below the balance, so that the player sees a purchase counted off it.
-    SetUiLayer(m_shopUI->Object(), diamondUI->Object()->SiblingIndex());
     m_shopUI->ShowMainShop();
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/menu/menu_actions.h"
 
+#include "core/shell/audio_manager.h"
 #include "core/shell/input_manager.h"
 #include "core/shell/windows_manager.h"
 #include "engine/ui/selectable.h"
@@ -12,10 +13,24 @@ void MenuActions::Report(const std::string& eventId) {
     StatisticsTracker::Instance()->SendStatisticsEvent(eventId, StatisticsTrackerType::OneNumber);
 }
 
+namespace {
+
+bool IsBackKeyTaken() {
+    if (KM_WindowsManager::ConfirmationUI()->IsActive()) return true;
+    const auto ads = AdManager::Existing();
+    return ads && ads->IsShowingRewardedAd();
+}
+
+}  // namespace
+
 void MenuActions::PressOnEscape(Button& button) {
-    if (KM_WindowsManager::ConfirmationUI()->IsActive()) return;
-    if (const auto ads = AdManager::Existing(); ads && ads->IsShowingRewardedAd()) return;
-    button.OnSubmit();
+    if (!IsBackKeyTaken()) button.OnSubmit();
+}
+
+void MenuActions::PressOnEscapeAlsoHidden(Button& button) {
+    if (IsBackKeyTaken()) return;
+    KM_AudioManager::Instance()->PlaySfx(button.clickSound);
+    button.onClick.Invoke();
 }
 
 void MenuActions::BackKey::Listen(Component& window, Ref<Button> button) {

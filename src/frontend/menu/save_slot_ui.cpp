@@ -5,10 +5,9 @@
 #include "core/shell/audio_manager.h"
 #include "core/shell/input_manager.h"
 #include "core/shell/localizer.h"
-#include "core/shell/windows_manager.h"
 #include "engine/data/strings.h"
 #include "engine/ui/ui.h"
-#include "frontend/confirmation_ui.h"
+#include "frontend/menu/menu_actions.h"
 #include "progression/commanders/commander_skin_database.h"
 
 REGISTER_TYPE(KM_SaveSlotButton);
@@ -83,16 +82,10 @@ void KM_SaveSlotUI::Describe(Fields& fields) {
     fields.Required("backButton", backButton);
 }
 
-void KM_SaveSlotUI::OnCreated() {
-    backButton->onClick.Add(this, [] { KM_AudioManager::Instance()->PlayGenericButton(); });
-}
-
 void KM_SaveSlotUI::OnFirstFrame() {
     backButton->onClick.Add(this, &KM_SaveSlotUI::OnClickBack);
     // Heard also while the list is hidden: it stays subscribed until it is destroyed.
-    KM_InputManager::EscapeButtonPressed().Add(this, [this] {
-        if (!KM_WindowsManager::ConfirmationUI()->IsActive()) backButton->onClick.Invoke();
-    });
+    KM_InputManager::EscapeButtonPressed().Add(this, [this] { MenuActions::PressOnEscapeAlsoHidden(*backButton); });
 }
 
 void KM_SaveSlotUI::AssignGameDataList(const std::vector<Run>& runs) {

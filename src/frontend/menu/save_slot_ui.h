@@ -58,7 +58,6 @@ public:
     using Run = KM_SaveSlotButton::Run;
 
     void Describe(Fields& fields) override;
-    void OnCreated() override;
     void OnFirstFrame() override;
 
     /// The row grows as needed; slots beyond the list keep what they show.
