@@ -104,7 +104,7 @@ TEST_F(Rewards, AForcedDraftWithNothingToTakeCanStillBeSkipped) {
     EXPECT_FALSE(Player::Find("DraftingUI"));
 }
 
-TEST_F(Rewards, OnceAnUpgradeIsPickedNeitherASecondPickNorEscapeCounts) {
+TEST_F(Rewards, OnceAnUpgradeIsPickedNeitherASecondPickNorEscapeNorALateRedrawCounts) {
     const CardList choices = Squad(SOLDIER)->GetUpgradeChoices();
     Record().AddSquad(Squad(SOLDIER), 0);
     const auto panel = Map().worldMapUI->OpenWindow<KM_UpgradePanel>("ItemUpgradePanel");
@@ -115,6 +115,10 @@ TEST_F(Rewards, OnceAnUpgradeIsPickedNeitherASecondPickNorEscapeCounts) {
     Hands().Tap("LeftChoice/Face");
     Hands().TapAt(Player::ReachablePoint(Player::Find("RightChoice/Face")).value());
     Hands().PressKey(Key::Escape);
+    Hands().AwaitObject("ItemUpgradePanel/Continue");
+    // A redraw whose video ends only now changes nothing.
+    panel->ShowUpgradeChoices(Record().m_SquadSaveData.back().inventoryMiscData.uniqueID, Squad(SOLDIER), choices[1],
+                              choices[1], {});
     Hands().Tap("ItemUpgradePanel/Continue");
     EXPECT_EQ(Record().m_UpgradesDone_Count, 1);
     EXPECT_EQ(std::ranges::count(Record().GetAllOwnedSquadId(), choices[0]->CardID()), 1);

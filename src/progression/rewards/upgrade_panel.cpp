@@ -70,6 +70,7 @@ void KM_UpgradePanel::ShowUpgradePanel() {
 void KM_UpgradePanel::ShowUpgradeChoices(const std::string& uniqueID, KM_SO_CardData* baseData,
                                          KM_SO_CardData* upgradeChoiceLeft, KM_SO_CardData* upgradeChoiceRight,
                                          Action afterUpgradeAction) {
+    // A redraw whose video ends after a pick must not take away the Continue of the pick being played.
     if (m_HasPicked) return;
     currentUniqueID = uniqueID;
     _afterUpgradeAction = std::move(afterUpgradeAction);
@@ -94,6 +95,7 @@ void KM_UpgradePanel::ShowChoice(Ref<KM_ItemDetailInfoUI> panel, Ref<KM_ItemDeta
     panel->AssignCardToPreview(choice);
     panel->AssignActionToCommandButton({});
     panel->AssignActionToHighlightedButtonClicked([this, panel, other, choice] {
+        // A second pick would give Continue a second listener, and the card two upgrades.
         if (!std::exchange(m_HasPicked, true)) StartRoutine(PlayPick(panel, other, choice));
     });
     panel->SetPreviewButtonListNavigation();
@@ -152,6 +154,7 @@ void KM_UpgradePanel::HideUpgradePanel() {
 }
 
 void KM_UpgradePanel::OnBackButtonClicked() {
+    // Leaving during a pick would hand the map back the panel's own state, with no panel left to end it.
     if (m_HasPicked) return;
     HideUpgradePanel();
     KM_GameStateManager::Return();
