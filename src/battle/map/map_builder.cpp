@@ -195,7 +195,23 @@ void MapBuilder::Refresh(const std::vector<int>& editedCells) {
     for (KM_PlacedPropsData& prop : m_Map.m_PlacedProps) prop.m_PropPosition = SeatOn(prop.m_PlacedGridIndex);
     for (KM_PlacedAddEntityData& entity : m_Map.m_PlacedAddEntities)
         entity.m_AddEntityPos = SeatOn(entity.m_PlacedGridIndex);
+    UpdateBlends(editedCells);
+}
 
+void MapBuilder::ResplitTopsAround(const std::vector<int>& cells) {
+    const int count = Count(m_Map.m_GridDataList);
+    const int w = m_Map.m_MapWidthX;
+    for (const int s : cells) {
+        const int block[] = {s - w - 1, s - w, s - w + 1, s - 1, s, s + 1, s + w - 1, s + w, s + w + 1};
+        for (int i = 0; i < 9; ++i) AdjustTris(i < 5 ? std::max(block[i], 0) : std::min(block[i], count - 1));
+    }
+}
+
+void MapBuilder::AdjustWalls(const std::vector<int>& cells) {
+    for (const int cell : cells) AdjustSideGridUV(cell);
+}
+
+void MapBuilder::UpdateBlends(const std::vector<int>& editedCells) {
     const auto& cells = m_Map.m_GridDataList;
     if (editedCells.size() < cells.size()) {
         m_Blend.UpdateGridMaskBlend(cells, m_Map.m_Vertices, m_Map.m_MapWidthX, m_Map.m_MapWidthZ, editedCells);

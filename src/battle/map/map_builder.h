@@ -54,6 +54,14 @@ public:
     /// Brings triangles, wall paints, objects' heights and the shader data up to date around the edited cells.
     void Refresh(const std::vector<int>& editedCells);
 
+    // The level editor's steps after an edit, each over the cells it is given and no others.
+    /// Splits the tops of each cell's 3 x 3 block anew, by index arithmetic that pays no heed to the ends of rows.
+    void ResplitTopsAround(const std::vector<int>& cells);
+    /// The wall texture of each cell follows its heights.
+    void AdjustWalls(const std::vector<int>& cells);
+    /// The blend masks around these cells, and every cell's paint rectangles.
+    void UpdateBlends(const std::vector<int>& cells);
+
 private:
     void AddCell(int column, int row);
     void AdjustTris(int cell);

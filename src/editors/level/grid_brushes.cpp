@@ -311,7 +311,7 @@ void KM_GridManager::SelectForPaint(const Vec3& point) {
     if (!Input::Pressed(Key::MouseLeft) || m_HighlightedGridIndex.empty()) return;
     PaintTopGrids();
     PaintSideGrids();
-    FinishTerrainEdit(m_HighlightedGridIndex);
+    FinishPaint();
 }
 
 void KM_GridManager::SelectForDeleting(const Vec3& point, bool props) {

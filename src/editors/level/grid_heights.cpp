@@ -85,7 +85,7 @@ void KM_GridManager::AdjustSelectedVertexHeight(bool positiveDirection, bool slo
         Builder().MoveVertices(working, m_BrushIntesityUI->SlopeIntensity() * cellSize * direction, makeEqualFirst);
     }
     for (const int cell : m_HighlightedGridIndex) AddOnce(affected, cell);
-    FinishTerrainEdit(affected);
+    FinishHeightEdit(affected);
 }
 
 std::vector<int> KM_GridManager::GetVerticesIndexBetweenTwoPoints(int pointA, int pointB) {
@@ -111,7 +111,7 @@ void KM_GridManager::FlattenSelectedVertex() {
     if (!HasGrid() || m_VertexIndexForFlattenRef < 0 || m_VertexIndexForFlattenRef >= Count(Vertices())) return;
     if (m_HighlightedVertexIndexes.empty()) return;
     Builder().Flatten(m_HighlightedVertexIndexes, Vertices()[m_VertexIndexForFlattenRef].y);
-    FinishTerrainEdit(m_HighlightedGridIndex);
+    FinishHeightEdit(m_HighlightedGridIndex);
 }
 
 void KM_GridManager::ApplyFlatten() {

@@ -163,12 +163,11 @@ void KM_GridManager::RefreshShader() {
 }
 
 void KM_GridManager::AdjustTris() {
-    // The builder re-splits every top by the same rule, which leaves the unchanged ones as they were.
-    if (m_Builder) m_Builder->Refresh(m_HighlightedGridIndex);
+    if (m_Builder) m_Builder->ResplitTopsAround(m_HighlightedGridIndex);
 }
 
 void KM_GridManager::AdjustSideGridUV(const std::vector<int>& gridIndexes) {
-    if (m_Builder) m_Builder->Refresh(gridIndexes);
+    if (m_Builder) m_Builder->AdjustWalls(gridIndexes);
 }
 
 void KM_GridManager::SaveGridData(KM_MapData& mapData) const {
@@ -244,9 +243,18 @@ void KM_GridManager::RecordSnapshot() {
     if (const Ref<KM_LevelEditorManager> manager = KM_LevelEditorManager::Instance()) manager->SaveMapChanges();
 }
 
-void KM_GridManager::FinishTerrainEdit(const std::vector<int>& affectedCells) {
-    Builder().Refresh(affectedCells);
-    SyncPlacedObjects();
+void KM_GridManager::FinishHeightEdit(const std::vector<int>& affectedCells) {
+    AdjustTris();
+    AdjustSideGridUV(affectedCells);
+    UpdatePropAtGridList(m_HighlightedGridIndex);
+    Builder().UpdateBlends(m_HighlightedGridIndex);
+    UpdateGridMesh();
+    RecordSnapshot();
+}
+
+void KM_GridManager::FinishPaint() {
+    AdjustSideGridUV(m_HighlightedGridIndex);
+    Builder().UpdateBlends(m_HighlightedGridIndex);
     UpdateGridMesh();
     RecordSnapshot();
 }

@@ -182,8 +182,11 @@ private:
     MapBuilder& Builder();
     const MapBuilder& Builder() const;
     void RefreshShader();
-    /// Everything an edit of heights or paint needs afterwards, then one snapshot.
-    void FinishTerrainEdit(const std::vector<int>& affectedCells);
+    /// After a change of heights: the tops around the selected cells, the walls of the affected ones, the objects
+    /// near the selection, the blends and the mesh, then one snapshot.
+    void FinishHeightEdit(const std::vector<int>& affectedCells);
+    /// After painting the selected cells: their walls, the blends and the mesh, then one snapshot.
+    void FinishPaint();
     void RecordSnapshot();
     /// Points the camera at a map of a new size and keeps it over the map.
     void FrameCamera();

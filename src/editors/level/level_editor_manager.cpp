@@ -58,7 +58,7 @@ void KM_LevelEditorManager::StartFromTestedMap() {
     auto tested = std::make_shared<KM_MapData>(*std::exchange(KM_MapLoader::MapToTest(), nullptr));
     m_MapChangesList.push_back(tested);
     m_CurrentMapChangesIndex = Count(m_MapChangesList) - 1;
-    ApplySnapshot(*tested);
+    ApplySnapshot(*tested, true);
     if (m_IsometricCameraController) m_IsometricCameraController->SetCameraControl(true);
     Log::Info("Preview map data loadaed");
 }
@@ -136,19 +136,19 @@ void KM_LevelEditorManager::UndoMapChanges() {
     if (m_CurrentMapChangesIndex <= 0) return;
     Log::Info("UNDO");
     --m_CurrentMapChangesIndex;
-    ApplySnapshot(*m_MapChangesList.at(m_CurrentMapChangesIndex));
+    ApplySnapshot(*m_MapChangesList.at(m_CurrentMapChangesIndex), false);
 }
 
 void KM_LevelEditorManager::RedoMapChanges() {
     if (m_CurrentMapChangesIndex >= Count(m_MapChangesList) - 1) return;
     Log::Info("REDO");
     ++m_CurrentMapChangesIndex;
-    ApplySnapshot(*m_MapChangesList.at(m_CurrentMapChangesIndex));
+    ApplySnapshot(*m_MapChangesList.at(m_CurrentMapChangesIndex), false);
 }
 
-void KM_LevelEditorManager::ApplySnapshot(const KM_MapData& snapshot) {
+void KM_LevelEditorManager::ApplySnapshot(const KM_MapData& snapshot, bool recordWhenRebuilt) {
     m_GridManager->ApplyMapChanges(snapshot);
-    LevelEditorParts::ApplyLanes(*this, snapshot);
+    LevelEditorParts::ApplyLanes(*this, snapshot, recordWhenRebuilt);
 }
 
 std::shared_ptr<KM_MapData> KM_LevelEditorManager::GetLatestMapData() const {
@@ -163,8 +163,8 @@ std::shared_ptr<KM_MapData> KM_LevelEditorManager::GetLatestMapData() const {
 void KM_LevelEditorManager::LoadMap(std::shared_ptr<KM_MapData> mapData) {
     if (!mapData) return;
     m_LastMapName = mapData->m_MapName;
-    ApplySnapshot(*mapData);
-    // Recorded once: the lane editor finishes its rebuild for the snapshot, so the loaded lanes are in it.
+    ApplySnapshot(*mapData, true);
+    // The lane editor finishes its rebuild for this snapshot, so it holds the loaded lanes too.
     RecordSnapshot();
 }
 

@@ -71,7 +71,9 @@ private:
 
     void FindMissingParts();
     void RecordSnapshot();
-    void ApplySnapshot(const KM_MapData& snapshot);
+    /// The lane rebuild of a load or a test's return ends with a snapshot; that of an undo or a redo records
+    /// nothing, so that redo stays possible.
+    void ApplySnapshot(const KM_MapData& snapshot, bool recordWhenRebuilt);
     void StartFromTestedMap();
     void UpdateTitle();
 

@@ -54,8 +54,8 @@ void LevelEditorParts::SaveLanes(KM_LevelEditorManager& manager, KM_MapData& sna
     if (manager.m_AIEditorManager) manager.m_AIEditorManager->SaveAIMapData(snapshot);
 }
 
-void LevelEditorParts::ApplyLanes(KM_LevelEditorManager& manager, const KM_MapData& snapshot) {
-    if (manager.m_AIEditorManager) manager.m_AIEditorManager->ApplyMapChanges(snapshot);
+void LevelEditorParts::ApplyLanes(KM_LevelEditorManager& manager, const KM_MapData& snapshot, bool recordWhenDone) {
+    if (manager.m_AIEditorManager) manager.m_AIEditorManager->ApplyMapChanges(snapshot, recordWhenDone);
 }
 
 }  // namespace Kesh::Qyv::LevelEditor

@@ -20,7 +20,7 @@ struct LevelEditorParts {
     static void UpdateLaneEditor(KM_LevelEditorManager& manager);
     static void ShowLaneEditor(KM_LevelEditorManager& manager, bool show);
     static void SaveLanes(KM_LevelEditorManager& manager, KM_MapData& snapshot);
-    static void ApplyLanes(KM_LevelEditorManager& manager, const KM_MapData& snapshot);
+    static void ApplyLanes(KM_LevelEditorManager& manager, const KM_MapData& snapshot, bool recordWhenDone);
 };
 
 }  // namespace Kesh::Qyv::LevelEditor

@@ -487,7 +487,7 @@ std::string KM_ScenarioEditor_SectorDataEditor::SaveSectorDataList(const std::ve
 }
 
 Json KM_ScenarioEditor_SectorDataEditor::GetJSONObjectFromSectorData(const KM_SectorData& sector, const Json& kept) {
-    Json object = kept.IsObject() ? kept : Json::Object();
+    Json object = Json::Object();
     Json biomes = Json::Array();
     for (const KM_Biome::Biome biome : sector.biomeList) biomes.Add(KM_Biome::GetIDByBiome(biome));
     const auto texts = [](const std::vector<std::string>& ids) {
@@ -506,5 +506,10 @@ Json KM_ScenarioEditor_SectorDataEditor::GetJSONObjectFromSectorData(const KM_Se
     object.Set("sector_end_event", sector.sectorEndEventId).Set("biome", std::move(biomes));
     object.Set("boss_event", texts(sector.bossEventIds)).Set("elite_event", texts(sector.eliteEventIds));
     object.Set("custom_event", std::move(customs));
+    // Keys the editor does not know come after its own, as the file had them.
+    if (kept.IsObject()) {
+        for (const auto& [key, value] : kept.Members())
+            if (!object.Has(key)) object.Set(key, value);
+    }
     return object;
 }

@@ -179,7 +179,7 @@ public:
     std::string DeleteSectorData();
     /// Over the sectors of the file, place by place, less those deleted since it was last written.
     std::string SaveSectorDataList(const std::vector<KM_SectorData>& sectors);
-    /// Written over `kept`, so that keys the editor does not know survive.
+    /// The editor's keys in their order, then those of `kept` that the editor does not know, so that they survive.
     static Json GetJSONObjectFromSectorData(const KM_SectorData& sector, const Json& kept);
 
     Ref<KM_ScenarioEditor_SectorDataEditorUI_SectorDataList> sectorDataListUI;

@@ -73,3 +73,22 @@ TEST_F(GridGenerationTest, WallsStretchTheirTileOverTheirHeightAndAnUnknownTheme
     grid->ApplyMapChanges(snapshot);
     EXPECT_EQ(grid->CurrentMapThemeID(), "plains");
 }
+
+TEST_F(GridGenerationTest, AnEditSplitsOnlyTheTopsAroundItAndRepaintsOnlyTheWallsItMoved) {
+    // A map whose cell 88 has a raised corner but the generated split and an odd wall texture, as a file may hold.
+    KM_MapData snapshot = *Manager()->GetLatestMapData();
+    const KM_GridData& far = snapshot.m_GridDataList[88];
+    const Vec3 corner = snapshot.m_Vertices[far.m_TopFaceVertexIndexes[2]];
+    for (const int vertex : far.m_TopVertexIndexes)
+        if (snapshot.m_Vertices[vertex] == corner) snapshot.m_Vertices[vertex].y += 3;
+    snapshot.m_UVList[far.m_FrontFaceVertexIndexes[1]].y = 0.9f;
+    Grid()->ApplyMapChanges(snapshot);
+
+    Hands().PressKey(Key::Digit2);
+    ClickOn(11);
+    const KM_MapData& map = Grid()->Map();
+    EXPECT_EQ(std::vector<int>(map.m_Triangles.begin() + 36 * 88, map.m_Triangles.begin() + 36 * 88 + 36),
+              std::vector<int>(snapshot.m_Triangles.begin() + 36 * 88, snapshot.m_Triangles.begin() + 36 * 88 + 36));
+    EXPECT_EQ(map.m_UVList[far.m_FrontFaceVertexIndexes[1]].y, 0.9f);
+    EXPECT_GT(HeightOf(map.m_GridDataList[11].m_TopFaceVertexIndexes[0]), CellSize());
+}

@@ -141,6 +141,7 @@ TEST_F(MapFilesWindow, TestPlayNeedsBothBasesAndLeavesThePlayersRunAlone) {
     Hands().Tap("Confirmation/=OK");
 
     PlaceBases();
+    const std::shared_ptr<KM_MapData> tested = Manager()->GetLatestMapData();
     Hands().Tap("TestMap");
     Hands().AwaitScene(KM_SceneNames::BATTLESCENE);
     ASSERT_TRUE(KM_MapPreviewer::MapUnderTest());
@@ -156,6 +157,11 @@ TEST_F(MapFilesWindow, TestPlayNeedsBothBasesAndLeavesThePlayersRunAlone) {
     EXPECT_EQ(Count(Manager()->GetLatestMapData()->m_PlacedAddEntities), 2);
     EXPECT_TRUE(Shown("TestMap"));
     EXPECT_FALSE(Shown("QuitPreview"));
+    // The tested map comes first, unchanged, and the lane rebuild's snapshot after it.
+    Step(4);
+    ASSERT_EQ(Count(Manager()->MapChangesList()), 2);
+    EXPECT_EQ(Manager()->MapChangesList()[0]->historyNumb, tested->historyNumb);
+    EXPECT_EQ(Manager()->CurrentMapChangesIndex(), 1);
 
     Hands().Tap("TestMap");
     Hands().AwaitScene(KM_SceneNames::BATTLESCENE);

@@ -280,6 +280,9 @@ TEST_F(ScenarioEditor, KeepsWhatTheEditorDoesNotShowOfAHandWrittenSector) {
     EXPECT_EQ(saved["bossID"].AsString(), "boss_brumehorn");
     EXPECT_EQ(saved["weather"].AsString(), "fog");
     EXPECT_EQ(saved["boss_event"], Json::Array({"boss_snow_start_3", "boss_snow_start_1"}));
+    // The editor's keys in its own order, the others after them.
+    EXPECT_EQ(KeysOf(saved), (std::vector<std::string>{"sector_data_id", "bossID", "sector_end_event", "biome",
+                                                       "boss_event", "elite_event", "custom_event", "weather"}));
 }
 
 TEST_F(ScenarioEditor, ChecksOnlyTheRowsShownAndOnlyTheFirstFaultyPinnedPassage) {

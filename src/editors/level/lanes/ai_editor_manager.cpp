@@ -337,7 +337,7 @@ void KM_AIEditorManager::SaveAIMapData(KM_MapData& mapData) {
     mapData.SaveAIEditorData(std::move(records));
 }
 
-void KM_AIEditorManager::ApplyMapChanges(const KM_MapData& mapData) {
+void KM_AIEditorManager::ApplyMapChanges(const KM_MapData& mapData, bool recordWhenDone) {
     std::optional<Selection> reselect = m_Reselect;
     if (m_CurrentSignpost && m_CurrentSignpost->CurrentSignpostDirection())
         reselect =
@@ -346,6 +346,7 @@ void KM_AIEditorManager::ApplyMapChanges(const KM_MapData& mapData) {
     m_Reselect = reselect;
     m_RebuildData = mapData.m_PlacedSignPostDataList;
     m_RebuildStep = RebuildStep::Signposts;
+    m_RecordWhenRebuilt = recordWhenDone;
     m_Rebuild = StartRoutine(DoLoadSavedPlacement());
 }
 
@@ -353,6 +354,7 @@ void KM_AIEditorManager::ClearLastPlacement() {
     m_Rebuild.Stop();
     m_Reselect.reset();
     m_RebuildStep = RebuildStep::Done;
+    m_RecordWhenRebuilt = false;
     RemoveSignposts();
 }
 
@@ -376,6 +378,7 @@ Routine KM_AIEditorManager::DoLoadSavedPlacement() {
             case RebuildStep::Done: break;
         }
     }
+    if (std::exchange(m_RecordWhenRebuilt, false)) RecordSnapshot();
 }
 
 void KM_AIEditorManager::FinishRebuild() {
@@ -383,7 +386,8 @@ void KM_AIEditorManager::FinishRebuild() {
         m_RebuildStep == RebuildStep::Signposts ? RebuildSignposts() : RebuildWaypoints();
     }
     if (m_RebuildStep == RebuildStep::Links) RebuildLinks();
-    m_Rebuild.Stop();
+    // A rebuild that ends with a snapshot records it on its next frame, outside the snapshot that finished it.
+    if (!m_RecordWhenRebuilt) m_Rebuild.Stop();
 }
 
 void KM_AIEditorManager::RebuildSignposts() {

@@ -38,8 +38,9 @@ public:
     /// Writes the signposts and their lanes into a snapshot.
     void SaveAIMapData(KM_MapData& mapData);
     /// Rebuilds the signposts of a snapshot or a loaded map over the next three frames, dropping any rebuild still
-    /// running. It records nothing: a snapshot taken meanwhile finishes the rebuild first, so it holds every lane.
-    void ApplyMapChanges(const KM_MapData& mapData);
+    /// running, and with `recordWhenDone` ends by recording a snapshot. A snapshot taken meanwhile finishes the
+    /// rebuild first, so it holds every lane.
+    void ApplyMapChanges(const KM_MapData& mapData, bool recordWhenDone = true);
     /// Removes every signpost with its waypoints, and stops a rebuild.
     void ClearLastPlacement();
 
@@ -120,6 +121,7 @@ private:
     std::vector<KM_PlacedSignpostData> m_RebuildData;
     std::vector<Ref<KM_PlacedSignpost>> m_Rebuilt;
     RebuildStep m_RebuildStep = RebuildStep::Done;
+    bool m_RecordWhenRebuilt = false;
     RoutineHandle m_Rebuild;
     std::optional<Selection> m_Reselect;
 };

@@ -239,7 +239,7 @@ TEST_F(LaneEditor, AGhostPutAwayIsNeverAPlacedSignpostThatFollowsThePointer) {
     EXPECT_NE(lanes->SignpostToPlace(), rebuilt->Object());
 }
 
-TEST_F(LaneEditor, ALoadedMapIsRecordedOnceWithItsLanesAndUndoLeavesRedoPossible) {
+TEST_F(LaneEditor, ALoadedMapIsRecordedWithItsLanesAndAgainWhenTheyAreRebuiltAndUndoLeavesRedoPossible) {
     const auto from = Place(7);
     Place(10);
     Tool("Edit");
@@ -254,19 +254,25 @@ TEST_F(LaneEditor, ALoadedMapIsRecordedOnceWithItsLanesAndUndoLeavesRedoPossible
     ClickCell(10);
     ASSERT_TRUE(lanes->SignpostList().empty());
 
-    const int before = Count(editor->MapChangesList());
+    const int before = editor->HistoryNumb();
     editor->LoadMap(loaded);
-    EXPECT_EQ(Count(editor->MapChangesList()), before + 1);
+    EXPECT_EQ(editor->HistoryNumb(), before + 1);
     EXPECT_EQ(Recorded(), drawn);
     Step(4);
     EXPECT_EQ(Shown(), drawn);
-    Hands().PressKey(Key::Z);
-    Step(4);
-    EXPECT_TRUE(lanes->SignpostList().empty());
-    Hands().PressKey(Key::Y);
-    Step(4);
-    EXPECT_EQ(Shown(), drawn);
-    EXPECT_EQ(Count(editor->MapChangesList()), before + 1);
+    EXPECT_EQ(editor->HistoryNumb(), before + 2);
+    EXPECT_EQ(Recorded(), drawn);
+    for (const bool lanesShown : {true, false}) {
+        Hands().PressKey(Key::Z);
+        Step(4);
+        EXPECT_EQ(lanes->SignpostList().empty(), !lanesShown);
+    }
+    for (int step = 0; step < 2; ++step) {
+        Hands().PressKey(Key::Y);
+        Step(4);
+        EXPECT_EQ(Shown(), drawn);
+    }
+    EXPECT_EQ(editor->HistoryNumb(), before + 2);
 }
 
 TEST_F(LaneEditor, ARebuildLeavesOutWhatItCannotPlaceAndSaysSo) {
