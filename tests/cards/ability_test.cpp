@@ -137,7 +137,11 @@ TEST_P(Ability, ShowsInABattle) {
     }
     scene.unit = Stand(std::string("SquadID_") + row.squad, ofPlayer, {0, 0, 0});
     if (row.setup == Wounded || row.setup == WoundedAlone) Wound(*scene.unit, 0.6f);
-    if (row.setup == Killed) Wound(*scene.unit, 1);
+    if (row.setup == Killed) {
+        // It falls in the fight, facing its foe, as a summon on its death needs.
+        EXPECT_TRUE(StepUntil([&] { return static_cast<bool>(scene.unit->GetCurrentTarget()); }, 3));
+        Wound(*scene.unit, 1);
+    }
 
     // Long enough for the slowest, Summon Boars, which first calls after 40 s.
     EXPECT_TRUE(StepUntil([&] { return row.shows(scene); }, 45));

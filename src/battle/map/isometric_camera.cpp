@@ -14,8 +14,6 @@ namespace {
 constexpr const char* kZoomPreference = "m_CamDistanceIndex";
 constexpr float kFlightSeconds = 2.1f;
 constexpr float kPauseSeconds = 0.3f;
-/// Short of the player's base, towards the map's centre, so that the opening view is filled with the field.
-constexpr float kHomeViewBias = 0.75f;
 
 }  // namespace
 
@@ -237,7 +235,7 @@ void KM_IsometricCamera::PlayCinematicCamera_BattleStart(const Vec3& centerPos, 
         if (village > 0) flight.AppendInterval(kPauseSeconds);
         flight.Append(move(villages[village]->Object()->Position())).Join(turn());
     }
-    flight.Append(move(Lerp(playerBase->Object()->Position(), centerPos, kHomeViewBias))).Join(zoom(1)).Join(turn());
+    flight.Append(move(playerBase->Object()->Position())).Join(zoom(1)).Join(turn());
     flight.Append(Preferences::Has(kZoomPreference)
                       ? SetCameraZoomIndex(Preferences::GetInt(kZoomPreference), true, 0.3f)
                       : ZoomCamera(-3, true, 0.6f));
@@ -250,12 +248,11 @@ void KM_IsometricCamera::PlayCinematicCamera_BattleStart(const Vec3& centerPos, 
 void KM_IsometricCamera::PlayCinematicCamera_HighlightPositions(const std::vector<Vec3>& positions) {
     Preferences::SetInt(kZoomPreference, m_CamDistanceIndex);
     const Sequence tour = BeginCinematic();
-    // Closing in stops at the nearest distance, where a plain zoom would start over from afar.
-    const auto closeIn = [this](int steps) { return SetCameraZoomIndex(m_CamDistanceIndex + steps, true, 0.6f); };
     for (int stop = 0; stop < Count(positions); ++stop) {
         const bool first = stop == 0;
         if (!first) tour.Append(ZoomCamera(-2, true, 0.9f));
-        tour.Append(MoveCameraTo(positions[stop], true, first ? 0.3f : 0.9f)).Join(closeIn(first ? 3 : 2));
+        tour.Append(MoveCameraTo(positions[stop], true, first ? 0.3f : 0.9f))
+            .Join(ZoomCamera(first ? 3 : 2, true, 0.6f));
         tour.AppendInterval(kPauseSeconds).Append(RotateCamera(4, true, 12));
     }
     tour.SetEase(Ease::InSine).OnComplete([this] { EndCinematic(); });

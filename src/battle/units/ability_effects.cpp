@@ -221,9 +221,10 @@ Routine KM_SO_AbEf_SpawnSquad::Summon(Ref<KM_Unit> user) {
     user->StopMovement();
     co_await WaitSeconds(kPause);
 
-    // A placed summoner such as a tombstone sees no one, so without a target it summons in front of itself.
+    // Without a target the summon is called off, and the unit stays stopped until its graph moves it again.
     const EntityRef<KM_ITargetable> target = user->GetCurrentTarget();
-    const Vec3 direction = target ? Normalized(target->GetPosition() - user->Position()) : -kForward;
+    if (!target) co_return;
+    const Vec3 direction = Normalized(target->GetPosition() - user->Position());
     KM_SquadManager::Instance()->SpawnSummonedSquad_Free(m_SquadData, user->Position() + direction * m_SpawnDistance,
                                                          m_IsPlayerSquad);
     co_await WaitSeconds(kPause);

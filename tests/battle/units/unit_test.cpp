@@ -360,9 +360,8 @@ TEST_F(UnitTest, ASummonerFacesItsTargetAndOnlyThenSummons) {
     alone->ContinueMovement();
     Hurt(alone, 60);
     StepSeconds(1.5f);
-    ASSERT_EQ(players->Count(), 2);
-    EXPECT_LT(players->Entities()[1]->Position().z, 19.5f) << "with no target it summons in front of itself";
-    EXPECT_TRUE(walks(alone));
+    ASSERT_EQ(players->Count(), 1) << "with no target it summons nothing";
+    EXPECT_FALSE(walks(alone)) << "and stands until its graph moves it again";
 
     // One summoner stands still to fight; the other walks until a state that holds it still begins meanwhile.
     const Ref<KM_Unit> fighter = Spawn({10, 5, 20}), walker = Spawn({10, 5, 30}), foe = Spawn({14, 5, 20});
@@ -378,8 +377,8 @@ TEST_F(UnitTest, ASummonerFacesItsTargetAndOnlyThenSummons) {
     StepSeconds(0.3f);
     walker->ChangeToState(hold);
     StepSeconds(1.2f);
-    ASSERT_EQ(players->Count(), 7);
-    EXPECT_NEAR(players->Entities()[5]->Position().x, 12, 0.5f);
+    ASSERT_EQ(players->Count(), 6);
+    EXPECT_NEAR(players->Entities()[4]->Position().x, 12, 0.5f);
     EXPECT_FALSE(walks(fighter)) << "a fighter held still stays so after its summons";
     EXPECT_FALSE(walks(walker)) << "the state entered meanwhile decides";
 }
