@@ -130,13 +130,14 @@ TEST_F(Shell, AnOldChineseSettingIsMigrated) {
     EXPECT_EQ(GameData::GameVersion(), options.version);
 }
 
-TEST_F(Shell, AmbienceRestartsAfterAStopAndEndsAtTheMenu) {
+TEST_F(Shell, TheClipAlreadySetIsNotStartedAgainAndTheMenuEndsTheAmbience) {
     const auto audio = KM_AudioManager::Instance();
     AudioClip* wind = &Assets::Get<AudioClip>("ambience_battle");
     audio->PlayAmbient(wind);
     audio->StopAmbient();
     audio->PlayAmbient(wind);
-    EXPECT_TRUE(audio->AmbientSource()->IsPlaying());
+    EXPECT_FALSE(audio->AmbientSource()->IsPlaying());
+    audio->AmbientSource()->Play();
     audio->PlayMainMenuBgm();
     EXPECT_FALSE(audio->AmbientSource()->IsPlaying());
     EXPECT_TRUE(audio->BgmSource()->IsPlaying());
