@@ -59,7 +59,7 @@ TEST_F(Framework, APlacedSingletonPersistsUnlessFlaggedAndADuplicateLosesItsObje
     EXPECT_EQ(KM_TimerManager::Instance()->Object(), first);
 }
 
-TEST_F(Framework, SingletonsLookedUpBeforeTheirOwnHookSurviveAndPersist) {
+TEST_F(Framework, APlacedSingletonLookedUpBeforeItsOwnHookServesButOnlyAScenePlacedOneOutlivesItsScene) {
     const auto root = Make(R"({ "components": { "EarlyCaller": {}, "KM_TimerManager": {} } })");
     ChangeScene();
     EXPECT_TRUE(root);
@@ -68,8 +68,11 @@ TEST_F(Framework, SingletonsLookedUpBeforeTheirOwnHookSurviveAndPersist) {
     Step();
     const auto tree = Make(R"({ "components": { "EarlyCaller": {} },
                                 "children": [ { "name": "Holder", "components": { "CoroutinesHolder": {} } } ] })");
+    const auto found = CoroutinesHolder::Instance();
+    EXPECT_EQ(found->Object(), tree->Find("Holder"));
     ChangeScene();
-    EXPECT_TRUE(tree);
+    EXPECT_FALSE(tree);
+    EXPECT_NE(CoroutinesHolder::Instance(), found);
 }
 
 TEST_F(Framework, DelayedActionsKeepTheirClocks) {

@@ -31,11 +31,12 @@ public:
 
     void OnCreated() override {
         Ref<T>& instance = Service<Slot>().instance;
-        if (instance && instance != this) {
+        // Found by a lookup before this hook ran: it serves, but its tree stays with its scene.
+        if (instance == this) return;
+        if (instance) {
             Destroy(this);
             return;
         }
-        // One that a lookup found before this hook ran must keep its tree across scenes too, or the manager is lost.
         instance = static_cast<T*>(this);
         World::KeepAcrossScenes(GetRootTransform(Object()));
     }

@@ -11,9 +11,9 @@ constexpr float VOLUME_PER_DECIBEL = 0.025f;
 constexpr float QUIETEST_DECIBELS = -40;
 constexpr float HIGHEST_RANDOM_PITCH = 1.5f;
 
-// A stopped source starts its clip again, or a second battle with the same clip would be silent.
-void PlayUnlessPlaying(AudioSource& source, AudioClip* clip) {
-    if (source.clip == clip && source.IsPlaying()) return;
+// The clip already set is left alone, also when the source was stopped.
+void PlayUnlessSet(AudioSource& source, AudioClip* clip) {
+    if (source.clip == clip) return;
     source.clip = clip;
     source.Play();
 }
@@ -53,7 +53,7 @@ float KM_AudioManager::GetMixerVolume(float volume) {
 }
 
 void KM_AudioManager::PlayBgm(AudioClip* clip) {
-    PlayUnlessPlaying(*m_BgmSource, clip);
+    PlayUnlessSet(*m_BgmSource, clip);
 }
 
 void KM_AudioManager::StopBgm() {
@@ -83,7 +83,7 @@ void KM_AudioManager::PlayBossBattleBgm() {
 }
 
 void KM_AudioManager::PlayAmbient(AudioClip* clip) {
-    PlayUnlessPlaying(*m_AmbientSource, clip);
+    PlayUnlessSet(*m_AmbientSource, clip);
 }
 
 void KM_AudioManager::PlayBattleAmbient() {

@@ -71,19 +71,19 @@ void KM_InputManager::OnCreated() {
 }
 
 void KM_InputManager::OnFrame() {
-    ReadTouches();
-    // Read even when a resting finger ends the touches early, so that it never swallows a press of the back key.
+    if (!ReadTouches()) return;
     if (Input::Pressed(Key::Escape)) EscapeButtonPressed().Invoke();
 }
 
-void KM_InputManager::ReadTouches() {
+bool KM_InputManager::ReadTouches() {
     const std::vector<Touch>& touches = Input::Touches();
     for (int index = 0; index < std::min(Count(touches), Count(_touchPositions)); ++index) {
         const Touch& touch = touches[index];
         if (touch.phase == TouchPhase::Began) OnTouchBegan(touch, index);
         if (touch.phase == TouchPhase::Ended) OnTouchEnded();
-        if (touch.phase == TouchPhase::Moved && !OnTouchMoved(touch)) return;
+        if (touch.phase == TouchPhase::Moved && !OnTouchMoved(touch)) return false;
     }
+    return true;
 }
 
 void KM_InputManager::OnTouchBegan(const Touch& touch, int index) {

@@ -29,7 +29,8 @@ public:
     void OnFrame() override;
 
 private:
-    void ReadTouches();
+    /// False when a move ends the frame's input, the back key included.
+    bool ReadTouches();
     void OnTouchBegan(const Touch& touch, int index);
     /// False when the move was too slight to look at further fingers.
     bool OnTouchMoved(const Touch& touch);

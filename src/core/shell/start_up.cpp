@@ -31,13 +31,13 @@ public:
     }
 
     void OnPhysicsStep() override {
-        if (m_ChangeScreenCalled || m_VideoPlayer->IsPlaying() || !m_VideoPlayer->IsPrepared()) return;
-        if (++m_VideoClipIndex >= Count(m_VideoClips)) {
+        if (m_VideoPlayer->IsPlaying() || !m_VideoPlayer->IsPrepared()) return;
+        if (++m_VideoClipIndex < Count(m_VideoClips)) {
+            m_VideoPlayer->clip = m_VideoClips[m_VideoClipIndex];
+            m_VideoPlayer->Play();
+        } else if (!m_ChangeScreenCalled) {
             ChangeScreenToMainMenu();
-            return;
         }
-        m_VideoPlayer->clip = m_VideoClips[m_VideoClipIndex];
-        m_VideoPlayer->Play();
     }
 
 private:
