@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "content/images/image_database.h"
 
 class Texture;
@@ -47,5 +49,7 @@ public:
 
     std::string mod_data;        ///< The text of a folder module's descriptor.
     std::string mod_folderPath;  ///< Empty for a built-in module.
-    std::string bakedFolder;     ///< Where the build puts a built-in module's files.
+    /// Of a folder module: the file in "json/" that each kind was read from, by its standard name.
+    std::map<std::string, std::string> readFrom;
+    std::string bakedFolder;  ///< Where the build puts a built-in module's files.
 };
