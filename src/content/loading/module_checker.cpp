@@ -617,31 +617,35 @@ const char* OwnKindName(std::string KM_SO_Module::*text) {
     return nullptr;
 }
 
-/// Whether the game itself, or a module that ships with it, has an entry of that kind and id.
-bool IsGameOwn(const ContentHoldings& game, std::string KM_SO_Module::*text, const std::string& id) {
-    const auto hasCard = [&](const KM_SO_CardDatabase* cards) {
-        return std::ranges::any_of(cards->cardListDatabase,
-                                   [&](const KM_SO_CardData* card) { return card && card->CardID() == id; });
+/// The ids of the entries of that kind that the game itself, or a module that ships with it, has.
+std::set<std::string> GameOwnIds(const ContentHoldings& game, std::string KM_SO_Module::*text) {
+    std::set<std::string> ids;
+    const auto addCards = [&](const KM_SO_CardDatabase* cards) {
+        for (const KM_SO_CardData* card : cards->cardListDatabase) {
+            if (card) ids.insert(card->CardID());
+        }
     };
-    const auto hasRelic = [&](const std::vector<KM_SO_RelicData*>& relics) {
-        return std::ranges::any_of(relics,
-                                   [&](const KM_SO_RelicData* relic) { return relic && relic->RelicID() == id; });
-    };
-    if (text == &KM_SO_Module::utility_data_Asset && hasCard(game.utilities)) return true;
-    if (text == &KM_SO_Module::spell_data_Asset && hasCard(game.spells)) return true;
-    if (text == &KM_SO_Module::squad_data_Asset && hasCard(game.squads)) return true;
-    if (text == &KM_SO_Module::relic_data_Asset &&
-        (hasRelic(game.relics->playerRelicListDatabase) || hasRelic(game.relics->enemyRelicListDatabase)))
-        return true;
+    if (text == &KM_SO_Module::utility_data_Asset) addCards(game.utilities);
+    if (text == &KM_SO_Module::spell_data_Asset) addCards(game.spells);
+    if (text == &KM_SO_Module::squad_data_Asset) addCards(game.squads);
+    if (text == &KM_SO_Module::relic_data_Asset) {
+        for (const auto* relics : {&game.relics->playerRelicListDatabase, &game.relics->enemyRelicListDatabase}) {
+            for (const KM_SO_RelicData* relic : *relics) {
+                if (relic) ids.insert(relic->RelicID());
+            }
+        }
+    }
     for (const KM_SO_Module* builtIn : game.builtIns) {
         const std::optional<Json> document = Json::Parse(builtIn->*text);
         if (!document) continue;
         const Json& data = (*document)["data"];
-        if (text == &KM_SO_Module::squad_data_Asset ? data["player_squad"].Has(id) || data["enemy_squad"].Has(id)
-                                                    : data.Has(id))
-            return true;
+        const bool isSquads = text == &KM_SO_Module::squad_data_Asset;
+        for (const Json* list :
+             isSquads ? std::vector{&data["player_squad"], &data["enemy_squad"]} : std::vector{&data}) {
+            for (const Json::Member& member : list->Members()) ids.insert(member.key);
+        }
     }
-    return false;
+    return ids;
 }
 
 }  // namespace
@@ -659,15 +663,16 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
         };
         CheckRepeatedIds(text, file.entryLists,
                          [&](const std::string& id, const std::string& problem) { complain(id, "", problem); });
+        const char* ownKind = m_Note ? OwnKindName(file.text) : nullptr;
+        const std::set<std::string> ownIds = ownKind ? GameOwnIds(m_Holdings, file.text) : std::set<std::string>();
         std::vector<const Json*> lists;
         for (const char* key : file.entryLists) lists.push_back(&(*document)["data"][key]);
         if (file.entryLists.empty()) lists.push_back(&(*document)["data"]);
         for (const Json* list : lists) {
             for (const auto& [id, node] : list->Members()) {
                 if (file.isLoaded && !file.isLoaded(m_Holdings, id)) continue;
-                if (const char* kind = OwnKindName(file.text); m_Note && kind && IsGameOwn(m_Holdings, file.text, id)) {
-                    m_Note(fileName, id, fmt::format("replaces the game's own {} of that id", kind));
-                }
+                if (ownIds.contains(id))
+                    m_Note(fileName, id, fmt::format("replaces the game's own {} of that id", ownKind));
                 const Context context{m_Holdings, node};
                 if (file.entryName) {
                     const std::string problem = ProblemOf(*file.entryName, context, Json(id));
