@@ -234,7 +234,9 @@ TEST_F(Modules, FolderModulesAreFoundInNameOrder) {
 TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
     Put("fair/mod_data.json", R"({"data": {"mod_name": "Old", "by": "me", "mandatory_files": {"dialog": ["words"]}}})");
     Put("fair/json/words.json", R"({"data": {}})");
-    Load();
+    Files::Remove(PathOf("fair/json/spell_data.json"));
+    // The lists that it lacks are made, with their files, in silence.
+    EXPECT_FALSE(Contains(Load(), "mod_data.json"));
     KM_SO_Module& module = *Registry().GetModuleByID_Mod("Old");
     const Json descriptor = *Json::Parse(*Files::Read(PathOf("fair/mod_data.json")));
     EXPECT_EQ(descriptor["data"]["by"].AsString() + descriptor["data"]["mandatory_files"]["spell_data"].Dump(),
@@ -261,6 +263,14 @@ TEST_F(Modules, AListedFileThatIsMissingIsNamedAndOnlyACardFileIsMade) {
               "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
               "the module, but the game reads files only from json/");
+    // That line stands for the cards the file would have held: the passage that gives one is not named for it.
+    Edit("fair/mod_data.json", "[\"squad_data\"]", "[\"Squad_Data\"]");
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
+              "the module, but the game reads files only from json/\n"
+              "module Marrow Fair, mod_data.json, squad_data: Squad_Data.json was not there, so the game wrote "
+              "an empty one and read that; squad_data.json is there, its name in other letter case");
 }
 
 TEST_F(Modules, TheCoverIsStretchedOverASquareOf512) {

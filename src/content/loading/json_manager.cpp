@@ -121,6 +121,7 @@ void KM_JSONManager::Describe(Fields& fields) {
 void KM_JSONManager::InitImport(const std::string& moduleName) {
     loadedEventIDList.clear();
     m_PassagesRead.erase(moduleName);
+    m_BrokenFiles.erase(moduleName);
     m_ModuleName = moduleName;
     m_ListedNames.clear();
 }
@@ -153,6 +154,8 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
     }
     holdings.moduleFolder = module.mod_folderPath;
     holdings.passagesRead = &m_PassagesRead[module.modName];
+    holdings.lostFiles = module.lostFiles;
+    holdings.lostFiles.insert(m_BrokenFiles[module.modName].begin(), m_BrokenFiles[module.modName].end());
     m_ModuleName = module.modName;
     const ModuleChecker checker(
         holdings,
@@ -171,6 +174,7 @@ Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
     std::string problem = "it has no \"data\" object";
     std::optional<Json> document = Json::Parse(text, &problem);
     if (document && (*document)["data"].IsObject()) return std::move(*document);
+    m_BrokenFiles[m_ModuleName].insert(fileName);
     Complain({}, problem);
     return {};
 }
@@ -211,7 +215,8 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
         // A listed relic file that is missing is named, not made: only the card files are made where they are listed.
         const bool makesMissing =
             isAbsent || (IsSuppliedWhenAbsent(file) && file.text != &KM_SO_Module::relic_data_Asset);
-        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey], makesMissing);
+        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey], makesMissing,
+                        !isAbsent);
     }
     if (completed)
         module->mod_data =
@@ -226,10 +231,11 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
 }
 
 void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries,
-                                     bool makesMissing) {
+                                     bool makesMissing, bool isListed) {
     if (!entries.IsNull() && !entries.IsArray())
         return Complain(file.descriptorKey, entries.Dump().substr(0, 40) + " is not a list of file names");
     std::string lastRead;
+    bool isLost = isListed && !entries.Items().empty();
     for (const Json& entry : entries.Items()) {
         if (!Files::IsPlainName(entry.AsString())) {
             Complain(file.descriptorKey, entry.Dump() + " is not a plain file name");
@@ -245,9 +251,11 @@ void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& fil
         // Written empty at an earlier launch, it is read in silence, though the modder's file is elsewhere.
         const bool isLeftEmpty =
             makesMissing && !isMissing && text && Json::Parse(*text) == Json::Parse(file.emptyText);
-        if (isLeftEmpty && !(lookAlike = LookAlike(module.mod_folderPath, entry.AsString())).empty()) {
+        const bool isEmptyInstead =
+            isListed && isLeftEmpty && !(lookAlike = LookAlike(module.mod_folderPath, entry.AsString())).empty();
+        if (isEmptyInstead) {
             Complain(file.descriptorKey, fmt::format("{} is empty{}", name, lookAlike));
-        } else if (text && isMissing) {
+        } else if (text && isMissing && isListed) {
             Complain(file.descriptorKey,
                      fmt::format("{} was not there, so the game wrote an empty one and read that{}", name, lookAlike));
         } else if (!text) {
@@ -256,7 +264,9 @@ void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& fil
         if (!text) continue;
         module.*file.text = std::move(*text);
         module.readFrom[file.standardName] = lastRead = name;
+        isLost = isListed && (isMissing || isEmptyInstead);
     }
+    if (isLost) module.lostFiles.insert(file.standardName);
     if (Count(entries.Items()) > 1 && !lastRead.empty())
         Complain(file.descriptorKey,
                  fmt::format("lists {} files; they are read in turn, and the last read, {}, replaces the others",

@@ -110,8 +110,10 @@ private:
     /// The name under which the current module lists the file of that standard name.
     std::string ListedName(const char* fileName) const;
     void Complain(const std::string& entry, const std::string& problem) const;
-    /// With `makesMissing`, a listed file that does not exist is made from the empty template.
-    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries, bool makesMissing);
+    /// With `makesMissing`, a listed file that does not exist is made from the empty template. A list that the
+    /// descriptor did not have (`isListed` false) names the standard file, which is made in silence.
+    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries, bool makesMissing,
+                         bool isListed);
 
     void LoadEventFile_Base(const std::string& text);
     void LoadTitleFile_Base(const std::string& text);
@@ -154,6 +156,8 @@ private:
     std::set<std::string> loadedEventIDList;
     /// By module: the passages built from its own or an earlier module's files during its import.
     std::map<std::string, std::set<std::string>> m_PassagesRead;
+    /// By module: the standard names of its files that could not be parsed in this load.
+    std::map<std::string, std::set<std::string>> m_BrokenFiles;
     /// Passages at the end of a chain too long to follow in one go.
     std::vector<std::string> m_PostponedEvents;
     int m_EventDepth = 0;

@@ -98,7 +98,13 @@ bool WasRefused(const Context& c, const char* kind, const std::string& id) {
     return c.game.refused->contains(kind + id);
 }
 
-bool HasModuleText(const std::string& key) {
+/// The line that named a lost file stands for every id it would have held.
+bool IsLost(const Context& c, const char* fileName) {
+    return c.game.lostFiles.contains(fileName);
+}
+
+bool HasModuleText(const Context& c, const std::string& key) {
+    if (IsLost(c, Layout::json_DialogPath)) return true;
     for (const KM_Localizer::TextContentGroup& group : KM_Localizer::textContentNodeGroupList()) {
         if (group.textContentNodeGroup["data"].Has(key)) return true;
     }
@@ -111,6 +117,9 @@ bool IsDefinedPassage(const Context& c, const std::string& id) {
 
 bool HasCard(const Context& c, KM_CardType type, const std::string& id) {
     if (WasRefused(c, "card/", id)) return true;
+    if (type == KM_CardType::SQUAD && IsLost(c, Layout::json_SquadDataPath)) return true;
+    if (type == KM_CardType::SPELL && IsLost(c, Layout::json_SpellDataPath)) return true;
+    if (type == KM_CardType::UTILITY && IsLost(c, Layout::json_UtilityDataPath)) return true;
     switch (type) {
         case KM_CardType::SQUAD: return c.game.squads->GetCardDataById(id) != nullptr;
         case KM_CardType::SPELL: return c.game.spells->GetCardDataById(id) != nullptr;
@@ -120,7 +129,8 @@ bool HasCard(const Context& c, KM_CardType type, const std::string& id) {
 }
 
 bool HasPlayerRelic(const Context& c, const std::string& id) {
-    return WasRefused(c, "relic/", id) || c.game.relics->GetRelicDataByID_Player(id) != nullptr;
+    return WasRefused(c, "relic/", id) || IsLost(c, Layout::json_RelicDataPath) ||
+           c.game.relics->GetRelicDataByID_Player(id) != nullptr;
 }
 
 const char* CardKindName(KM_CardType type) {
@@ -160,12 +170,12 @@ std::string RequirementProblem(const Context& c, const Json& value) {
     return fmt::format("holds the tag \"{}\", whose number cannot be read", text);
 }
 
-std::string TextReferenceProblem(const Context& /*c*/, const Json& value) {
+std::string TextReferenceProblem(const Context& c, const Json& value) {
     const std::string& type = value["type"].AsString();
     const std::string& key = value["key"].AsString();
     if (key.empty()) return {};
     if (type == KM_TextContentIdentifier::MOD) {
-        return HasModuleText(key) ? "" : fmt::format("names no module text \"{}\"", key);
+        return HasModuleText(c, key) ? "" : fmt::format("names no module text \"{}\"", key);
     }
     if (type == KM_TextContentIdentifier::TERM) {
         return KM_Localizer::FindTranslation_Term(key) ? "" : fmt::format("names no game text \"{}\"", key);
@@ -220,7 +230,8 @@ std::string EnemyRelicSectorProblem(const Context& c, const Json& value) {
 /// Only starters and what they lead to are loaded for a run.
 std::string LoadedPassageProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
-    if (id.empty() || WasRefused(c, "passage/", id) || EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id))
+    if (id.empty() || WasRefused(c, "passage/", id) || IsLost(c, Layout::json_ContentPath) ||
+        EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id))
         return {};
     if (IsDefinedPassage(c, id)) return fmt::format("names \"{}\", a passage that no starter leads to", id);
     return fmt::format("names no passage \"{}\"", id);
@@ -313,7 +324,7 @@ const Rule kBackground{
     "event background",
     [](const Context& c, const std::string& id) { return c.game.images->GetEventSpriteByID(id) != nullptr; },
     Rule::Style::Id, nullptr, Layout::image_eventBGPath};
-const Rule kModuleText{"module text", [](const Context&, const std::string& key) { return HasModuleText(key); }};
+const Rule kModuleText{"module text", [](const Context& c, const std::string& key) { return HasModuleText(c, key); }};
 const Rule kTextReference{"text", nullptr, Rule::Style::Id, TextReferenceProblem};
 const Rule kLanguage{
     "language", [](const Context&, const std::string& code) { return !KM_Languages::GetLanguageName(code).empty(); }};
@@ -330,7 +341,8 @@ const Rule kSpellCard{"spell card",
 const Rule kUtilityCard{"utility card",
                         [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::UTILITY, id); }};
 const Rule kEnemyRelic{"enemy relic", [](const Context& c, const std::string& id) {
-                           return WasRefused(c, "relic/", id) || c.game.relics->GetRelicDataByID_Enemy(id) != nullptr;
+                           return WasRefused(c, "relic/", id) || IsLost(c, Layout::json_RelicDataPath) ||
+                                  c.game.relics->GetRelicDataByID_Enemy(id) != nullptr;
                        }};
 const Rule kBoss{"boss",
                  [](const Context& c, const std::string& id) { return c.game.bosses->GetBossDataByID(id) != nullptr; }};

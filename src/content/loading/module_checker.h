@@ -39,6 +39,9 @@ struct ContentHoldings {
     const std::set<std::string>* passagesRead = nullptr;
     /// The modules that ship with the game and were loaded with this one; their ids are the game's own.
     std::vector<const KM_SO_Module*> builtIns;
+    /// The standard names of the module's files that were lost (missing, unreadable, broken, or written empty in
+    /// place of one that is elsewhere); their line stands for every id that they would have held.
+    std::set<std::string> lostFiles;
     /// The folder of the module that is checked.
     std::string moduleFolder;
 };
