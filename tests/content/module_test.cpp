@@ -273,6 +273,15 @@ TEST_F(Modules, AListedFileThatIsMissingIsNamedAndOnlyACardFileIsMade) {
               "an empty one and read that; squad_data.json is there, its name in other letter case");
 }
 
+TEST_F(Modules, ABrokenFileIsNamedOnceForAllThatItHeld) {
+    for (const char* file : {"json/event_content.json", "json/text_content.json", "json/squad_data.json"}) {
+        SCOPED_TRACE(file);
+        Install("fair");
+        Edit(std::string("fair/") + file, "{ \"data\": {", "{ \"data\": {,");
+        EXPECT_EQ(Count(Split(Load(), '\n')), 1);
+    }
+}
+
 TEST_F(Modules, TheCoverIsStretchedOverASquareOf512) {
     Pixels cover(2, 1, {255, 0, 0, 255});
     cover.At(1, 0) = {0, 0, 255, 255};

@@ -112,6 +112,7 @@ bool HasModuleText(const Context& c, const std::string& key) {
 }
 
 bool IsDefinedPassage(const Context& c, const std::string& id) {
+    if (IsLost(c, Layout::json_ContentPath)) return true;
     return std::ranges::any_of(*c.game.eventDocuments, [&](const Json& document) { return document["data"].Has(id); });
 }
 
