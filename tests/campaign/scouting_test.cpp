@@ -134,7 +134,7 @@ TEST_F(Scouting, TheStartButtonLeadsUpToTheRelicsOrElseToTheFirstSquad) {
     }
 }
 
-TEST_F(Scouting, AnEnemyRelicTheGameLacksIsNamedAndLeftOutOfTheWindow) {
+TEST_F(Scouting, AnEnemyRelicTheGameLacksIsLeftOutOfTheWindowAndNotNamedAgainInBattle) {
     const KM_SenceScripableDataSaver& data = *KM_SenceScripableDataSaver::Instance();
     KM_SO_RelicData* known = data.relicDatabase->enemyRelicListDatabase.at(0);
     data.m_ScenarioDataContainer->ScenarioData()->sectorEnemyRelicList = {
@@ -143,7 +143,7 @@ TEST_F(Scouting, AnEnemyRelicTheGameLacksIsNamedAndLeftOutOfTheWindow) {
     const RelicList relics =
         KM_WorldMap::Instance()->GetAllEnemyRelicForCurrentBattle(*data.battleDatabase->DataList().at(0));
     EXPECT_EQ(relics, RelicList{known});
-    EXPECT_EQ(Log::TakeWarnings(), std::vector<std::string>{"There is no enemy relic \"relic_of_a_missing_module\""});
+    EXPECT_EQ(Log::TakeWarnings(), std::vector<std::string>{});  // named once, when its module loads
     const auto window = Open();
     window->AssignEnemyRelic(relics);
     Step();

@@ -420,13 +420,31 @@ TEST_F(WorldMap, APassageWhoseChoicesAreAllBarredStillLetsThePlayerGoOn) {
     passage->event_id = "barred";
     KM_Event::EventChoice& choice = passage->eventChoices.emplace_back();
     choice.requirementTags = {"HAVE_Souls_More_999999"};
-    choice.targetEvents = {{"barred", 1}};
+    choice.targetEvents = {{"elsewhere", 1}};
     EvenDataManager::Instance()->AddEventPassage(passage);
     Map()->ShowPassage("barred");
     Step();
     EXPECT_TRUE(Player::Find("EventUI/Continue"));
     choice.requirementTags.clear();
     Map()->worldMapUI->m_eventUI->StartEventByID("barred", 0);
+    Step();
+    EXPECT_FALSE(Player::Find("EventUI/Continue"));
+}
+
+TEST_F(WorldMap, APassageThatNoWayLeadsOutOfOffersContinueBesideItsChoices) {
+    const auto passage = std::make_shared<KM_Event>();
+    passage->event_id = "loop";
+    passage->eventChoices.emplace_back().targetEvents = {{"loop", 1}, {"elsewhere", 0}};
+    EvenDataManager::Instance()->AddEventPassage(passage);
+    Map()->ShowPassage("loop");
+    Step();
+    EXPECT_EQ(Map()->worldMapUI->m_eventUI->choiceButtonList.size(), 1u);
+    Hands().Tap("EventUI/Continue");
+    EXPECT_FALSE(Map()->worldMapUI->m_eventUI);
+
+    // A second choice that leads out is way enough.
+    passage->eventChoices.emplace_back().targetEvents = {{"elsewhere", 1}};
+    Map()->ShowPassage("loop");
     Step();
     EXPECT_FALSE(Player::Find("EventUI/Continue"));
 }

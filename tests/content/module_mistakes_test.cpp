@@ -138,7 +138,30 @@ const Mistake kMistakes[] = {
      R"(squad_data.json, m_head: "head" names no head "no_head")"},
     {"squad_data", "enemy_squad", "m_arm", "jugglers", R"("arm_sprite_left":"dagger_01")",
      R"("arm_sprite_left":"no_arm")", R"(squad_data.json, m_arm: "arm_sprite_left" names no left arm "no_arm")"},
+    // Loading: whole entries, ids, passages, sectors and pictures.
+    {"utility_data", "", "UtilityID_001_2_1", kCard, "{", "{", nullptr},
+    {"event_content", "", "m_loop", kPassage, "{",
+     R"({"choice":[{"choice_id":"a","target_events":[{"target_event_id":"m_loop","chance":1}]}],)",
+     "event_content.json, m_loop: no choice leads out of it to the end of the event, so the game shows continue there, "
+     "which ends it"},
+    {"text_content", "", "m_german", R"({"de":"Hallo"})", "Hallo", "Hallo",
+     R"(text_content.json, m_german: has no English ("en"), so it shows empty in English and in each language it lacks)"},
+    {"scenario_base", "", "m_no_boss_event", "fair_day", R"("boss_event":["boss_snow_start_3"])", R"("boss_event":[])",
+     R"(scenario_base.json, m_no_boss_event: "sector_data[1]" has no "boss_event", which every sector needs, so the scenario is left out)"},
+    {"scenario_base", "", "m_relic_id", "fair_day", R"({"relicID":"RelicID_ENEMY_RANK001","amount":"1"})",
+     R"({"amount":"1"})",
+     R"(scenario_base.json, m_relic_id: "enemy_relic[1].relic_data[1]" has no "relicID", so it gives the enemy nothing)"},
+    {"squad_data", "player_squad", "m_ranged", "jugglers",
+     R"("projectile_motion":"PARABOLIC","projectile_prefab":"stone",)", "",
+     R"(squad_data.json, m_ranged: is RANGED but has no "projectile_prefab" or "projectile_motion", so it shoots with the default projectile and motion)"},
+    {"utility_data", "", "m_capital_icon", kCard, "{", R"({"image_id":"ball2",)",
+     R"(utility_data.json, m_capital_icon: "image_id" names no card icon "ball2": images/cardIcon/ball2.PNG is there, but only pictures whose names end in ".png", in lower case, are read)"},
 };
+
+/// The second module's descriptor lists its files wrongly, one mistake for each kind of file.
+constexpr const char* kWaresDescriptor = R"({"data":{"mod_name":"Ember Wares","mandatory_files":{
+    "dialog":["Texts"],"relic_data":["relics.json"],"spell_data":["spells"],"utility_data":["tools_a","tools_b"],
+    "squad_data":["units"]}}})";
 
 class ModuleMistakes : public GameTest {
 protected:
@@ -167,10 +190,62 @@ protected:
             }
             Files::Write(path, document.Dump());
         }
+        RepeatIds();
+        WriteWares();
+        Files::Write(PathOf("images/cardIcon/ball2.PNG"), EncodePng(Pixels(4, 4)));
         Files::Write(PathOf("images/cardIcon/torn.png"), EncodePng(Pixels(4, 4)).substr(0, 40));
         Files::Write(PathOf("images/cardIcon/photo.png"), "\xff\xd8\xff\xe0 not a PNG");
         Files::Write(PathOf("images/relicIcon/banner.png"), EncodePng(Pixels(3000, 1)));
     }
+
+    /// The parser keeps one of two entries with one id, so these are written into the text.
+    void RepeatIds() {
+        const auto insert = [this](const char* file, const std::string& after, const std::string& text) {
+            const std::string path = PathOf(std::string("json/") + file + ".json");
+            std::string content = *Files::Read(path);
+            const size_t at = content.find(after);
+            ASSERT_NE(at, content.npos) << file;
+            Files::Write(path, content.insert(at + after.size(), text));
+        };
+        insert("spell_data", R"({"data":{)",
+               "\n"
+               R"("m_twice":{"pool_type":"EVENT"},)"
+               "\n"
+               R"("m_twice":{"pool_type":"EVENT","tier":1},)");
+        const std::string squad = Json::Parse(*Files::Read(PathOf("json/squad_data.json")))
+                                      ->At("data")
+                                      .At("player_squad")
+                                      .At("jugglers")
+                                      .Dump();
+        insert("squad_data", R"("enemy_squad":{)", "\n\"m_sides\":" + squad + ",\n");
+        insert("squad_data", R"("player_squad":{)", "\n\"m_sides\":" + squad + ",");
+    }
+
+    /// A second module, whose files are all there but not where its descriptor says.
+    void WriteWares() {
+        const auto put = [this](const std::string& file, const std::string& text) {
+            Files::Write(options.dataFolder + "/Mods/wares/" + file, text);
+        };
+        put("mod_data.json", kWaresDescriptor);
+        put("json/texts.json", R"({"data":{}})");
+        put("json/relics.json", R"({"data":{}})");
+        put("spells.json", R"({"data":{}})");
+        put("json/tools_a.json", R"({"data":{}})");
+        put("json/tools_b.json", R"({"data":{}})");
+        put("json/units.json", "{\"data\": {\n\"player_squad\": {,\n}}}");
+    }
+};
+
+/// What the second module's descriptor gets, after "warning: module Ember Wares, ".
+const char* const kWaresLines[] = {
+    "mod_data.json, dialog: cannot read Texts.json; texts.json is there, its name in other letter case",
+    R"(mod_data.json, relic_data: cannot read relics.json.json; relics.json is there, but the list names files without ".json")",
+    "mod_data.json, spell_data: spells.json was not there, so the game wrote an empty one and read that; there is "
+    "spells.json in the module, but the game reads files only from json/",
+    "mod_data.json, utility_data: lists 2 files; they are read in turn, and the last read, tools_b.json, replaces the "
+    "others",
+    "units.json: parse error at line 2, column 18: syntax error while parsing object key - unexpected ','; expected "
+    "string literal",
 };
 
 TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
@@ -181,7 +256,8 @@ TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
     WriteModule();
     Restart();
     Hands().Tap("Buttons/Mods");
-    Hands().Tap("ModulePickerUI/Box");
+    Hands().Tap("ModulePickerUI/Box[0]");
+    Hands().Tap("ModulePickerUI/Box[1]");
     Hands().Tap("ModulePickerUI/Load");
     Hands().Tap("CommanderSelectionUI/Start");
     Hands().AwaitScene("KM_WorldMap");
@@ -190,15 +266,26 @@ TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
     std::vector<std::string> expected = {
         "module Marrow Fair, images/cardIcon/torn.png: it is a damaged PNG file",
         "module Marrow Fair, images/cardIcon/photo.png: it is not a PNG file",
-        "module Marrow Fair, images/relicIcon/banner.png: it is 3000 by 1 pixels, more than 2048 a side"};
-    for (const Mistake& mistake : kMistakes) expected.push_back(std::string("module Marrow Fair, ") + mistake.line);
-    std::vector<std::string> logged;
+        "module Marrow Fair, images/relicIcon/banner.png: it is 3000 by 1 pixels, more than 2048 a side",
+        "module Marrow Fair, spell_data.json, m_twice: is defined 2 times, on lines 2 and 3; the last stands",
+        R"(module Marrow Fair, squad_data.json, m_sides: is defined 2 times: on line 2 in "enemy_squad" and on line 4 in )"
+        R"("player_squad"; the one in "enemy_squad" stands, as player and enemy squads share one space of ids)"};
+    for (const Mistake& mistake : kMistakes) {
+        if (mistake.line) expected.push_back(std::string("module Marrow Fair, ") + mistake.line);
+    }
+    for (const char* line : kWaresLines) expected.push_back(std::string("module Ember Wares, ") + line);
+    std::vector<std::string> logged, notes;
     for (const std::string& line : Split(*Files::Read(options.dataFolder + "/log.txt"), '\n')) {
         if (line.starts_with("warning: ")) logged.push_back(line.substr(9));
+        if (line.starts_with("note: ")) notes.push_back(line.substr(6));
     }
     std::ranges::sort(expected);
     std::ranges::sort(logged);
     EXPECT_EQ(Join(logged, "\n"), Join(expected, "\n"));
+    // Taking one of the game's own ids is allowed, and said without a warning.
+    EXPECT_EQ(
+        Join(notes, "\n"),
+        "module Marrow Fair, utility_data.json, UtilityID_001_2_1: replaces the game's own utility card of that id");
 
     // What was right still came in.
     const auto& squads = Assets::Get<KM_SO_SquadDatabase>("SquadDatabase");

@@ -112,7 +112,7 @@ TEST_F(Modules, WhatIsWrongIsNamedAndSkipped) {
         {"json/relic_data.json", "{}", R"({"r": {"pool_type": "BASE", "tier": 99999}})", "r: \"tier\"", 1, 3},
         {"json/scenario_base.json", "_Campaign", "_Other", "no map configuration", 1, 2},
         {"json/scenario_base.json", "\"3\"", "\"2.5\"", "\"index\"", 1, 2},
-        {"json/scenario_base.json", "[\"snow\"]", "[]", "needs a biome", 1, 2},
+        {"json/scenario_base.json", "[\"snow\"]", "[]", "has no \"biome\", which every sector needs", 1, 2},
         {"json/event_content.json", "\"fair_left\", \"chance\"", "\"gone\", \"chance\"", "KEY gone FOR CHOICE AT fair",
          1, 3},
         {"mod_data.json", "[\"squad_data\"]", "[\"../../../out\"]", "not a plain file name", 0, 3},
@@ -234,7 +234,9 @@ TEST_F(Modules, FolderModulesAreFoundInNameOrder) {
 TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
     Put("fair/mod_data.json", R"({"data": {"mod_name": "Old", "by": "me", "mandatory_files": {"dialog": ["words"]}}})");
     Put("fair/json/words.json", R"({"data": {}})");
-    Load();
+    Files::Remove(PathOf("fair/json/spell_data.json"));
+    // The lists that it lacks are made, with their files, in silence.
+    EXPECT_FALSE(Contains(Load(), "mod_data.json"));
     KM_SO_Module& module = *Registry().GetModuleByID_Mod("Old");
     const Json descriptor = *Json::Parse(*Files::Read(PathOf("fair/mod_data.json")));
     EXPECT_EQ(descriptor["data"]["by"].AsString() + descriptor["data"]["mandatory_files"]["spell_data"].Dump(),
@@ -244,13 +246,40 @@ TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
     EXPECT_EQ(Files::Read(PathOf("fair/json/words.json")), "{\n\t\"a\": \"x\\\\\",\n\t\"b\": [\n\t\t\"y,z\"\n\t]\n}");
 }
 
-TEST_F(Modules, AListedRelicFileThatIsMissingIsNamedAndNotMade) {
+TEST_F(Modules, AListedFileThatIsMissingIsNamedAndOnlyACardFileIsMade) {
     Edit("fair/mod_data.json", "[\"relic_data\"]", "[\"relics\"]");
     EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json");
     EXPECT_FALSE(Files::Exists(PathOf("fair/json/relics.json")));
+    // A listed card file that is missing is written from the template, and the line says so.
     Edit("fair/mod_data.json", "[\"spell_data\"]", "[\"spells\"]");
-    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json");
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, spell_data: spells.json was not there, so the game wrote an "
+              "empty one and read that");
     EXPECT_TRUE(Files::Exists(PathOf("fair/json/spells.json")));
+    // At the next launch the file that was written is there, empty, and the modder's own is still elsewhere.
+    Put("fair/spells.json", R"({"data": {}})");
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
+              "the module, but the game reads files only from json/");
+    // That line stands for the cards the file would have held: the passage that gives one is not named for it.
+    Edit("fair/mod_data.json", "[\"squad_data\"]", "[\"Squad_Data\"]");
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
+              "the module, but the game reads files only from json/\n"
+              "module Marrow Fair, mod_data.json, squad_data: Squad_Data.json was not there, so the game wrote "
+              "an empty one and read that; squad_data.json is there, its name in other letter case");
+}
+
+TEST_F(Modules, ABrokenFileIsNamedOnceForAllThatItHeld) {
+    for (const char* file : {"json/event_content.json", "json/text_content.json", "json/squad_data.json"}) {
+        SCOPED_TRACE(file);
+        Install("fair");
+        Edit(std::string("fair/") + file, "{ \"data\": {", "{ \"data\": {,");
+        EXPECT_EQ(Count(Split(Load(), '\n')), 1);
+    }
 }
 
 TEST_F(Modules, TheCoverIsStretchedOverASquareOf512) {

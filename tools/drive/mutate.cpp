@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 #include "battle/map/map_data.h"
 #include "battle/map/map_database.h"
@@ -50,9 +51,36 @@ constexpr const char* kPictures[] = {"mod_cover.png",
                                      "images/charaPortrait/juggler.png",
                                      "images/head/AD_T1_001_militia/headFront.png"};
 
-enum class Kind { Module, Picture, Map, Preferences, Record };
-constexpr int kKinds = 5;
-constexpr const char* kKindNames[] = {"module file", "picture", "map", "preferences", "stored record"};
+enum class Kind { Module, Picture, Map, Preferences, Record, Mistake };
+constexpr int kKinds = 6;
+constexpr const char* kKindNames[] = {"module file", "picture",       "map",
+                                      "preferences", "stored record", "modder's mistake"};
+
+/// A mistake that a modder makes, as a change of one file of the example module: `from` in its text becomes `to`
+/// (when `from` is not empty), and the file `moved` goes to `movedTo`.
+struct ModderMistake {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* moved = nullptr;
+    const char* movedTo = nullptr;
+};
+const ModderMistake kModderMistakes[] = {
+    {"mod_data.json", R"(["spell_data"])", R"(["Spell_Data"])"},
+    {"mod_data.json", R"(["relic_data"])", R"(["relic_data.json"])"},
+    {"mod_data.json", R"(["utility_data"])", R"(["utility_data", "utility_data"])"},
+    {"json/squad_data.json", "", "", "json/squad_data.json", "squad_data.json"},
+    {"json/text_content.json", "} }", "}"},
+    {"json/utility_data.json", R"({ "data": {)", R"({ "data": { "encore": { "pool_type": "EVENT" },)"},
+    {"json/event_content.json", R"({ "data": {)",
+     R"({ "data": { "fair": { "choice": [ { "choice_id": "a", "target_events": [ { "target_event_id": "fair", "chance": 1 } ] } ] },)"},
+    {"json/text_content.json", R"({ "data": {)", R"({ "data": { "fair_only_german": { "de": "Nur deutsch" },)"},
+    {"json/scenario_base.json", R"("boss_event": ["boss_snow_start_3"])", R"("boss_event": [])"},
+    {"json/scenario_base.json", R"("relicID": "RelicID_ENEMY_RANK001", )", ""},
+    {"json/squad_data.json", R"("projectile_motion": "PARABOLIC", "projectile_prefab": "stone",)", ""},
+    {"json/utility_data.json", R"("image_id": "icon_SpellArmorUp")", R"("image_id": "ball")",
+     "images/cardIcon/ball.png", "images/cardIcon/ball.PNG"},
+};
 
 /// What every case starts from.
 struct Originals {
@@ -145,6 +173,7 @@ private:
                 case Kind::Map: return BuildMap(mutator);
                 case Kind::Preferences: m_IsStoreDamaged = true; return Relaunch(mutator);
                 case Kind::Record: m_IsStoreDamaged = true; return ContinueRecord(mutator);
+                case Kind::Mistake: return LoadMistake(mutator);
             }
         } catch (const Stall&) {
             throw;
@@ -153,22 +182,58 @@ private:
         }
     }
 
+    /// Installs the example module with one of a modder's mistakes, which its load must name.
+    void LoadMistake(Mutator& mutator) {
+        const ModderMistake& mistake = kModderMistakes[mutator.Range(0, static_cast<int>(std::size(kModderMistakes)))];
+        InstallModule(nullptr, false);
+        const std::string folder = m_Data + "/" + kModule;
+        std::string text = *Files::Read(folder + mistake.file);
+        if (*mistake.from) {
+            const size_t at = text.find(mistake.from);
+            if (at == text.npos) throw std::logic_error(std::string("the example no longer holds ") + mistake.from);
+            Files::Write(folder + mistake.file, text.replace(at, std::strlen(mistake.from), mistake.to));
+        }
+        if (mistake.moved) {
+            Files::Write(folder + mistake.movedTo, *Files::Read(folder + mistake.moved));
+            Files::Remove(folder + mistake.moved);
+        }
+        LoadInstalled();
+        const std::vector<std::string> lines = Log::TakeWarnings();
+        if (std::ranges::none_of(lines,
+                                 [](const std::string& line) { return line.starts_with("module Marrow Fair, "); }))
+            m_Faults.push_back(fmt::format("a mistake in {} was not named: {}", mistake.file, mistake.to));
+        m_Complaints += Count(lines);
+    }
+
     /// Installs the example module with one or two files damaged, and loads it as the menu does for a new game.
     void LoadModule(Mutator& mutator, bool picture) {
+        InstallModule(&mutator, picture);
+        LoadInstalled();
+    }
+
+    /// The example module, with damage when there is a mutator: to a picture or else to its files.
+    void InstallModule(Mutator* mutator, bool picture) {
         if (Scenes::ActiveName() != KM_SceneNames::TITLE) OpenTitle();
         Files::Remove(m_Data + "/" + std::string("Mods"));
-        const int damaged = mutator.Range(0, Count(m_Originals.module));
+        if (!mutator) {
+            for (const auto& [file, text] : m_Originals.module) Files::Write(m_Data + "/" + kModule + file, text);
+            for (const char* place : kPictures) Files::Write(m_Data + "/" + kModule + place, m_Originals.picture);
+            return;
+        }
+        const int damaged = mutator->Range(0, Count(m_Originals.module));
         for (int i = 0; i < Count(m_Originals.module); ++i) {
             const auto& [file, text] = m_Originals.module[i];
-            const bool isDamaged = !picture && (i == damaged || mutator.Range(0, 8) == 0);
-            Files::Write(m_Data + "/" + kModule + file, isDamaged ? mutator.Text(text) : text);
+            const bool isDamaged = !picture && (i == damaged || mutator->Range(0, 8) == 0);
+            Files::Write(m_Data + "/" + kModule + file, isDamaged ? mutator->Text(text) : text);
         }
         for (const char* place : kPictures) {
-            const bool isDamaged = picture && mutator.Range(0, 3) == 0;
+            const bool isDamaged = picture && mutator->Range(0, 3) == 0;
             Files::Write(m_Data + "/" + kModule + place,
-                         isDamaged ? mutator.Png(m_Originals.picture) : m_Originals.picture);
+                         isDamaged ? mutator->Png(m_Originals.picture) : m_Originals.picture);
         }
+    }
 
+    void LoadInstalled() {
         const Ref<KM_MainMenu> menu = KM_MainMenu::Instance();
         menu->eventModManager->ClearDatabases();
         menu->eventModManager->ImportModulesFromModsFolder();
@@ -251,7 +316,7 @@ private:
             faults.push_back("a file was written outside the data folder: " + stray);
         for (const std::string& stray : Strays(m_Sandbox)) Files::Remove(m_Sandbox + "/" + stray);
         for (const std::string& fault : faults) m_Faults.push_back(fmt::format("mutation {}: {}", index, fault));
-        return complaints + Count(Log::TakeWarnings());
+        return complaints + std::exchange(m_Complaints, 0) + Count(Log::TakeWarnings());
     }
 
     const DriveOptions& m_Options;
@@ -261,6 +326,7 @@ private:
     Originals m_Originals;
     std::vector<std::string> m_Faults;
     bool m_IsStoreDamaged = false;
+    int m_Complaints = 0;  ///< Complaints that a case has taken already.
 };
 
 Json RunMutations(const DriveOptions& options) {

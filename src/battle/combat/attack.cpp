@@ -118,8 +118,8 @@ void ProjectileLauncher::DescribeProjectile(Fields& fields) {
 void ProjectileLauncher::Launch(const KM_SO_Attack& attack, Combatant& attacker, KM_IDamageable& target,
                                 const Vec3& from) {
     KM_ProjectileManager& manager = *KM_ProjectileManager::Instance();
+    // A module's squad that lacks either is named once, when its module loads, and not at every shot.
     if (!projectilePrefab || !projectileMotion) {
-        Log::Warning("The attack of {} has no projectile or no motion: using the default", attacker.Name());
         if (!projectilePrefab) projectilePrefab = manager.DefaultProjectile();
         if (!projectileMotion) projectileMotion = &Assets::Get<KM_SO_AttackMotion>(kDefaultMotion);
     }

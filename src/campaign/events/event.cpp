@@ -1,5 +1,7 @@
 #include "campaign/events/event.h"
 
+#include <set>
+
 #include <algorithm>
 
 std::string KM_Event::EventChoice::GetRandomOutcomeEventID(int randomSeed) const {
@@ -117,4 +119,34 @@ void KM_Event::ChangeTargetEventID(const std::string& oldTargetEventID, const st
             if (outcome.targetEventId == oldID) outcome.targetEventId = newTargetEventID;
         }
     }
+}
+
+bool KM_Event::CanBeLeft(const std::function<const KM_Event*(const std::string&)>& find) const {
+    std::vector<const KM_Event*> waiting = {this};
+    std::set<const KM_Event*> seen = {this};
+    // True when the id leads out: to no passage, or to one not yet looked at (which is then queued).
+    const auto leadsOut = [&](const std::string& id) {
+        const KM_Event* next = id.empty() ? nullptr : find(id);
+        if (!next) return true;
+        if (seen.insert(next).second) waiting.push_back(next);
+        return false;
+    };
+    while (!waiting.empty()) {
+        const KM_Event& passage = *waiting.back();
+        waiting.pop_back();
+        // A shop passage always shows continue; one with nothing to choose ends with it.
+        if (passage.shop || (passage.eventChoices.empty() && !passage.battle)) return true;
+        if (passage.battle && (leadsOut(passage.battle->_winID) || leadsOut(passage.battle->_loseID))) return true;
+        for (const EventChoice& choice : passage.eventChoices) {
+            bool isWeighed = false;
+            for (const TargetEvent& outcome : choice.targetEvents) {
+                if (outcome.chance <= 0) continue;
+                isWeighed = true;
+                if (leadsOut(outcome.targetEventId)) return true;
+            }
+            // Without any weight the draw gives no passage.
+            if (!isWeighed) return true;
+        }
+    }
+    return false;
 }

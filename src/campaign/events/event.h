@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "campaign/scenarios/biome.h"
@@ -54,6 +55,10 @@ struct KM_Event {
         std::string portraitID;
         PortraitType portraitType = PortraitType::STATIC;
     };
+
+    /// Whether some way through choices, battle results or a shop reaches the end of the event, with `find` giving the
+    /// passage of an id (null for none: the window then shows a blank passage, which ends it).
+    bool CanBeLeft(const std::function<const KM_Event*(const std::string&)>& find) const;
 
     /// Takes over everything but the id, the title and the text; the choices are renamed after this passage.
     void CopyEvent(const KM_Event& source);

@@ -148,7 +148,11 @@ void KM_EventUI::UpdateChoices() {
         std::ranges::any_of(choiceButtonList, [](const auto& choice) { return choice->button->Interactable(); });
     const bool hasShop = m_CurrentEvent->shop.has_value();
     const bool hasBattle = m_CurrentEvent->battle && !hasShop;
-    ShowControlButtons(hasShop || (!hasBattle && !canChoose), hasBattle, hasShop);
+    // A passage that no way leads out of would hold the run for ever; continue ends its event, as beside a shop.
+    const bool isDeadEnd = !_isEditor && !m_CurrentEvent->CanBeLeft([](const std::string& id) {
+        return EvenDataManager::Instance()->GetEventWithIDFromPool_All(id).get();
+    });
+    ShowControlButtons(hasShop || isDeadEnd || (!hasBattle && !canChoose), hasBattle, hasShop);
 
     // One chain through choices and controls, so that a pad can reach the shop or battle below the choices.
     std::vector<Ref<Button>> buttons;

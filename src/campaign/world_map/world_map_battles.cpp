@@ -81,10 +81,9 @@ std::vector<KM_SO_RelicData*> KM_WorldMap::GetAllEnemyRelicForCurrentBattle(
         if (entry.RelicData()) ids.insert(ids.end(), std::max(entry.RelicCount(), 0), entry.RelicData()->RelicID());
     Relics relics;
     for (const std::string& id : ids) {
-        if (KM_SO_RelicData* relic = relicDatabase->GetRelicDataByID_Enemy(id))
-            relics.push_back(relic);
-        else  // the scouting window groups relics by id and cannot hold an empty one
-            Log::Warning("There is no enemy relic \"{}\"", id);
+        // Skipped, as the scouting window groups relics by id and cannot hold an empty one; an id that names no
+        // enemy relic is named once, when its module loads, and not at every battle.
+        if (KM_SO_RelicData* relic = relicDatabase->GetRelicDataByID_Enemy(id)) relics.push_back(relic);
     }
     return relics;
 }

@@ -95,7 +95,7 @@ Routine KM_EventModManager::LoadFolderModules(std::vector<KM_SO_Module*> modules
 
 void KM_EventModManager::LoadModule(KM_SO_Module& module, const Wanted& wanted, bool isBuiltIn) {
     KM_JSONManager& reader = *jsonManager;
-    reader.InitImport(module.modName);
+    reader.InitImport(module);
     if (!module.dialogAsset.empty()) reader.LoadDialogFile_Base(module.dialogAsset, module.modName);
     if (wanted.scenarios && !module.scenarioAsset.empty())
         reader.LoadScenarioFile_Base(module.scenarioAsset, wanted.isEditor);

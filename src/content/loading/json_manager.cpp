@@ -43,6 +43,24 @@ std::string KindsOfFile() {
     return Join(keys, ", ") + " or " + last;
 }
 
+/// A file of the module that the modder may have meant instead of json/<entry>.json; empty when there is none.
+std::string LookAlike(const std::string& moduleFolder, const std::string& entry) {
+    const std::string folder = moduleFolder + "/" + Layout::json_folderPath;
+    const std::string wanted = ToLower(entry + ".json");
+    if (ToLower(entry).ends_with(".json") && Files::Exists(folder + "/" + entry))
+        return fmt::format("; {} is there, but the list names files without \".json\"", entry);
+    for (const std::string& name : Files::ListFiles(folder)) {
+        if (ToLower(name) == wanted && name != entry + ".json")
+            return fmt::format("; {} is there, its name in other letter case", name);
+    }
+    for (const std::string& path : Files::ListTree(moduleFolder, ".json")) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        if (ToLower(name) == wanted && !path.starts_with(std::string(Layout::json_folderPath) + "/"))
+            return fmt::format("; there is {} in the module, but the game reads files only from json/", path);
+    }
+    return {};
+}
+
 constexpr int kCoverSide = 512;
 
 /// Stretched over a square of that side, each pixel blended from the four nearest of the picture.
@@ -102,7 +120,20 @@ void KM_JSONManager::Describe(Fields& fields) {
 
 void KM_JSONManager::InitImport(const std::string& moduleName) {
     loadedEventIDList.clear();
+    m_PassagesRead.erase(moduleName);
+    m_BrokenFiles.erase(moduleName);
     m_ModuleName = moduleName;
+    m_ListedNames.clear();
+}
+
+void KM_JSONManager::InitImport(const KM_SO_Module& module) {
+    InitImport(module.modName);
+    m_ListedNames = module.readFrom;
+}
+
+std::string KM_JSONManager::ListedName(const char* fileName) const {
+    const auto listed = m_ListedNames.find(fileName);
+    return listed == m_ListedNames.end() ? fileName : listed->second;
 }
 
 void KM_JSONManager::ClearContentJsonNode() {
@@ -115,23 +146,35 @@ void KM_JSONManager::Complain(const std::string& entry, const std::string& probl
 }
 
 void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
-    const ContentHoldings holdings{relicDatabase,  utilityCardDatabase, spellDatabase,        squadDatabase,
-                                   imageDatabase,  cardEffectsDatabase, mapConfigurations,    bossDatabase,
-                                   battleDatabase, commanderDatabase,   &contentJsonNodeList, &m_Refused};
+    ContentHoldings holdings{relicDatabase,  utilityCardDatabase, spellDatabase,        squadDatabase,
+                             imageDatabase,  cardEffectsDatabase, mapConfigurations,    bossDatabase,
+                             battleDatabase, commanderDatabase,   &contentJsonNodeList, &m_Refused};
+    for (const KM_SO_Module* loaded : moduleDatabase->loadedModuleList) {
+        if (loaded->mod_folderPath.empty()) holdings.builtIns.push_back(loaded);
+    }
+    holdings.moduleFolder = module.mod_folderPath;
+    holdings.passagesRead = &m_PassagesRead[module.modName];
+    holdings.lostFiles = module.lostFiles;
+    holdings.lostFiles.insert(m_BrokenFiles[module.modName].begin(), m_BrokenFiles[module.modName].end());
     m_ModuleName = module.modName;
-    const ModuleChecker checker(holdings,
-                                [this](const std::string& file, const std::string& entry, const std::string& problem) {
-                                    m_FileName = file;
-                                    Complain(entry, problem);
-                                });
+    const ModuleChecker checker(
+        holdings,
+        [this](const std::string& file, const std::string& entry, const std::string& problem) {
+            m_FileName = file;
+            Complain(entry, problem);
+        },
+        [this](const std::string& file, const std::string& entry, const std::string& news) {
+            Log::Note("module {}, {}, {}: {}", m_ModuleName, file, entry, news);
+        });
     checker.Check(module);
 }
 
 Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
-    m_FileName = fileName;
+    m_FileName = ListedName(fileName);
     std::string problem = "it has no \"data\" object";
     std::optional<Json> document = Json::Parse(text, &problem);
     if (document && (*document)["data"].IsObject()) return std::move(*document);
+    m_BrokenFiles[m_ModuleName].insert(fileName);
     Complain({}, problem);
     return {};
 }
@@ -172,7 +215,8 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
         // A listed relic file that is missing is named, not made: only the card files are made where they are listed.
         const bool makesMissing =
             isAbsent || (IsSuppliedWhenAbsent(file) && file.text != &KM_SO_Module::relic_data_Asset);
-        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey], makesMissing);
+        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey], makesMissing,
+                        !isAbsent);
     }
     if (completed)
         module->mod_data =
@@ -187,23 +231,46 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
 }
 
 void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries,
-                                     bool makesMissing) {
+                                     bool makesMissing, bool isListed) {
     if (!entries.IsNull() && !entries.IsArray())
         return Complain(file.descriptorKey, entries.Dump().substr(0, 40) + " is not a list of file names");
+    std::string lastRead;
+    bool isLost = isListed && !entries.Items().empty();
     for (const Json& entry : entries.Items()) {
         if (!Files::IsPlainName(entry.AsString())) {
             Complain(file.descriptorKey, entry.Dump() + " is not a plain file name");
             continue;
         }
-        const std::string path =
-            fmt::format("{}/{}/{}.json", module.mod_folderPath, Layout::json_folderPath, entry.AsString());
-        if (makesMissing && !Files::Exists(path)) KM_EditorUtility::SaveTextFile_Mod(path, file.emptyText);
-        if (std::optional<std::string> text = Files::Read(path)) {
-            module.*file.text = std::move(*text);
-        } else {
-            Complain(file.descriptorKey, "cannot read " + entry.AsString() + ".json");
+        const std::string name = entry.AsString() + ".json";
+        const std::string path = fmt::format("{}/{}/{}", module.mod_folderPath, Layout::json_folderPath, name);
+        const bool isMissing = !Files::Exists(path);
+        std::string lookAlike = isMissing ? LookAlike(module.mod_folderPath, entry.AsString()) : "";
+        // The template is written where the list says, as the card files always were; the line says so.
+        if (makesMissing && isMissing) KM_EditorUtility::SaveTextFile_Mod(path, file.emptyText);
+        std::optional<std::string> text = Files::Read(path);
+        // Written empty at an earlier launch, it is read in silence, though the modder's file is elsewhere.
+        const bool isLeftEmpty =
+            makesMissing && !isMissing && text && Json::Parse(*text) == Json::Parse(file.emptyText);
+        const bool isEmptyInstead =
+            isListed && isLeftEmpty && !(lookAlike = LookAlike(module.mod_folderPath, entry.AsString())).empty();
+        if (isEmptyInstead) {
+            Complain(file.descriptorKey, fmt::format("{} is empty{}", name, lookAlike));
+        } else if (text && isMissing && isListed) {
+            Complain(file.descriptorKey,
+                     fmt::format("{} was not there, so the game wrote an empty one and read that{}", name, lookAlike));
+        } else if (!text) {
+            Complain(file.descriptorKey, "cannot read " + name + lookAlike);
         }
+        if (!text) continue;
+        module.*file.text = std::move(*text);
+        module.readFrom[file.standardName] = lastRead = name;
+        isLost = isListed && (isMissing || isEmptyInstead);
     }
+    if (isLost) module.lostFiles.insert(file.standardName);
+    if (Count(entries.Items()) > 1 && !lastRead.empty())
+        Complain(file.descriptorKey,
+                 fmt::format("lists {} files; they are read in turn, and the last read, {}, replaces the others",
+                             Count(entries.Items()), lastRead));
 }
 
 void KM_JSONManager::LoadDialogFile_Base(const std::string& text, const std::string& moduleName) {

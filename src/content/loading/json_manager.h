@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "campaign/events/event.h"
@@ -44,6 +45,8 @@ public:
     // Whole files, given as their text.
     /// Call before each module.
     void InitImport(const std::string& moduleName = {});
+    /// Also names the module's files as its descriptor lists them.
+    void InitImport(const KM_SO_Module& module);
     /// Forgets the event files of earlier modules, in which later ones look up passages.
     void ClearContentJsonNode();
     /// The event files read since the last clear, in reading order.
@@ -104,9 +107,13 @@ public:
 private:
     /// The file's whole document, or null after a complaint. Later complaints name this file.
     Json OpenFile(const std::string& text, const char* fileName);
+    /// The name under which the current module lists the file of that standard name.
+    std::string ListedName(const char* fileName) const;
     void Complain(const std::string& entry, const std::string& problem) const;
-    /// With `makesMissing`, a listed file that does not exist is made from the empty template.
-    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries, bool makesMissing);
+    /// With `makesMissing`, a listed file that does not exist is made from the empty template. A list that the
+    /// descriptor did not have (`isListed` false) names the standard file, which is made in silence.
+    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries, bool makesMissing,
+                         bool isListed);
 
     void LoadEventFile_Base(const std::string& text);
     void LoadTitleFile_Base(const std::string& text);
@@ -147,9 +154,15 @@ private:
     /// "card/", "relic/" or "passage/" and the id of each entry refused since the last clear, already named.
     std::set<std::string> m_Refused;
     std::set<std::string> loadedEventIDList;
+    /// By module: the passages built from its own or an earlier module's files during its import.
+    std::map<std::string, std::set<std::string>> m_PassagesRead;
+    /// By module: the standard names of its files that could not be parsed in this load.
+    std::map<std::string, std::set<std::string>> m_BrokenFiles;
     /// Passages at the end of a chain too long to follow in one go.
     std::vector<std::string> m_PostponedEvents;
     int m_EventDepth = 0;
     std::string m_ModuleName;
     std::string m_FileName;
+    /// The listed names of the current module's files, by their standard names.
+    std::map<std::string, std::string> m_ListedNames;
 };

@@ -82,7 +82,7 @@ void KM_JSONManager::LoadEventFile_Base(const std::string& text) {
 
 void KM_JSONManager::LoadTitleFile_Base(const std::string& text) {
     const Json document = OpenFile(text, KM_FileDirectoryManager::json_TitlePath);
-    m_FileName = KM_FileDirectoryManager::json_ContentPath;
+    m_FileName = ListedName(KM_FileDirectoryManager::json_ContentPath);
     for (const StarterList& list : kStarterLists) LoadEvent(document["data"][list.key], list.type);
 }
 
@@ -128,7 +128,10 @@ bool KM_JSONManager::ResolveEvent(const std::string& eventId) {
     loadedEventIDList.insert(eventId);
     if (!node) return false;
     ++m_EventDepth;
-    if (std::shared_ptr<KM_Event> event = LoadEventNode(eventId, *node)) Pool().AddEventPassage(std::move(event));
+    if (std::shared_ptr<KM_Event> event = LoadEventNode(eventId, *node)) {
+        m_PassagesRead[m_ModuleName].insert(eventId);
+        Pool().AddEventPassage(std::move(event));
+    }
     --m_EventDepth;
     return true;
 }

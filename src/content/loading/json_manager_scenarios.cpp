@@ -3,6 +3,7 @@
 #include "content/loading/json_manager.h"
 #include "content/loading/module_entry.h"
 #include "content/modules/file_directory_manager.h"
+#include "engine/data/strings.h"
 
 namespace {
 
@@ -82,13 +83,20 @@ std::shared_ptr<KM_Scenario> KM_JSONManager::LoadScenarioNode(const std::string&
 std::string KM_JSONManager::FindScenarioFault(const KM_Scenario& scenario) const {
     mapConfigurations->AddPresetMapNodeConfigsToConfigList();
     if (!mapConfigurations->CheckIfSameIdExist(scenario.config_id))
-        return "there is no map configuration \"" + scenario.config_id + "\"";
-    if (scenario.sectorDataList.empty()) return "it has no sector";
-    for (const KM_Scenario::KM_SectorData& sector : scenario.sectorDataList) {
-        if (sector.biomeList.empty() || sector.bossID.empty() || sector.bossEventIds.empty() ||
-            sector.eliteEventIds.empty()) {
-            return "the sector \"" + sector.sectorDataID + "\" needs a biome, a boss, and boss and elite passages";
-        }
+        return "\"configID\" names no map configuration \"" + scenario.config_id + "\", so the scenario is left out";
+    if (scenario.sectorDataList.empty()) return "it has no \"sector_data\", so the scenario is left out";
+    for (int i = 0; i < Count(scenario.sectorDataList); ++i) {
+        const KM_Scenario::KM_SectorData& sector = scenario.sectorDataList[i];
+        std::vector<std::string> missing;
+        if (sector.biomeList.empty()) missing.emplace_back("\"biome\"");
+        if (sector.bossID.empty()) missing.emplace_back("\"bossID\"");
+        if (sector.eliteEventIds.empty()) missing.emplace_back("\"elite_event\"");
+        if (sector.bossEventIds.empty()) missing.emplace_back("\"boss_event\"");
+        if (missing.empty()) continue;
+        const std::string last = missing.back();
+        missing.pop_back();
+        return fmt::format("\"sector_data[{}]\" has no {}{}, which every sector needs, so the scenario is left out",
+                           i + 1, Join(missing, ", "), missing.empty() ? last : " or " + last);
     }
     return {};
 }

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "battle/combat/attack.h"
 #include "battle/flow/battle_data.h"
 #include "battle/flow/boss.h"
@@ -15,11 +17,15 @@
 #include "campaign/nodes/map_node_configuration_data.h"
 #include "campaign/nodes/map_node_configuration_database.h"
 #include "campaign/scenarios/biome.h"
+#include "cards/data/card_data.h"
+#include "cards/data/card_database.h"
 #include "cards/data/card_effects_database.h"
 #include "cards/data/squad_database.h"
+#include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
 #include "content/images/image_database.h"
 #include "content/loading/starter_lists.h"
+#include "content/modules/file_directory_manager.h"
 #include "content/modules/module.h"
 #include "content/modules/module_files.h"
 #include "core/shell/languages.h"
@@ -27,9 +33,12 @@
 #include "engine/data/enums.h"
 #include "engine/data/numbers.h"
 #include "engine/data/strings.h"
+#include "engine/platform/files.h"
 #include "progression/commanders/commander_database.h"
 
 namespace {
+
+using Layout = KM_FileDirectoryManager;
 
 /// The game's holdings, and the top-level entry that the value stands in.
 struct Context {
@@ -44,6 +53,8 @@ struct Rule {
     bool (*holds)(const Context&, const std::string&) = nullptr;
     Style style = Style::Id;
     std::string (*problem)(const Context&, const Json&) = nullptr;
+    /// Where the module keeps pictures of this kind, for ids that name one.
+    const char* pictures = nullptr;
 };
 
 /// A path of keys from the entry: "a.b" goes into objects, "a[]" through each item of a list, "{}" takes the keys.
@@ -65,15 +76,35 @@ struct FileRules {
     std::vector<Field> fields;
     const Rule* entryName = nullptr;
     /// Entries that this load left out, and that so cannot matter, are not looked at.
-    bool (*isLoaded)(const std::string& id) = nullptr;
+    bool (*isLoaded)(const ContentHoldings& game, const std::string& id) = nullptr;
 };
+
+/// A picture that is there but not read, as its extension is not ".png" in lower case: ": images/... is there, ...".
+std::string UnreadPicture(const Context& c, const char* folder, const std::string& id) {
+    if (!folder || c.game.moduleFolder.empty()) return {};
+    for (const std::string& name : Files::ListFiles(c.game.moduleFolder + "/" + folder)) {
+        if (name.size() == id.size() + 4 && name.starts_with(id + ".") && ToLower(name.substr(id.size())) == ".png" &&
+            !name.ends_with(".png")) {
+            return fmt::format(
+                ": {}/{} is there, but only pictures whose names end in \".png\", in lower case, are read", folder,
+                name);
+        }
+    }
+    return {};
+}
 
 /// A refused entry has been named once already; what names it need not say so again.
 bool WasRefused(const Context& c, const char* kind, const std::string& id) {
     return c.game.refused->contains(kind + id);
 }
 
-bool HasModuleText(const std::string& key) {
+/// The line that named a lost file stands for every id it would have held.
+bool IsLost(const Context& c, const char* fileName) {
+    return c.game.lostFiles.contains(fileName);
+}
+
+bool HasModuleText(const Context& c, const std::string& key) {
+    if (IsLost(c, Layout::json_DialogPath)) return true;
     for (const KM_Localizer::TextContentGroup& group : KM_Localizer::textContentNodeGroupList()) {
         if (group.textContentNodeGroup["data"].Has(key)) return true;
     }
@@ -81,11 +112,15 @@ bool HasModuleText(const std::string& key) {
 }
 
 bool IsDefinedPassage(const Context& c, const std::string& id) {
+    if (IsLost(c, Layout::json_ContentPath)) return true;
     return std::ranges::any_of(*c.game.eventDocuments, [&](const Json& document) { return document["data"].Has(id); });
 }
 
 bool HasCard(const Context& c, KM_CardType type, const std::string& id) {
     if (WasRefused(c, "card/", id)) return true;
+    if (type == KM_CardType::SQUAD && IsLost(c, Layout::json_SquadDataPath)) return true;
+    if (type == KM_CardType::SPELL && IsLost(c, Layout::json_SpellDataPath)) return true;
+    if (type == KM_CardType::UTILITY && IsLost(c, Layout::json_UtilityDataPath)) return true;
     switch (type) {
         case KM_CardType::SQUAD: return c.game.squads->GetCardDataById(id) != nullptr;
         case KM_CardType::SPELL: return c.game.spells->GetCardDataById(id) != nullptr;
@@ -95,7 +130,8 @@ bool HasCard(const Context& c, KM_CardType type, const std::string& id) {
 }
 
 bool HasPlayerRelic(const Context& c, const std::string& id) {
-    return WasRefused(c, "relic/", id) || c.game.relics->GetRelicDataByID_Player(id) != nullptr;
+    return WasRefused(c, "relic/", id) || IsLost(c, Layout::json_RelicDataPath) ||
+           c.game.relics->GetRelicDataByID_Player(id) != nullptr;
 }
 
 const char* CardKindName(KM_CardType type) {
@@ -135,12 +171,12 @@ std::string RequirementProblem(const Context& c, const Json& value) {
     return fmt::format("holds the tag \"{}\", whose number cannot be read", text);
 }
 
-std::string TextReferenceProblem(const Context& /*c*/, const Json& value) {
+std::string TextReferenceProblem(const Context& c, const Json& value) {
     const std::string& type = value["type"].AsString();
     const std::string& key = value["key"].AsString();
     if (key.empty()) return {};
     if (type == KM_TextContentIdentifier::MOD) {
-        return HasModuleText(key) ? "" : fmt::format("names no module text \"{}\"", key);
+        return HasModuleText(c, key) ? "" : fmt::format("names no module text \"{}\"", key);
     }
     if (type == KM_TextContentIdentifier::TERM) {
         return KM_Localizer::FindTranslation_Term(key) ? "" : fmt::format("names no game text \"{}\"", key);
@@ -195,10 +231,21 @@ std::string EnemyRelicSectorProblem(const Context& c, const Json& value) {
 /// Only starters and what they lead to are loaded for a run.
 std::string LoadedPassageProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
-    if (id.empty() || WasRefused(c, "passage/", id) || EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id))
+    if (id.empty() || WasRefused(c, "passage/", id) || IsLost(c, Layout::json_ContentPath) ||
+        EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id))
         return {};
     if (IsDefinedPassage(c, id)) return fmt::format("names \"{}\", a passage that no starter leads to", id);
     return fmt::format("names no passage \"{}\"", id);
+}
+
+/// A run that reaches a passage with no way out can only leave it by the continue button that the window adds.
+std::string WayOutProblem(const Context& /*c*/, const Json& value) {
+    const std::shared_ptr<KM_Event> passage = EvenDataManager::Instance()->GetEventWithIDFromPool_All(value.AsString());
+    const auto find = [](const std::string& id) {
+        return EvenDataManager::Instance()->GetEventWithIDFromPool_All(id).get();
+    };
+    if (!passage || passage->CanBeLeft(find)) return {};
+    return "no choice leads out of it to the end of the event, so the game shows continue there, which ends it";
 }
 
 /// The event window shows an animation only for an "anim" portrait; a "static" one needs a still picture.
@@ -207,7 +254,8 @@ std::string PortraitProblem(const Context& c, const Json& value) {
     const Json& type = c.entry["portrait"]["type"];
     if (type.IsNull()) return fmt::format("is \"{}\", but \"portrait\" has no \"type\", static or anim", id);
     if (id == KM_Event::Portrait::CURRENT_COMMANDER || c.game.images->GetPortraitSpriteByID(id)) return {};
-    if (!c.game.images->GetSkeletonDataByID(id)) return fmt::format("names no portrait \"{}\"", id);
+    if (!c.game.images->GetSkeletonDataByID(id))
+        return fmt::format("names no portrait \"{}\"{}", id, UnreadPicture(c, Layout::image_charaPortraitPath, id));
     if (type.AsString() != "static") return {};
     return fmt::format("names the animation \"{}\", which a \"static\" portrait cannot show", id);
 }
@@ -264,17 +312,20 @@ const Rule kLeftArm{"left arm", [](const Context& c, const std::string& id) {
 const Rule kRightArm{"right arm", [](const Context& c, const std::string& id) {
                          return c.game.images->GetArmRightSpriteByID(id) != nullptr;
                      }};
-const Rule kCardIcon{"card icon", [](const Context& c, const std::string& id) {
-                         return c.game.images->GetCardSpriteByID(id) != nullptr;
-                     }};
-const Rule kRelicIcon{"relic icon", [](const Context& c, const std::string& id) {
-                          return c.game.images->GetRelicSpriteByID(id) != nullptr;
-                      }};
+const Rule kCardIcon{
+    "card icon",
+    [](const Context& c, const std::string& id) { return c.game.images->GetCardSpriteByID(id) != nullptr; },
+    Rule::Style::Id, nullptr, Layout::image_cardIconPath};
+const Rule kRelicIcon{
+    "relic icon",
+    [](const Context& c, const std::string& id) { return c.game.images->GetRelicSpriteByID(id) != nullptr; },
+    Rule::Style::Id, nullptr, Layout::image_relicIconPath};
 const Rule kPortrait{"portrait", nullptr, Rule::Style::Id, PortraitProblem};
-const Rule kBackground{"event background", [](const Context& c, const std::string& id) {
-                           return c.game.images->GetEventSpriteByID(id) != nullptr;
-                       }};
-const Rule kModuleText{"module text", [](const Context&, const std::string& key) { return HasModuleText(key); }};
+const Rule kBackground{
+    "event background",
+    [](const Context& c, const std::string& id) { return c.game.images->GetEventSpriteByID(id) != nullptr; },
+    Rule::Style::Id, nullptr, Layout::image_eventBGPath};
+const Rule kModuleText{"module text", [](const Context& c, const std::string& key) { return HasModuleText(c, key); }};
 const Rule kTextReference{"text", nullptr, Rule::Style::Id, TextReferenceProblem};
 const Rule kLanguage{
     "language", [](const Context&, const std::string& code) { return !KM_Languages::GetLanguageName(code).empty(); }};
@@ -291,7 +342,8 @@ const Rule kSpellCard{"spell card",
 const Rule kUtilityCard{"utility card",
                         [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::UTILITY, id); }};
 const Rule kEnemyRelic{"enemy relic", [](const Context& c, const std::string& id) {
-                           return WasRefused(c, "relic/", id) || c.game.relics->GetRelicDataByID_Enemy(id) != nullptr;
+                           return WasRefused(c, "relic/", id) || IsLost(c, Layout::json_RelicDataPath) ||
+                                  c.game.relics->GetRelicDataByID_Enemy(id) != nullptr;
                        }};
 const Rule kBoss{"boss",
                  [](const Context& c, const std::string& id) { return c.game.bosses->GetBossDataByID(id) != nullptr; }};
@@ -301,6 +353,31 @@ const Rule kBattle{"battle", [](const Context& c, const std::string& id) {
 const Rule kBiome{"biome", [](const Context&, const std::string& id) {
                       return id == KM_Biome::GetIDByBiome(KM_Biome::GetBiomeByID(id));
                   }};
+const Rule kWayOut{"way out", nullptr, Rule::Style::Id, WayOutProblem};
+const Rule kEnglish{"English text", nullptr, Rule::Style::Id, [](const Context& c, const Json&) -> std::string {
+                        // English stands in for every language that a text lacks.
+                        if (!c.entry.IsObject() || !c.entry["en"].AsString().empty()) return {};
+                        return "has no English (\"en\"), so it shows empty in English and in each language it lacks";
+                    }};
+const Rule kEnemyRelicEntry{"enemy relic", nullptr, Rule::Style::Id,
+                            [](const Context&, const Json& value) -> std::string {
+                                if (!value["relicID"].AsString().empty()) return {};
+                                return "has no \"relicID\", so it gives the enemy nothing";
+                            }};
+/// A ranged attack without its projectile flies the battle's default one.
+const Rule kRangedAttack{"projectile", nullptr, Rule::Style::Id, [](const Context& c, const Json&) -> std::string {
+                             if (c.entry["attack_type"].AsString() != "RANGED") return {};
+                             std::vector<std::string> missing;
+                             for (const char* key : {"projectile_prefab", "projectile_motion"}) {
+                                 if (c.entry[key].AsString().empty()) missing.push_back(fmt::format("\"{}\"", key));
+                             }
+                             if (missing.empty()) return {};
+                             return fmt::format("is RANGED but has no {}, so it shoots with the default {}",
+                                                Join(missing, " or "),
+                                                missing.size() == 2                     ? "projectile and motion"
+                                                : missing[0] == "\"projectile_prefab\"" ? "projectile"
+                                                                                        : "motion");
+                         }};
 const Rule kLoadedPassage{"passage", nullptr, Rule::Style::Id, LoadedPassageProblem};
 const Rule kPassage{"passage", IsDefinedPassage};
 const Rule kStarterList{"list of starters", [](const Context&, const std::string& key) {
@@ -364,8 +441,8 @@ const std::vector<FileRules>& AllRules() {
           {"command", &kCommand, kList},
           {"choice[].dialog", &kTextReference, kReference},
           {"choice[].require", &kRequirement, kList}},
-         nullptr,
-         [](const std::string& id) { return EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id); }},
+         &kWayOut,
+         [](const ContentHoldings& game, const std::string& id) { return game.passagesRead->contains(id); }},
         {&KM_SO_Module::scenarioAsset,
          {},
          {{"title", &kTextReference, kReference},
@@ -381,9 +458,10 @@ const std::vector<FileRules>& AllRules() {
           {"sector_data[].custom_event[].target_event_id", &kLoadedPassage},
           {"sector_data[].custom_event[].target_commanders", &kCommander, kList},
           {"enemy_relic[].sector", &kEnemyRelicSector},
+          {"enemy_relic[].relic_data[]", &kEnemyRelicEntry, kObject},
           {"enemy_relic[].relic_data[].relicID", &kEnemyRelic}}},
         {&KM_SO_Module::event_title_Asset, {}, {{"", &kPassage, kList}}, &kStarterList},
-        {&KM_SO_Module::dialogAsset, {}, {{"{}", &kLanguage}}},
+        {&KM_SO_Module::dialogAsset, {}, {{"{}", &kLanguage}}, &kEnglish},
         {&KM_SO_Module::relic_data_Asset,
          {},
          {{"name", &kModuleText},
@@ -411,7 +489,8 @@ const std::vector<FileRules>& AllRules() {
                                  {"attack_targeting", &kAttackTargeting},
                                  {"head", &kHead},
                                  {"arm_sprite_left", &kLeftArm},
-                                 {"arm_sprite_right", &kRightArm}})},
+                                 {"arm_sprite_right", &kRightArm}}),
+         &kRangedAttack},
     };
     return rules;
 }
@@ -481,7 +560,105 @@ std::string ProblemOf(const Rule& rule, const Context& context, const Json& valu
     const std::string& text = value.AsString();
     if (text.empty() || rule.holds(context, text)) return {};
     if (rule.style == Rule::Style::Choice) return fmt::format("is \"{}\", not {}", text, rule.what);
-    return fmt::format("names no {} \"{}\"", rule.what, text);
+    return fmt::format("names no {} \"{}\"{}", rule.what, text, UnreadPicture(context, rule.pictures, text));
+}
+
+/// A key of an object in a file, where it stands.
+struct KeyAt {
+    std::string parent;  ///< The keys down to its object, joined by ".": "data", "data.player_squad".
+    std::string key;     ///< As written, escapes and all.
+    int line;
+};
+
+/// Every key of every object in the text, in file order. The parser keeps one value of a repeated key; this sees all.
+std::vector<KeyAt> KeysOf(std::string_view text) {
+    struct Open {
+        bool isObject;
+        std::string path;
+        bool expectsKey;
+    };
+    std::vector<KeyAt> keys;
+    std::vector<Open> open;
+    std::string lastKey;
+    int line = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c == '"') {
+            const size_t start = i + 1;
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;
+            }
+            if (!open.empty() && open.back().isObject && open.back().expectsKey) {
+                open.back().expectsKey = false;
+                lastKey = std::string(text.substr(start, i - start));
+                keys.push_back({open.back().path, lastKey, line});
+            }
+        } else if (c == '{' || c == '[') {
+            std::string path;
+            if (!open.empty() && !open.back().isObject) path = open.back().path + "[]";
+            if (!open.empty() && open.back().isObject)
+                path = open.back().path.empty() ? lastKey : open.back().path + "." + lastKey;
+            open.push_back({c == '{', std::move(path), c == '{'});
+        } else if ((c == '}' || c == ']') && !open.empty()) {
+            open.pop_back();
+        } else if (c == ',' && !open.empty() && open.back().isObject) {
+            open.back().expectsKey = true;
+        }
+    }
+    return keys;
+}
+
+std::string Lines(const std::vector<int>& lines) {
+    std::vector<std::string> numbers;
+    for (const int line : lines) numbers.push_back(std::to_string(line));
+    const std::string last = numbers.back();
+    numbers.pop_back();
+    return Join(numbers, ", ") + " and " + last;
+}
+
+/// What a kind of file holds, as the game names its own of that kind.
+const char* OwnKindName(std::string KM_SO_Module::*text) {
+    if (text == &KM_SO_Module::event_content_Asset) return "passage";
+    if (text == &KM_SO_Module::scenarioAsset) return "scenario";
+    if (text == &KM_SO_Module::dialogAsset) return "text";
+    if (text == &KM_SO_Module::relic_data_Asset) return "relic";
+    if (text == &KM_SO_Module::utility_data_Asset) return "utility card";
+    if (text == &KM_SO_Module::spell_data_Asset) return "spell card";
+    if (text == &KM_SO_Module::squad_data_Asset) return "squad card";
+    return nullptr;
+}
+
+/// The ids of the entries of that kind that the game itself, or a module that ships with it, has.
+std::set<std::string> GameOwnIds(const ContentHoldings& game, std::string KM_SO_Module::*text) {
+    std::set<std::string> ids;
+    const auto addCards = [&](const KM_SO_CardDatabase* cards) {
+        for (const KM_SO_CardData* card : cards->cardListDatabase) {
+            if (card) ids.insert(card->CardID());
+        }
+    };
+    if (text == &KM_SO_Module::utility_data_Asset) addCards(game.utilities);
+    if (text == &KM_SO_Module::spell_data_Asset) addCards(game.spells);
+    if (text == &KM_SO_Module::squad_data_Asset) addCards(game.squads);
+    if (text == &KM_SO_Module::relic_data_Asset) {
+        for (const auto* relics : {&game.relics->playerRelicListDatabase, &game.relics->enemyRelicListDatabase}) {
+            for (const KM_SO_RelicData* relic : *relics) {
+                if (relic) ids.insert(relic->RelicID());
+            }
+        }
+    }
+    for (const KM_SO_Module* builtIn : game.builtIns) {
+        const std::optional<Json> document = Json::Parse(builtIn->*text);
+        if (!document) continue;
+        const Json& data = (*document)["data"];
+        const bool isSquads = text == &KM_SO_Module::squad_data_Asset;
+        for (const Json* list :
+             isSquads ? std::vector{&data["player_squad"], &data["enemy_squad"]} : std::vector{&data}) {
+            for (const Json::Member& member : list->Members()) ids.insert(member.key);
+        }
+    }
+    return ids;
 }
 
 }  // namespace
@@ -491,16 +668,24 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
         const std::string& text = module.*file.text;
         const std::optional<Json> document = text.empty() ? std::nullopt : Json::Parse(text);
         if (!document) continue;  // The reader has said why.
-        const std::string fileName = ModuleFile::For(file.text).standardName;
+        const char* standardName = ModuleFile::For(file.text).standardName;
+        const auto listed = module.readFrom.find(standardName);
+        const std::string fileName = listed == module.readFrom.end() ? standardName : listed->second;
         const auto complain = [&](const std::string& entry, const std::string& shown, const std::string& problem) {
             m_Complain(fileName, entry, shown.empty() ? problem : fmt::format("\"{}\" {}", shown, problem));
         };
+        CheckRepeatedIds(text, file.entryLists,
+                         [&](const std::string& id, const std::string& problem) { complain(id, "", problem); });
+        const char* ownKind = m_Note ? OwnKindName(file.text) : nullptr;
+        const std::set<std::string> ownIds = ownKind ? GameOwnIds(m_Holdings, file.text) : std::set<std::string>();
         std::vector<const Json*> lists;
         for (const char* key : file.entryLists) lists.push_back(&(*document)["data"][key]);
         if (file.entryLists.empty()) lists.push_back(&(*document)["data"]);
         for (const Json* list : lists) {
             for (const auto& [id, node] : list->Members()) {
-                if (file.isLoaded && !file.isLoaded(id)) continue;
+                if (file.isLoaded && !file.isLoaded(m_Holdings, id)) continue;
+                if (ownIds.contains(id))
+                    m_Note(fileName, id, fmt::format("replaces the game's own {} of that id", ownKind));
                 const Context context{m_Holdings, node};
                 if (file.entryName) {
                     const std::string problem = ProblemOf(*file.entryName, context, Json(id));
@@ -518,6 +703,45 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
                     Walk(node, field.path, "", field.shape, leaf, misfit);
                 }
             }
+        }
+    }
+}
+
+void ModuleChecker::CheckRepeatedIds(
+    const std::string& text, const std::vector<const char*>& lists,
+    const std::function<void(const std::string&, const std::string&)>& complain) const {
+    std::vector<std::string> parents;
+    for (const char* list : lists) parents.push_back(std::string("data.") + list);
+    if (lists.empty()) parents.emplace_back("data");
+    // Where each id stands, in file order, with the list it stands in.
+    std::map<std::string, std::vector<const KeyAt*>> places;
+    const std::vector<KeyAt> keys = KeysOf(text);
+    std::vector<std::string> order;
+    for (const KeyAt& key : keys) {
+        if (std::ranges::count(parents, key.parent) == 0) continue;
+        std::vector<const KeyAt*>& found = places[key.key];
+        if (found.empty()) order.push_back(key.key);
+        found.push_back(&key);
+    }
+    for (const std::string& id : order) {
+        const std::vector<const KeyAt*>& found = places[id];
+        if (found.size() < 2) continue;
+        std::vector<int> lines;
+        for (const KeyAt* key : found) lines.push_back(key->line);
+        const bool isOnBothSides =
+            std::ranges::any_of(found, [&](const KeyAt* key) { return key->parent != found[0]->parent; });
+        if (isOnBothSides) {
+            std::vector<std::string> places;
+            for (const KeyAt* key : found)
+                places.push_back(fmt::format("on line {} in \"{}\"", key->line, key->parent.substr(5)));
+            // Player squads are read first, so an enemy squad of the same id replaces them.
+            const std::string last = places.back();
+            places.pop_back();
+            complain(id, fmt::format("is defined {} times: {} and {}; the one in \"enemy_squad\" stands, as player and "
+                                     "enemy squads share one space of ids",
+                                     found.size(), Join(places, ", "), last));
+        } else {
+            complain(id, fmt::format("is defined {} times, on lines {}; the last stands", found.size(), Lines(lines)));
         }
     }
 }

@@ -35,6 +35,15 @@ struct ContentHoldings {
     const std::vector<Json>* eventDocuments = nullptr;
     /// Entries that a reader refused and has named: "card/", "relic/" or "passage/" and the id.
     const std::set<std::string>* refused = nullptr;
+    /// The passages of this module that its starters led to, and that were loaded.
+    const std::set<std::string>* passagesRead = nullptr;
+    /// The modules that ship with the game and were loaded with this one; their ids are the game's own.
+    std::vector<const KM_SO_Module*> builtIns;
+    /// The standard names of the module's files that were lost (missing, unreadable, broken, or written empty in
+    /// place of one that is elsewhere); their line stands for every id that they would have held.
+    std::set<std::string> lostFiles;
+    /// The folder of the module that is checked.
+    std::string moduleFolder;
 };
 
 /// Looks through a loaded module's files for ids that name nothing, and for values that are none of those allowed.
@@ -44,13 +53,19 @@ public:
     /// file, entry (may be empty), what is wrong.
     using Complaint = std::function<void(const std::string&, const std::string&, const std::string&)>;
 
-    ModuleChecker(const ContentHoldings& holdings, Complaint complain)
-        : m_Holdings(holdings), m_Complain(std::move(complain)) {}
+    /// `note` takes what is deliberate and yet worth knowing, such as an entry that replaces one of the game's own.
+    ModuleChecker(const ContentHoldings& holdings, Complaint complain, Complaint note = {})
+        : m_Holdings(holdings), m_Complain(std::move(complain)), m_Note(std::move(note)) {}
 
     /// Once the module and every module loaded with it have their content and pictures in place.
     void Check(const KM_SO_Module& module) const;
 
 private:
+    /// Ids that one file defines more than once, of which the parser keeps only the last.
+    void CheckRepeatedIds(const std::string& text, const std::vector<const char*>& lists,
+                          const std::function<void(const std::string&, const std::string&)>& complain) const;
+
     const ContentHoldings& m_Holdings;
     Complaint m_Complain;
+    Complaint m_Note;
 };

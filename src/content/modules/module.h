@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "content/images/image_database.h"
 
 class Texture;
@@ -47,5 +50,9 @@ public:
 
     std::string mod_data;        ///< The text of a folder module's descriptor.
     std::string mod_folderPath;  ///< Empty for a built-in module.
-    std::string bakedFolder;     ///< Where the build puts a built-in module's files.
+    /// Of a folder module: the file in "json/" that each kind was read from, by its standard name.
+    std::map<std::string, std::string> readFrom;
+    /// Of a folder module: the standard names of the kinds whose listed file is missing, or was written empty.
+    std::set<std::string> lostFiles;
+    std::string bakedFolder;  ///< Where the build puts a built-in module's files.
 };

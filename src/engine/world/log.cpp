@@ -44,12 +44,16 @@ void Log::Write(Level level, std::string_view text) {
     LogFile& log = Service<LogFile>();
     if (level == Level::Info && !IsEnabled()) return;
     if (level == Level::Error) ++g_ErrorCount;
-    if (level != Level::Info) {
+    if (level == Level::Note && log.IsWornOut(text)) return;
+    if (level == Level::Warning || level == Level::Error) {
         std::vector<std::string>& kept = level == Level::Error ? g_Errors : g_Warnings;
         if (kept.size() < kMostKept) kept.emplace_back(text);
         if (log.IsWornOut(text)) return;
     }
-    const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+    const char* prefix = level == Level::Error     ? "error: "
+                         : level == Level::Warning ? "warning: "
+                         : level == Level::Note    ? "note: "
+                                                   : "";
     const std::string line = fmt::format("{}{}\n", prefix, text);
     if (level != Level::Info || log.keepEnabled) std::fputs(line.c_str(), stderr);
     if (log.file && std::ftell(log.file) < kLargestFile) {

@@ -11,11 +11,16 @@ class Entity;
 /// Lines go to standard error and to the log file in the data folder. Errors fail tests and the driver.
 class Log {
 public:
-    enum class Level { Info, Warning, Error };
+    enum class Level { Info, Note, Warning, Error };
 
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
         if (IsEnabled()) Write(Level::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+    }
+    /// Always written, as information lines are not: what a user should know, though nothing is wrong.
+    template <class... Args>
+    static void Note(fmt::format_string<Args...> format, Args&&... args) {
+        Write(Level::Note, fmt::vformat(format, fmt::make_format_args(args...)));
     }
     template <class... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args) {
