@@ -17,7 +17,7 @@ KM_Scenario::KM_SectorData ReadSector(const ModuleEntry& entry) {
     for (const Json& node : entry["custom_event"].Items()) {
         const ModuleEntry event(node);
         sector.customEventList.push_back({event.IntegerText("index"),
-                                          node.Has("sector") ? event.IntegerText("sector") : 1,
+                                          static_cast<int>(event.Read("sector", kPinSector)),
                                           event.Text("target_event_id"), event.Texts("target_commanders")});
     }
     sector.eliteEventIds = entry.Texts("elite_event");
@@ -31,11 +31,9 @@ KM_Scenario::KM_SectorEnemyRelic ReadEnemyRelics(const ModuleEntry& entry) {
     relics.sectorNum = entry.IntegerText("sector");
     for (const Json& node : entry["relic_data"].Items()) {
         const ModuleEntry relic(node);
-        const int amount = relic.IntegerText("amount");
         // Each is a relic given to the enemy, so a slip of the keys must not hand it out millions of times.
-        if (amount > ModuleEntry::kLargestCount)
-            relic.Refuse("amount", fmt::format("at most {}", ModuleEntry::kLargestCount));
-        relics.enemyRelicDataList.push_back({amount, relic.Text("relicID")});
+        relics.enemyRelicDataList.push_back(
+            {static_cast<int>(relic.Read("amount", kRequiredCount)), relic.Text("relicID")});
     }
     return relics;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/loading/module_numbers.h"
 #include "content/text_content.h"
 #include "engine/data/enums.h"
 #include "engine/data/json.h"
@@ -15,12 +16,11 @@ struct BadEntry : std::runtime_error {
 };
 
 /// One JSON object of a module. What is optional reads as empty; what is required and wrong throws BadEntry.
+/// Numbers never throw: what their rule does not allow reads as its stand-in, and the checker names it.
 class ModuleEntry {
 public:
-    /// The bound of tiers and of counts that make the game create so many of something.
-    static constexpr int kLargestCount = 100;
-    /// Leaves room for the game's sums and products within 32 bits.
-    static constexpr int kLargestNumber = 1'000'000;
+    static constexpr int kLargestCount = ::kLargestCount;
+    static constexpr int kLargestNumber = ::kLargestNumber;
 
     explicit ModuleEntry(const Json& node) : m_Node(node) {}
 
@@ -28,14 +28,16 @@ public:
     const std::string& Text(const char* key) const { return m_Node[key].AsString(); }
     std::vector<std::string> Texts(const char* key) const;
     bool Flag(const char* key) const { return m_Node[key].AsBool(); }
-    int Integer(const char* key) const;
-    float Number(const char* key) const;
+    /// The value as its rule reads it (module_numbers.h).
+    double Read(const char* key, const NumberRule& rule) const { return ReadNumber(m_Node[key], rule).value; }
+    int Integer(const char* key) const { return static_cast<int>(Read(key, kWholeNumber)); }
+    float Number(const char* key) const { return static_cast<float>(Read(key, kDecimalNumber)); }
     /// From 0 to kLargestCount.
-    int SmallCount(const char* key) const;
-    /// Required: a whole 32-bit number, as a text or not.
-    int IntegerText(const char* key) const;
+    int SmallCount(const char* key) const { return static_cast<int>(Read(key, kCountNumber)); }
+    /// Required: a whole number, as a text or not.
+    int IntegerText(const char* key) const { return static_cast<int>(Read(key, kRequiredWhole)); }
     /// Required: digits with at most one point or comma.
-    float DecimalText(const char* key) const;
+    float DecimalText(const char* key) const { return static_cast<float>(Read(key, kRequiredDecimal)); }
     /// An object with "key" and "type".
     KM_TextContentIdentifier TextReference(const char* key) const;
     /// A bare key of the module's texts.

@@ -171,7 +171,7 @@ TEST_F(ScenarioEditor, RefusesToSaveFaultyRelicRowsOrNoSectorAndWritesNothing) {
     Hands().Tap("Detail/Save");
     EXPECT_EQ(Text("Detail/Console"),
               "Sector Num for enemy relic data must be at least 1!\nRelic event for \"Nobody's Relic\" not found!\n"
-              "Amount of \"Nobody's Relic\" must be from 0 to 100!\n");
+              "\"amount\" is missing: the game uses 0\n");
     EXPECT_EQ(Scenarios(), before);
 
     Hands().Tap("Block/DeleteBlock");
