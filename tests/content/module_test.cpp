@@ -255,9 +255,26 @@ TEST_F(Modules, AListedRelicFileThatIsMissingIsNamedAndNotMade) {
     Edit("fair/mod_data.json", "[\"relic_data\"]", "[\"relics\"]");
     EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json");
     EXPECT_FALSE(Files::Exists(PathOf("fair/json/relics.json")));
+    // A listed card file is made from the empty template, as the loader does it, and that is said.
     Edit("fair/mod_data.json", "[\"spell_data\"]", "[\"spells\"]");
-    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json");
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, spell_data: there was no spells.json, so the game wrote an empty one "
+              "there");
     EXPECT_TRUE(Files::Exists(PathOf("fair/json/spells.json")));
+}
+
+TEST_F(Modules, ACardFileOfAnotherLetterCaseIsNamedBesideTheEmptyOneMadeForIt) {
+    const std::string squads = Files::Read(PathOf("fair/json/squad_data.json")).value();
+    Files::Remove(PathOf("fair/json/squad_data.json"));
+    Put("fair/json/Squad_Data.json", squads);
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, mod_data.json, squad_data: there was no squad_data.json, so the game wrote an empty "
+              "one there, beside Squad_Data.json, whose letter case differs\n"
+              "module Marrow Fair, event_content.json, fair_hired: \"command\" holds "
+              "\"GETFORCED_Squad_Preset_jugglers\", which names no squad card \"jugglers\"");
+    EXPECT_EQ(Files::Read(PathOf("fair/json/Squad_Data.json")).value(), squads);
+    EXPECT_TRUE(Squads().empty());
 }
 
 TEST_F(Modules, TheCoverIsStretchedOverASquareOf512) {

@@ -177,7 +177,8 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
         // A listed relic file that is missing is named, not made: only the card files are made where they are listed.
         const bool makesMissing =
             isAbsent || (IsSuppliedWhenAbsent(file) && file.text != &KM_SO_Module::relic_data_Asset);
-        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey], makesMissing);
+        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey], makesMissing,
+                        isAbsent);
     }
     if (completed)
         module->mod_data =
@@ -191,8 +192,20 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
     moduleDatabase->AddModule_Mod(module);
 }
 
+namespace {
+std::string WrittenTemplateProblem(const KM_SO_Module& module, const std::string& entry) {
+    std::string problem = fmt::format("there was no {}.json, so the game wrote an empty one there", entry);
+    const std::string folder = module.mod_folderPath + "/" + Layout::json_folderPath;
+    for (const std::string& name : Files::ListFiles(folder)) {
+        if (name != entry + ".json" && ToLower(name) == ToLower(entry + ".json"))
+            problem += fmt::format(", beside {}, whose letter case differs", name);
+    }
+    return problem;
+}
+}  // namespace
+
 void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries,
-                                     bool makesMissing) {
+                                     bool makesMissing, bool isAbsent) {
     if (!entries.IsNull() && !entries.IsArray())
         return Complain(file.descriptorKey, entries.Dump().substr(0, 40) + " is not a list of file names");
     for (const Json& entry : entries.Items()) {
@@ -202,7 +215,11 @@ void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& fil
         }
         const std::string path =
             fmt::format("{}/{}/{}.json", module.mod_folderPath, Layout::json_folderPath, entry.AsString());
-        if (makesMissing && !Files::Exists(path)) KM_EditorUtility::SaveTextFile_Mod(path, file.emptyText);
+        if (makesMissing && !Files::Exists(path)) {
+            KM_EditorUtility::SaveTextFile_Mod(path, file.emptyText);
+            // The empty file stands in for what the modder meant; the line says so, and where it may be.
+            if (!isAbsent) Complain(file.descriptorKey, WrittenTemplateProblem(module, entry.AsString()));
+        }
         if (std::optional<std::string> text = Files::Read(path)) {
             module.*file.text = std::move(*text);
         } else {

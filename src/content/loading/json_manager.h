@@ -106,7 +106,9 @@ private:
     Json OpenFile(const std::string& text, const char* fileName);
     void Complain(const std::string& entry, const std::string& problem) const;
     /// With `makesMissing`, a listed file that does not exist is made from the empty template.
-    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries, bool makesMissing);
+    /// `isAbsent`: the list was added for a descriptor that had none, so making its file is no one's mistake.
+    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries, bool makesMissing,
+                         bool isAbsent);
 
     void LoadEventFile_Base(const std::string& text);
     void LoadTitleFile_Base(const std::string& text);
