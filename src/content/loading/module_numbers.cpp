@@ -287,6 +287,52 @@ std::string TypedNumberProblem(const std::string& key, const std::string& typed,
     return NumberProblem(key, Json(typed), rule);
 }
 
+namespace {
+struct PlacedNumber {
+    std::string place;  ///< "choice[1].target_events[2].chance"
+    Json value;
+    const NumberRule* rule;
+};
+
+std::vector<PlacedNumber> NumbersOf(const FileKinds& file, const Json& entry) {
+    std::vector<PlacedNumber> numbers;
+    for (const NumberField& field : file.numbers) {
+        ForEachObject(entry, field.path, "", [&](const Json& object, const std::string& shown) {
+            numbers.push_back({shown + (shown.empty() ? "" : ".") + field.key, object[field.key], field.rule});
+        });
+    }
+    return numbers;
+}
+}  // namespace
+
+std::vector<std::string> StandInsWrittenBack(std::string KM_SO_Module::*file, const Json& before, const Json& after) {
+    std::vector<std::string> problems;
+    for (const FileKinds& kind : AllKinds()) {
+        if (kind.text != file) continue;
+        const std::string fileName = ModuleFile::For(file).standardName;
+        std::vector<std::pair<const Json*, const Json*>> lists;
+        for (const char* key : kind.entryLists) lists.emplace_back(&before[key], &after[key]);
+        if (kind.entryLists.empty()) lists.emplace_back(&before, &after);
+        for (const auto& [old, changed] : lists) {
+            for (const auto& [id, entry] : old->Members()) {
+                const Json* written = changed->Find(id);
+                if (!written || *written == entry) continue;
+                const std::vector<PlacedNumber> now = NumbersOf(kind, *written);
+                for (const PlacedNumber& was : NumbersOf(kind, entry)) {
+                    const NumberReading read = ReadNumber(was.value, *was.rule);
+                    if (read.problem.empty() || was.value.IsNull()) continue;
+                    const auto same = std::ranges::find(now, was.place, &PlacedNumber::place);
+                    if (same == now.end() || same->value == was.value) continue;
+                    const NumberReading rewritten = ReadNumber(same->value, *was.rule);
+                    if (rewritten.problem.empty() && rewritten.value == read.value)
+                        problems.push_back(fmt::format("{}, {}: \"{}\" {}", fileName, id, was.place, read.problem));
+                }
+            }
+        }
+    }
+    return problems;
+}
+
 void CheckNumbersAndKeys(const KM_SO_Module& module, const std::function<bool(const std::string&)>& isLoaded,
                          const std::function<void(const std::string& file, const std::string& entry,
                                                   const std::string& problem)>& complain) {

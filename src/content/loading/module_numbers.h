@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/data/json.h"
 
@@ -50,6 +51,11 @@ std::string TypedNumberProblem(const std::string& key, const std::string& typed,
 
 /// The rule of a number at `key` of the objects at `path` ("" for the entry itself) of a content file.
 const NumberRule& NumberRuleOf(std::string KM_SO_Module::*file, std::string_view key, std::string_view path = "");
+
+/// For the "data" of one content file before and after an editor's change: each number that the loader names in the
+/// file and that the change would replace with the very stand-in that the game uses for it, as
+/// `<file>, <entry>: <problem>`. Such a save would turn the mistake into a value in silence.
+std::vector<std::string> StandInsWrittenBack(std::string KM_SO_Module::*file, const Json& before, const Json& after);
 
 /// Names, in a loaded module, every number that its rule does not allow and every key that its entry's kind does not
 /// have. `isLoaded` says whether a passage was loaded for this run; the others cannot matter.

@@ -472,6 +472,8 @@ std::string KM_ScenarioEditor_SectorDataEditor::DeleteSectorData() {
 std::string KM_ScenarioEditor_SectorDataEditor::SaveSectorDataList(const std::vector<KM_SectorData>& sectors,
                                                                    std::optional<int> removed) {
     ModuleEdit edit;
+    // The pins' rows and sectors come from the scenario as read; a deletion moves them, so it is not compared.
+    if (!removed) edit.RefuseStandIns();
     Json& entry = edit.Data(&KM_SO_Module::scenarioAsset).At(assignedScenario->scenario_id);
     std::vector<Json> kept = entry["sector_data"].Items();
     if (removed && *removed < Count(kept)) kept.erase(kept.begin() + *removed);
