@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/loading/module_numbers.h"
+#include "content/modules/module.h"
 #include "content/text_content.h"
 #include "engine/data/enums.h"
 #include "engine/data/json.h"
@@ -16,28 +17,25 @@ struct BadEntry : std::runtime_error {
 };
 
 /// One JSON object of a module. What is optional reads as empty; what is required and wrong throws BadEntry.
-/// Numbers never throw: what their rule does not allow reads as its stand-in, and the checker names it.
 class ModuleEntry {
 public:
     static constexpr int kLargestCount = ::kLargestCount;
     static constexpr int kLargestNumber = ::kLargestNumber;
 
-    explicit ModuleEntry(const Json& node) : m_Node(node) {}
+    /// `file` and `path` place the object in a content file ("choice[]" for a passage's choices), so that its numbers
+    /// read by the rules of their keys (module_numbers.h); an entry read for its texts alone needs neither.
+    explicit ModuleEntry(const Json& node, std::string KM_SO_Module::*file = nullptr, std::string path = {})
+        : m_Node(node), m_File(file), m_Path(std::move(path)) {}
 
     const Json& operator[](const char* key) const { return m_Node[key]; }
     const std::string& Text(const char* key) const { return m_Node[key].AsString(); }
     std::vector<std::string> Texts(const char* key) const;
     bool Flag(const char* key) const { return m_Node[key].AsBool(); }
-    /// The value as its rule reads it (module_numbers.h).
-    double Read(const char* key, const NumberRule& rule) const { return ReadNumber(m_Node[key], rule).value; }
-    int Integer(const char* key) const { return static_cast<int>(Read(key, kWholeNumber)); }
-    float Number(const char* key) const { return static_cast<float>(Read(key, kDecimalNumber)); }
-    /// From 0 to kLargestCount.
-    int SmallCount(const char* key) const { return static_cast<int>(Read(key, kCountNumber)); }
-    /// Required: a whole number, as a text or not.
-    int IntegerText(const char* key) const { return static_cast<int>(Read(key, kRequiredWhole)); }
-    /// Required: digits with at most one point or comma.
-    float DecimalText(const char* key) const { return static_cast<float>(Read(key, kRequiredDecimal)); }
+    /// A number as its key's rule reads it: what the rule does not allow reads as the stand-in, which the checker
+    /// names once the module has loaded.
+    double Number(const char* key) const { return ReadNumber(m_Node[key], NumberRuleOf(m_File, key, m_Path)).value; }
+    int Whole(const char* key) const { return static_cast<int>(Number(key)); }
+    float Decimal(const char* key) const { return static_cast<float>(Number(key)); }
     /// An object with "key" and "type".
     KM_TextContentIdentifier TextReference(const char* key) const;
     /// A bare key of the module's texts.
@@ -68,4 +66,6 @@ public:
 
 private:
     const Json& m_Node;
+    std::string KM_SO_Module::*m_File;
+    std::string m_Path;
 };
