@@ -259,9 +259,9 @@ NumberReading ReadNumber(const Json& value, const NumberRule& rule) {
     }
     const std::optional<double> number = Parsed(value, rule);
     if (!number) return named(rule.fallback, Wanted(rule));
-    // A whole number counts, weighs or costs something, which below 0 means nothing the game can do (a weight below 0
-    // would break a draw): it is read as 0, as a card's cost already is in battle. Other numbers keep their sign (a
-    // relic's active time of -1 is the editor's "untimed").
+    // A whole number counts, weighs or costs something, which below 0 means nothing: it is read as 0, as a card's
+    // cost in battle and an outcome's weight in a draw already are. Other numbers keep their sign (a relic's active
+    // time of -1 is the editor's "untimed").
     const double smallest = rule.form == NumberRule::Form::Decimal ? -rule.largest : 0;
     if (*number < smallest) return named(smallest, fmt::format("less than {}", Written(rule, smallest)));
     if (*number > rule.largest) return named(rule.largest, fmt::format("more than {}", rule.largest));
