@@ -267,6 +267,34 @@ TEST_F(ScenarioEditor, KeepsWhatTheEditorDoesNotShowOfAHandWrittenSector) {
     EXPECT_EQ(saved["boss_event"], Json::Array({"boss_snow_start_3", "boss_snow_start_1"}));
 }
 
+TEST_F(ScenarioEditor, AnAmountTheGameNamesIsNotSavedAsItsStandInUntilAnotherIsTyped) {
+    Create("alpha");
+    Hands().Tap("Menu/Confirm");
+    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
+    Json many = Json::Object();
+    many.Set("amount", "500").Set("relicID", "RelicID_ENEMY_RANK001");
+    document.At("data").At("alpha").At("enemy_relic").Items().at(0).At("relic_data").Add(std::move(many));
+    Files::Write(PathOf("scenario_base.json"), document.Dump());
+    const std::string written = *Files::Read(PathOf("scenario_base.json"));
+    Restart();
+    Hands().Tap("Browser/=Trial");
+    Hands().Tap("ModuleWindow/Edit");
+    Hands().AwaitObject("Browser/=alpha");
+    Open("alpha");
+    ASSERT_EQ(FieldText("Relic/Amount"), "100");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(
+        Text("Detail/Console"),
+        "NOT SAVED: scenario_base.json, alpha: \"enemy_relic[1].relic_data[1].amount\" is \"500\", more than 100: "
+        "the game uses 100");
+    Hands().Tap("Confirmation/=OK");
+    EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written);
+
+    Hands().Fill("Relic/Amount", "99");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Scenarios()["alpha"]["enemy_relic"][0]["relic_data"][0]["amount"].AsString(), "99");
+}
+
 TEST_F(ScenarioEditor, ChecksOnlyTheRowsShownAndOnlyTheFirstFaultyPinnedPassage) {
     Create("alpha");
     Hands().Tap("Menu/Edit");
