@@ -1,7 +1,9 @@
 // A module with one mistake in each of its entries, played from the title screen to the world map.
 
 #include "cards/data/card_database.h"
+#include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
+#include "content/loading/module_entry.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/stored_values.h"
@@ -58,8 +60,8 @@ const Mistake kMistakes[] = {
      R"(scenario_base.json, m_sector: "sector_data[1].custom_event[1]" is for sector 2, but in a campaign this is sector 1)"},
     {"scenario_base", "", "m_pinned", "fair_day", R"("target_event_id":"fair")", R"("target_event_id":"elsewhere")",
      R"(scenario_base.json, m_pinned: "sector_data[1].custom_event[1].target_event_id" names no passage "elsewhere")"},
-    {"scenario_base", "", "m_commander", "fair_day", R"("sector":"1",)",
-     R"("sector":"1","target_commanders":["nobody"],)",
+    {"scenario_base", "", "m_commander", "fair_day", R"("sector":"1","target)",
+     R"("sector":"1","target_commanders":["nobody"],"target)",
      R"(scenario_base.json, m_commander: "sector_data[1].custom_event[1].target_commanders" names no commander "nobody")"},
     {"scenario_base", "", "m_enemy", "fair_day", "RelicID_ENEMY_RANK001", "no_relic",
      R"(scenario_base.json, m_enemy: "enemy_relic[1].relic_data[1].relicID" names no enemy relic "no_relic")"},
@@ -156,6 +158,30 @@ const Mistake kMistakes[] = {
      R"(squad_data.json, m_ranged: is RANGED but has no "projectile_prefab" or "projectile_motion", so it shoots with the default projectile and motion)"},
     {"utility_data", "", "m_capital_icon", kCard, "{", R"({"image_id":"ball2",)",
      R"(utility_data.json, m_capital_icon: "image_id" names no card icon "ball2": images/cardIcon/ball2.PNG is there, but only pictures whose names end in ".png", in lower case, are read)"},
+    // Numbers and keys: each number reads as its rule says, with the stand-in named; an unknown key is left out.
+    {"utility_data", "", "m_negative_cost", kCard, "{", R"({"mana_cost":"-2",)",
+     R"(utility_data.json, m_negative_cost: "mana_cost" is "-2", less than 0: the game uses 0)"},
+    {"utility_data", "", "m_word_cost", kCard, "{", R"({"mana_cost":"three",)",
+     R"(utility_data.json, m_word_cost: "mana_cost" is "three", not a whole number: the game uses 0)"},
+    {"utility_data", "", "m_misspelt", kCard, "{", R"({"mana_cst":"3",)",
+     R"(utility_data.json, m_misspelt: "mana_cst" is not a key of a utility card, and is left out (did you mean "mana_cost"?))"},
+    {"spell_data", "", "m_half_tier", kCard, "{", R"({"tier":2.5,)",
+     R"(spell_data.json, m_half_tier: "tier" is 2.5, not a whole number: the game uses 2)"},
+    {"relic_data", "", "m_price", kCard, "{", R"({"shop_cost":"lots",)",
+     R"(relic_data.json, m_price: "shop_cost" is "lots", not a whole number: the game uses 0)"},
+    {"squad_data", "player_squad", "m_giant", "jugglers", R"("health":"80")", R"("health":1e12)",
+     R"(squad_data.json, m_giant: "health" is 1e12, more than 1000000: the game uses 1000000)"},
+    {"squad_data", "player_squad", "m_crowd", "jugglers", R"("unit_count":"3")", R"("unit_count":"300")",
+     R"(squad_data.json, m_crowd: "unit_count" is "300", more than 100: the game uses 100)"},
+    {"squad_data", "enemy_squad", "m_armor", "jugglers", R"("armor":"0")", R"("armor":"-1")",
+     R"(squad_data.json, m_armor: "armor" is "-1", not digits with at most one point or comma: the game uses 0)"},
+    {"event_content", "", "m_chance", kPassage, "{",
+     R"({"choice":[{"choice_id":"a","target_events":[{"target_event_id":"fair_left","chance":"often"}]}],)",
+     R"(event_content.json, m_chance: "choice[1].target_events[1].chance" is "often", not a whole number: the game uses 0)"},
+    {"event_content", "", "m_comand", kPassage, "{", R"({"comand":["GET_Souls_Flat_5"],)",
+     R"(event_content.json, m_comand: "comand" is not a key of a passage, and is left out (did you mean "command"?))"},
+    {"scenario_base", "", "m_amount", "fair_day", R"("amount":"1")", R"("amount":"500")",
+     R"(scenario_base.json, m_amount: "enemy_relic[1].relic_data[1].amount" is "500", more than 100: the game uses 100)"},
 };
 
 /// The second module's descriptor lists its files wrongly, one mistake for each kind of file.
@@ -292,6 +318,15 @@ TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
     EXPECT_TRUE(squads.GetCardDataById("jugglers"));
     EXPECT_TRUE(squads.GetCardDataById("m_head"));
     EXPECT_TRUE(Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase").GetCardDataById("encore"));
+
+    // What the lines say the game used, it used; and no entry was lost for a number.
+    const auto& utilities = Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase");
+    ASSERT_TRUE(utilities.GetCardDataById("m_negative_cost"));
+    EXPECT_EQ(utilities.GetCardDataById("m_negative_cost")->UsageCost(), 0);
+    EXPECT_EQ(Assets::Get<KM_SO_SpellDatabase>("SpellDatabase").GetCardDataById("m_half_tier")->CardTier(), 2);
+    ASSERT_TRUE(squads.GetCardDataById("m_giant"));
+    EXPECT_EQ(static_cast<KM_SO_SquadData*>(squads.GetCardDataById("m_giant"))->GetTotalHealth(),
+              3 * ModuleEntry::kLargestNumber);
 }
 
 }  // namespace

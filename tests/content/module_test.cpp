@@ -105,13 +105,20 @@ TEST_F(Modules, WhatIsWrongIsNamedAndSkipped) {
     };
     const Case cases[] = {
         {"json/squad_data.json", "\"3.5\"", "\"3,5\"", "", 1, 3},
-        {"json/squad_data.json", "\"3.5\"", "\"-3\"", "squad_data.json, jugglers: \"move_speed\"", 0, 3},
+        // A number that its rule does not allow is named, and the entry plays with the stand-in.
+        {"json/squad_data.json", "\"3.5\"", "\"-3\"",
+         "squad_data.json, jugglers: \"move_speed\" is \"-3\", not digits with at most one point or comma: the game "
+         "uses 0",
+         1, 3},
         {"json/squad_data.json", "\"stone\"", "\"anvil\"", "\"projectile_prefab\" names no projectile \"anvil\"", 1, 3},
-        {"json/squad_data.json", "\"unit_count\": \"3\"", "\"unit_count\": 1e9", "unit_count", 0, 3},
+        {"json/squad_data.json", "\"unit_count\": \"3\"", "\"unit_count\": 1e9",
+         "\"unit_count\" is 1e9, more than 100: the game uses 100", 1, 3},
         {"json/squad_data.json", "} } } }", "", "module Marrow Fair, squad_data.json", 0, 3},
-        {"json/relic_data.json", "{}", R"({"r": {"pool_type": "BASE", "tier": 99999}})", "r: \"tier\"", 1, 3},
+        {"json/relic_data.json", "{}", R"({"r": {"pool_type": "BASE", "tier": 99999}})",
+         "r: \"tier\" is 99999, more than 100: the game uses 100", 1, 3},
         {"json/scenario_base.json", "_Campaign", "_Other", "no map configuration", 1, 2},
-        {"json/scenario_base.json", "\"3\"", "\"2.5\"", "\"index\"", 1, 2},
+        {"json/scenario_base.json", "\"3\"", "\"2.5\"", ".index\" is \"2.5\", not a whole number: the game uses 2", 1,
+         3},
         {"json/scenario_base.json", "[\"snow\"]", "[]", "has no \"biome\", which every sector needs", 1, 2},
         {"json/event_content.json", "\"fair_left\", \"chance\"", "\"gone\", \"chance\"", "KEY gone FOR CHOICE AT fair",
          1, 3},

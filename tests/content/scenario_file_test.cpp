@@ -44,10 +44,14 @@ TEST_F(ScenarioFile, SectorsAndEnemyRelicsAreReadAsTheEditorWritesThem) {
     EXPECT_TRUE(Read("{}")->sectorEnemyRelicList.empty());
 }
 
-TEST_F(ScenarioFile, AnEnemyRelicHandedOutBeyondReasonIsRefused) {
-    EXPECT_TRUE(Read(R"({"enemy_relic": [{"sector": "1", "relic_data": [{"amount": "100", "relicID": "a"}]}]})"));
-    EXPECT_FALSE(Read(R"({"enemy_relic": [{"sector": "1", "relic_data": [{"amount": "101", "relicID": "a"}]}]})"));
-    Log::TakeWarnings();
+TEST_F(ScenarioFile, AnEnemyRelicHandedOutBeyondReasonIsBounded) {
+    for (const auto& [amount, given] : {std::pair{"100", 100}, {"101", 100}, {"-1", 0}, {"many", 0}}) {
+        const std::string text = fmt::format(
+            R"({{"enemy_relic": [{{"sector": "1", "relic_data": [{{"amount": "{}", "relicID": "a"}}]}}]}})", amount);
+        const auto scenario = Read(text.c_str());
+        ASSERT_TRUE(scenario) << amount;
+        EXPECT_EQ(scenario->sectorEnemyRelicList.at(0).enemyRelicDataList.at(0).amount, given) << amount;
+    }
 }
 
 }  // namespace

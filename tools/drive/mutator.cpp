@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/data/numbers.h"
+
 namespace {
 
 constexpr int kPngSignature = 8;
@@ -67,7 +69,7 @@ std::string Mutator::Text(const std::string& json) {
 }
 
 void Mutator::Damage(Json& node, int depth) {
-    switch (Range(0, 10)) {
+    switch (Range(0, 12)) {
         case 4:
             if (node.IsObject() && node.Size() > 0)
                 return void(node.Members().erase(node.Members().begin() + Range(0, node.Size())));
@@ -95,6 +97,21 @@ void Mutator::Damage(Json& node, int depth) {
                 const double value = node.AsDouble();
                 const double changed[] = {-value, value * 1000, value + 1, value - 1, value / 3};
                 return void(node = Json(changed[Range(0, 5)]));
+            }
+            break;
+        case 10:
+            // A modder's slip in a number written as a text, as the editors write them.
+            if (node.IsString() && ParseDouble(node.AsString())) {
+                const std::string& text = node.AsString();
+                const std::string changed[] = {"-" + text, "three", text + "000000", text + ".5", text + " "};
+                return void(node = Json(changed[Range(0, 5)]));
+            }
+            break;
+        case 11:
+            // A key misspelt by a letter left out.
+            if (node.IsObject() && node.Size() > 0) {
+                std::string& key = node.Members()[Range(0, node.Size())].key;
+                if (key.size() > 1) return void(key.erase(Range(0, static_cast<int>(key.size())), 1));
             }
             break;
         default: break;

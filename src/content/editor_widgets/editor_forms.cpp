@@ -1,6 +1,7 @@
 #include "content/editor_widgets/editor_forms.h"
 
 #include "content/loading/module_entry.h"
+#include "content/loading/module_numbers.h"
 #include "core/shell/localizer.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/numbers.h"
@@ -31,6 +32,18 @@ std::optional<float> ReadDecimal(Ref<TextField> field) {
 
 std::optional<int> ReadInteger(Ref<TextField> field) {
     return Checked(field, ParseInt(field->Text()));
+}
+
+std::string NumberProblem(Ref<TextField> field, const std::string& key, const NumberRule& rule) {
+    const std::string problem = TypedNumberProblem(key, field->Text(), rule);
+    Tint(field, problem.empty());
+    return problem.empty() ? problem : problem + "\n";
+}
+
+void ShowAsWritten(Ref<TextField> field, const Json& value, const NumberRule& rule) {
+    if (value.IsNull() || ReadNumber(value, rule).problem.empty()) return;
+    field->SetText(value.IsObject() || value.IsArray() ? value.Dump() : value.AsString());
+    Tint(field, false);
 }
 
 std::string TitleProblem(const std::string& title, bool isTaken) {

@@ -7,12 +7,14 @@
 #include "battle/flow/state.h"
 #include "battle/units/factions.h"
 #include "battle/units/unit_dead.h"
+#include "campaign/events/even_data_manager.h"
 #include "campaign/nodes/map_node_configuration_database.h"
 #include "cards/data/card_effects_database.h"
 #include "cards/data/squad_database.h"
 #include "cards/relics/relic_database.h"
 #include "content/images/image_importer.h"
 #include "content/loading/module_checker.h"
+#include "content/loading/module_numbers.h"
 #include "content/modules/editor_utility.h"
 #include "content/modules/file_directory_manager.h"
 #include "content/modules/module_files.h"
@@ -157,16 +159,18 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
     holdings.lostFiles = module.lostFiles;
     holdings.lostFiles.insert(m_BrokenFiles[module.modName].begin(), m_BrokenFiles[module.modName].end());
     m_ModuleName = module.modName;
-    const ModuleChecker checker(
-        holdings,
-        [this](const std::string& file, const std::string& entry, const std::string& problem) {
-            m_FileName = file;
-            Complain(entry, problem);
-        },
-        [this](const std::string& file, const std::string& entry, const std::string& news) {
-            Log::Note("module {}, {}, {}: {}", m_ModuleName, file, entry, news);
-        });
+    const auto complain = [this](const std::string& file, const std::string& entry, const std::string& problem) {
+        m_FileName = file;
+        Complain(entry, problem);
+    };
+    const ModuleChecker checker(holdings, complain,
+                                [this](const std::string& file, const std::string& entry, const std::string& news) {
+                                    Log::Note("module {}, {}, {}: {}", m_ModuleName, file, entry, news);
+                                });
     checker.Check(module);
+    CheckNumbersAndKeys(
+        module, [](const std::string& id) { return EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id); },
+        complain);
 }
 
 Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {

@@ -44,7 +44,7 @@ const char* CircleFor(const std::vector<KM_SO_SpellEffect*>& effects) {
 KM_SO_UnitAttack* ReadRangedAttack(const ModuleEntry& entry, const KM_SO_SquadDatabase& squads) {
     const std::string& motion = entry.Text("projectile_motion");
     auto* attack = Assets::Create<KM_SO_UnitAttackRanged>();
-    attack->SetSpeed(entry.Number("projectile_speed"));
+    attack->SetSpeed(entry.Decimal("projectile_speed"));
     attack->SetProjectileMotion(motion == "DIRECT"      ? squads.projectileMotion_Direct
                                 : motion == "PARABOLIC" ? squads.projectileMotion_Parabolic
                                                         : nullptr);
@@ -65,7 +65,7 @@ void KM_JSONManager::LoadRelic(const Json& data) {
 }
 
 KM_SO_RelicData* KM_JSONManager::LoadRelicData(const std::string& relicID, const Json& node) try {
-    const ModuleEntry entry(node);
+    const ModuleEntry entry(node, &KM_SO_Module::relic_data_Asset);
     auto* relic = Assets::Create<KM_SO_RelicData>(relicID);
     relic->isMod = true;
     relic->SetRelicID(relicID);
@@ -73,15 +73,15 @@ KM_SO_RelicData* KM_JSONManager::LoadRelicData(const std::string& relicID, const
     relic->relicDescTextContent_Mod = entry.ModuleText("desc");
     relic->SetRelicDesc(entry.Text("desc"));
     relic->SetRelicIconSpriteImageID(entry.Text("image_id"));
-    relic->SetRelicTier(entry.SmallCount("tier"));
-    relic->SetRelicShopCost(entry.Integer("shop_cost"));
+    relic->SetRelicTier(entry.Whole("tier"));
+    relic->SetRelicShopCost(entry.Whole("shop_cost"));
     relic->SetPool_Type(entry.Named<PoolTypes>("pool_type"));
     relic->SetEnemyOnlyRelic(entry.Flag("enemy_only"));
     relic->SetShowRelicRequirementTooltip(entry.Flag("show_require"));
     relic->SetAppearInShop(entry.Flag("appear_in_shop"));
     relic->SetUpdateEffects(entry.Flag("update_effect"));
-    relic->SetUpdateTick(entry.Number("update_tick"));
-    relic->SetActiveTime(entry.Number("active_time"));
+    relic->SetUpdateTick(entry.Decimal("update_tick"));
+    relic->SetActiveTime(entry.Decimal("active_time"));
     ReadOwner(*relic, entry);
     relic->SetRelicEffects(entry.Resolve("relic_effect", *relicDatabase, &KM_SO_RelicDatabase::GetRelicEffectByID));
     relic->SetRequirementList(entry.Resolve("require", *relicDatabase, &KM_SO_RelicDatabase::GetRelicConditionByID));
@@ -126,7 +126,9 @@ void KM_JSONManager::LoadCards(const Json& cards, KM_CardType cardType, KM_Alleg
 
 KM_SO_CardData* KM_JSONManager::LoadCardData(const std::string& cardID, const Json& node, KM_CardType cardType,
                                              KM_Allegiance allegiance) try {
-    const ModuleEntry entry(node);
+    const ModuleEntry entry(node, cardType == KM_CardType::SQUAD   ? &KM_SO_Module::squad_data_Asset
+                                  : cardType == KM_CardType::SPELL ? &KM_SO_Module::spell_data_Asset
+                                                                   : &KM_SO_Module::utility_data_Asset);
     KM_SO_CardData* card = cardType == KM_CardType::SQUAD   ? ReadSquad(entry, allegiance)
                            : cardType == KM_CardType::SPELL ? ReadSpell(entry)
                                                             : Assets::Create<KM_SO_UtilityCardData>();
@@ -146,10 +148,10 @@ void KM_JSONManager::ReadCommonCardKeys(KM_SO_CardData& card, const ModuleEntry&
     card.cardNameTextContent_Mod = entry.ModuleText("name");
     card.cardDescTextContent_Mod = entry.ModuleText("desc");
     card.SetCardIconSpriteImageID(entry.Text("image_id"));
-    card.SetCardTier(entry.SmallCount("tier"));
-    card.SetCardLevel(entry.Integer("level"));
-    card.SetUsageCost(entry.Integer("mana_cost"));
-    card.SetShopCost(entry.Integer("shop_cost"));
+    card.SetCardTier(entry.Whole("tier"));
+    card.SetCardLevel(entry.Whole("level"));
+    card.SetUsageCost(entry.Whole("mana_cost"));
+    card.SetShopCost(entry.Whole("shop_cost"));
     card.SetPoolType(entry.Named<PoolTypes>("pool_type"));
     card.SetAppearInShop(entry.Flag("appear_in_shop"));
     ReadOwner(card, entry);
@@ -188,10 +190,10 @@ KM_SO_CardData* KM_JSONManager::ReadSquad(const ModuleEntry& entry, KM_Allegianc
     unit->SetDeadBehavior(unitDeadCommon);
     unit->SetUnitBehavior(unitBehavior);
     KM_UnitStats& stats = unit->UnitStats();
-    stats.SetHealthPoint(entry.Integer("health"));
-    stats.SetArmor(entry.DecimalText("armor"));
-    stats.SetViewDistance(entry.DecimalText("view_distance"));
-    stats.SetMoveSpeed(entry.DecimalText("move_speed"));
+    stats.SetHealthPoint(entry.Whole("health"));
+    stats.SetArmor(entry.Decimal("armor"));
+    stats.SetViewDistance(entry.Decimal("view_distance"));
+    stats.SetMoveSpeed(entry.Decimal("move_speed"));
     unit->SetNormalAttackBehavior(ReadAttack(entry));
     unit->Abilities() = entry.Resolve("ability", *squadDatabase, &KM_SO_SquadDatabase::GetAbilityByID);
     if (AudioClip* sound = cardEffectsDatabase->GetSfxByID(entry.Text("sfx"))) unit->SpawnSfxList() = {sound};
@@ -199,7 +201,7 @@ KM_SO_CardData* KM_JSONManager::ReadSquad(const ModuleEntry& entry, KM_Allegianc
 
     auto* squad = Assets::Create<KM_SO_SquadData>();
     squad->SetFaction(unit->Faction());
-    squad->SetSquadMembers({KM_SquadMember(unit, entry.SmallCount("unit_count"))});
+    squad->SetSquadMembers({KM_SquadMember(unit, entry.Whole("unit_count"))});
     return squad;
 }
 
@@ -209,16 +211,16 @@ KM_SO_UnitAttack* KM_JSONManager::ReadAttack(const ModuleEntry& entry) const {
     if (type != "MELEE" && type != "RANGED") entry.Refuse("attack_type", "MELEE or RANGED");
     KM_SO_UnitAttack* attack =
         type == "RANGED" ? ReadRangedAttack(entry, *squadDatabase) : Assets::Create<KM_SO_UnitAttackMelee>();
-    attack->SetDamage({entry.Number("damage_min"), entry.Number("damage_max")});
-    attack->SetCriticalRate(entry.DecimalText("crit_rate") / 100);
-    attack->SetCritDamageMultiplier(entry.DecimalText("crit_multiplier"));
-    attack->SetHitsPerAttack(entry.SmallCount("hits_per_attack"));
-    attack->SetHitDelay(entry.DecimalText("hits_delay"));
-    attack->SetAttackCountBeforeRest(entry.Integer("attack_count_before_rest"));
-    attack->SetRestTime(entry.DecimalText("rest_time"));
-    attack->SetAttackRange(entry.DecimalText("attack_range"));
+    attack->SetDamage({entry.Decimal("damage_min"), entry.Decimal("damage_max")});
+    attack->SetCriticalRate(entry.Decimal("crit_rate") / 100);
+    attack->SetCritDamageMultiplier(entry.Decimal("crit_multiplier"));
+    attack->SetHitsPerAttack(entry.Whole("hits_per_attack"));
+    attack->SetHitDelay(entry.Decimal("hits_delay"));
+    attack->SetAttackCountBeforeRest(entry.Whole("attack_count_before_rest"));
+    attack->SetRestTime(entry.Decimal("rest_time"));
+    attack->SetAttackRange(entry.Decimal("attack_range"));
     attack->SetIgnoreArmor(entry.Flag("ignore_armor"));
-    attack->SetAttackSpeed(entry.DecimalText("attack_speed"));
+    attack->SetAttackSpeed(entry.Decimal("attack_speed"));
     attack->SetCastTime(0);
     attack->SetAttackAnimTime(1);
     attack->SetAttackCooldown(0);

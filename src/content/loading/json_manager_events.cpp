@@ -28,7 +28,9 @@ KM_Event::EventChoice ReadChoice(const ModuleEntry& entry) {
     choice.requirementTags = entry.Texts("require");
     choice.choiceDialog = entry.TextReference("dialog");
     for (const Json& outcome : entry["target_events"].Items()) {
-        choice.targetEvents.push_back({outcome["target_event_id"].AsString(), ModuleEntry(outcome).Integer("chance")});
+        choice.targetEvents.push_back(
+            {outcome["target_event_id"].AsString(),
+             ModuleEntry(outcome, &KM_SO_Module::event_content_Asset, "choice[].target_events[]").Whole("chance")});
     }
     return choice;
 }
@@ -36,7 +38,7 @@ KM_Event::EventChoice ReadChoice(const ModuleEntry& entry) {
 KM_Event ReadEvent(const std::string& eventId, const ModuleEntry& entry) {
     KM_Event event;
     event.event_id = eventId;
-    event.tier = entry.Integer("tier");
+    event.tier = entry.Whole("tier");
     for (const std::string& id : entry.Texts("biome")) event.biome.push_back(KM_Biome::GetBiomeByID(id));
     event.eventImageString = entry.Text("eventImg");
     const ModuleEntry portrait(entry["portrait"]), battle(entry["battle"]), shop(entry["shop"]);
@@ -150,7 +152,7 @@ void KM_JSONManager::ResolveFollowUp(const std::string& eventId, const char* kin
 std::shared_ptr<KM_Event> KM_JSONManager::LoadEventNode(const std::string& eventId, const Json& node) {
     std::shared_ptr<KM_Event> event;
     try {
-        event = std::make_shared<KM_Event>(ReadEvent(eventId, ModuleEntry(node)));
+        event = std::make_shared<KM_Event>(ReadEvent(eventId, ModuleEntry(node, &KM_SO_Module::event_content_Asset)));
     } catch (const BadEntry& fault) {
         m_Refused.insert("passage/" + eventId);
         Complain(eventId, fault.what());

@@ -16,10 +16,9 @@ KM_Scenario::KM_SectorData ReadSector(const ModuleEntry& entry) {
         if (std::ranges::count(sector.biomeList, biome) == 0) sector.biomeList.push_back(biome);
     }
     for (const Json& node : entry["custom_event"].Items()) {
-        const ModuleEntry event(node);
-        sector.customEventList.push_back({event.IntegerText("index"),
-                                          node.Has("sector") ? event.IntegerText("sector") : 1,
-                                          event.Text("target_event_id"), event.Texts("target_commanders")});
+        const ModuleEntry event(node, &KM_SO_Module::scenarioAsset, "sector_data[].custom_event[]");
+        sector.customEventList.push_back({event.Whole("index"), event.Whole("sector"), event.Text("target_event_id"),
+                                          event.Texts("target_commanders")});
     }
     sector.eliteEventIds = entry.Texts("elite_event");
     sector.bossEventIds = entry.Texts("boss_event");
@@ -29,14 +28,11 @@ KM_Scenario::KM_SectorData ReadSector(const ModuleEntry& entry) {
 
 KM_Scenario::KM_SectorEnemyRelic ReadEnemyRelics(const ModuleEntry& entry) {
     KM_Scenario::KM_SectorEnemyRelic relics;
-    relics.sectorNum = entry.IntegerText("sector");
+    relics.sectorNum = entry.Whole("sector");
     for (const Json& node : entry["relic_data"].Items()) {
-        const ModuleEntry relic(node);
-        const int amount = relic.IntegerText("amount");
+        const ModuleEntry relic(node, &KM_SO_Module::scenarioAsset, "enemy_relic[].relic_data[]");
         // Each is a relic given to the enemy, so a slip of the keys must not hand it out millions of times.
-        if (amount > ModuleEntry::kLargestCount)
-            relic.Refuse("amount", fmt::format("at most {}", ModuleEntry::kLargestCount));
-        relics.enemyRelicDataList.push_back({amount, relic.Text("relicID")});
+        relics.enemyRelicDataList.push_back({relic.Whole("amount"), relic.Text("relicID")});
     }
     return relics;
 }
@@ -72,7 +68,8 @@ std::shared_ptr<KM_Scenario> KM_JSONManager::LoadScenarioNode(const std::string&
     for (const Json& sector : entry["sector_data"].Items())
         scenario->sectorDataList.push_back(ReadSector(ModuleEntry(sector)));
     for (const Json& relics : entry["enemy_relic"].Items())
-        scenario->sectorEnemyRelicList.push_back(ReadEnemyRelics(ModuleEntry(relics)));
+        scenario->sectorEnemyRelicList.push_back(
+            ReadEnemyRelics(ModuleEntry(relics, &KM_SO_Module::scenarioAsset, "enemy_relic[]")));
     scenario->SortEnemyRelicData();
     return scenario;
 } catch (const BadEntry& fault) {

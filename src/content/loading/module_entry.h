@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/loading/module_numbers.h"
+#include "content/modules/module.h"
 #include "content/text_content.h"
 #include "engine/data/enums.h"
 #include "engine/data/json.h"
@@ -17,25 +19,23 @@ struct BadEntry : std::runtime_error {
 /// One JSON object of a module. What is optional reads as empty; what is required and wrong throws BadEntry.
 class ModuleEntry {
 public:
-    /// The bound of tiers and of counts that make the game create so many of something.
-    static constexpr int kLargestCount = 100;
-    /// Leaves room for the game's sums and products within 32 bits.
-    static constexpr int kLargestNumber = 1'000'000;
+    static constexpr int kLargestCount = ::kLargestCount;
+    static constexpr int kLargestNumber = ::kLargestNumber;
 
-    explicit ModuleEntry(const Json& node) : m_Node(node) {}
+    /// `file` and `path` place the object in a content file ("choice[]" for a passage's choices), so that its numbers
+    /// read by the rules of their keys (module_numbers.h); an entry read for its texts alone needs neither.
+    explicit ModuleEntry(const Json& node, std::string KM_SO_Module::*file = nullptr, std::string path = {})
+        : m_Node(node), m_File(file), m_Path(std::move(path)) {}
 
     const Json& operator[](const char* key) const { return m_Node[key]; }
     const std::string& Text(const char* key) const { return m_Node[key].AsString(); }
     std::vector<std::string> Texts(const char* key) const;
     bool Flag(const char* key) const { return m_Node[key].AsBool(); }
-    int Integer(const char* key) const;
-    float Number(const char* key) const;
-    /// From 0 to kLargestCount.
-    int SmallCount(const char* key) const;
-    /// Required: a whole 32-bit number, as a text or not.
-    int IntegerText(const char* key) const;
-    /// Required: digits with at most one point or comma.
-    float DecimalText(const char* key) const;
+    /// A number as its key's rule reads it: what the rule does not allow reads as the stand-in, which the checker
+    /// names once the module has loaded.
+    double Number(const char* key) const { return ReadNumber(m_Node[key], NumberRuleOf(m_File, key, m_Path)).value; }
+    int Whole(const char* key) const { return static_cast<int>(Number(key)); }
+    float Decimal(const char* key) const { return static_cast<float>(Number(key)); }
     /// An object with "key" and "type".
     KM_TextContentIdentifier TextReference(const char* key) const;
     /// A bare key of the module's texts.
@@ -66,4 +66,6 @@ public:
 
 private:
     const Json& m_Node;
+    std::string KM_SO_Module::*m_File;
+    std::string m_Path;
 };

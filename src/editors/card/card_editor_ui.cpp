@@ -18,6 +18,8 @@
 #include "content/editor_widgets/ui_group.h"
 #include "content/loading/json_manager.h"
 #include "content/loading/module_entry.h"
+#include "content/loading/module_numbers.h"
+#include "content/modules/module.h"
 #include "content/widgets/dropdown_ui.h"
 #include "core/shell/localizer.h"
 #include "editors/card/card_files.h"
@@ -39,6 +41,11 @@ constexpr const char* kUniversal = "UNIVERSAL";
 constexpr const char* kSaved = "CARD SAVED SUCCESSFULLY";
 constexpr int kShortestName = 3;
 const std::vector<std::string> kTiers{"COMMON", "UNCOMMON", "RARE", "EPIC"};
+
+/// Every kind of card reads its costs alike.
+const NumberRule& CardRule(const char* key) {
+    return NumberRuleOf(&KM_SO_Module::utility_data_Asset, key);
+}
 
 int IndexOf(const Ref<KM_DropdownUI>& dropdown, const std::string& text) {
     const std::vector<std::string>& options = dropdown->dropdown->Options();
@@ -108,13 +115,17 @@ std::string KM_CardEditor_UIGroup_CardStatContent::GetCommanderDropdownID() cons
     return commander ? commander->commanderID : kUniversal;
 }
 
+void KM_CardEditor_UIGroup_CardStatContent::ShowAsWritten(const Json& record) {
+    EditorForms::ShowAsWritten(manaCostInputField, record["mana_cost"], CardRule("mana_cost"));
+    EditorForms::ShowAsWritten(shopCostInputField, record["shop_cost"], CardRule("shop_cost"));
+}
+
 std::string KM_CardEditor_UIGroup_CardStatContent::CheckIfInputValuesAreCorrect() {
     std::string problems;
-    for (const auto& [field, name] : {std::pair{manaCostInputField, "MANA COST"}, {shopCostInputField, "SHOP COST"}}) {
+    for (const auto& [field, key] : {std::pair{manaCostInputField, "mana_cost"}, {shopCostInputField, "shop_cost"}}) {
         if (field->Text().empty()) field->SetText("0");
-        // Ten digits fit the field but not a whole number, and would stop the save half-way.
-        if (!EditorForms::ReadInteger(field))
-            problems += fmt::format("{} \" {}\" IS NOT A WHOLE NUMBER!\n", name, field->Text());
+        // In the loader's words: what it would name is not saved.
+        problems += EditorForms::NumberProblem(field, key, CardRule(key));
     }
     return problems;
 }
@@ -133,11 +144,11 @@ void KM_CardEditor_UIGroup_CardStatContent::WriteTo(Json& record) const {
         record.Set("discard_behavior", "EXHAUST");
     }
     record.Set("tier", std::to_string(tierDropdown->GetDropdownValueIndex() + 1));
-    record.Set("shop_cost", std::to_string(*ParseInt(shopCostInputField->Text())));
+    record.Set("shop_cost", shopCostInputField->Text());
     record.Set("pool_type", poolDropdown->GetDropdownValueString());
     record.Set("appear_in_shop", appearInShopToggle->IsOn());
     record.Set("target_commanders", GetCommanderDropdownID());
-    record.Set("mana_cost", std::to_string(*ParseInt(manaCostInputField->Text())));
+    record.Set("mana_cost", manaCostInputField->Text());
 }
 
 void KM_CardEditorUI::Describe(Fields& fields) {
@@ -243,6 +254,9 @@ void KM_CardEditorUI::InitTextContent() {
 
 void KM_CardEditorUI::InitStatsContent() {
     cardStatContentUI->InitStat(*originalCardData);
+    ModuleEdit reading;
+    if (const Json* record = CardFiles::Record(reading, *originalCardData, ashenDominionFaction))
+        cardStatContentUI->ShowAsWritten(*record);
 }
 
 void KM_CardEditorUI::InitEffectContent() {

@@ -38,6 +38,8 @@ public:
     void OnCreated() override;
 
     void InitStat(const KM_SO_CardData& cardData);
+    /// The record's costs as written where the loader names them.
+    void ShowAsWritten(const Json& record);
     void OnCardUpgradeToggle(bool enabled);
     /// "UNIVERSAL", or the id of the commander whose name is chosen.
     std::string GetCommanderDropdownID() const;

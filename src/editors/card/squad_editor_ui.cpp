@@ -12,6 +12,8 @@
 #include "content/editor_widgets/editor_forms.h"
 #include "content/loading/json_manager.h"
 #include "content/loading/module_entry.h"
+#include "content/loading/module_numbers.h"
+#include "content/modules/module.h"
 #include "content/widgets/dropdown_ui.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "editors/card/card_files.h"
@@ -28,27 +30,31 @@ REGISTER_TYPE(KM_CardEditor_SquadEditorUI_Attack);
 REGISTER_TYPE(KM_CardEditor_SquadEditorUI);
 
 namespace {
-using Kind = SquadNumbers::Kind;
 const std::vector<std::string> kSizes{"SMALL", "MEDIUM", "LARGE", "VERY_LARGE"};
 
 struct NumberField {
     const char* key;
-    const char* name;
     Ref<TextField> field;
-    Kind kind;
 };
 
-/// Fills empty fields with "0" and reports those that will not read.
+const NumberRule& SquadRule(const char* key) {
+    return NumberRuleOf(&KM_SO_Module::squad_data_Asset, key);
+}
+
+/// Fills empty fields with "0" and reports, in the loader's words, those that it would name.
 std::string CheckFields(const std::vector<NumberField>& fields) {
-    // Read before anything changes, so that a number the game cannot load never leaves the squad half saved.
+    // Read before anything changes, so that a number the game would name never leaves the squad half saved.
     std::string problems;
     for (const NumberField& number : fields) {
         if (number.field->Text().empty()) number.field->SetText("0");
-        const std::string problem = SquadNumbers::Problem(number.name, number.field->Text(), number.kind);
-        EditorForms::Tint(number.field, problem.empty());
-        problems += problem;
+        problems += EditorForms::NumberProblem(number.field, number.key, SquadRule(number.key));
     }
     return problems;
+}
+
+void ShowFieldsAsWritten(const Json& entry, const std::vector<NumberField>& fields) {
+    for (const NumberField& number : fields)
+        EditorForms::ShowAsWritten(number.field, entry[number.key], SquadRule(number.key));
 }
 
 void WriteFields(Json& entry, const std::vector<NumberField>& fields) {
@@ -59,20 +65,6 @@ const KM_SO_UnitData* FirstUnit(const KM_SO_SquadData& squad) {
     return squad.SquadMembers().empty() ? nullptr : squad.SquadMembers().front().m_UnitData;
 }
 }  // namespace
-
-std::string SquadNumbers::Problem(const std::string& fieldName, const std::string& text, Kind kind) {
-    std::optional<float> value;
-    if (kind == Kind::DECIMAL) {
-        const std::string plain = ReplaceAll(text, ",", ".");
-        if (plain.find_first_not_of("0123456789.") == std::string::npos) value = ParseFloat(plain);
-    } else {
-        value = ParseFloat(text);
-    }
-    const float largest = kind == Kind::COUNT ? ModuleEntry::kLargestCount : ModuleEntry::kLargestNumber;
-    const float smallest = kind == Kind::NUMBER ? -largest : 0;
-    if (value && *value >= smallest && *value <= largest) return "";
-    return fmt::format("{} \" {}\" MUST BE A NUMBER FROM {} TO {}!\n", fieldName, text, smallest, largest);
-}
 
 void KM_CardEditor_SquadEditorUI_Stat::Describe(Fields& fields) {
     fields.Required("unitSizeDropdown", unitSizeDropdown).Required("squadCountInput", squadCountInput);
@@ -105,11 +97,8 @@ namespace {
 std::vector<NumberField> StatFields(const Ref<TextField>& count, const Ref<TextField>& health,
                                     const Ref<TextField>& armor, const Ref<TextField>& sight,
                                     const Ref<TextField>& speed) {
-    return {{"unit_count", "UNIT COUNT", count, Kind::COUNT},
-            {"health", "HEALTH", health, Kind::NUMBER},
-            {"armor", "ARMOR", armor, Kind::DECIMAL},
-            {"view_distance", "VIEW DISTANCE", sight, Kind::DECIMAL},
-            {"move_speed", "MOVE SPEED", speed, Kind::DECIMAL}};
+    return {
+        {"unit_count", count}, {"health", health}, {"armor", armor}, {"view_distance", sight}, {"move_speed", speed}};
 }
 }  // namespace
 
@@ -121,6 +110,7 @@ std::string KM_CardEditor_SquadEditorUI_Stat::CheckIfInputValuesAreCorrect() {
 }
 
 void KM_CardEditor_SquadEditorUI_Stat::ShowFileIds(const Json& entry) {
+    ShowFieldsAsWritten(entry, StatFields(squadCountInput, healthInput, armorInput, viewDistanceInput, moveSpeedInput));
     abilityUI->FillIds(ModuleEntry(entry).Texts("ability"),
                        [this](const std::string& id) { return squadDatabase->GetAbilityByID(id); });
     spawnSfxSearchBar->FillId(entry["sfx"].AsString(),
@@ -210,16 +200,16 @@ void KM_CardEditor_SquadEditorUI_Attack::Init(const KM_SO_SquadData& squad) {
 
 namespace {
 std::vector<NumberField> AttackFields(const std::vector<Ref<TextField>>& f) {
-    return {{"damage_min", "DAMAGE MIN", f[0], Kind::NUMBER},
-            {"damage_max", "DAMAGE MAX", f[1], Kind::NUMBER},
-            {"crit_rate", "CRITICAL RATE", f[2], Kind::DECIMAL},
-            {"crit_multiplier", "CRITICAL MULTIPLIER", f[3], Kind::DECIMAL},
-            {"hits_per_attack", "HITS PER ATTACK", f[4], Kind::COUNT},
-            {"hits_delay", "HIT DELAY", f[5], Kind::DECIMAL},
-            {"attack_count_before_rest", "ATTACKS BEFORE REST", f[6], Kind::NUMBER},
-            {"rest_time", "REST TIME", f[7], Kind::DECIMAL},
-            {"attack_speed", "ATTACK SPEED", f[9], Kind::DECIMAL},
-            {"attack_range", "ATTACK RANGE", f[8], Kind::DECIMAL}};
+    return {{"damage_min", f[0]},
+            {"damage_max", f[1]},
+            {"crit_rate", f[2]},
+            {"crit_multiplier", f[3]},
+            {"hits_per_attack", f[4]},
+            {"hits_delay", f[5]},
+            {"attack_count_before_rest", f[6]},
+            {"rest_time", f[7]},
+            {"attack_speed", f[9]},
+            {"attack_range", f[8]}};
 }
 }  // namespace
 
@@ -232,9 +222,9 @@ std::string KM_CardEditor_SquadEditorUI_Attack::CheckIfInputValuesAreCorrect() {
     if (!projectileSearchBar->isInputValid)
         problems += CardSearch::NotFound("PROJECTILE ", projectileSearchBar->GetSearchBarValue());
     // The speed is not filled in for the modder: a ranged attack needs one.
-    const std::string speed = SquadNumbers::Problem("PROJECTILE SPEED", projectileSpeedInput->Text(), Kind::NUMBER);
-    EditorForms::Tint(projectileSpeedInput, speed.empty());
-    problems += speed;
+    NumberRule speed = SquadRule("projectile_speed");
+    speed.isRequired = true;
+    problems += EditorForms::NumberProblem(projectileSpeedInput, "projectile_speed", speed);
     // The game loads no ranged attack without a motion, so the save asks for one.
     if (!projectileMotion_Direct_Toggle->IsOn() && !projectileMotion_Parabolic_Toggle->IsOn())
         problems += "PROJECTILE MOTION MUST BE DIRECT OR PARABOLIC!\n";
@@ -242,6 +232,11 @@ std::string KM_CardEditor_SquadEditorUI_Attack::CheckIfInputValuesAreCorrect() {
 }
 
 void KM_CardEditor_SquadEditorUI_Attack::ShowFileIds(const Json& entry) {
+    ShowFieldsAsWritten(entry, AttackFields({damageMinInput, damageMaxInput, criticalRateInput, criticalMultiplierInput,
+                                             hitsPerAttackInput, hitsDelayInput, attackCountBeforeRestInput,
+                                             restTimeInput, attackRangeInput, attackSpeedInput}));
+    if (entry["attack_type"].AsString() == "RANGED")
+        EditorForms::ShowAsWritten(projectileSpeedInput, entry["projectile_speed"], SquadRule("projectile_speed"));
     if (entry["attack_type"].AsString() == "RANGED")
         projectileSearchBar->SetInputValue(entry["projectile_prefab"].AsString(), true);
 }

@@ -19,17 +19,6 @@ class Label;
 class TextField;
 class Toggle;
 
-/// Checks the number fields of a squad's form the way the module loader will read them.
-struct SquadNumbers {
-    enum class Kind {
-        DECIMAL,  ///< Digits with at most one point or comma, as typed.
-        NUMBER,   ///< Any number within the loader's bounds; a fraction is accepted.
-        COUNT,    ///< A number from 0 to the loader's largest count.
-    };
-    /// Empty when the text will do; otherwise a line that names the field.
-    static std::string Problem(const std::string& fieldName, const std::string& text, Kind kind);
-};
-
 /// Count, size, health, armor, sight, speed, boss and tower, spawn sound and abilities of a squad's unit.
 class KM_CardEditor_SquadEditorUI_Stat final : public Component {
 public:

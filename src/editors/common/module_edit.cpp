@@ -1,6 +1,7 @@
 #include "editors/common/module_edit.h"
 
 #include "content/editor_widgets/editor_forms.h"
+#include "content/loading/module_numbers.h"
 #include "content/modules/editor_utility.h"
 #include "content/modules/module_files.h"
 #include "core/shell/localizer.h"
@@ -51,6 +52,12 @@ void ModuleEdit::MoveText(const std::string& from, const std::string& to) {
 }
 
 bool ModuleEdit::Commit() {
+    for (const Document& document : m_Documents) {
+        if (!m_IsRefusingStandIns || !m_Problem.empty()) break;
+        const std::vector<std::string> standIns =
+            StandInsWrittenBack(document.file, document.before["data"], document.after["data"]);
+        if (!standIns.empty()) m_Problem = "NOT SAVED: " + Join(standIns, "\n");
+    }
     if (m_Problem.empty()) Write();
     if (!m_Problem.empty()) {
         EditorForms::Tell(m_Problem);

@@ -30,6 +30,9 @@ public:
     void CopyText(const std::string& from, const std::string& to);
     void MoveText(const std::string& from, const std::string& to);
 
+    /// For editors that fill their forms from what the game read: a number of the file that the game names would
+    /// otherwise be written back as its stand-in, in silence. The commit then refuses, in the words of the log.
+    void RefuseStandIns() { m_IsRefusingStandIns = true; }
     /// Writes every file that was changed, or none, and refreshes the loaded texts. A failure is shown to the modder.
     [[nodiscard]] bool Commit();
     /// Why the commit failed.
@@ -50,4 +53,5 @@ private:
     EditedModule m_Target = Service<EditedModule>();
     std::deque<Document> m_Documents;
     std::string m_Problem;
+    bool m_IsRefusingStandIns = false;
 };

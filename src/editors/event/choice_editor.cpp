@@ -5,6 +5,8 @@
 #include "campaign/events/event_tag_manager.h"
 #include "content/editor_widgets/editor_forms.h"
 #include "content/loading/module_entry.h"
+#include "content/loading/module_numbers.h"
+#include "content/modules/module.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "content/widgets/widget_pool.h"
 #include "core/data_holders.h"
@@ -149,15 +151,15 @@ void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::OnSearchInputValueChanged
     if (currentTargetEvent) currentTargetEvent->targetEventId = value;
 }
 
-// A text that is no whole number, or a weight too large for the game to read back, leaves the weight as it was: a
-// passage saved with it would be refused when the module is next loaded.
+// A weight that the loader would name (no whole number, below 0, too large) leaves the weight as it was: the editor
+// never saves what the game would read as something else.
 void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::OnChanceInputValueChanged(const std::string& value) {
     if (!currentTargetEvent) return;
-    std::optional<int> chance = value.empty() ? std::optional<int>(0) : ParseInt(value);
-    if (chance && std::abs(*chance) > ModuleEntry::kLargestNumber) chance.reset();
-    EditorForms::Tint(eventChanceInput, chance.has_value());
-    if (!chance) return;
-    currentTargetEvent->chance = *chance;
+    const NumberRule& rule = NumberRuleOf(&KM_SO_Module::event_content_Asset, "chance", "choice[].target_events[]");
+    const NumberReading chance = ReadNumber(Json(value), rule);
+    EditorForms::Tint(eventChanceInput, chance.problem.empty());
+    if (!chance.problem.empty()) return;
+    currentTargetEvent->chance = static_cast<int>(chance.value);
     _OnChanceInputChanged.Invoke();
 }
 

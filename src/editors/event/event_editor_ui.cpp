@@ -159,6 +159,8 @@ bool KM_EventEditorUI::Save() {
     const std::shared_ptr<KM_Event> passage = Passage();
     if (!passage) return false;
     ModuleEdit edit;
+    // The outcomes' weights come from the passage as read, with the stand-in for one the game names.
+    edit.RefuseStandIns();
     SaveStoryContent(edit, "dialog", dialogEditorUI->GetEditorTextContent());
     SaveStoryContent(edit, "title", titleEditorUI->GetEditorTextContent());
     SavePortraitContent(edit, portraitEditorUI->GetImageType(), portraitEditorUI->GetImageID());

@@ -116,6 +116,8 @@ void KM_InGameRelicEditorUI::InitImageContent() {
 
 void KM_InGameRelicEditorUI::InitStatsContent() {
     relicStatContent->InitStat(*originalRelicData);
+    ModuleEdit reading;
+    relicStatContent->ShowAsWritten(reading.Data(kRelicFile)[originalRelicData->RelicID()]);
 }
 
 void KM_InGameRelicEditorUI::InitRequirementAndEffectContent() {
@@ -165,7 +167,7 @@ bool KM_InGameRelicEditorUI::CheckIfAllFieldIsAllowed() {
     std::string errors = relicEffectListUI->CheckIfInputValuesAreCorrect();
     errors += relicConditionListUI->CheckIfInputValuesAreCorrect();
     // Checked before any step, so that a number that cannot be read never leaves the entry half written.
-    if (!relicStatContent->CheckNumbers()) errors += "THE RED NUMBERS CANNOT BE READ!\n";
+    errors += relicStatContent->CheckNumbers();
     consoleText->SetText(errors);
     return errors.empty();
 }

@@ -3,9 +3,12 @@
 #include "cards/data/card_types.h"
 #include "cards/relics/relic_data.h"
 #include "content/editor_widgets/editor_forms.h"
+#include "content/loading/module_numbers.h"
+#include "content/modules/module.h"
 #include "content/widgets/dropdown_ui.h"
 #include "engine/data/enums.h"
 #include "engine/data/numbers.h"
+#include "engine/data/strings.h"
 #include "engine/ui/ui.h"
 #include "progression/commanders/commander_data.h"
 #include "progression/commanders/commander_database.h"
@@ -15,6 +18,7 @@ REGISTER_TYPE(KM_RelicEditor_UIGroup_RelicStatContent);
 namespace {
 
 constexpr int kTierCount = 4;
+constexpr std::string KM_SO_Module::*kRelicFile = &KM_SO_Module::relic_data_Asset;
 
 std::vector<std::string> PoolNames() {
     std::vector<std::string> names;
@@ -89,10 +93,26 @@ std::string KM_RelicEditor_UIGroup_RelicStatContent::GetCommanderDropdownID() co
     return commander ? commander->commanderID : kUniversal;
 }
 
-bool KM_RelicEditor_UIGroup_RelicStatContent::CheckNumbers() {
-    // All three are read, so that every faulty one turns red at once.
-    const bool cost = EditorForms::ReadInteger(shopCostInputField).has_value();
-    const bool activeTime = EditorForms::ReadDecimal(activeTimeInputField).has_value();
-    const bool tick = EditorForms::ReadDecimal(updateTickInputField).has_value();
-    return cost && activeTime && tick;
+std::string KM_RelicEditor_UIGroup_RelicStatContent::CheckNumbers() {
+    // All three are read, so that every faulty one turns red at once, each named in the loader's words.
+    std::string problems;
+    for (const auto& [field, key] : {std::pair{shopCostInputField, "shop_cost"},
+                                     {activeTimeInputField, "active_time"},
+                                     {updateTickInputField, "update_tick"}}) {
+        // A typed comma is written as a point (see the save).
+        // An empty field does not read as a number, so it stops the save rather than writing nothing.
+        NumberRule rule = NumberRuleOf(kRelicFile, key);
+        rule.isRequired = true;
+        const std::string problem = TypedNumberProblem(key, ReplaceAll(field->Text(), ",", "."), rule);
+        EditorForms::Tint(field, problem.empty());
+        if (!problem.empty()) problems += problem + "\n";
+    }
+    return problems;
+}
+
+void KM_RelicEditor_UIGroup_RelicStatContent::ShowAsWritten(const Json& entry) {
+    for (const auto& [field, key] : {std::pair{shopCostInputField, "shop_cost"},
+                                     {activeTimeInputField, "active_time"},
+                                     {updateTickInputField, "update_tick"}})
+        EditorForms::ShowAsWritten(field, entry[key], NumberRuleOf(kRelicFile, key));
 }

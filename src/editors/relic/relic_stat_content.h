@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+class Json;
+
 class KM_DropdownUI;
 class KM_SO_CommanderDatabase;
 class KM_SO_RelicData;
@@ -21,7 +23,10 @@ public:
     /// The chosen owner's id, or "UNIVERSAL". The dropdown shows names, but the game matches owners by id.
     std::string GetCommanderDropdownID() const;
     /// Whether the loader would read every figure; the ones it would not turn red.
-    bool CheckNumbers();
+    /// A line for each number that the loader would name, in its words.
+    std::string CheckNumbers();
+    /// The entry's numbers as written where the loader names them.
+    void ShowAsWritten(const Json& entry);
 
     KM_SO_CommanderDatabase* commanderDatabase = nullptr;
     Ref<KM_DropdownUI> tierDropdown;

@@ -4,6 +4,8 @@
 #include "cards/relics/relic_database.h"
 #include "content/editor_widgets/editor_forms.h"
 #include "content/loading/module_entry.h"
+#include "content/loading/module_numbers.h"
+#include "content/modules/module.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "content/widgets/widget_pool.h"
 #include "engine/data/numbers.h"
@@ -36,7 +38,9 @@ void KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::Init(const std::str
 
 KM_Scenario::KM_EnemyRelicData KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::GetEnemyRelicData() const {
     const KM_SO_RelicData* relic = relicDatabase->GetRelicDataByName_Enemy(relicSearchBar->GetSearchBarValue());
-    return {ParseInt(relicAmountInputField->Text()).value_or(0), relic ? relic->RelicID() : ""};
+    const NumberRule& rule = NumberRuleOf(&KM_SO_Module::scenarioAsset, "amount", "enemy_relic[].relic_data[]");
+    return {static_cast<int>(ReadNumber(Json(relicAmountInputField->Text()), rule).value),
+            relic ? relic->RelicID() : ""};
 }
 
 std::string KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::CheckIfInputValuesAreCorrect() {
@@ -46,13 +50,10 @@ std::string KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::CheckIfInput
         relicSearchBar->CheckIfValueIsAllowed();
         message += fmt::format("Relic event for \"{}\" not found!\n", name);
     }
-    // The game gives at most so many of one relic, and reads nothing but a whole number.
-    const std::optional<int> amount = EditorForms::ReadInteger(relicAmountInputField);
-    if (!amount || *amount < 0 || *amount > ModuleEntry::kLargestCount) {
-        EditorForms::Tint(relicAmountInputField, false);
-        message += fmt::format("Amount of \"{}\" must be from 0 to {}!\n", name, ModuleEntry::kLargestCount);
-    }
-    return message;
+    // The game gives at most so many of one relic, and reads nothing but a whole number: in the loader's words.
+    return message + EditorForms::NumberProblem(
+                         relicAmountInputField, "amount",
+                         NumberRuleOf(&KM_SO_Module::scenarioAsset, "amount", "enemy_relic[].relic_data[]"));
 }
 
 void KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::OnRemoveRelicButtonClicked() {

@@ -91,6 +91,8 @@ void KM_ScenarioEditor_ScenarioEditorUI::Save() {
     const bool isCampaign = gamemodeToggle_campaign->IsOn();
     const bool isEndless = !isCampaign && gamemodeToggle_endless->IsOn();
     ModuleEdit edit;
+    // The enemy relics' numbers come from the scenario as read, with the stand-in for one the game names.
+    edit.RefuseStandIns();
     SaveStoryContent(edit, "desc", descEditorUI->GetEditorTextContent());
     SaveStoryContent(edit, "title", titleEditorUI->GetEditorTextContent());
     if (isCampaign || isEndless) SaveGameMode(edit, isEndless ? KM_GameMode::ENDLESS : KM_GameMode::CAMPAIGN);

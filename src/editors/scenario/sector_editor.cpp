@@ -470,10 +470,12 @@ std::string KM_ScenarioEditor_SectorDataEditor::DeleteSectorData() {
 
 std::string KM_ScenarioEditor_SectorDataEditor::SaveSectorDataList(const std::vector<KM_SectorData>& sectors) {
     ModuleEdit edit;
-    Json& entry = edit.Data(&KM_SO_Module::scenarioAsset).At(assignedScenario->scenario_id);
-    std::vector<Json> kept = entry["sector_data"].Items();
     // The file still holds the sectors deleted since, so each written sector keeps what the file has of it alone.
     std::vector<int>& removed = unwrittenRemovals[assignedScenario.get()];
+    // The pins' rows and sectors come from the scenario as read; a deletion moves them, so it is not compared.
+    if (removed.empty()) edit.RefuseStandIns();
+    Json& entry = edit.Data(&KM_SO_Module::scenarioAsset).At(assignedScenario->scenario_id);
+    std::vector<Json> kept = entry["sector_data"].Items();
     for (const int place : removed)
         if (place < Count(kept)) kept.erase(kept.begin() + place);
     Json written = Json::Array();

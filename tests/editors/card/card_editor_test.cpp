@@ -174,8 +174,9 @@ TEST_F(CardEditor, UnreadableNumbersStopTheSquadsSaveBeforeAnythingChanges) {
     Hands().Tap("Direct");
     Hands().Tap("SquadPanel/Save");
     const std::string console = TextAt("SquadPanel/Console");
-    EXPECT_TRUE(Contains(console, "ARMOR \" -1\"")) << console;
-    EXPECT_TRUE(Contains(console, "PROJECTILE SPEED")) << console;
+    EXPECT_TRUE(Contains(console, "\"armor\" is \"-1\", not digits with at most one point or comma: the game uses 0\n"))
+        << console;
+    EXPECT_TRUE(Contains(console, "\"projectile_speed\" is missing")) << console;
     EXPECT_FALSE(Contains(console, "HEALTH")) << console;
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
 }
@@ -229,7 +230,8 @@ TEST_F(CardEditor, EveryProblemOfTheDetailIsListedInOrderAndStopsTheSave) {
         {"Ab", "1", "Card Name must have at least 3 charactersCARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n"},
         {"Abc", "1", "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n"},
         {"Ab", "9999999999",
-         "MANA COST \" 9999999999\" IS NOT A WHOLE NUMBER!\nCard Name must have at least 3 characters"
+         "\"mana_cost\" is \"9999999999\", more than 1000000: the game uses 1000000\nCard Name must have at least 3 "
+         "characters"
          "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n"},
     };
     for (const auto& [name, manaCost, console] : cases) {

@@ -257,6 +257,28 @@ TEST_F(EventEditor, TheRunsCommanderChosenAsAnAnimationStillShowsItsPicture) {
     EXPECT_FALSE(Player::Find("PortraitField/Preview/Animated"));
 }
 
+TEST_F(EventEditor, AWeightTheGameNamesIsNotSavedAsItsStandInUntilOneIsTyped) {
+    Edit("json/event_content.json", R"("fair_left", "chance": 1)", R"("fair_left", "chance": "often")");
+    const std::string written = Files::Read(PathOf("json/event_content.json")).value();
+    OpenModule();
+    Select("fair");
+    Hands().Tap("TitleWindow/Edit");
+    Hands().Tap("Detail/Controls/Edit");
+    Hands().Tap("Detail/Controls/Save");
+    EXPECT_EQ(Player::TextOf(Hands().AwaitObject("Confirmation")),
+              "A Moment\nNOT SAVED: event_content.json, fair: \"choice[2].target_events[1].chance\" is \"often\", not "
+              "a whole "
+              "number: the game uses 0\nOK");
+    Hands().Tap("Confirmation/=OK");
+    EXPECT_EQ(Files::Read(PathOf("json/event_content.json")).value(), written);
+
+    Hands().Tap("ChoiceField/Label/Edit");
+    Hands().Tap("ChoiceField/List/Choice[1]");
+    Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "3");
+    Hands().Tap("ChoiceEditor/Save");
+    EXPECT_EQ(Passages()["fair"]["choice"][1]["target_events"][0]["chance"].AsDouble(), 3);
+}
+
 TEST_F(EventEditor, AChoiceOpensWithItsStoredTextAndSharesItsWeights) {
     Select("fair");
     Hands().Tap("TitleWindow/Edit");

@@ -162,11 +162,16 @@ TEST_F(RelicEditor, AddsASceneRequirementOnlyForRelicsOfOneKindOfScene) {
 TEST_F(RelicEditor, RefusesToSaveWhatTheGameCouldNotReadAndWritesNothing) {
     CreateAndOpen("Lantern");
     const Json before = Relics();
-    for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
-             {"ShopCost/Value", ""}, {"ShopCost/Value", "99999999"}, {"ActiveTime/Value", ""}}) {
+    // In the words that the loader would log.
+    for (const auto& [field, text, console] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"ShopCost/Value", "", "\"shop_cost\" is missing: the game uses 0\n"},
+             {"ShopCost/Value", "99999999",
+              "\"shop_cost\" is \"99999999\", more than 1000000: the game uses 1000000\n"},
+             {"ShopCost/Value", "-5", "\"shop_cost\" is \"-5\", less than 0: the game uses 0\n"},
+             {"ActiveTime/Value", "", "\"active_time\" is missing: the game uses 0\n"}}) {
         Hands().Fill(field, text);
         Hands().Tap("Detail/Save");
-        EXPECT_EQ(Console(), "THE RED NUMBERS CANNOT BE READ!\n") << field << " " << text;
+        EXPECT_EQ(Console(), console) << field << " " << text;
         EXPECT_EQ(Relics(), before);
         Hands().Tap("Detail/Revert");
     }

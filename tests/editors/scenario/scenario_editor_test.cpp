@@ -171,7 +171,7 @@ TEST_F(ScenarioEditor, RefusesToSaveFaultyRelicRowsOrNoSectorAndWritesNothing) {
     Hands().Tap("Detail/Save");
     EXPECT_EQ(Text("Detail/Console"),
               "Sector Num for enemy relic data must be at least 1!\nRelic event for \"Nobody's Relic\" not found!\n"
-              "Amount of \"Nobody's Relic\" must be from 0 to 100!\n");
+              "\"amount\" is missing: the game uses 0\n");
     EXPECT_EQ(Scenarios(), before);
 
     Hands().Tap("Block/DeleteBlock");
@@ -283,6 +283,34 @@ TEST_F(ScenarioEditor, KeepsWhatTheEditorDoesNotShowOfAHandWrittenSector) {
     // The editor's keys in its own order, the others after them.
     EXPECT_EQ(KeysOf(saved), (std::vector<std::string>{"sector_data_id", "bossID", "sector_end_event", "biome",
                                                        "boss_event", "elite_event", "custom_event", "weather"}));
+}
+
+TEST_F(ScenarioEditor, AnAmountTheGameNamesIsNotSavedAsItsStandInUntilAnotherIsTyped) {
+    Create("alpha");
+    Hands().Tap("Menu/Confirm");
+    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
+    Json many = Json::Object();
+    many.Set("amount", "500").Set("relicID", "RelicID_ENEMY_RANK001");
+    document.At("data").At("alpha").At("enemy_relic").Items().at(0).At("relic_data").Add(std::move(many));
+    Files::Write(PathOf("scenario_base.json"), document.Dump());
+    const std::string written = *Files::Read(PathOf("scenario_base.json"));
+    Restart();
+    Hands().Tap("Browser/=Trial");
+    Hands().Tap("ModuleWindow/Edit");
+    Hands().AwaitObject("Browser/=alpha");
+    Open("alpha");
+    ASSERT_EQ(FieldText("Relic/Amount"), "100");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(
+        Text("Detail/Console"),
+        "NOT SAVED: scenario_base.json, alpha: \"enemy_relic[1].relic_data[1].amount\" is \"500\", more than 100: "
+        "the game uses 100");
+    Hands().Tap("Confirmation/=OK");
+    EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written);
+
+    Hands().Fill("Relic/Amount", "99");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Scenarios()["alpha"]["enemy_relic"][0]["relic_data"][0]["amount"].AsString(), "99");
 }
 
 TEST_F(ScenarioEditor, ChecksOnlyTheRowsShownAndOnlyTheFirstFaultyPinnedPassage) {
