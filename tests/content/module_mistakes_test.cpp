@@ -238,14 +238,14 @@ protected:
 
 /// What the second module's descriptor gets, after "warning: module Ember Wares, ".
 const char* const kWaresLines[] = {
-    "mod_data.json, dialog: cannot read Texts.json; texts.json is there, its name in other letter case",
-    R"(mod_data.json, relic_data: cannot read relics.json.json; relics.json is there, but the list names files without ".json")",
+    "mod_data.json, dialog: cannot read Texts.json; there is texts.json, whose name differs in letter case",
+    R"(mod_data.json, relic_data: cannot read relics.json.json; there is relics.json, but the list names files without ".json")",
     "mod_data.json, spell_data: spells.json was not there, so the game wrote an empty one and read that; there is "
     "spells.json in the module, but the game reads files only from json/",
     "mod_data.json, utility_data: lists 2 files; they are read in turn, and the last read, tools_b.json, replaces the "
     "others",
     "units.json: parse error at line 2, column 18: syntax error while parsing object key - unexpected ','; expected "
-    "string literal",
+    "string literal, so the file is left out",
 };
 
 TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
