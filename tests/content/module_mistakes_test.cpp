@@ -156,6 +156,8 @@ const Mistake kMistakes[] = {
      R"(squad_data.json, m_ranged: is RANGED but has no "projectile_prefab" or "projectile_motion", so it shoots with the default projectile and motion)"},
     {"utility_data", "", "m_capital_icon", kCard, "{", R"({"image_id":"ball2",)",
      R"(utility_data.json, m_capital_icon: "image_id" names no card icon "ball2": images/cardIcon/ball2.PNG is there, but only pictures whose names end in ".png", in lower case, are read)"},
+    {"squad_data", "enemy_squad", "m_head_case", "jugglers", R"("head":"AD_T1_001_militia")", R"("head":"mask")",
+     R"(squad_data.json, m_head_case: "head" names the head "mask", whose images/head/mask/HeadFront.png is not read, as the game reads only headFront.png, so that side is not drawn)"},
 };
 
 /// The second module's descriptor lists its files wrongly, one mistake for each kind of file.
@@ -193,6 +195,8 @@ protected:
         RepeatIds();
         WriteWares();
         Files::Write(PathOf("images/cardIcon/ball2.PNG"), EncodePng(Pixels(4, 4)));
+        Files::Write(PathOf("images/head/mask/HeadFront.png"), EncodePng(Pixels(32, 32)));
+        Files::Write(PathOf("images/head/mask/headBack.png"), EncodePng(Pixels(32, 32)));
         Files::Write(PathOf("images/cardIcon/torn.png"), EncodePng(Pixels(4, 4)).substr(0, 40));
         Files::Write(PathOf("images/cardIcon/photo.png"), "\xff\xd8\xff\xe0 not a PNG");
         Files::Write(PathOf("images/relicIcon/banner.png"), EncodePng(Pixels(3000, 1)));
