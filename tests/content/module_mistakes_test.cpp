@@ -158,6 +158,8 @@ const Mistake kMistakes[] = {
      R"(squad_data.json, m_ranged: is RANGED but has no "projectile_prefab" or "projectile_motion", so it shoots with the default projectile and motion)"},
     {"utility_data", "", "m_capital_icon", kCard, "{", R"({"image_id":"ball2",)",
      R"(utility_data.json, m_capital_icon: "image_id" names no card icon "ball2": images/cardIcon/ball2.PNG is there, but only pictures whose names end in ".png", in lower case, are read)"},
+    {"squad_data", "enemy_squad", "m_head_case", "jugglers", R"("head":"AD_T1_001_militia")", R"("head":"mask")",
+     R"(squad_data.json, m_head_case: "head" names the head "mask", whose images/head/mask/HeadFront.png is not read, as the game reads only headFront.png, so that side is not drawn)"},
     // Numbers and keys: each number reads as its rule says, with the stand-in named; an unknown key is left out.
     {"utility_data", "", "m_negative_cost", kCard, "{", R"({"mana_cost":"-2",)",
      R"(utility_data.json, m_negative_cost: "mana_cost" is "-2", less than 0: the game uses 0)"},
@@ -219,6 +221,8 @@ protected:
         RepeatIds();
         WriteWares();
         Files::Write(PathOf("images/cardIcon/ball2.PNG"), EncodePng(Pixels(4, 4)));
+        Files::Write(PathOf("images/head/mask/HeadFront.png"), EncodePng(Pixels(32, 32)));
+        Files::Write(PathOf("images/head/mask/headBack.png"), EncodePng(Pixels(32, 32)));
         Files::Write(PathOf("images/cardIcon/torn.png"), EncodePng(Pixels(4, 4)).substr(0, 40));
         Files::Write(PathOf("images/cardIcon/photo.png"), "\xff\xd8\xff\xe0 not a PNG");
         Files::Write(PathOf("images/relicIcon/banner.png"), EncodePng(Pixels(3000, 1)));
@@ -264,14 +268,14 @@ protected:
 
 /// What the second module's descriptor gets, after "warning: module Ember Wares, ".
 const char* const kWaresLines[] = {
-    "mod_data.json, dialog: cannot read Texts.json; texts.json is there, its name in other letter case",
-    R"(mod_data.json, relic_data: cannot read relics.json.json; relics.json is there, but the list names files without ".json")",
+    "mod_data.json, dialog: cannot read Texts.json; there is texts.json, whose name differs in letter case",
+    R"(mod_data.json, relic_data: cannot read relics.json.json; there is relics.json, but the list names files without ".json")",
     "mod_data.json, spell_data: spells.json was not there, so the game wrote an empty one and read that; there is "
     "spells.json in the module, but the game reads files only from json/",
     "mod_data.json, utility_data: lists 2 files; they are read in turn, and the last read, tools_b.json, replaces the "
     "others",
     "units.json: parse error at line 2, column 18: syntax error while parsing object key - unexpected ','; expected "
-    "string literal",
+    "string literal, so the file is left out",
 };
 
 TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {

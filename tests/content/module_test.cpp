@@ -277,7 +277,7 @@ TEST_F(Modules, AListedFileThatIsMissingIsNamedAndOnlyACardFileIsMade) {
               "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
               "the module, but the game reads files only from json/\n"
               "module Marrow Fair, mod_data.json, squad_data: Squad_Data.json was not there, so the game wrote "
-              "an empty one and read that; squad_data.json is there, its name in other letter case");
+              "an empty one and read that; there is squad_data.json, whose name differs in letter case");
 }
 
 TEST_F(Modules, ABrokenFileIsNamedOnceForAllThatItHeld) {

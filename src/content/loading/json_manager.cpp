@@ -50,10 +50,10 @@ std::string LookAlike(const std::string& moduleFolder, const std::string& entry)
     const std::string folder = moduleFolder + "/" + Layout::json_folderPath;
     const std::string wanted = ToLower(entry + ".json");
     if (ToLower(entry).ends_with(".json") && Files::Exists(folder + "/" + entry))
-        return fmt::format("; {} is there, but the list names files without \".json\"", entry);
+        return fmt::format("; there is {}, but the list names files without \".json\"", entry);
     for (const std::string& name : Files::ListFiles(folder)) {
         if (ToLower(name) == wanted && name != entry + ".json")
-            return fmt::format("; {} is there, its name in other letter case", name);
+            return fmt::format("; there is {}, whose name differs in letter case", name);
     }
     for (const std::string& path : Files::ListTree(moduleFolder, ".json")) {
         const std::string name = path.substr(path.rfind('/') + 1);
@@ -179,7 +179,8 @@ Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
     std::optional<Json> document = Json::Parse(text, &problem);
     if (document && (*document)["data"].IsObject()) return std::move(*document);
     m_BrokenFiles[m_ModuleName].insert(fileName);
-    Complain({}, problem);
+    const bool isDescriptor = std::string_view(fileName) == Layout::json_ModDataPath;
+    Complain({}, problem + (isDescriptor ? ", so the module is left out" : ", so the file is left out"));
     return {};
 }
 

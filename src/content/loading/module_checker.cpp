@@ -93,6 +93,25 @@ std::string UnreadPicture(const Context& c, const char* folder, const std::strin
     return {};
 }
 
+/// A head folder's pictures are read only under their two exact names.
+std::string HeadProblem(const Context& c, const Json& value) {
+    const std::string& id = value.AsString();
+    const std::string folder = std::string(Layout::image_headSpritePath) + "/" + id;
+    std::string unread;
+    for (const std::string& name : c.game.moduleFolder.empty() ? std::vector<std::string>()
+                                                               : Files::ListFiles(c.game.moduleFolder + "/" + folder)) {
+        for (const char* wanted : {"headFront.png", "headBack.png"}) {
+            if (ToLower(name) == ToLower(wanted) && name != wanted)
+                unread = fmt::format("{}/{} is not read, as the game reads only {}", folder, name, wanted);
+        }
+    }
+    if (c.game.images->GetHeadFrontSpriteByID(id) || c.game.images->GetHeadBackSpriteByID(id)) {
+        return unread.empty() ? ""
+                              : fmt::format("names the head \"{}\", whose {}, so that side is not drawn", id, unread);
+    }
+    return fmt::format("names no head \"{}\"{}", id, unread.empty() ? "" : ": " + unread);
+}
+
 /// A refused entry has been named once already; what names it need not say so again.
 bool WasRefused(const Context& c, const char* kind, const std::string& id) {
     return c.game.refused->contains(kind + id);
@@ -303,9 +322,7 @@ const Rule kProjectileMotion{
 const Rule kAttackAnim{"attack animation", [](const Context& c, const std::string& id) {
                            return c.game.squads->GetAttackAnimByID(id) != nullptr;
                        }};
-const Rule kHead{"head", [](const Context& c, const std::string& id) {
-                     return c.game.images->GetHeadFrontSpriteByID(id) || c.game.images->GetHeadBackSpriteByID(id);
-                 }};
+const Rule kHead{"head", nullptr, Rule::Style::Id, HeadProblem};
 const Rule kLeftArm{"left arm", [](const Context& c, const std::string& id) {
                         return c.game.images->GetArmLeftSpriteByID(id) != nullptr;
                     }};
