@@ -14,8 +14,6 @@ namespace {
 constexpr const char* kZoomPreference = "m_CamDistanceIndex";
 constexpr float kFlightSeconds = 2.1f;
 constexpr float kPauseSeconds = 0.3f;
-/// Short of the player's base, towards the map's centre, so that the opening view is filled with the field.
-constexpr float kHomeViewBias = 0.75f;
 
 }  // namespace
 
@@ -237,7 +235,7 @@ void KM_IsometricCamera::PlayCinematicCamera_BattleStart(const Vec3& centerPos, 
         if (village > 0) flight.AppendInterval(kPauseSeconds);
         flight.Append(move(villages[village]->Object()->Position())).Join(turn());
     }
-    flight.Append(move(Lerp(playerBase->Object()->Position(), centerPos, kHomeViewBias))).Join(zoom(1)).Join(turn());
+    flight.Append(move(playerBase->Object()->Position())).Join(zoom(1)).Join(turn());
     flight.Append(Preferences::Has(kZoomPreference)
                       ? SetCameraZoomIndex(Preferences::GetInt(kZoomPreference), true, 0.3f)
                       : ZoomCamera(-3, true, 0.6f));

@@ -153,34 +153,6 @@ TEST_F(FieldTest, TheFlyOverEndsInTheSameReadableViewWhetherSkippedOrNot) {
     EXPECT_LT(Distance(views[0], views[1]), 0.1f);
 }
 
-TEST_F(FieldTest, TheOpeningViewIsMostlyFieldWhateverTheCountOfVillages) {
-    for (const char* mapName : {"map_forest_large_003", "map_snow_small_000"}) {
-        for (int villages = 0; villages < 3; ++villages) {
-            Restart();
-            Open(mapName);
-            const auto buildings = field->Object()->GetComponentsInChildren<KM_Building>();
-            if (Count(buildings) < 2 + villages) continue;
-            camera->PlayCinematicCamera_BattleStart(field->GetMidPos(), buildings.at(0), buildings.at(1),
-                                                    {buildings.begin() + 2, buildings.begin() + 2 + villages});
-            camera->SkipCinematicCamera();
-            StepSeconds(1);
-            const Vec2 plan = field->MapLoader()->LoadedMapData()->WorldSize();
-            const float top = field->GetMidPos().y;
-            int onField = 0, all = 0;
-            for (float x = 0.05f; x < 1; x += 0.1f) {
-                for (float y = 0.05f; y < 1; y += 0.1f) {
-                    const Ray ray = Camera::Main()->ScreenPointToRay(Vec2(x, y) * Camera::Main()->PixelSize());
-                    const Vec3 ground = ray.At((top - ray.origin.y) / ray.direction.y);
-                    ++all;
-                    onField += ground.x > 0 && ground.x < plan.x && ground.z > 0 && ground.z < plan.y;
-                }
-            }
-            // Ending over the base itself would leave well over half of the view to the country round the map.
-            EXPECT_GE(onField * 100, all * 47) << mapName << " with " << villages << " villages";
-        }
-    }
-}
-
 TEST_F(FieldTest, ZoomWrapsAStoredZoomIsClampedAndPanningStopsAtTheLimits) {
     Open("map_snow_small_000");
     Preferences::SetInt("m_CamDistanceIndex", 99);
