@@ -48,8 +48,7 @@ void KM_BattleSceneManager::PauseBattle() {
 
 void KM_BattleSceneManager::ResumeBattle() {
     Log::Info("ResumeBattle");
-    // The speed the player picked: the last scale may be a slow motion's, or older than a change the pause dropped.
-    KM_TimeControlManager::Instance()->RestoreChosenSpeed();
+    KM_TimeControlManager::Instance()->Resume();
     KM_AudioManager::Instance()->InBattleSnapshot()->TransitionTo(kMixSeconds);
 }
 

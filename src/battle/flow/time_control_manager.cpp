@@ -37,13 +37,26 @@ void KM_TimeControlManager::SetTimeScale(float scale) {
 
 void KM_TimeControlManager::Freeze() {
     // A speed picked just before the pause would otherwise set the battle going under the pause menu.
+    const bool dropped = static_cast<bool>(m_PendingSpeedChange);
     m_PendingSpeedChange.Kill();
     SetTimeScale(0);
+    // The speed that the pause held back is the one to return to.
+    if (dropped) m_LastTimeScale = m_ChosenSpeed;
+}
+
+void KM_TimeControlManager::ForgetSlowMotion() {
+    // A slow motion that ended under the pause would otherwise come back with the battle and never end.
+    if (m_BattleSceneManager->IsPaused() && m_CurrentTimeScale == 0) m_LastTimeScale = m_ChosenSpeed;
 }
 
 void KM_TimeControlManager::RestoreChosenSpeed() {
     if (m_BattleSceneManager->IsPaused()) return;
     SetTimeScale(m_ChosenSpeed);
+    if (m_TimeControlUI) m_TimeControlUI->ShowSpeed(m_ChosenSpeed == 1, m_ChosenSpeed == m_SpeedOptions2);
+}
+
+void KM_TimeControlManager::Resume() {
+    SetTimeScale(m_LastTimeScale);
     if (m_TimeControlUI) m_TimeControlUI->ShowSpeed(m_ChosenSpeed == 1, m_ChosenSpeed == m_SpeedOptions2);
 }
 

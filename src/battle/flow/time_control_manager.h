@@ -16,8 +16,12 @@ public:
     void SetTimeScale(float scale);
     /// Stops the clock, and drops a speed change that is still on its way.
     void Freeze();
+    /// A slow motion ended while the battle stood paused: the pause ends at the chosen speed.
+    void ForgetSlowMotion();
     /// Ends a pause or slow motion. Does nothing while a pause is requested.
     void RestoreChosenSpeed();
+    /// Ends a pause at the scale from before it; the panel shows the chosen speed.
+    void Resume();
     void PauseSpeed();
     void NormalSpeed();
     void SpeedOptions1();

@@ -37,9 +37,13 @@ void SetSaturation(float value) {
 
 void LeaveSlowMotion() {
     SetSaturation(0);
+    const auto clock = KM_TimeControlManager::Existing();
     // A pause that began during the drag has taken over the clock and the sound.
-    if (const auto battle = KM_BattleSceneManager::Instance(); battle && battle->IsPaused()) return;
-    if (const auto clock = KM_TimeControlManager::Existing()) clock->RestoreChosenSpeed();
+    if (const auto battle = KM_BattleSceneManager::Instance(); battle && battle->IsPaused()) {
+        if (clock) clock->ForgetSlowMotion();
+        return;
+    }
+    if (clock) clock->RestoreChosenSpeed();
     if (const auto audio = KM_AudioManager::Existing()) {
         audio->InBattleSnapshot()->TransitionTo(SLOW_MOTION_SOUND_FADE_OUT);
     }

@@ -104,6 +104,19 @@ TEST_F(BattleScene, APauseHoldsAgainstAPendingSpeedChangeAndEndsAtTheChosenSpeed
     EXPECT_TRUE(Battle().IsBattling());
 }
 
+TEST_F(BattleScene, ASpeedChosenInThePauseFollowsTheSpeedTheBattleHadBefore) {
+    StartBattle();
+    Speed().SpeedOptions1();
+    StepSeconds(0.2f);
+    Pause(KM_PauseStates::PAUSED);
+    Speed().SpeedOptions2();
+    Step(2);
+    EXPECT_FALSE(Battle().IsPaused());
+    EXPECT_EQ(Time::Scale(), 2);
+    StepSeconds(0.1f);
+    EXPECT_EQ(Time::Scale(), 4);
+}
+
 TEST_F(BattleScene, SurrenderingFromThePauseMenusSettingsLosesAtOnce) {
     StartBattle();
     Pause(KM_PauseStates::PAUSED);
