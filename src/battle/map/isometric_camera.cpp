@@ -248,12 +248,11 @@ void KM_IsometricCamera::PlayCinematicCamera_BattleStart(const Vec3& centerPos, 
 void KM_IsometricCamera::PlayCinematicCamera_HighlightPositions(const std::vector<Vec3>& positions) {
     Preferences::SetInt(kZoomPreference, m_CamDistanceIndex);
     const Sequence tour = BeginCinematic();
-    // Closing in stops at the nearest distance, where a plain zoom would start over from afar.
-    const auto closeIn = [this](int steps) { return SetCameraZoomIndex(m_CamDistanceIndex + steps, true, 0.6f); };
     for (int stop = 0; stop < Count(positions); ++stop) {
         const bool first = stop == 0;
         if (!first) tour.Append(ZoomCamera(-2, true, 0.9f));
-        tour.Append(MoveCameraTo(positions[stop], true, first ? 0.3f : 0.9f)).Join(closeIn(first ? 3 : 2));
+        tour.Append(MoveCameraTo(positions[stop], true, first ? 0.3f : 0.9f))
+            .Join(ZoomCamera(first ? 3 : 2, true, 0.6f));
         tour.AppendInterval(kPauseSeconds).Append(RotateCamera(4, true, 12));
     }
     tour.SetEase(Ease::InSine).OnComplete([this] { EndCinematic(); });

@@ -199,11 +199,11 @@ TEST_F(FieldTest, AFocusOrAHeightSetAtOnceOutlastsTheTweenBeforeItAndTheFocusKee
     EXPECT_EQ(pivot->Position().y, low);
 }
 
-TEST_F(FieldTest, AHighlightClosesInWithoutWrappingAndOneThatInterruptsAnotherKeepsTheCameraBusy) {
+TEST_F(FieldTest, AHighlightZoomsAsAnyZoomDoesAndOneThatInterruptsAnotherKeepsTheCameraBusy) {
     Open("map_snow_small_000");
     camera->SetCameraZoomIndex(5, false, 0);
     camera->PlayCinematicCamera_HighlightPositions({field->GetMidPos()});
-    EXPECT_EQ(camera->GetZoomRatio(), 1);
+    EXPECT_EQ(camera->GetZoomRatio(), 0) << "past the nearest distance it starts over from the farthest";
     StepSeconds(1);
     camera->PlayCinematicCamera_HighlightPositions({field->GetMidPos()});
     StepSeconds(12.2f);
