@@ -158,10 +158,8 @@ bool KM_Building::IsDisabled(KM_Allegiance attackerAllegiance) const {
 }
 
 void KM_Building::TakeDamage(int damage, KM_Allegiance attackerAllegiance, bool, bool ignoreArmor) {
-    if (!m_CanBeCaptured)
-        LoseHealth(DamageAfterArmor(damage, ignoreArmor));
-    else if (attackerAllegiance == KM_Allegiance::PLAYER)
-        WearDown(DamageAfterArmor(damage, ignoreArmor));
+    if (!m_CanBeCaptured) return LoseHealth(DamageAfterArmor(damage, ignoreArmor));
+    if (attackerAllegiance == KM_Allegiance::PLAYER) WearDown(DamageAfterArmor(damage, ignoreArmor));
     RefreshBar();
 }
 
@@ -174,10 +172,10 @@ void KM_Building::WearDown(int points) {
 
 void KM_Building::LoseHealth(int damage) {
     m_CurrentHealth = std::max(m_CurrentHealth - damage, 0);
-    if (m_CurrentHealth == 0)
-        DisableBuilding();
-    else if (m_HauntedEffect &&
-             Ratio(static_cast<float>(m_CurrentHealth), static_cast<float>(GetMaxHealth())) <= kHauntedHealthRatio)
+    if (m_CurrentHealth == 0) return DisableBuilding();
+    RefreshBar();
+    if (m_HauntedEffect &&
+        Ratio(static_cast<float>(m_CurrentHealth), static_cast<float>(GetMaxHealth())) <= kHauntedHealthRatio)
         m_HauntedEffect->SetActive(true);
 }
 

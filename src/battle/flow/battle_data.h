@@ -56,6 +56,7 @@ public:
 
     /// Unless one is stored: the number of combinations of map, army and pattern.
     int RandomWeight();
+    void SetRandomWeight(int value) { m_RandomWeight = value; }
     void CalculateRandomWeight();
     /// Avoids the map played last when there is another.
     KM_SO_MapData* GetRandomMapData(int seed, const std::string& lastMapDataID) const;
