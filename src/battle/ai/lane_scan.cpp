@@ -87,7 +87,10 @@ private:
         const auto nearest = m_SignpostRuntimeSets->GetUnitNearestWaypointInfo(unit.Position(), unit.Object()->Tag());
         if (!nearest.signpost) return;
         if (!unit.IsSummonedUnit() || !nearest.waypointGroup) {
+            // Only the lane changes: the waypoint ahead stays what it was.
+            const Ref<KM_Waypoint> ahead = unit.Lane().m_NextWaypoint;
             TakeLane(unit, nearest.signpost, LaneOfferedBy(*nearest.signpost, unit));
+            unit.Lane().m_NextWaypoint = ahead;
             return;
         }
         TakeLane(unit, nearest.signpost, nearest.waypointGroup);
