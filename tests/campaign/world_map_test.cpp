@@ -251,6 +251,22 @@ TEST_F(WorldMap, ARandomUpgradeWithASingleChoiceShowsItOnBothSidesAndItsRerollKe
     EXPECT_EQ(text("RightChoice/Previews"), left);
 }
 
+TEST_F(WorldMap, ARandomUpgradesRerollDrawsANewLeftChoiceInTheOpenPanel) {
+    KM_SO_SquadData* growing = nullptr;
+    for (KM_SO_SquadData* squad : Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>())
+        if (EvolutionsOf(*squad).size() >= 3) growing = squad;
+    ASSERT_TRUE(growing);
+    Record().m_SquadSaveData.clear();
+    Record().AddSquad(growing, 3);
+    Map()->LevelUpRandomCard(false, 0, KM_CardType::SQUAD, {});
+    const auto text = [](const char* path) { return Player::TextOf(Player::Find(path)); };
+    const std::string left = text("LeftChoice/Previews");
+    Hands().Tap("ItemUpgradePanel/Redraw");
+    ASSERT_TRUE(Hands().WaitUntil([] { return !Player::Find("ItemUpgradePanel/Redraw"); }, 60));
+    EXPECT_EQ(Player::FindAll("ItemUpgradePanel").size(), 1u);
+    EXPECT_NE(text("LeftChoice/Previews"), left);
+}
+
 TEST_F(WorldMap, ADoublingTurnedDownStillAsksForTheVideoWhichPaysAtLeastThePlainAmount) {
     const auto offer = [] {
         Map()->ResetRewardUI();
