@@ -261,7 +261,7 @@ protected:
         put("json/relics.json", R"({"data":{}})");
         put("spells.json", R"({"data":{}})");
         put("json/tools_a.json", R"({"data":{}})");
-        put("json/tools_b.json", R"({"data":{}})");
+        put("json/tools_b.json", R"({"data":{"w_cost":{"pool_type":"EVENT","mana_cost":"-1"}}})");
         put("json/units.json", "{\"data\": {\n\"player_squad\": {,\n}}}");
     }
 };
@@ -274,6 +274,7 @@ const char* const kWaresLines[] = {
     "spells.json in the module, but the game reads files only from json/",
     "mod_data.json, utility_data: lists 2 files; they are read in turn, and the last read, tools_b.json, replaces the "
     "others",
+    R"(tools_b.json, w_cost: "mana_cost" is "-1", less than 0: the game uses 0)",
     "units.json: parse error at line 2, column 18: syntax error while parsing object key - unexpected ','; expected "
     "string literal, so the file is left out",
 };
