@@ -142,6 +142,7 @@ const Mistake kMistakes[] = {
      R"("arm_sprite_left":"no_arm")", R"(squad_data.json, m_arm: "arm_sprite_left" names no left arm "no_arm")"},
     // Loading: whole entries, ids, passages, sectors and pictures.
     {"utility_data", "", "UtilityID_001_2_1", kCard, "{", "{", nullptr},
+    {"relic_data", "", "RelicID_001", kCard, "{", "{", nullptr},
     {"event_content", "", "m_loop", kPassage, "{",
      R"({"choice":[{"choice_id":"a","target_events":[{"target_event_id":"m_loop","chance":1}]}],)",
      "event_content.json, m_loop: no choice leads out of it to the end of the event, so the game shows continue there, "
@@ -316,6 +317,8 @@ TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
     // Taking one of the game's own ids is allowed, and said without a warning.
     EXPECT_EQ(
         Join(notes, "\n"),
+        "module Marrow Fair, relic_data.json, RelicID_001: has the id of one of the game's own relics: both can be "
+        "drawn, and whatever names the id gets this one\n"
         "module Marrow Fair, utility_data.json, UtilityID_001_2_1: replaces the game's own utility card of that id");
 
     // What was right still came in.

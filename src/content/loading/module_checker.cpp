@@ -701,7 +701,12 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
         for (const Json* list : lists) {
             for (const auto& [id, node] : list->Members()) {
                 if (file.isLoaded && !file.isLoaded(m_Holdings, id)) continue;
-                if (ownIds.contains(id))
+                // The relic pools keep the game's relic beside the module's, so only a lookup by id is replaced.
+                if (ownIds.contains(id) && file.text == &KM_SO_Module::relic_data_Asset)
+                    m_Note(fileName, id,
+                           "has the id of one of the game's own relics: both can be drawn, and whatever names the id "
+                           "gets this one");
+                else if (ownIds.contains(id))
                     m_Note(fileName, id, fmt::format("replaces the game's own {} of that id", ownKind));
                 const Context context{m_Holdings, node};
                 if (file.entryName) {
