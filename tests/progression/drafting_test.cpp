@@ -44,7 +44,9 @@ TEST_F(Rewards, AForcedDraftIntoAFullDeckEndsWithOneDiscard) {
     Offer({nullptr, Squad(STRANGER)}, true);
     EXPECT_FALSE(Player::Find("DraftingUI/Convert"));
     Hands().Tap("Offers/Face");
-    EXPECT_FALSE(Player::Find("Offers/Face"));
+    // The drafting window stays beneath the discard with its offers, out of reach.
+    ASSERT_TRUE(Player::Find("Offers/Face"));
+    EXPECT_FALSE(Player::ReachablePoint(Player::Find("Offers/Face")));
 
     Hands().Tap("PlayerInventoryUI/Deck/Face");
     Hands().Tap("Confirmation/Yes");

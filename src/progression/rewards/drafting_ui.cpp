@@ -222,9 +222,6 @@ void KM_DraftingUI::TakeCard(KM_SO_CardData* card, Vec3 flightStart, float fligh
 void KM_DraftingUI::GetChosenItem() {
     const int recordSeed = RandomGenerator(currentRandomSeed).Range(0, RECORD_SEEDS);
     if (infoPanel) infoPanel->HideAllInfoPanel();
-    // The screen may stay up beneath a discard, and must offer nothing more.
-    ClearCards();
-    convertToSoulsButton->SetActive(false);
 
     if (auto* squad = dynamic_cast<KM_SO_SquadData*>(chosenCardData)) {
         AddToDeck(squad, recordSeed, &KM_GameData::AddSquad, &KM_GameData::AddSquadToDrafted,
