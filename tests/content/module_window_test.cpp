@@ -149,6 +149,15 @@ TEST_F(ModuleWindow, OnlyTheBaseModulesNameKeepsDeleteAwayAndABuiltInModuleLeave
     }
     EXPECT_TRUE(Files::Exists(PathOf("Imp/mod_data.json")));
 
+    // A built-in module has no folder to move.
+    window->ShowModuleEditor_Edit("Tidings", {});
+    Step();
+    Rename("Renamed");
+    EXPECT_EQ(Warning(), "This module cannot be renamed!");
+    EXPECT_FALSE(Files::Exists(PathOf("Renamed")));
+    EXPECT_EQ(Files::Read(PathOf("Tidings/notes.txt")), "mine");
+    Hands().Tap("ModuleWindow/Confirm");
+
     window->ShowModuleEditor_Edit("Tidings", {});
     Step();
     ASSERT_TRUE(interactable("ModuleWindow/Delete"));

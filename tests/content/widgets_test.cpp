@@ -1,10 +1,13 @@
 #include "content/modules/module.h"
+#include "content/widgets/dropdown_ui.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "content/widgets/module_picker_ui.h"
 #include "content/widgets/scroll_easing.h"
 #include "core/shell/game_state_manager.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/templates.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui.h"
 #include "support/game_test.h"
 
@@ -161,4 +164,15 @@ TEST_F(ContentWidgets, AnEntryOutOfViewIsEasedInByFortyHundredthsOfTheWayEachFra
     EXPECT_NEAR(1 - view->VerticalNormalizedPosition(), firstStep / 0.4f, 1e-3);
     EXPECT_TRUE(UiRect::Of(*view->viewport->Object())
                     .ContainsScreenPoint(Vec2(last->ScreenRect().x + 10, last->ScreenRect().y + 10)));
+}
+
+TEST_F(ContentWidgets, ADropdownWithASingleOptionKeepsThePadOnIt) {
+    const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
+    const auto list = Instantiate(Templates::Get("content/dropdown"), canvas)->GetComponent<KM_DropdownUI>();
+    for (const auto& [options, locked] : {std::pair{std::vector<std::string>{"a", "b"}, false}, {{"only"}, true}}) {
+        list->PopulateDropdown(options);
+        list->SelectDropdown();
+        Step(2);
+        EXPECT_EQ(list->dropdown->navigation.mode == NavigationMode::None, locked) << options.size();
+    }
 }

@@ -44,7 +44,9 @@ TEST_F(Rewards, AForcedDraftIntoAFullDeckEndsWithOneDiscard) {
     Offer({nullptr, Squad(STRANGER)}, true);
     EXPECT_FALSE(Player::Find("DraftingUI/Convert"));
     Hands().Tap("Offers/Face");
-    EXPECT_FALSE(Player::Find("Offers/Face"));
+    // The drafting window stays beneath the discard with its offers, out of reach.
+    ASSERT_TRUE(Player::Find("Offers/Face"));
+    EXPECT_FALSE(Player::ReachablePoint(Player::Find("Offers/Face")));
 
     Hands().Tap("PlayerInventoryUI/Deck/Face");
     Hands().Tap("Confirmation/Yes");
@@ -67,12 +69,14 @@ TEST_F(Rewards, EachOfferIsNumberedAmongTheOffersOfItsKind) {
     EXPECT_EQ(offers[2]->itemButtonIndex, 1);
 }
 
-TEST_F(Rewards, TheDetailWindowDraftsTheCardThatItShows) {
+TEST_F(Rewards, TheDetailWindowDraftsTheCardOfTheLastInfoButtonPressed) {
     Offer({Squad(STRANGER), Squad(SOLDIER)}, false);
     Hands().Tap("Offers/Info[0]");
+    // The open window covers the offers, so only a call can press another info button.
+    ASSERT_FALSE(Player::ReachablePoint(Player::Find("Offers/Info[1]")));
     Player::Find("Offers/Info[1]")->GetComponent<Button>()->onClick.Invoke();
     Hands().Tap("ItemInfoPanel/Command");
-    EXPECT_EQ(Record().m_DraftedSquadCardId, std::vector<std::string>{STRANGER});
+    EXPECT_EQ(Record().m_DraftedSquadCardId, std::vector<std::string>{SOLDIER});
 }
 
 TEST_F(Rewards, TheBackKeyClosesTheDetailWindowAndKeepsTheOffer) {

@@ -183,8 +183,9 @@ Ref<KM_ItemInventoryButton> KM_DraftingUI::AddOffer(Ref<KM_ItemInventoryButton> 
 
 void KM_DraftingUI::OnDraftingInfoButtonClicked(KM_SO_CardData* card) {
     KM_GameStateManager::Enter(GameState::DRAFTING_DETAIL);
-    // An open detail window keeps drafting the card it shows, whichever info button is pressed after.
-    if (draftingState != DraftingState::PICK || infoPanel) return;
+    if (draftingState != DraftingState::PICK) return;
+    chosenCardData = card;
+    if (infoPanel) return;
     infoPanel = KM_WindowsManager::Instance()->CloneWindow<KM_InfoPanel>(KM_WindowType::CommderPrefab::InfoPanel,
                                                                          Object()->Parent());
     if (!infoPanel) return;
@@ -193,7 +194,6 @@ void KM_DraftingUI::OnDraftingInfoButtonClicked(KM_SO_CardData* card) {
     const Action draft = [this, card] {
         const bool isUtility = card->CardType() == KM_CardType::UTILITY;
         if (!isUtility) HideTooltips();
-        chosenCardData = card;
         GetChosenItem();
         // From the middle of the screen, where the detail shows the card, not from the interface's corner.
         if (const auto flights = KM_CardDraftingVfx::insetace())
@@ -222,9 +222,6 @@ void KM_DraftingUI::TakeCard(KM_SO_CardData* card, Vec3 flightStart, float fligh
 void KM_DraftingUI::GetChosenItem() {
     const int recordSeed = RandomGenerator(currentRandomSeed).Range(0, RECORD_SEEDS);
     if (infoPanel) infoPanel->HideAllInfoPanel();
-    // The screen may stay up beneath a discard, and must offer nothing more.
-    ClearCards();
-    convertToSoulsButton->SetActive(false);
 
     if (auto* squad = dynamic_cast<KM_SO_SquadData*>(chosenCardData)) {
         AddToDeck(squad, recordSeed, &KM_GameData::AddSquad, &KM_GameData::AddSquadToDrafted,
