@@ -43,8 +43,7 @@ void LeaveSlowMotion() {
         if (clock) clock->ForgetSlowMotion();
         return;
     }
-    // The speed the player picked, not the scale before the slow motion: a speed picked just before the lift lands
-    // during it, and giving back the scale before it would leave the battle slowed with nothing held.
+    // The picked speed, not the scale before: a speed picked just before the lift lands during it, in slow motion.
     if (clock) clock->RestoreChosenSpeed();
     if (const auto audio = KM_AudioManager::Existing()) {
         audio->InBattleSnapshot()->TransitionTo(SLOW_MOTION_SOUND_FADE_OUT);
