@@ -1,4 +1,5 @@
 #include "battle/flow/battle_resources.h"
+#include "battle/flow/time_control_manager.h"
 #include "battle/map/isometric_camera.h"
 #include "battle/map/isometric_camera_controller.h"
 #include "battle/units/unit.h"
@@ -112,6 +113,14 @@ TEST_F(Hand, ADropDuringAPauseLeavesTheBattlePaused) {
     Battle().TogglePause(false, KM_PauseStates::NONE);
     Hands().Wait(0.5f);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Hand, ASpeedPickedJustBeforeALiftIsTheSpeedTheDropGivesBack) {
+    KM_TimeControlManager::Instance()->SpeedOptions1();
+    Lift(0);
+    Hands().Wait(0.3f);
+    Drop();
+    EXPECT_EQ(Time::Scale(), 2);
 }
 
 TEST_F(Hand, ADrawDoesNotTakeTheCardFromTheFinger) {

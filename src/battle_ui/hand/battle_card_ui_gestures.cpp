@@ -43,6 +43,7 @@ void LeaveSlowMotion() {
         if (clock) clock->ForgetSlowMotion();
         return;
     }
+    // The picked speed, not the scale before: a speed picked just before the lift lands during it, in slow motion.
     if (clock) clock->RestoreChosenSpeed();
     if (const auto audio = KM_AudioManager::Existing()) {
         audio->InBattleSnapshot()->TransitionTo(SLOW_MOTION_SOUND_FADE_OUT);
