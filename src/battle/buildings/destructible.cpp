@@ -31,8 +31,7 @@ void KM_Destructible::TakeDamage(int damage, KM_Allegiance, bool, bool) {
     m_CurrentHealth = std::max(m_CurrentHealth - damage, 0);
     if (m_CurrentHealth > 0) return RefreshBar();
     DestroyObject();
-    // Its manager may now hand the bar to another.
-    if (const Ref<KM_DestructibleUI> bar = std::exchange(m_DestructibleUI, nullptr)) bar->Hide();
+    if (m_DestructibleUI) m_DestructibleUI->Hide();
 }
 
 void KM_Destructible::RestoreHealth(int healthRestored) {

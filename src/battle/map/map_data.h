@@ -56,6 +56,8 @@ struct KM_PlacedAddEntityData {
     Quat m_AddEntityRotation{1, 0, 0, 0};
 
     void Describe(Fields& fields);
+    /// The text before the first "_" of the id: "BuildingID" or "Destructible" for what a map spawns.
+    std::string Kind() const { return m_ID.substr(0, m_ID.find('_')); }
 };
 
 /// A whole battle map. It lies in positive x and z; cell i is column i % m_MapWidthX of row i / m_MapWidthX.

@@ -157,7 +157,7 @@ void KM_MapLoader::SpawnAdditionalEntities(const std::vector<KM_PlacedAddEntityD
     PutAway(m_SpawnedAddEntities);
     std::vector<const KM_PlacedAddEntityData*> destructibles;
     for (const KM_PlacedAddEntityData& entity : entities) {
-        const std::string kind = entity.m_ID.substr(0, entity.m_ID.find('_'));
+        const std::string kind = entity.Kind();
         if (kind == "BuildingID") SpawnEntity(entity);
         if (kind == "Destructible") destructibles.push_back(&entity);
     }

@@ -43,7 +43,7 @@ TerrainSurface::TerrainSurface(const KM_MapData& map) : m_Map(map) {
     }
     // A building's own track runs out of its gate.
     for (const KM_PlacedAddEntityData& entity : map.m_PlacedAddEntities) {
-        if (!entity.m_ID.starts_with("BuildingID")) continue;
+        if (entity.Kind() != "BuildingID") continue;
         const Vec3 gate =
             entity.m_AddEntityPos + entity.m_AddEntityRotation * kForward * static_cast<float>(map.m_GridSize);
         AddLane({{entity.m_AddEntityPos.x, entity.m_AddEntityPos.z}, {gate.x, gate.z}});
