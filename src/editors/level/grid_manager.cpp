@@ -129,6 +129,8 @@ bool KM_GridManager::HasGrid() const {
 }
 
 bool KM_GridManager::RegenerateGrid(int mapWidthX, int mapWidthZ) {
+    // A map without cells is refused rather than built empty: every load refuses such a record as damaged, so it
+    // would be saved as "Data saved!" and never open again.
     if (mapWidthX < 1 || mapWidthZ < 1 || int64_t{mapWidthX} * mapWidthZ > KM_MapData::MaxCells) {
         Log::Warning("A map must have 1 to {} cells, not {} by {}", KM_MapData::MaxCells, mapWidthX, mapWidthZ);
         return false;

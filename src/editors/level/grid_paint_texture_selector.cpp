@@ -20,6 +20,7 @@ void KM_GridPaintTextureSelector::Describe(Fields& fields) {
 }
 
 void KM_GridPaintTextureSelector::Init() {
+    // An atlas under half a tile across (or down) still counts one tile, or every tile's rectangle would divide by 0.
     const int across = std::max(RoundToInt(m_TextureAtlasWidth / m_TextureGridSize), 1);
     const int down = std::max(RoundToInt(m_TextureAtlasHeight / m_TextureGridSize), 1);
     m_Palette = PaintPalette{.tiles = {}, .atlasSize = Vec2(m_TextureAtlasWidth, m_TextureAtlasHeight)};

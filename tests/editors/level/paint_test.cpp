@@ -5,6 +5,7 @@
 #include "editors/level/models/placed_objects.h"
 #include "editors/level/theme_selector_ui.h"
 #include "engine/data/serializer.h"
+#include "engine/data/templates.h"
 #include "engine/ui/selectable.h"
 #include "frontend/confirmation_ui.h"
 
@@ -35,6 +36,25 @@ TEST_F(PaintTest, PalettesOfferTheAtlasTilesTopsInOneRowAndWallsInTheRowBelow) {
     sides->GetGridPaintByIndex(2)->Toggle()->SetIsOn(true);
     EXPECT_EQ(sides->GetActiveGridPaintIndex(), 2);
     EXPECT_FALSE(sides->GetGridPaintByIndex(0)->Toggle()->IsOn());
+}
+
+TEST_F(PaintTest, AnAtlasUnderHalfATileAcrossIsOneTileWideAndHalvesRoundToEven) {
+    const auto palette = [](float width, float height) {
+        const std::string fields = fmt::format(
+            R"({{"m_PaintType": "TOP", "m_TextureAtlasWidth": {}, "m_TextureAtlasHeight": {}, "m_TextureGridSize": 64,
+                 "m_TextureStartCoordinate": [0, 0], "m_TextureEndCoordinate": [1, 1]}})",
+            width, height);
+        const Json node = *Json::Parse(R"({"extends": "editors/level/paint_palette", "components": )"
+                                       R"({"KM_GridPaintTextureSelector": )" +
+                                       fields + "}}");
+        const Ref<KM_GridPaintTextureSelector> made =
+            Instantiate(Templates::Build(node, "test"))->GetComponent<KM_GridPaintTextureSelector>();
+        made->Init();
+        return made->Palette().tiles;
+    };
+    EXPECT_EQ(palette(20, 128).at(1), Rect(0, 0.5f, 1, 0.5f));
+    // 2.5 tiles across and 1.5 down both make 2.
+    EXPECT_EQ(palette(160, 96).at(3), Rect(0.5f, 0.5f, 0.5f, 0.5f));
 }
 
 TEST_F(PaintTest, PaintsTheChosenTilesTurnedByTheRotationKeys) {
