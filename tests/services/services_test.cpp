@@ -83,6 +83,16 @@ TEST_F(Services, FailedInterstitialLoadsShareOneRetry) {
     EXPECT_EQ(loads, 1);
 }
 
+TEST_F(Services, EachBannerLoadIsReportedOnce) {
+    Log::SetEnabled(true);
+    for (int shown = 0; shown < 2; ++shown) AdManager::Instance()->ShowBanner();
+    const auto isFailure = [](const std::string& line) {
+        return line == "Logger Methods: Failed to load banner ad: 1 , 1 , No banner is available";
+    };
+    EXPECT_EQ(std::ranges::count_if(Split(Files::Read(Files::DataFolder() + "/log.txt").value_or(""), '\n'), isFailure),
+              2);
+}
+
 TEST_F(Services, SignInRequestsShareOneAttempt) {
     const auto social = SocialNetworksManager::Instance();
     std::vector<bool> answers;
