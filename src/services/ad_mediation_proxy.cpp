@@ -31,6 +31,7 @@ void AdMediationProxy::Initialize(const std::string& appKey) {
     Network().Initialize(appKey);
     Network().ValidateIntegration();
     Initialized.Invoke(true);
+    // Once, as the interstitial's: a handler added by every banner shown would report each later load once more.
     ListenToBanners();
     ListenToInterstitials();
     LoadInterstitialAd();

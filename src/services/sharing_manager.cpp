@@ -26,5 +26,6 @@ void SharingManager::ShareText(const std::string& shareText) {
 void SharingManager::ShareScreenshotAndText(const std::string& shareText, RenderTexture& renderTexture) {
     const std::string path = Files::DataFolder() + "/" + VelmoorShareScreenshot;
     const bool written = Files::Write(path, EncodePng(ExtentionMethods::ToTexture2D(renderTexture)->ReadPixels()));
+    // A failed write leaves the last screenshot in place: sharing that path would send an old picture.
     OpenShareSheet(shareText, written ? path : "");
 }

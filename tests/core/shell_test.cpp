@@ -130,14 +130,20 @@ TEST_F(Shell, AnOldChineseSettingIsMigrated) {
     EXPECT_EQ(GameData::GameVersion(), options.version);
 }
 
-TEST_F(Shell, TheClipAlreadySetIsNotStartedAgainAndTheMenuEndsTheAmbience) {
+TEST_F(Shell, MusicAlreadySetIsNotStartedAgainButTheNextBattlesAmbienceIsAndTheMenuEndsIt) {
     const auto audio = KM_AudioManager::Instance();
+    AudioClip* tune = &Assets::Get<AudioClip>("music_battle");
+    audio->PlayBgm(tune);
+    audio->StopBgm();
+    audio->PlayBgm(tune);
+    EXPECT_FALSE(audio->BgmSource()->IsPlaying());
+    // The end of a battle stops its ambience; the next battle asks for the same clip.
     AudioClip* wind = &Assets::Get<AudioClip>("ambience_battle");
-    audio->PlayAmbient(wind);
+    audio->PlayBattleAmbient();
+    EXPECT_EQ(audio->AmbientSource()->clip, wind);
     audio->StopAmbient();
-    audio->PlayAmbient(wind);
-    EXPECT_FALSE(audio->AmbientSource()->IsPlaying());
-    audio->AmbientSource()->Play();
+    audio->PlayBattleAmbient();
+    EXPECT_TRUE(audio->AmbientSource()->IsPlaying());
     audio->PlayMainMenuBgm();
     EXPECT_FALSE(audio->AmbientSource()->IsPlaying());
     EXPECT_TRUE(audio->BgmSource()->IsPlaying());

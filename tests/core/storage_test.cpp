@@ -38,6 +38,18 @@ TEST_F(StoredValues, EveryKindSurvivesARestart) {
     EXPECT_EQ(Storage::GetInt("bool", 7), 7) << "too short for an integer";
 }
 
+TEST_F(StoredValues, APlainFlagIsTrueOnlyForTheIntegerOne) {
+    EXPECT_TRUE(PreferenceStore::GetBoolean("flag", true));
+    PreferenceStore::SetString("flag", "yes");
+    EXPECT_FALSE(PreferenceStore::GetBoolean("flag", true));
+    PreferenceStore::SetFloat("flag", 1);
+    EXPECT_FALSE(PreferenceStore::GetBoolean("flag", true));
+    PreferenceStore::SetInt("flag", 2);
+    EXPECT_FALSE(PreferenceStore::GetBoolean("flag", true));
+    PreferenceStore::SetInt("flag", 1);
+    EXPECT_TRUE(PreferenceStore::GetBoolean("flag", false));
+}
+
 TEST_F(StoredValues, AChangedOrMovedValueReadsAsAbsent) {
     Storage::Set("Diamond", 42);
     const std::string stored = PreferenceStore::GetString("Diamond");

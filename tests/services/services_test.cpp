@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/data/strings.h"
 #include "engine/platform/files.h"
+#include "engine/render/texture.h"
 #include "services/ad_manager.h"
 #include "services/local/ad_service.h"
 #include "services/local/games_service.h"
@@ -83,6 +84,16 @@ TEST_F(Services, FailedInterstitialLoadsShareOneRetry) {
     EXPECT_EQ(loads, 1);
 }
 
+TEST_F(Services, EachBannerLoadIsReportedOnce) {
+    Log::SetEnabled(true);
+    for (int shown = 0; shown < 2; ++shown) AdManager::Instance()->ShowBanner();
+    const auto isFailure = [](const std::string& line) {
+        return line == "Logger Methods: Failed to load banner ad: 1 , 1 , No banner is available";
+    };
+    EXPECT_EQ(std::ranges::count_if(Split(Files::Read(Files::DataFolder() + "/log.txt").value_or(""), '\n'), isFailure),
+              2);
+}
+
 TEST_F(Services, SignInRequestsShareOneAttempt) {
     const auto social = SocialNetworksManager::Instance();
     std::vector<bool> answers;
@@ -112,6 +123,21 @@ TEST_F(Services, TheReminderIsReplacedAndNotRepeated) {
     EXPECT_EQ(scheduled["0"]["repeatInterval"].AsInt(), 600);
     EXPECT_NEAR(scheduled["0"]["fireTime"].AsDouble(), Time::Utc() + 300, 2);
     EXPECT_NE(scheduled["0"]["text"].AsString(), "");
+}
+
+TEST_F(Services, AScreenshotThatCannotBeWrittenIsNotSharedInPlaceOfAnOlderOne) {
+    RenderTexture screen(4, 3);
+    const std::string path = Files::DataFolder() + "/" + SharingManager::VelmoorShareScreenshot;
+    SharingManager::Instance()->ShareScreenshotAndText("first", screen);
+    ASSERT_TRUE(Files::Exists(path));
+    // A folder in the way of the write's temporary file makes the second write fail.
+    ASSERT_TRUE(Files::CreateFolder(path + ".tmp/in_the_way"));
+    SharingManager::Instance()->ShareScreenshotAndText("second", screen);
+    EXPECT_EQ(Log::TakeWarnings().size(), 1u);
+    const std::vector<std::string> shares = Split(Written("shares.jsonl"), '\n');
+    ASSERT_GE(shares.size(), 2u);
+    EXPECT_EQ((*Json::Parse(shares[0]))["file"].AsString(), path);
+    EXPECT_EQ((*Json::Parse(shares[1]))["file"].AsString(), "");
 }
 
 TEST_F(Services, EventsAndSharesAreWrittenDown) {

@@ -8,8 +8,9 @@ struct PreferenceStore {
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetBoolean(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
+    /// A key that holds anything but the integer 1 is false, whatever the default.
     static bool GetBoolean(const std::string& key, bool defaultValue = false) {
-        return GetInt(key, defaultValue ? 1 : 0) == 1;
+        return HasKey(key) ? GetInt(key) == 1 : defaultValue;
     }
     static void SetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key, float defaultValue = 0);

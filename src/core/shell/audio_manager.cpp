@@ -83,6 +83,8 @@ void KM_AudioManager::PlayBossBattleBgm() {
 }
 
 void KM_AudioManager::PlayAmbient(AudioClip* clip) {
+    // A battle's end stops the one ambience clip and nothing replaces it: left alone, every later battle would be mute.
+    if (clip && m_AmbientSource->clip == clip && !m_AmbientSource->IsPlaying()) m_AmbientSource->Play();
     PlayUnlessSet(*m_AmbientSource, clip);
 }
 
