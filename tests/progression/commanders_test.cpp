@@ -21,6 +21,7 @@
 #include "progression/commanders/commander_database.h"
 #include "progression/commanders/commander_manager.h"
 #include "progression/commanders/commander_skin_database.h"
+#include "progression/commanders/global_data_requirement.h"
 #include "progression/game_over/commander_level_up.h"
 #include "progression/game_over/commander_level_up_animated.h"
 #include "progression/game_over/game_over.h"
@@ -163,6 +164,16 @@ TEST_F(Commanders, TheSkinOfAnUnownedCommanderCostsWhatItShows) {
     EXPECT_EQ(Diamonds(), 500 - shown);
     EXPECT_TRUE(Player::Find("Start"));
     EXPECT_TRUE(KM_SaveDataManager::LoadGlobalData(false, "")->FindCommander("commander_doll")->_unlock);
+}
+
+TEST_F(Commanders, ACommanderToBuyListsEachOfItsRequirementsOnALineOfItsOwn) {
+    KM_SO_CommanderData& knight = *Curve().m_CommanderDatabase->GetCommanderByID(KNIGHT);
+    KM_SO_GlobalDataRequirement requirement;
+    const auto shipped = std::exchange(knight.unlockingRequirements, {nullptr, &requirement, &requirement});
+    Knight()._unlock = false;
+    OpenSelection();
+    knight.unlockingRequirements = shipped;
+    EXPECT_EQ(Player::TextOf(Player::Find("Requirements")), "To unlock:\n- \n- ");
 }
 
 TEST_F(Commanders, NoSkinOfACommanderStillToComeIsOfferedForSale) {

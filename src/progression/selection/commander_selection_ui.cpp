@@ -185,6 +185,7 @@ void KM_CommanderSelectionUI::ChooseDisplay() {
 
     SetDisplay(Display::Purchase);
     std::string text = KM_Localizer::GetTranslation_Term("GeneralUI/toUnlock");
+    // An empty slot is passed over, as the unlock check passes it over, rather than crashing the screen.
     for (const KM_SO_GlobalDataRequirement* requirement : commander.unlockingRequirements)
         if (requirement) text += "\n- " + requirement->GetRequirementText();
     requirementText->SetText(text);
