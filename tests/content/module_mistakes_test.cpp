@@ -112,8 +112,8 @@ const Mistake kMistakes[] = {
      R"(utility_data.json, m_in_hand: "in_hand_behavior" names no in-hand behaviour "nothing")"},
     {"utility_data", "", "m_perk", kCard, "{", R"({"perk_data":"nothing",)",
      R"(utility_data.json, m_perk: "perk_data" names no perk "nothing")"},
-    {"utility_data", "", "m_torn_icon", kCard, "{", R"({"image_id":"torn",)",
-     R"(utility_data.json, m_torn_icon: "image_id" names no card icon "torn")"},
+    // The line that refuses torn.png stands for the entry that names it.
+    {"utility_data", "", "m_torn_icon", kCard, "{", R"({"image_id":"torn",)", nullptr},
     {"utility_data", "", "m_pool", kCard, "EVENT", "event",
      R"(utility_data.json, m_pool: "pool_type" must be BASE, UNLOCKABLE, GENERATED, EVENT, CURSE, BOSS, STARTER or FILLER, not "event")"},
     {"utility_data", "", "m_name_reference", kCard, "{", R"({"name":{"key":"utility_encore_title","type":"mod"},)",
@@ -390,11 +390,9 @@ const char* const kTallowLines[] = {
     "so it shoots with the default projectile and motion",
     R"(Tallow Ferry, squad_data.json, tf_dwarfs: "unit_size" is "MEDUIM", not SMALL, MEDIUM, LARGE or VERY_LARGE)",
     R"(Tallow Ferry, spell_data.json, tf_fizzle: "spell_effect" names no spell effect "SE_Damage_45_Radius44")",
-    // Pictures.
+    // Pictures: a refused one is named for itself, and the entry that shows it gets no line of its own.
     "Tallow Ferry, images/cardIcon/sketch.png: it is not a PNG file",
-    R"(Tallow Ferry, spell_data.json, tf_sketch: "image_id" names no card icon "sketch")",
     "Tallow Ferry, images/relicIcon/moon.png: it is 2100 by 1 pixels, more than 2048 a side",
-    R"(Tallow Ferry, relic_data.json, tf_huge: "image_id" names no relic icon "moon")",
     R"(Tallow Ferry, utility_data.json, tf_caps: "image_id" names no card icon "wax": images/cardIcon/wax.PNG is )"
     R"(there, but only pictures whose names end in ".png", in lower case, are read)",
     // Whole files.

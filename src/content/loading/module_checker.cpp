@@ -93,6 +93,12 @@ std::string UnreadPicture(const Context& c, const char* folder, const std::strin
     return {};
 }
 
+/// A picture of that id that the module holds but the game refused: the line that refused it stands for the id.
+bool WasPictureRefused(const Context& c, const char* folder, const std::string& id) {
+    return folder && !c.game.moduleFolder.empty() &&
+           Files::Exists(c.game.moduleFolder + "/" + folder + "/" + id + ".png");
+}
+
 /// A head folder's pictures are read only under their two exact names.
 std::string HeadProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
@@ -273,8 +279,10 @@ std::string PortraitProblem(const Context& c, const Json& value) {
     const Json& type = c.entry["portrait"]["type"];
     if (type.IsNull()) return fmt::format("is \"{}\", but \"portrait\" has no \"type\", static or anim", id);
     if (id == KM_Event::Portrait::CURRENT_COMMANDER || c.game.images->GetPortraitSpriteByID(id)) return {};
-    if (!c.game.images->GetSkeletonDataByID(id))
+    if (!c.game.images->GetSkeletonDataByID(id)) {
+        if (WasPictureRefused(c, Layout::image_charaPortraitPath, id)) return {};
         return fmt::format("names no portrait \"{}\"{}", id, UnreadPicture(c, Layout::image_charaPortraitPath, id));
+    }
     if (type.AsString() != "static") return {};
     return fmt::format("names the animation \"{}\", which a \"static\" portrait cannot show", id);
 }
@@ -577,6 +585,7 @@ std::string ProblemOf(const Rule& rule, const Context& context, const Json& valu
     const std::string& text = value.AsString();
     if (text.empty() || rule.holds(context, text)) return {};
     if (rule.style == Rule::Style::Choice) return fmt::format("is \"{}\", not {}", text, rule.what);
+    if (WasPictureRefused(context, rule.pictures, text)) return {};
     return fmt::format("names no {} \"{}\"{}", rule.what, text, UnreadPicture(context, rule.pictures, text));
 }
 
