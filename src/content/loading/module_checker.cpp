@@ -99,21 +99,36 @@ bool WasPictureRefused(const Context& c, const char* folder, const std::string& 
            Files::Exists(c.game.moduleFolder + "/" + folder + "/" + id + ".png");
 }
 
+/// A unit without a head's back keeps showing its front; without the front, its head is not drawn from there.
+const char* WithoutSide(std::string_view picture) {
+    return picture == "headBack.png" ? "so its units always show their front" : "so that side is not drawn";
+}
+
 /// A head folder's pictures are read only under their two exact names.
 std::string HeadProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
     const std::string folder = std::string(Layout::image_headSpritePath) + "/" + id;
     std::string unread;
+    const char* unreadSide = nullptr;
     for (const std::string& name : c.game.moduleFolder.empty() ? std::vector<std::string>()
                                                                : Files::ListFiles(c.game.moduleFolder + "/" + folder)) {
         for (const char* wanted : {"headFront.png", "headBack.png"}) {
-            if (ToLower(name) == ToLower(wanted) && name != wanted)
+            if (ToLower(name) == ToLower(wanted) && name != wanted) {
                 unread = fmt::format("{}/{} is not read, as the game reads only {}", folder, name, wanted);
+                unreadSide = wanted;
+            }
         }
     }
-    if (c.game.images->GetHeadFrontSpriteByID(id) || c.game.images->GetHeadBackSpriteByID(id)) {
-        return unread.empty() ? ""
-                              : fmt::format("names the head \"{}\", whose {}, so that side is not drawn", id, unread);
+    const bool hasFront = c.game.images->GetHeadFrontSpriteByID(id) != nullptr;
+    const bool hasBack = c.game.images->GetHeadBackSpriteByID(id) != nullptr;
+    if (hasFront || hasBack) {
+        if (unreadSide) return fmt::format("names the head \"{}\", whose {}, {}", id, unread, WithoutSide(unreadSide));
+        // A side that is there but refused has its line already.
+        const char* lacking = hasFront ? "headBack.png" : "headFront.png";
+        const std::string side = folder + "/" + lacking;
+        if (hasFront == hasBack || c.game.moduleFolder.empty() || Files::Exists(c.game.moduleFolder + "/" + side))
+            return {};
+        return fmt::format("names the head \"{}\", which has no {}, {}", id, side, WithoutSide(lacking));
     }
     return fmt::format("names no head \"{}\"{}", id, unread.empty() ? "" : ": " + unread);
 }
