@@ -307,9 +307,9 @@ protected:
 
 /// What the second module's descriptor gets, after "warning: module Ember Wares, ".
 const char* const kWaresLines[] = {
-    "mod_data.json, dialog: cannot read Texts.json; there is texts.json, whose name differs in "
+    "mod_data.json, dialog: Texts.json is not there, so it is left out; there is texts.json, whose name differs in "
     "letter case",
-    R"(mod_data.json, relic_data: cannot read relics.json.json; there is relics.json, but the list names files without ".json")",
+    R"(mod_data.json, relic_data: relics.json.json is not there, so it is left out; there is relics.json, but the list names files without ".json")",
     "mod_data.json, spell_data: spells.json was not there, so the game wrote an empty one and read that; there is "
     "spells.json in the module, but the game reads files only from json/",
     "mod_data.json, utility_data: lists 2 files; they are read in turn, and the last read, tools_b.json, replaces the "
@@ -400,7 +400,7 @@ const char* const kTallowLines[] = {
     // Whole files.
     "Tallow Ledger, mod_data.json, content: lists 2 files; they are read in turn, and the last read, "
     "event_content.json, replaces the others",
-    "Tallow Ledger, mod_data.json, scenario: cannot read tallow_scenarios.json",
+    "Tallow Ledger, mod_data.json, scenario: tallow_scenarios.json is not there, so it is left out",
     "Tallow Ledger, mod_data.json, spell_data: Spell_Data.json was not there, so the game wrote an empty one and read "
     "that; there is spell_data.json, whose name differs in letter case",
     "Tallow Ledger, mod_data.json, squad_data: squad_data.json was not there, so the game wrote an empty one and read "
