@@ -375,6 +375,8 @@ const char* const kTallowLines[] = {
     "Tallow Ferry, event_content.json, tf_eddy: no choice leads out of it to the end of the event, so the game shows "
     "continue there, which ends it",
     "Tallow Ferry, event_content.json, tf_ghost_target: KEY tf_nowhere FOR CHOICE AT tf_ghost_target DOES NOT EXIST!",
+    R"(Tallow Ferry, event_content.json, tf_tide: "choice[1]" has no outcome with a weight above 0, so choosing it )"
+    "shows an empty passage that ends the event",
     R"(Tallow Ferry, event_content.json, tf_tagged: "command" holds the unknown tag "GET_Souls_Flatt_15")",
     R"(Tallow Ferry, event_title.json, RANDOM_EVENT_STARTERS: names no passage "tf_unwritten")",
     R"(Tallow Ferry, text_content.json, tf_dutch_dialog: has no English ("en"), so it shows empty in English and in )"
@@ -458,7 +460,7 @@ TEST_F(ModuleMistakes, AModuleWrittenFromTheDocsAloneHasEachMistakeNamedOnceAndC
     for (const char* id : {"tf_crossing", "tf_blindrelic", "tf_row2"})
         EXPECT_EQ(std::ranges::count(scenarios, id), 1) << id;
     EXPECT_EQ(std::ranges::count(scenarios, "tf_nobiome"), 0);
-    for (const char* id : {"tf_landing", "tf_hired", "tf_eddy", "tl_landing"})
+    for (const char* id : {"tf_landing", "tf_hired", "tf_eddy", "tf_tide", "tl_landing"})
         EXPECT_TRUE(EvenDataManager::Instance()->GetEventWithIDFromPool_All(id)) << id;
 
     // Nothing changed but the empty card files that the lines say were written.

@@ -288,6 +288,21 @@ std::string WayOutProblem(const Context& /*c*/, const Json& value) {
     return "no choice leads out of it to the end of the event, so the game shows continue there, which ends it";
 }
 
+/// A choice draws one of its outcomes by weight; with outcomes but no weight it draws none, and the window shows its
+/// empty passage, which ends the event. A choice with no outcomes at all does so by design.
+std::string OutcomeProblem(const Context& /*c*/, const Json& choice) {
+    const Json& outcomes = choice["target_events"];
+    if (!choice.IsObject() || !outcomes.IsArray() || outcomes.Items().empty()) return {};
+    for (const Json& outcome : outcomes.Items()) {
+        const Json& chance = outcome["chance"];
+        // A weight, or a number that is named on its own line.
+        if (!outcome.IsObject() || !(chance.IsNull() || (chance.IsNumber() && chance.AsDouble() == 0) ||
+                                     (chance.IsString() && chance.AsString() == "0")))
+            return {};
+    }
+    return "has no outcome with a weight above 0, so choosing it shows an empty passage that ends the event";
+}
+
 /// The event window shows an animation only for an "anim" portrait; a "static" one needs a still picture.
 std::string PortraitProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
@@ -394,6 +409,7 @@ const Rule kBiome{"biome", [](const Context&, const std::string& id) {
                       return id == KM_Biome::GetIDByBiome(KM_Biome::GetBiomeByID(id));
                   }};
 const Rule kWayOut{"way out", nullptr, Rule::Style::Id, WayOutProblem};
+const Rule kOutcomes{"outcome", nullptr, Rule::Style::Id, OutcomeProblem};
 const Rule kEnglish{"English text", nullptr, Rule::Style::Id, [](const Context& c, const Json&) -> std::string {
                         // English stands in for every language that a text lacks.
                         if (!c.entry.IsObject() || !c.entry["en"].AsString().empty()) return {};
@@ -480,7 +496,8 @@ const std::vector<FileRules>& AllRules() {
           {"battle.battleID", &kBattle},
           {"command", &kCommand, kList},
           {"choice[].dialog", &kTextReference, kReference},
-          {"choice[].require", &kRequirement, kList}},
+          {"choice[].require", &kRequirement, kList},
+          {"choice[]", &kOutcomes, kObject}},
          &kWayOut,
          [](const ContentHoldings& game, const std::string& id) { return game.passagesRead->contains(id); }},
         {&KM_SO_Module::scenarioAsset,
