@@ -232,10 +232,16 @@ TEST_F(Modules, FolderModulesAreFoundInNameOrder) {
     const std::vector<std::string> written = {"zeta", "alpha", "mid", "omega", "beta", "kappa"};
     for (const std::string& name : written)
         Put(name + "/mod_data.json", R"({"data": {"mod_name": ")" + name + R"("}})");
+    // A copied folder whose name was kept is found too, and named, as the picker shows the two alike.
+    Put("mid copy/mod_data.json", R"({"data": {"mod_name": "mid"}})");
+    Log::TakeWarnings();
     loader->ImportModulesFromModsFolder();
     std::vector<std::string> found;
     for (const KM_SO_Module* module : Registry().modModuleList) found.push_back(module->modName);
-    EXPECT_EQ(found, (std::vector<std::string>{"alpha", "beta", "kappa", "mid", "omega", "zeta"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"alpha", "beta", "kappa", "mid", "mid", "omega", "zeta"}));
+    EXPECT_EQ(Log::TakeWarnings(),
+              std::vector<std::string>{"module mid, mod_data.json, mod_name: the module in Mods/mid has this name "
+                                       "too, so the picker shows the two alike"});
 }
 
 TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
