@@ -397,6 +397,8 @@ const char* const kTallowLines[] = {
     "Tallow Ferry, images/relicIcon/moon.png: it is 2100 by 1 pixels, more than 2048 a side",
     R"(Tallow Ferry, utility_data.json, tf_caps: "image_id" names no card icon "wax": images/cardIcon/wax.PNG is )"
     R"(there, but only pictures whose names end in ".png", in lower case, are read)",
+    R"(Tallow Ferry, utility_data.json, tf_dotted: "image_id" names no card icon "toll.png": images/cardIcon/toll.png )"
+    R"(is there, but a picture's id is its file name without ".png")",
     R"(Tallow Ferry, squad_data.json, tf_halfhead: "head" names the head "halfhead", which has no )"
     "images/head/halfhead/headBack.png, so its units always show their front",
     // Whole files.

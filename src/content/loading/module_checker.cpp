@@ -79,9 +79,13 @@ struct FileRules {
     bool (*isLoaded)(const ContentHoldings& game, const std::string& id) = nullptr;
 };
 
-/// A picture that is there but not read, as its extension is not ".png" in lower case: ": images/... is there, ...".
+/// A picture that is there but named otherwise (its extension is not ".png" in lower case, or the id holds it):
+/// ": images/... is there, ...".
 std::string UnreadPicture(const Context& c, const char* folder, const std::string& id) {
     if (!folder || c.game.moduleFolder.empty()) return {};
+    if (ToLower(id).ends_with(".png") && Files::Exists(c.game.moduleFolder + "/" + folder + "/" + id))
+        return fmt::format(": {}/{} is there, but a picture's id is its file name without \"{}\"", folder, id,
+                           id.substr(id.size() - 4));
     for (const std::string& name : Files::ListFiles(c.game.moduleFolder + "/" + folder)) {
         if (name.size() == id.size() + 4 && name.starts_with(id + ".") && ToLower(name.substr(id.size())) == ".png" &&
             !name.ends_with(".png")) {
