@@ -366,6 +366,7 @@ const char* const kTallowLines[] = {
     R"(Tallow Ferry, utility_data.json, tf_neg: "mana_cost" is "-4", less than 0: the game uses 0)",
     R"(Tallow Ferry, utility_data.json, tf_word: "shop_cost" is "ten", not a whole number: the game uses 0)",
     R"(Tallow Ferry, relic_data.json, tf_key: "teir" is not a key of a relic, and is left out (did you mean "tier"?))",
+    R"(Tallow Ferry, relic_data.json, tf_shy: "appear_in_shop" is "yes", not true or false: the game uses false)",
     R"(Tallow Ferry, squad_data.json, tf_crowd: "unit_count" is "500", more than 100: the game uses 100)",
     // Ids.
     "Tallow Ferry, utility_data.json, tf_twice: is defined 2 times, on lines 3 and 4; the last stands",
