@@ -232,10 +232,16 @@ TEST_F(Modules, FolderModulesAreFoundInNameOrder) {
     const std::vector<std::string> written = {"zeta", "alpha", "mid", "omega", "beta", "kappa"};
     for (const std::string& name : written)
         Put(name + "/mod_data.json", R"({"data": {"mod_name": ")" + name + R"("}})");
+    // A copied folder whose name was kept is found too, and named, as the picker shows the two alike.
+    Put("mid copy/mod_data.json", R"({"data": {"mod_name": "mid"}})");
+    Log::TakeWarnings();
     loader->ImportModulesFromModsFolder();
     std::vector<std::string> found;
     for (const KM_SO_Module* module : Registry().modModuleList) found.push_back(module->modName);
-    EXPECT_EQ(found, (std::vector<std::string>{"alpha", "beta", "kappa", "mid", "omega", "zeta"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"alpha", "beta", "kappa", "mid", "mid", "omega", "zeta"}));
+    EXPECT_EQ(Log::TakeWarnings(),
+              std::vector<std::string>{"module mid, mod_data.json, mod_name: the module in Mods/mid has this name "
+                                       "too, so the picker shows the two alike"});
 }
 
 TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
@@ -255,25 +261,25 @@ TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
 
 TEST_F(Modules, AListedFileThatIsMissingIsNamedAndOnlyACardFileIsMade) {
     Edit("fair/mod_data.json", "[\"relic_data\"]", "[\"relics\"]");
-    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json");
+    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out");
     EXPECT_FALSE(Files::Exists(PathOf("fair/json/relics.json")));
     // A listed card file that is missing is written from the template, and the line says so.
     Edit("fair/mod_data.json", "[\"spell_data\"]", "[\"spells\"]");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json was not there, so the game wrote an "
               "empty one and read that");
     EXPECT_TRUE(Files::Exists(PathOf("fair/json/spells.json")));
     // At the next launch the file that was written is there, empty, and the modder's own is still elsewhere.
     Put("fair/spells.json", R"({"data": {}})");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
               "the module, but the game reads files only from json/");
     // That line stands for the cards the file would have held: the passage that gives one is not named for it.
     Edit("fair/mod_data.json", "[\"squad_data\"]", "[\"Squad_Data\"]");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
               "the module, but the game reads files only from json/\n"
               "module Marrow Fair, mod_data.json, squad_data: Squad_Data.json was not there, so the game wrote "

@@ -177,6 +177,8 @@ void KM_EventUI::AddChoice(const KM_Event::EventChoice& choice, int index) {
     button->_mouseClickAction = [this, button, index, outcome = choice.GetRandomOutcomeEventID(seed)] {
         button->OnExit();
         if (!_isEditor) KM_WorldMap::Instance()->currentNode->nodeData->MoveSeed();
+        // A choice that draws no passage was named when its module loaded; the empty passage ends the event.
+        if (outcome.empty()) return StartEvent(nullptr, index);
         StartEventByID(outcome, index);
     };
 }

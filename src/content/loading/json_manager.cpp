@@ -201,6 +201,12 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
     const std::string name = descriptor["data"]["mod_name"].AsString();
     if (name.empty()) return Complain("mod_name", "the module has no name");
     m_ModuleName = name;
+    // Both are offered, but the picker shows them alike.
+    if (const KM_SO_Module* twin = moduleDatabase->GetModuleByID_Mod(name)) {
+        const auto folderOf = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+        Complain("mod_name", fmt::format("the module in {}/{} has this name too, so the picker shows the two alike",
+                                         Layout::module_ModPath, folderOf(twin->mod_folderPath)));
+    }
 
     auto* module = Assets::Create<KM_SO_Module>(name);
     module->modName = name;
@@ -263,8 +269,10 @@ void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& fil
         } else if (text && isMissing && isListed) {
             Complain(file.descriptorKey,
                      fmt::format("{} was not there, so the game wrote an empty one and read that{}", name, lookAlike));
+        } else if (!text && isMissing) {
+            Complain(file.descriptorKey, fmt::format("{} is not there, so it is left out{}", name, lookAlike));
         } else if (!text) {
-            Complain(file.descriptorKey, "cannot read " + name + lookAlike);
+            Complain(file.descriptorKey, fmt::format("cannot read {}, so it is left out", name));
         }
         if (!text) continue;
         module.*file.text = std::move(*text);

@@ -79,9 +79,13 @@ struct FileRules {
     bool (*isLoaded)(const ContentHoldings& game, const std::string& id) = nullptr;
 };
 
-/// A picture that is there but not read, as its extension is not ".png" in lower case: ": images/... is there, ...".
+/// A picture that is there but named otherwise (its extension is not ".png" in lower case, or the id holds it):
+/// ": images/... is there, ...".
 std::string UnreadPicture(const Context& c, const char* folder, const std::string& id) {
     if (!folder || c.game.moduleFolder.empty()) return {};
+    if (ToLower(id).ends_with(".png") && Files::Exists(c.game.moduleFolder + "/" + folder + "/" + id))
+        return fmt::format(": {}/{} is there, but a picture's id is its file name without \"{}\"", folder, id,
+                           id.substr(id.size() - 4));
     for (const std::string& name : Files::ListFiles(c.game.moduleFolder + "/" + folder)) {
         if (name.size() == id.size() + 4 && name.starts_with(id + ".") && ToLower(name.substr(id.size())) == ".png" &&
             !name.ends_with(".png")) {
@@ -93,21 +97,42 @@ std::string UnreadPicture(const Context& c, const char* folder, const std::strin
     return {};
 }
 
+/// A picture of that id that the module holds but the game refused: the line that refused it stands for the id.
+bool WasPictureRefused(const Context& c, const char* folder, const std::string& id) {
+    return folder && !c.game.moduleFolder.empty() &&
+           Files::Exists(c.game.moduleFolder + "/" + folder + "/" + id + ".png");
+}
+
+/// A unit without a head's back keeps showing its front; without the front, its head is not drawn from there.
+const char* WithoutSide(std::string_view picture) {
+    return picture == "headBack.png" ? "so its units always show their front" : "so that side is not drawn";
+}
+
 /// A head folder's pictures are read only under their two exact names.
 std::string HeadProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
     const std::string folder = std::string(Layout::image_headSpritePath) + "/" + id;
     std::string unread;
+    const char* unreadSide = nullptr;
     for (const std::string& name : c.game.moduleFolder.empty() ? std::vector<std::string>()
                                                                : Files::ListFiles(c.game.moduleFolder + "/" + folder)) {
         for (const char* wanted : {"headFront.png", "headBack.png"}) {
-            if (ToLower(name) == ToLower(wanted) && name != wanted)
+            if (ToLower(name) == ToLower(wanted) && name != wanted) {
                 unread = fmt::format("{}/{} is not read, as the game reads only {}", folder, name, wanted);
+                unreadSide = wanted;
+            }
         }
     }
-    if (c.game.images->GetHeadFrontSpriteByID(id) || c.game.images->GetHeadBackSpriteByID(id)) {
-        return unread.empty() ? ""
-                              : fmt::format("names the head \"{}\", whose {}, so that side is not drawn", id, unread);
+    const bool hasFront = c.game.images->GetHeadFrontSpriteByID(id) != nullptr;
+    const bool hasBack = c.game.images->GetHeadBackSpriteByID(id) != nullptr;
+    if (hasFront || hasBack) {
+        if (unreadSide) return fmt::format("names the head \"{}\", whose {}, {}", id, unread, WithoutSide(unreadSide));
+        // A side that is there but refused has its line already.
+        const char* lacking = hasFront ? "headBack.png" : "headFront.png";
+        const std::string side = folder + "/" + lacking;
+        if (hasFront == hasBack || c.game.moduleFolder.empty() || Files::Exists(c.game.moduleFolder + "/" + side))
+            return {};
+        return fmt::format("names the head \"{}\", which has no {}, {}", id, side, WithoutSide(lacking));
     }
     return fmt::format("names no head \"{}\"{}", id, unread.empty() ? "" : ": " + unread);
 }
@@ -267,14 +292,31 @@ std::string WayOutProblem(const Context& /*c*/, const Json& value) {
     return "no choice leads out of it to the end of the event, so the game shows continue there, which ends it";
 }
 
+/// A choice draws one of its outcomes by weight; with outcomes but no weight it draws none, and the window shows its
+/// empty passage, which ends the event. A choice with no outcomes at all does so by design.
+std::string OutcomeProblem(const Context& /*c*/, const Json& choice) {
+    const Json& outcomes = choice["target_events"];
+    if (!choice.IsObject() || !outcomes.IsArray() || outcomes.Items().empty()) return {};
+    for (const Json& outcome : outcomes.Items()) {
+        const Json& chance = outcome["chance"];
+        // A weight, or a number that is named on its own line.
+        if (!outcome.IsObject() || !(chance.IsNull() || (chance.IsNumber() && chance.AsDouble() == 0) ||
+                                     (chance.IsString() && chance.AsString() == "0")))
+            return {};
+    }
+    return "has no outcome with a weight above 0, so choosing it shows an empty passage that ends the event";
+}
+
 /// The event window shows an animation only for an "anim" portrait; a "static" one needs a still picture.
 std::string PortraitProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
     const Json& type = c.entry["portrait"]["type"];
     if (type.IsNull()) return fmt::format("is \"{}\", but \"portrait\" has no \"type\", static or anim", id);
     if (id == KM_Event::Portrait::CURRENT_COMMANDER || c.game.images->GetPortraitSpriteByID(id)) return {};
-    if (!c.game.images->GetSkeletonDataByID(id))
+    if (!c.game.images->GetSkeletonDataByID(id)) {
+        if (WasPictureRefused(c, Layout::image_charaPortraitPath, id)) return {};
         return fmt::format("names no portrait \"{}\"{}", id, UnreadPicture(c, Layout::image_charaPortraitPath, id));
+    }
     if (type.AsString() != "static") return {};
     return fmt::format("names the animation \"{}\", which a \"static\" portrait cannot show", id);
 }
@@ -371,6 +413,7 @@ const Rule kBiome{"biome", [](const Context&, const std::string& id) {
                       return id == KM_Biome::GetIDByBiome(KM_Biome::GetBiomeByID(id));
                   }};
 const Rule kWayOut{"way out", nullptr, Rule::Style::Id, WayOutProblem};
+const Rule kOutcomes{"outcome", nullptr, Rule::Style::Id, OutcomeProblem};
 const Rule kEnglish{"English text", nullptr, Rule::Style::Id, [](const Context& c, const Json&) -> std::string {
                         // English stands in for every language that a text lacks.
                         if (!c.entry.IsObject() || !c.entry["en"].AsString().empty()) return {};
@@ -457,7 +500,8 @@ const std::vector<FileRules>& AllRules() {
           {"battle.battleID", &kBattle},
           {"command", &kCommand, kList},
           {"choice[].dialog", &kTextReference, kReference},
-          {"choice[].require", &kRequirement, kList}},
+          {"choice[].require", &kRequirement, kList},
+          {"choice[]", &kOutcomes, kObject}},
          &kWayOut,
          [](const ContentHoldings& game, const std::string& id) { return game.passagesRead->contains(id); }},
         {&KM_SO_Module::scenarioAsset,
@@ -577,6 +621,7 @@ std::string ProblemOf(const Rule& rule, const Context& context, const Json& valu
     const std::string& text = value.AsString();
     if (text.empty() || rule.holds(context, text)) return {};
     if (rule.style == Rule::Style::Choice) return fmt::format("is \"{}\", not {}", text, rule.what);
+    if (WasPictureRefused(context, rule.pictures, text)) return {};
     return fmt::format("names no {} \"{}\"{}", rule.what, text, UnreadPicture(context, rule.pictures, text));
 }
 

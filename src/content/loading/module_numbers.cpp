@@ -201,6 +201,27 @@ const std::vector<FileKinds>& AllKinds() {
     return kinds;
 }
 
+/// The yes-or-no keys of an entry: true when written true, in any letter case, or as a number other than 0.
+std::vector<const char*> FlagsOf(std::string KM_SO_Module::*file) {
+    if (file == &KM_SO_Module::relic_data_Asset)
+        return {"enemy_only", "show_require", "appear_in_shop", "update_effect"};
+    if (file == &KM_SO_Module::utility_data_Asset) return {"appear_in_shop"};
+    if (file == &KM_SO_Module::spell_data_Asset) return {"appear_in_shop", "is_damaging_spell"};
+    if (file == &KM_SO_Module::squad_data_Asset)
+        return {"appear_in_shop", "is_boss", "is_tower", "ignore_armor", "target_self"};
+    return {};
+}
+
+/// Any other word reads as false, in silence but for this.
+std::string FlagProblem(const Json& value) {
+    if (value.IsNull() || value.IsBool() || value.IsNumber()) return {};
+    if (value.IsString()) {
+        const std::string word = ToLower(Trim(value.AsString()));
+        if (word.empty() || word == "true" || word == "false") return {};
+    }
+    return fmt::format("is {}, not true or false: the game uses false", Shown(value));
+}
+
 using Visit = std::function<void(const Json& object, const std::string& shown)>;
 
 /// Each object at `path` below `node`, with how its place is written in a complaint ("choice[2].target_events[1]").
@@ -369,6 +390,9 @@ void CheckNumbersAndKeys(const KM_SO_Module& module, const std::function<bool(co
                         const std::string problem = ReadNumber(object[field.key], *field.rule).problem;
                         if (!problem.empty()) named(shown, field.key, problem);
                     });
+                }
+                for (const char* key : FlagsOf(file.text)) {
+                    if (const std::string problem = FlagProblem(node[key]); !problem.empty()) named("", key, problem);
                 }
             }
         }
