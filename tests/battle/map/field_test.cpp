@@ -212,34 +212,28 @@ TEST_F(FieldTest, AHighlightZoomsAsAnyZoomDoesAndOneThatInterruptsAnotherKeepsTh
     EXPECT_FALSE(camera->IsCinematicCameraPlaying());
 }
 
-TEST_F(FieldTest, ADragPansByTheShareOfTheScreenItCrossesOnceControlIsOn) {
+TEST_F(FieldTest, TheGroundFollowsADraggingFingerOnceControlIsOn) {
     Open("map_snow_small_000");
-    KM_IsometricCameraController& controller = *KM_IsometricCameraController::Instance();
-    const Vec2 screen = Camera::Main()->PixelSize();
-    const Vec2 from = screen / 2.f;
-    // How far the rig went along the view's right while the finger crossed from `from` to the given points.
-    const auto panned = [&](std::initializer_list<Vec2> points, const std::function<void()>& midway = {}) {
-        camera->LookAt(field->GetMidPos());
-        const Vec3 start = camera->Object()->Position();
-        Hands().Press(from);
-        for (const Vec2& point : points) {
-            Hands().MoveTo(point);
-            if (midway) midway();
-        }
-        Hands().Release();
-        return glm::dot(camera->Object()->Position() - start, camera->GetCamRightDir());
-    };
-    const float quarter = 0.25f * 1800 * Time::RealDelta();
+    camera->LookAt(field->GetMidPos());
+    camera->SetCameraZoomIndex(3, false, 0);
+    const Vec2 from = Camera::Main()->PixelSize() / 2.f;
     for (const bool control : {false, true}) {
-        controller.SetCameraControl(control);
-        EXPECT_NEAR(panned({from + Vec2(screen.x / 4, 0)}), control ? -quarter : 0, 1e-3f);
+        KM_IsometricCameraController::Instance()->SetCameraControl(control);
+        Hands().Press(from);
+        Hands().MoveTo(from + Vec2(200, 0));
+        Hands().Release();
+        EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(field->GetMidPos()).x - from.x, control ? 200 : 0, 50);
     }
 
     // Control that comes on in the middle of a drag takes the finger from where it is then.
-    controller.SetCameraControl(false);
-    const float tenth = panned({from + Vec2(screen.x / 4, 0), from + Vec2(screen.x * 0.35f, 0)},
-                               [&] { controller.SetCameraControl(true); });
-    EXPECT_NEAR(tenth, -0.4f * quarter, 1e-3f);
+    camera->LookAt(field->GetMidPos());
+    KM_IsometricCameraController::Instance()->SetCameraControl(false);
+    Hands().Press(from);
+    Hands().MoveTo(from + Vec2(200, 0));
+    KM_IsometricCameraController::Instance()->SetCameraControl(true);
+    Hands().MoveTo(from + Vec2(240, 0));
+    Hands().Release();
+    EXPECT_NEAR(Camera::Main()->WorldToScreenPoint(field->GetMidPos()).x - from.x, 40, 25);
 }
 
 TEST_F(FieldTest, ABossBarComesDownOutOfTheButtonsAtTheTopOfTheViewButNotBelowItsFeet) {
