@@ -127,10 +127,11 @@ std::string HeadProblem(const Context& c, const Json& value) {
     const bool hasBack = c.game.images->GetHeadBackSpriteByID(id) != nullptr;
     if (hasFront || hasBack) {
         if (unreadSide) return fmt::format("names the head \"{}\", whose {}, {}", id, unread, WithoutSide(unreadSide));
-        // A side that is there but refused has its line already.
+        // Only the module's own heads are looked at; a side that is there but refused has its line already.
         const char* lacking = hasFront ? "headBack.png" : "headFront.png";
         const std::string side = folder + "/" + lacking;
-        if (hasFront == hasBack || c.game.moduleFolder.empty() || Files::Exists(c.game.moduleFolder + "/" + side))
+        if (hasFront == hasBack || c.game.moduleFolder.empty() || !Files::Exists(c.game.moduleFolder + "/" + folder) ||
+            Files::Exists(c.game.moduleFolder + "/" + side))
             return {};
         return fmt::format("names the head \"{}\", which has no {}, {}", id, side, WithoutSide(lacking));
     }
