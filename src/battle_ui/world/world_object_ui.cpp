@@ -10,12 +10,13 @@ namespace {
 /// The share of the screen's height, from its top, that the battle's bars and buttons cover.
 constexpr float kHudTopBandShare = 0.21f;
 
-float HeightFactor(KM_UnitSizeGroup size) {
+/// How much higher than the plain offset a bigger unit's bar stands, as a share of that offset.
+float ExtraHeight(KM_UnitSizeGroup size) {
     switch (size) {
-        case KM_UnitSizeGroup::MEDIUM: return 1.5f;
-        case KM_UnitSizeGroup::LARGE: return 1.6f;
-        case KM_UnitSizeGroup::VERY_LARGE: return 4.5f;
-        default: return 1;
+        case KM_UnitSizeGroup::MEDIUM: return 0.5f;
+        case KM_UnitSizeGroup::LARGE: return 0.6f;
+        case KM_UnitSizeGroup::VERY_LARGE: return 3.5f;
+        default: return 0;
     }
 }
 
@@ -51,7 +52,8 @@ void KM_WorldObjectUI::UpdatePosition(const Vec3& objectPos, float renderScale, 
     if (!m_MainCamera) m_MainCamera = Camera::Main();
     if (!m_MainCamera) return;
 
-    const Vec3 offset = m_Offset * Vec3(1, HeightFactor(unitSizeGroup), 1);
+    Vec3 offset = m_Offset;
+    offset.y += ExtraHeight(unitSizeGroup) * offset.y;
     Vec3 onScreen = m_MainCamera->WorldToScreenPoint(objectPos + offset * renderScale);
     // A bar that would hide under the battle's top bars and buttons comes down over its unit, never below its feet.
     const float bandEdge = m_MainCamera->PixelSize().y * (1 - kHudTopBandShare);
