@@ -9,6 +9,7 @@
 #include "battle_ui/widgets/card_face.h"
 #include "battle_ui/widgets/card_inventory_buttons.h"
 #include "battle_ui/widgets/item_inventory_general_ui.h"
+#include "battle_ui/widgets/relic_icon_script.h"
 #include "cards/data/global_stats_mod.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
@@ -95,6 +96,17 @@ TEST_F(MenuCards, TheWidgetPrintsTheCardsOwnNameTextAndIconEvenWhenEmpty) {
     EXPECT_EQ(face.DescText()->Text(), "<b>" + KM_Localizer::GetCardEffectTooltipName("") + "</b>");
     EXPECT_EQ(face.CardIcon()->sprite, nullptr);
     EXPECT_TRUE(face.CardIcon()->IsEnabled());
+}
+
+TEST_F(MenuCards, AMenuRelicIconTakesEvenAMissingPictureAndCountsFromTwoUp) {
+    const auto icon = Make(R"({ "extends": "cards/relic_icon" })")->GetComponent<KM_RelicIconScript>();
+    icon->InitRelic(nullptr, nullptr, 1);
+    EXPECT_EQ(icon->relicIcon->sprite, nullptr);
+    EXPECT_TRUE(icon->relicIcon->IsEnabled());
+    EXPECT_FALSE(icon->relicCountObject->IsActive());
+    icon->InitRelic(nullptr, nullptr, 2);
+    EXPECT_TRUE(icon->relicCountObject->IsActive());
+    EXPECT_EQ(icon->relicCountText->Text(), "2");
 }
 
 TEST_F(MenuCards, PriceFollowsBothSidesModifiersAndTheDiscount) {

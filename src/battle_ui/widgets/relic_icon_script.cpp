@@ -32,7 +32,6 @@ void KM_RelicIconScript::Describe(Fields& fields) {
 
 void KM_RelicIconScript::InitRelic(Sprite* relicSprite, KM_SO_RelicData* relicData, int relicCount) {
     relicIcon->sprite = relicSprite;
-    relicIcon->SetEnabled(relicSprite != nullptr);
     assignedRelicData = relicData;
     if (selectable && relicBGImage) relicBGImage->SetActive(false);
     chosenBGImage->SetActive(false);
