@@ -1,5 +1,7 @@
 #include "battle_ui/widgets/card_inventory_buttons.h"
 #include "battle_ui/widgets/item_inventory_general_ui.h"
+#include "cards/data/card_database.h"
+#include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
 #include "cards/test_cards.h"
@@ -109,6 +111,20 @@ TEST_F(Almanac, ASpellAfterASquadShowsOnlyTheSpellsLine) {
     CardList line = spell->GetUpgradeChoices();
     line.insert(line.begin(), spell);
     EXPECT_EQ(ShownCards(), line);
+}
+
+TEST_F(Almanac, AModuleCardsEvolutionThatNoModuleDefinesIsLeftOut) {
+    const auto row = MakeRow();
+    KM_SO_CardDatabase& spells = *ScripableDataSaver::Instance()->spellDatabase;
+    KM_SO_SpellData* base = MakeCard("mod_base");
+    KM_SO_SpellData* upgrade = MakeCard("mod_upgrade", 0, 1, 2);
+    for (KM_SO_SpellData* card : {base, upgrade}) {
+        card->isMod = true;
+        spells.AddCardFromMod(card);
+    }
+    base->GetUpgradeChoiceModIDList() = {"mod_gone", "mod_upgrade"};
+    row->ShowSpellPossibleUpgrades(base, {});
+    EXPECT_EQ(ShownCards(), (CardList{base, upgrade}));
 }
 
 }  // namespace

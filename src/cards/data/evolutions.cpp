@@ -19,6 +19,7 @@ CardList EvolutionsOf(const KM_SO_CardData& card) {
     } else {
         evolutions = card.GetUpgradeChoices();
     }
+    // A module may name an evolution that no module defines; an empty choice would crash the screens that show it.
     std::erase(evolutions, nullptr);
     return evolutions;
 }
