@@ -26,7 +26,16 @@ struct Number {
 
     std::optional<double> Value() const {
         const std::string text = fmt::format("{}0{}.{}0", negative ? "-" : "", whole, fraction);
-        return ParseDouble(exponent.empty() ? text : text + "e" + exponent);
+        const std::optional<double> value = ParseDouble(exponent.empty() ? text : text + "e" + exponent);
+        if (value || !IsTiny()) return value;
+        return negative ? -0.0 : 0.0;  // too small even for a double: the nearest float is zero
+    }
+
+    /// Whether the first significant digit stands behind the point.
+    bool IsTiny() const {
+        const std::string digits = whole + fraction;
+        const size_t first = digits.find_first_not_of('0');
+        return first != std::string::npos && std::ssize(whole) - static_cast<long long>(first) + Shift() <= 0;
     }
 
     /// How far the exponent moves the point; beyond a million it no longer matters.
@@ -52,9 +61,10 @@ public:
         SkipDecoration();
         const bool inParentheses = Take("(");
         std::string sign = inParentheses ? "-" : TakeSign();
-        SkipDecoration();
+        // White space stands only around the number: "- 5" and "5 -" are no numbers.
+        TakeCurrency();
         const bool hasDigits = TakeUnsigned(number);
-        SkipDecoration();
+        TakeCurrency();
         if (sign.empty()) sign = TakeSign();
         if (inParentheses && !Take(")")) return std::nullopt;
         SkipDecoration();
@@ -81,11 +91,16 @@ private:
 
     /// White space, and the one currency sign that a number may have.
     void SkipDecoration() {
-        constexpr std::string_view kSpaces = " \t\n\v\f\r";
         TakeAnyOf(kSpaces);
-        m_HasCurrency = m_HasCurrency || Take(kCurrencySign);
-        TakeAnyOf(kSpaces);
+        if (TakeCurrency()) TakeAnyOf(kSpaces);
     }
+
+    bool TakeCurrency() {
+        if (m_HasCurrency || !Take(kCurrencySign)) return false;
+        return m_HasCurrency = true;
+    }
+
+    static constexpr std::string_view kSpaces = " \t\n\v\f\r";
 
     bool TakeUnsigned(Number& number) {
         number.whole = TakeDigits();

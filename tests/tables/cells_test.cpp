@@ -34,14 +34,15 @@ TEST_F(Cells, IntegersTakeSpreadsheetFormsButMustBeWhole) {
                                                  {"0.05e2", 5},   {"21474836.47e2", INT_MAX}};
     for (const auto& [cell, value] : cases) EXPECT_EQ(Read<int>(cell), value) << cell;
     ExpectRefused<int>({"", " 7.5", "2147483648", "-5-", "(5", "(-5)", ",1", "1e", "1 2", ".", "NaN",
-                        "7.00000000000000001", "2147483646.9999999999", "1e-99999999999"},
+                        "7.00000000000000001", "2147483646.9999999999", "1e-99999999999", "- 5", "5 -", "( 5)"},
                        "int");
 }
 
 TEST_F(Cells, FloatsReadBackWithAtMostSevenDigits) {
     const std::pair<const char*, const char*> cases[] = {
         {"2.00", "2"},     {".5", "0.5"},      {"(1,234.56789)", "-1234.568"},   {"1e7", "1E+07"},
-        {"1e-5", "1E-05"}, {"1e-4", "0.0001"}, {"\u00a0-Infinity", "-Infinity"}, {"NaN", "NaN"}};
+        {"1e-5", "1E-05"}, {"1e-4", "0.0001"}, {"\u00a0-Infinity", "-Infinity"}, {"NaN", "NaN"},
+        {"1e-400", "0"}};
     for (const auto& [cell, text] : cases) EXPECT_EQ(CellText(Read<float>(cell)), text);
     ExpectRefused<float>({"", "1e39", "infinity", "1.2,3"}, "float");
 }

@@ -48,11 +48,23 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string Trim(std::string_view text) {
-    const std::u32string letters = DecodeUtf8(text);
-    std::u32string_view kept = letters;
-    while (!kept.empty() && IsSpace(kept.front())) kept.remove_prefix(1);
-    while (!kept.empty() && IsSpace(kept.back())) kept.remove_suffix(1);
-    return EncodeUtf8(kept);
+    // Whole space letters come off the ends; the bytes between stay as they are, even where they are no UTF-8.
+    static const std::vector<std::string> spaces = [] {
+        std::vector<std::string> encoded;
+        for (char32_t c = 0; c <= 0x3000; ++c) {
+            if (IsSpace(c)) encoded.push_back(EncodeUtf8(std::u32string(1, c)));
+        }
+        return encoded;
+    }();
+    const auto spaceAt = [&](bool atEnd) -> size_t {
+        for (const std::string& space : spaces) {
+            if (atEnd ? text.ends_with(space) : text.starts_with(space)) return space.size();
+        }
+        return 0;
+    };
+    while (const size_t size = spaceAt(false)) text.remove_prefix(size);
+    while (const size_t size = spaceAt(true)) text.remove_suffix(size);
+    return std::string(text);
 }
 
 std::string ToLower(std::string_view text) {

@@ -245,6 +245,8 @@ TEST(Numbers, ParseStrictlyAndRoundAsDocumented) {
 TEST(Strings, KnowUnicode) {
     EXPECT_EQ(ToUpper(Trim("\u3000жук é\u00a0")), "ЖУК É");
     EXPECT_EQ(DecodeUtf8("a\xC3"), U"a\uFFFD");
+    // Trimming cuts only the ends: bytes that are no UTF-8, even half a space letter, stay as they were.
+    EXPECT_EQ(Trim("\u2003\xFF a \xE3\x80\u3000\n"), "\xFF a \xE3\x80");
     EXPECT_EQ(FillIn("{1} {0} {2}", {"{1}", "b"}), "b {1} {2}");
 }
 
