@@ -1,8 +1,15 @@
 // A module with one mistake in each of its entries, played from the title screen to the world map.
 
+#include <fmt/format.h>
+
+#include <map>
+
+#include "campaign/events/even_data_manager.h"
+#include "campaign/scenarios/scenario_data_manager.h"
 #include "cards/data/card_database.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/squad_database.h"
+#include "cards/relics/relic_database.h"
 #include "content/loading/module_entry.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
@@ -105,8 +112,8 @@ const Mistake kMistakes[] = {
      R"(utility_data.json, m_in_hand: "in_hand_behavior" names no in-hand behaviour "nothing")"},
     {"utility_data", "", "m_perk", kCard, "{", R"({"perk_data":"nothing",)",
      R"(utility_data.json, m_perk: "perk_data" names no perk "nothing")"},
-    {"utility_data", "", "m_torn_icon", kCard, "{", R"({"image_id":"torn",)",
-     R"(utility_data.json, m_torn_icon: "image_id" names no card icon "torn")"},
+    // The line that refuses torn.png stands for the entry that names it.
+    {"utility_data", "", "m_torn_icon", kCard, "{", R"({"image_id":"torn",)", nullptr},
     {"utility_data", "", "m_pool", kCard, "EVENT", "event",
      R"(utility_data.json, m_pool: "pool_type" must be BASE, UNLOCKABLE, GENERATED, EVENT, CURSE, BOSS, STARTER or FILLER, not "event")"},
     {"utility_data", "", "m_name_reference", kCard, "{", R"({"name":{"key":"utility_encore_title","type":"mod"},)",
@@ -196,6 +203,38 @@ class ModuleMistakes : public GameTest {
 protected:
     ModuleMistakes() { options.scene = "KM_Title"; }
 
+    /// Past the guided run, so that the title screen offers the modules.
+    void SkipTheGuide() {
+        Hands().AwaitObject("MainMenuUI");
+        GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_OVER);
+        GameData::Tutorial::SetWhereToGoTutorial(1);
+        KM_SaveDataManager::SaveGlobalData(KM_SaveDataContainer::Instance()->globalData);
+    }
+
+    /// After a launch: both modules turned on in the picker, and a new run started with them.
+    void StartARunWithBothModules() {
+        Restart();
+        Hands().Tap("Buttons/Mods");
+        Hands().Tap("ModulePickerUI/Box[0]");
+        Hands().Tap("ModulePickerUI/Box[1]");
+        Hands().Tap("ModulePickerUI/Load");
+        Hands().Tap("CommanderSelectionUI/Start");
+        Hands().AwaitScene("KM_WorldMap");
+        Log::TakeWarnings();
+    }
+
+    /// The log's warnings and notes, each without its "warning: " or "note: ", sorted.
+    std::pair<std::string, std::string> LoggedLines() const {
+        std::vector<std::string> warnings, notes;
+        for (const std::string& line : Split(*Files::Read(options.dataFolder + "/log.txt"), '\n')) {
+            if (line.starts_with("warning: ")) warnings.push_back(line.substr(9));
+            if (line.starts_with("note: ")) notes.push_back(line.substr(6));
+        }
+        std::ranges::sort(warnings);
+        std::ranges::sort(notes);
+        return {Join(warnings, "\n"), Join(notes, "\n")};
+    }
+
     std::string PathOf(const std::string& file) const { return options.dataFolder + "/Mods/fair/" + file; }
 
     /// The example module with every mistake added, and three pictures that must be refused.
@@ -269,8 +308,9 @@ protected:
 
 /// What the second module's descriptor gets, after "warning: module Ember Wares, ".
 const char* const kWaresLines[] = {
-    "mod_data.json, dialog: cannot read Texts.json; there is texts.json, whose name differs in letter case",
-    R"(mod_data.json, relic_data: cannot read relics.json.json; there is relics.json, but the list names files without ".json")",
+    "mod_data.json, dialog: Texts.json is not there, so it is left out; there is texts.json, whose name differs in "
+    "letter case",
+    R"(mod_data.json, relic_data: relics.json.json is not there, so it is left out; there is relics.json, but the list names files without ".json")",
     "mod_data.json, spell_data: spells.json was not there, so the game wrote an empty one and read that; there is "
     "spells.json in the module, but the game reads files only from json/",
     "mod_data.json, utility_data: lists 2 files; they are read in turn, and the last read, tools_b.json, replaces the "
@@ -281,19 +321,9 @@ const char* const kWaresLines[] = {
 };
 
 TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
-    Hands().AwaitObject("MainMenuUI");
-    GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_OVER);
-    GameData::Tutorial::SetWhereToGoTutorial(1);
-    KM_SaveDataManager::SaveGlobalData(KM_SaveDataContainer::Instance()->globalData);
+    SkipTheGuide();
     WriteModule();
-    Restart();
-    Hands().Tap("Buttons/Mods");
-    Hands().Tap("ModulePickerUI/Box[0]");
-    Hands().Tap("ModulePickerUI/Box[1]");
-    Hands().Tap("ModulePickerUI/Load");
-    Hands().Tap("CommanderSelectionUI/Start");
-    Hands().AwaitScene("KM_WorldMap");
-    Log::TakeWarnings();
+    StartARunWithBothModules();
 
     std::vector<std::string> expected = {
         "module Marrow Fair, images/cardIcon/torn.png: it is a damaged PNG file",
@@ -306,17 +336,12 @@ TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
         if (mistake.line) expected.push_back(std::string("module Marrow Fair, ") + mistake.line);
     }
     for (const char* line : kWaresLines) expected.push_back(std::string("module Ember Wares, ") + line);
-    std::vector<std::string> logged, notes;
-    for (const std::string& line : Split(*Files::Read(options.dataFolder + "/log.txt"), '\n')) {
-        if (line.starts_with("warning: ")) logged.push_back(line.substr(9));
-        if (line.starts_with("note: ")) notes.push_back(line.substr(6));
-    }
     std::ranges::sort(expected);
-    std::ranges::sort(logged);
-    EXPECT_EQ(Join(logged, "\n"), Join(expected, "\n"));
+    const auto [logged, notes] = LoggedLines();
+    EXPECT_EQ(logged, Join(expected, "\n"));
     // Taking one of the game's own ids is allowed, and said without a warning.
     EXPECT_EQ(
-        Join(notes, "\n"),
+        notes,
         "module Marrow Fair, relic_data.json, RelicID_001: has the id of one of the game's own relics: both can be "
         "drawn, and whatever names the id gets this one\n"
         "module Marrow Fair, utility_data.json, UtilityID_001_2_1: replaces the game's own utility card of that id");
@@ -335,6 +360,116 @@ TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
     ASSERT_TRUE(squads.GetCardDataById("m_giant"));
     EXPECT_EQ(static_cast<KM_SO_SquadData*>(squads.GetCardDataById("m_giant"))->GetTotalHealth(),
               3 * ModuleEntry::kLargestNumber);
+}
+
+/// Two modules written by a new modder from docs/modding.md alone (kept in tests/play/files): Tallow Ferry with one
+/// mistake in each of its entries, of each kind, and Tallow Ledger, whose descriptor lists each of its files wrongly.
+/// What the log must say of them, after "warning: module ".
+const char* const kTallowLines[] = {
+    // Numbers and keys.
+    R"(Tallow Ferry, utility_data.json, tf_neg: "mana_cost" is "-4", less than 0: the game uses 0)",
+    R"(Tallow Ferry, utility_data.json, tf_word: "shop_cost" is "ten", not a whole number: the game uses 0)",
+    R"(Tallow Ferry, relic_data.json, tf_key: "teir" is not a key of a relic, and is left out (did you mean "tier"?))",
+    R"(Tallow Ferry, squad_data.json, tf_crowd: "unit_count" is "500", more than 100: the game uses 100)",
+    // Ids.
+    "Tallow Ferry, utility_data.json, tf_twice: is defined 2 times, on lines 3 and 4; the last stands",
+    R"(Tallow Ferry, utility_data.json, tf_upg: "upgrade_to" names no utility card "tf_tolll")",
+    R"(Tallow Ferry, relic_data.json, tf_notext: "name" names no module text "relic_tf_notext_title")",
+    // Passages, starters and texts.
+    "Tallow Ferry, event_content.json, tf_eddy: no choice leads out of it to the end of the event, so the game shows "
+    "continue there, which ends it",
+    "Tallow Ferry, event_content.json, tf_ghost_target: KEY tf_nowhere FOR CHOICE AT tf_ghost_target DOES NOT EXIST!",
+    R"(Tallow Ferry, event_content.json, tf_tagged: "command" holds the unknown tag "GET_Souls_Flatt_15")",
+    R"(Tallow Ferry, event_title.json, RANDOM_EVENT_STARTERS: names no passage "tf_unwritten")",
+    R"(Tallow Ferry, text_content.json, tf_dutch_dialog: has no English ("en"), so it shows empty in English and in )"
+    "each language it lacks",
+    // Scenarios and squads.
+    R"(Tallow Ferry, scenario_base.json, tf_nobiome: "sector_data[1]" has no "biome", which every sector needs, so )"
+    "the scenario is left out",
+    R"(Tallow Ferry, scenario_base.json, tf_blindrelic: "enemy_relic[1].relic_data[1]" has no "relicID", so it )"
+    "gives the enemy nothing",
+    R"(Tallow Ferry, scenario_base.json, tf_row2: "sector_data[1].custom_event[1].index" is row 2, which has no )"
+    "event node on the map",
+    R"(Tallow Ferry, squad_data.json, tf_archers: is RANGED but has no "projectile_prefab" or "projectile_motion", )"
+    "so it shoots with the default projectile and motion",
+    R"(Tallow Ferry, squad_data.json, tf_dwarfs: "unit_size" is "MEDUIM", not SMALL, MEDIUM, LARGE or VERY_LARGE)",
+    R"(Tallow Ferry, spell_data.json, tf_fizzle: "spell_effect" names no spell effect "SE_Damage_45_Radius44")",
+    // Pictures: a refused one is named for itself, and the entry that shows it gets no line of its own.
+    "Tallow Ferry, images/cardIcon/sketch.png: it is not a PNG file",
+    "Tallow Ferry, images/relicIcon/moon.png: it is 2100 by 1 pixels, more than 2048 a side",
+    R"(Tallow Ferry, utility_data.json, tf_caps: "image_id" names no card icon "wax": images/cardIcon/wax.PNG is )"
+    R"(there, but only pictures whose names end in ".png", in lower case, are read)",
+    R"(Tallow Ferry, squad_data.json, tf_halfhead: "head" names the head "halfhead", which has no )"
+    "images/head/halfhead/headBack.png, so its units always show their front",
+    // Whole files.
+    "Tallow Ledger, mod_data.json, content: lists 2 files; they are read in turn, and the last read, "
+    "event_content.json, replaces the others",
+    "Tallow Ledger, mod_data.json, scenario: tallow_scenarios.json is not there, so it is left out",
+    "Tallow Ledger, mod_data.json, spell_data: Spell_Data.json was not there, so the game wrote an empty one and read "
+    "that; there is spell_data.json, whose name differs in letter case",
+    "Tallow Ledger, mod_data.json, squad_data: squad_data.json was not there, so the game wrote an empty one and read "
+    "that; there is squad_data.json in the module, but the game reads files only from json/",
+    "Tallow Ledger, mod_data.json, utility_data: utility_data.json.json was not there, so the game wrote an empty one "
+    R"(and read that; there is utility_data.json, but the list names files without ".json")",
+    "Tallow Ledger, relic_data.json: parse error at line 1, column 61: syntax error while parsing object key - "
+    "unexpected '}'; expected string literal, so the file is left out",
+};
+
+/// Every file of the data folder and its bytes, but for what the game itself keeps there: log, lock and records.
+std::map<std::string, std::string> Holdings(const std::string& folder) {
+    std::map<std::string, std::string> holdings;
+    for (const std::string& file : Files::ListTree(folder, "")) {
+        if (file == "log.txt" || file == "lock" || file.starts_with("preferences") || file.starts_with("Services/"))
+            continue;
+        holdings[file] = Files::Read(folder + "/" + file).value_or("");
+    }
+    return holdings;
+}
+
+TEST_F(ModuleMistakes, AModuleWrittenFromTheDocsAloneHasEachMistakeNamedOnceAndChangesNothingElse) {
+    SkipTheGuide();
+    const std::string written = Files::AssetFolder() + "/../tests/play/files/";
+    for (const char* module : {"tallow_ferry", "tallow_ledger"}) {
+        for (const std::string& file : Files::ListTree(written + module, ""))
+            Files::Write(fmt::format("{}/Mods/{}/{}", options.dataFolder, module, file),
+                         *Files::Read(fmt::format("{}{}/{}", written, module, file)));
+    }
+    const std::map<std::string, std::string> before = Holdings(options.dataFolder);
+    StartARunWithBothModules();
+
+    std::vector<std::string> expected;
+    for (const char* line : kTallowLines) expected.push_back(std::string("module ") + line);
+    std::ranges::sort(expected);
+    const auto [logged, notes] = LoggedLines();
+    EXPECT_EQ(logged, Join(expected, "\n"));
+    EXPECT_EQ(notes,
+              "module Tallow Ferry, spell_data.json, SpellID_003_1_0: replaces the game's own spell card of that id");
+
+    // The good entries came in, and the stand-ins are what the lines say.
+    const auto& utilities = Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase");
+    const auto& squads = Assets::Get<KM_SO_SquadDatabase>("SquadDatabase");
+    for (const char* id : {"tf_toll", "tf_caps", "tf_upg"}) EXPECT_TRUE(utilities.GetCardDataById(id)) << id;
+    for (const char* id : {"tf_ferrymen", "tf_archers", "tf_dwarfs", "tf_halfhead"})
+        EXPECT_TRUE(squads.GetCardDataById(id)) << id;
+    EXPECT_TRUE(Assets::Get<KM_SO_SpellDatabase>("SpellDatabase").GetCardDataById("tf_flare"));
+    EXPECT_TRUE(Assets::Get<KM_SO_RelicDatabase>("RelicDatabase").GetRelicDataByID_Player("tf_candle"));
+    ASSERT_TRUE(utilities.GetCardDataById("tf_neg") && utilities.GetCardDataById("tf_twice"));
+    EXPECT_EQ(utilities.GetCardDataById("tf_neg")->UsageCost(), 0);
+    EXPECT_EQ(utilities.GetCardDataById("tf_twice")->UsageCost(), 7);
+    ASSERT_TRUE(squads.GetCardDataById("tf_crowd"));
+    EXPECT_EQ(static_cast<KM_SO_SquadData*>(squads.GetCardDataById("tf_crowd"))->GetTotalHealth(), 100 * 90);
+    const std::vector<std::string> scenarios = ScenarioDataManager::Instance()->GetAllScenarioID();
+    for (const char* id : {"tf_crossing", "tf_blindrelic", "tf_row2"})
+        EXPECT_EQ(std::ranges::count(scenarios, id), 1) << id;
+    EXPECT_EQ(std::ranges::count(scenarios, "tf_nobiome"), 0);
+    for (const char* id : {"tf_landing", "tf_hired", "tf_eddy", "tl_landing"})
+        EXPECT_TRUE(EvenDataManager::Instance()->GetEventWithIDFromPool_All(id)) << id;
+
+    // Nothing changed but the empty card files that the lines say were written.
+    std::map<std::string, std::string> after = Holdings(options.dataFolder);
+    for (const char* file : {"Spell_Data.json", "squad_data.json", "utility_data.json.json"})
+        EXPECT_EQ(after.erase(std::string("Mods/tallow_ledger/json/") + file), 1) << file;
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

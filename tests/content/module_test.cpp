@@ -255,25 +255,25 @@ TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
 
 TEST_F(Modules, AListedFileThatIsMissingIsNamedAndOnlyACardFileIsMade) {
     Edit("fair/mod_data.json", "[\"relic_data\"]", "[\"relics\"]");
-    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json");
+    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out");
     EXPECT_FALSE(Files::Exists(PathOf("fair/json/relics.json")));
     // A listed card file that is missing is written from the template, and the line says so.
     Edit("fair/mod_data.json", "[\"spell_data\"]", "[\"spells\"]");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json was not there, so the game wrote an "
               "empty one and read that");
     EXPECT_TRUE(Files::Exists(PathOf("fair/json/spells.json")));
     // At the next launch the file that was written is there, empty, and the modder's own is still elsewhere.
     Put("fair/spells.json", R"({"data": {}})");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
               "the module, but the game reads files only from json/");
     // That line stands for the cards the file would have held: the passage that gives one is not named for it.
     Edit("fair/mod_data.json", "[\"squad_data\"]", "[\"Squad_Data\"]");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: cannot read relics.json\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
               "the module, but the game reads files only from json/\n"
               "module Marrow Fair, mod_data.json, squad_data: Squad_Data.json was not there, so the game wrote "

@@ -263,8 +263,10 @@ void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& fil
         } else if (text && isMissing && isListed) {
             Complain(file.descriptorKey,
                      fmt::format("{} was not there, so the game wrote an empty one and read that{}", name, lookAlike));
+        } else if (!text && isMissing) {
+            Complain(file.descriptorKey, fmt::format("{} is not there, so it is left out{}", name, lookAlike));
         } else if (!text) {
-            Complain(file.descriptorKey, "cannot read " + name + lookAlike);
+            Complain(file.descriptorKey, fmt::format("cannot read {}, so it is left out", name));
         }
         if (!text) continue;
         module.*file.text = std::move(*text);

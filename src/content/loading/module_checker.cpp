@@ -93,21 +93,42 @@ std::string UnreadPicture(const Context& c, const char* folder, const std::strin
     return {};
 }
 
+/// A picture of that id that the module holds but the game refused: the line that refused it stands for the id.
+bool WasPictureRefused(const Context& c, const char* folder, const std::string& id) {
+    return folder && !c.game.moduleFolder.empty() &&
+           Files::Exists(c.game.moduleFolder + "/" + folder + "/" + id + ".png");
+}
+
+/// A unit without a head's back keeps showing its front; without the front, its head is not drawn from there.
+const char* WithoutSide(std::string_view picture) {
+    return picture == "headBack.png" ? "so its units always show their front" : "so that side is not drawn";
+}
+
 /// A head folder's pictures are read only under their two exact names.
 std::string HeadProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
     const std::string folder = std::string(Layout::image_headSpritePath) + "/" + id;
     std::string unread;
+    const char* unreadSide = nullptr;
     for (const std::string& name : c.game.moduleFolder.empty() ? std::vector<std::string>()
                                                                : Files::ListFiles(c.game.moduleFolder + "/" + folder)) {
         for (const char* wanted : {"headFront.png", "headBack.png"}) {
-            if (ToLower(name) == ToLower(wanted) && name != wanted)
+            if (ToLower(name) == ToLower(wanted) && name != wanted) {
                 unread = fmt::format("{}/{} is not read, as the game reads only {}", folder, name, wanted);
+                unreadSide = wanted;
+            }
         }
     }
-    if (c.game.images->GetHeadFrontSpriteByID(id) || c.game.images->GetHeadBackSpriteByID(id)) {
-        return unread.empty() ? ""
-                              : fmt::format("names the head \"{}\", whose {}, so that side is not drawn", id, unread);
+    const bool hasFront = c.game.images->GetHeadFrontSpriteByID(id) != nullptr;
+    const bool hasBack = c.game.images->GetHeadBackSpriteByID(id) != nullptr;
+    if (hasFront || hasBack) {
+        if (unreadSide) return fmt::format("names the head \"{}\", whose {}, {}", id, unread, WithoutSide(unreadSide));
+        // A side that is there but refused has its line already.
+        const char* lacking = hasFront ? "headBack.png" : "headFront.png";
+        const std::string side = folder + "/" + lacking;
+        if (hasFront == hasBack || c.game.moduleFolder.empty() || Files::Exists(c.game.moduleFolder + "/" + side))
+            return {};
+        return fmt::format("names the head \"{}\", which has no {}, {}", id, side, WithoutSide(lacking));
     }
     return fmt::format("names no head \"{}\"{}", id, unread.empty() ? "" : ": " + unread);
 }
@@ -273,8 +294,10 @@ std::string PortraitProblem(const Context& c, const Json& value) {
     const Json& type = c.entry["portrait"]["type"];
     if (type.IsNull()) return fmt::format("is \"{}\", but \"portrait\" has no \"type\", static or anim", id);
     if (id == KM_Event::Portrait::CURRENT_COMMANDER || c.game.images->GetPortraitSpriteByID(id)) return {};
-    if (!c.game.images->GetSkeletonDataByID(id))
+    if (!c.game.images->GetSkeletonDataByID(id)) {
+        if (WasPictureRefused(c, Layout::image_charaPortraitPath, id)) return {};
         return fmt::format("names no portrait \"{}\"{}", id, UnreadPicture(c, Layout::image_charaPortraitPath, id));
+    }
     if (type.AsString() != "static") return {};
     return fmt::format("names the animation \"{}\", which a \"static\" portrait cannot show", id);
 }
@@ -577,6 +600,7 @@ std::string ProblemOf(const Rule& rule, const Context& context, const Json& valu
     const std::string& text = value.AsString();
     if (text.empty() || rule.holds(context, text)) return {};
     if (rule.style == Rule::Style::Choice) return fmt::format("is \"{}\", not {}", text, rule.what);
+    if (WasPictureRefused(context, rule.pictures, text)) return {};
     return fmt::format("names no {} \"{}\"{}", rule.what, text, UnreadPicture(context, rule.pictures, text));
 }
 
