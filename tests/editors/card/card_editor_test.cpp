@@ -196,6 +196,25 @@ TEST_F(CardEditor, ARangedAttackWithoutAMotionIsNotSaved) {
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
 }
 
+TEST_F(CardEditor, ASizeTheGameDoesNotKnowStopsTheSaveUntilOneIsPicked) {
+    MakeCard("Knight");
+    EditByHand("squad_data.json", [](Json& data) { data.At("player_squad").At("Knight").Set("unit_size", "MEDUIM"); });
+    const std::string written = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("SquadButton");
+    Hands().Fill("Health/Value", "80");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "\"unit_size\" is \"MEDUIM\", not SMALL, MEDIUM, LARGE or VERY_LARGE\n");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), written);
+
+    Hands().Tap("Size/Value");
+    Hands().Tap("=MEDIUM");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_EQ(File("squad_data.json")["data"]["player_squad"]["Knight"]["unit_size"].AsString(), "MEDIUM");
+}
+
 TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMended) {
     MakeCard("Knight", Kind::SPELL);
     const std::string path = PathOf("spell_data.json");
