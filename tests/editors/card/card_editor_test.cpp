@@ -232,6 +232,24 @@ TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMend
     EXPECT_EQ(Files::Read(path).value(), written);
 }
 
+TEST_F(CardEditor, AnEvolutionTheGameLacksIsShownAndStopsTheSaveUntilMended) {
+    MakeCard("Knight");
+    EditByHand("squad_data.json",
+               [](Json& data) { data.At("player_squad").At("Knight").Set("upgrade_to", Json::Array({"Sqiure"})); });
+    const std::string written = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    EXPECT_EQ(TextAt("Evolutions/Rows"), "Type three letters to search\nSqiure");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD EVOLUTION FOR \" Sqiure\" NOT FOUND!\n");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), written);
+
+    Hands().Tap("Evolutions/Rows/Row/Remove");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_EQ(File("squad_data.json")["data"]["player_squad"]["Knight"]["upgrade_to"].Dump(), "[]");
+}
+
 TEST_F(CardEditor, EveryProblemOfTheDetailIsListedInOrderAndStopsTheSave) {
     MakeCard("Knight", Kind::SPELL);
     const std::string path = PathOf("spell_data.json");
