@@ -61,11 +61,11 @@ public:
     void Check(const KM_SO_Module& module) const;
 
 private:
-    /// Ids that one file defines more than once, of which the parser keeps only the last.
-    void CheckRepeatedIds(const std::string& text, const std::vector<const char*>& lists,
-                          const std::function<void(const std::string&, const std::string&)>& complain) const;
-
     const ContentHoldings& m_Holdings;
     Complaint m_Complain;
     Complaint m_Note;
 };
+
+/// Each id that the text of one content file defines more than once, as `<entry>: <problem>` in the words of the
+/// load: the parser keeps only the last, so writing the file back would lose the others.
+std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std::string& text);

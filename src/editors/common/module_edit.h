@@ -43,9 +43,10 @@ private:
         File file;
         Json before;
         Json after;
+        std::string text;  ///< As read, for what the parse hides.
     };
 
-    Json Read(File file);
+    Json Read(File file, std::string& text);
     void Write();
     void RefreshLoadedTexts();
     std::string NameOf(File file) const;

@@ -424,6 +424,32 @@ TEST_F(CardEditor, ASaveKeepsWhatTheModderWroteIntoTheFileByHand) {
     EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["note"].AsString(), "by hand");
 }
 
+TEST_F(CardEditor, AFileThatDefinesAnIdTwiceIsNotWrittenBackWithOneCopyLost) {
+    MakeCard("Lamp", Kind::UTILITY);
+    MakeCard("Wick", Kind::UTILITY);
+    const std::string path = PathOf("utility_data.json");
+    const std::string mended = Files::Read(path).value();
+    Files::Write(path, ReplaceAll(mended, "\"Wick\": {", "\"Wick\": {\"mana_cost\": \"3\"},\n\"Wick\": {"));
+    const std::string twice = Files::Read(path).value();
+
+    Hands().Tap("Inventory/Grid/Face");
+    ASSERT_EQ(TextAt("CardMenu/Current"), "Current Card ID : Lamp");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("ManaCost/Value", "7");
+    Hands().Tap("Detail/Save");
+    const std::string console = TextAt("Detail/Console");
+    EXPECT_TRUE(console.starts_with("NOT SAVED: utility_data.json, Wick: is defined 2 times, on lines ")) << console;
+    EXPECT_TRUE(console.ends_with("; the last stands")) << console;
+    EXPECT_EQ(Files::Read(path).value(), twice);
+    Hands().Tap("Confirmation/=OK");
+    Log::TakeWarnings();
+
+    Files::Write(path, mended);
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["mana_cost"].AsString(), "7");
+}
+
 TEST_F(CardEditor, RenamingACardTheFileNoLongerHoldsRenamesItInTheGame) {
     MakeCard("Lamp", Kind::UTILITY);
     EditByHand("utility_data.json", [](Json& data) { data.Remove("Lamp"); });
