@@ -240,10 +240,7 @@ bool CanHoldEvent(const KM_MapNodeConfigurationData& config, int row) {
 }
 
 std::string PinnedRowProblem(const Context& c, const Json& value) {
-    const std::optional<int> index = ParseInt(value.AsString());
-    const KM_MapNodeConfigurationData* config = c.game.maps->GetMapNodeConfigDataByID(c.entry["configID"].AsString());
-    if (!index || !config || CanHoldEvent(*config, *index - 1)) return {};
-    return fmt::format("is row {}, which has no event node on the map", *index);
+    return PinnedRowProblem(c.game.maps->GetMapNodeConfigDataByID(c.entry["configID"].AsString()), value);
 }
 
 /// A campaign plays its sectors in order, so a pin there shows only if it names the sector it stands in.
@@ -801,4 +798,10 @@ std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std:
         });
     }
     return repeated;
+}
+
+std::string PinnedRowProblem(const KM_MapNodeConfigurationData* config, const Json& index) {
+    const std::optional<int> row = ParseInt(index.AsString());
+    if (!row || !config || CanHoldEvent(*config, *row - 1)) return {};
+    return fmt::format("is row {}, which has no event node on the map", *row);
 }

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] bool Commit();
     /// Why the commit failed.
     const std::string& Problem() const { return m_Problem; }
+    /// The name of the file that is written for that kind, as the load names it.
+    std::string NameOf(File file) const;
 
 private:
     struct Document {
@@ -49,7 +51,6 @@ private:
     Json Read(File file, std::string& text);
     void Write();
     void RefreshLoadedTexts();
-    std::string NameOf(File file) const;
 
     EditedModule m_Target = Service<EditedModule>();
     std::deque<Document> m_Documents;
