@@ -62,6 +62,7 @@ bool ModuleEdit::Commit() {
         for (std::string& line : repeated) line = NameOf(document.file) + ", " + line;
         if (!repeated.empty()) m_Problem = "NOT SAVED: " + Join(repeated, "\n");
     }
+    if (m_Problem.empty()) RefuseTextsLeftWithoutEnglish();
     for (const Document& document : m_Documents) {
         if (!m_IsRefusingStandIns || !m_Problem.empty()) break;
         const std::vector<std::string> standIns =
@@ -75,6 +76,22 @@ bool ModuleEdit::Commit() {
     }
     RefreshLoadedTexts();
     return true;
+}
+
+// A text that the load names for lacking English would otherwise be saved with an empty one, and called saved.
+void ModuleEdit::RefuseTextsLeftWithoutEnglish() {
+    if (m_Documents.empty() || m_Documents.front().file != kTextFile) return;
+    const Document& texts = m_Documents.front();
+    std::vector<std::string> lacking;
+    for (const auto& [key, text] : texts.after["data"].Members()) {
+        const Json* was = texts.before["data"].Find(key);
+        if (!was || *was == text || !(*was)["en"].AsString().empty() || !text["en"].AsString().empty()) continue;
+        lacking.push_back(
+            fmt::format("{}, {}: has no English (\"en\"), so it shows empty in English and in each "
+                        "language it lacks",
+                        NameOf(kTextFile), key));
+    }
+    if (!lacking.empty()) m_Problem = "NOT SAVED: " + Join(lacking, "\n");
 }
 
 void ModuleEdit::Write() {

@@ -49,6 +49,7 @@ private:
     };
 
     Json Read(File file, std::string& text);
+    void RefuseTextsLeftWithoutEnglish();
     void Write();
     void RefreshLoadedTexts();
 
