@@ -245,10 +245,7 @@ bool CanHoldEvent(const KM_MapNodeConfigurationData& config, int row) {
 }
 
 std::string PinnedRowProblem(const Context& c, const Json& value) {
-    const std::optional<int> index = ParseInt(value.AsString());
-    const KM_MapNodeConfigurationData* config = c.game.maps->GetMapNodeConfigDataByID(c.entry["configID"].AsString());
-    if (!index || !config || CanHoldEvent(*config, *index - 1)) return {};
-    return fmt::format("is row {}, which has no event node on the map", *index);
+    return PinnedRowProblem(c.game.maps->GetMapNodeConfigDataByID(c.entry["configID"].AsString()), value);
 }
 
 /// A campaign plays its sectors in order, so a pin there shows only if it names the sector it stands in.
@@ -724,6 +721,45 @@ std::set<std::string> GameOwnIds(const ContentHoldings& game, std::string KM_SO_
     return ids;
 }
 
+/// Ids that one file defines more than once, of which the parser keeps only the last.
+void ForEachRepeatedId(const std::string& text, const std::vector<const char*>& lists,
+                       const std::function<void(const std::string&, const std::string&)>& complain) {
+    std::vector<std::string> parents;
+    for (const char* list : lists) parents.push_back(std::string("data.") + list);
+    if (lists.empty()) parents.emplace_back("data");
+    // Where each id stands, in file order, with the list it stands in.
+    std::map<std::string, std::vector<const KeyAt*>> places;
+    const std::vector<KeyAt> keys = KeysOf(text);
+    std::vector<std::string> order;
+    for (const KeyAt& key : keys) {
+        if (std::ranges::count(parents, key.parent) == 0) continue;
+        std::vector<const KeyAt*>& found = places[key.key];
+        if (found.empty()) order.push_back(key.key);
+        found.push_back(&key);
+    }
+    for (const std::string& id : order) {
+        const std::vector<const KeyAt*>& found = places[id];
+        if (found.size() < 2) continue;
+        std::vector<int> lines;
+        for (const KeyAt* key : found) lines.push_back(key->line);
+        const bool isOnBothSides =
+            std::ranges::any_of(found, [&](const KeyAt* key) { return key->parent != found[0]->parent; });
+        if (isOnBothSides) {
+            std::vector<std::string> places;
+            for (const KeyAt* key : found)
+                places.push_back(fmt::format("on line {} in \"{}\"", key->line, key->parent.substr(5)));
+            // Player squads are read first, so an enemy squad of the same id replaces them.
+            const std::string last = places.back();
+            places.pop_back();
+            complain(id, fmt::format("is defined {} times: {} and {}; the one in \"enemy_squad\" stands, as player and "
+                                     "enemy squads share one space of ids",
+                                     found.size(), Join(places, ", "), last));
+        } else {
+            complain(id, fmt::format("is defined {} times, on lines {}; the last stands", found.size(), Lines(lines)));
+        }
+    }
+}
+
 }  // namespace
 
 void ModuleChecker::Check(const KM_SO_Module& module) const {
@@ -737,8 +773,8 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
         const auto complain = [&](const std::string& entry, const std::string& shown, const std::string& problem) {
             m_Complain(fileName, entry, shown.empty() ? problem : fmt::format("\"{}\" {}", shown, problem));
         };
-        CheckRepeatedIds(text, file.entryLists,
-                         [&](const std::string& id, const std::string& problem) { complain(id, "", problem); });
+        ForEachRepeatedId(text, file.entryLists,
+                          [&](const std::string& id, const std::string& problem) { complain(id, "", problem); });
         const char* ownKind = m_Note ? OwnKindName(file.text) : nullptr;
         const std::set<std::string> ownIds = ownKind ? GameOwnIds(m_Holdings, file.text) : std::set<std::string>();
         std::vector<const Json*> lists;
@@ -775,41 +811,19 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
     }
 }
 
-void ModuleChecker::CheckRepeatedIds(
-    const std::string& text, const std::vector<const char*>& lists,
-    const std::function<void(const std::string&, const std::string&)>& complain) const {
-    std::vector<std::string> parents;
-    for (const char* list : lists) parents.push_back(std::string("data.") + list);
-    if (lists.empty()) parents.emplace_back("data");
-    // Where each id stands, in file order, with the list it stands in.
-    std::map<std::string, std::vector<const KeyAt*>> places;
-    const std::vector<KeyAt> keys = KeysOf(text);
-    std::vector<std::string> order;
-    for (const KeyAt& key : keys) {
-        if (std::ranges::count(parents, key.parent) == 0) continue;
-        std::vector<const KeyAt*>& found = places[key.key];
-        if (found.empty()) order.push_back(key.key);
-        found.push_back(&key);
+std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std::string& text) {
+    std::vector<std::string> repeated;
+    for (const FileRules& rules : AllRules()) {
+        if (rules.text != file) continue;
+        ForEachRepeatedId(text, rules.entryLists, [&](const std::string& id, const std::string& problem) {
+            repeated.push_back(id + ": " + problem);
+        });
     }
-    for (const std::string& id : order) {
-        const std::vector<const KeyAt*>& found = places[id];
-        if (found.size() < 2) continue;
-        std::vector<int> lines;
-        for (const KeyAt* key : found) lines.push_back(key->line);
-        const bool isOnBothSides =
-            std::ranges::any_of(found, [&](const KeyAt* key) { return key->parent != found[0]->parent; });
-        if (isOnBothSides) {
-            std::vector<std::string> places;
-            for (const KeyAt* key : found)
-                places.push_back(fmt::format("on line {} in \"{}\"", key->line, key->parent.substr(5)));
-            // Player squads are read first, so an enemy squad of the same id replaces them.
-            const std::string last = places.back();
-            places.pop_back();
-            complain(id, fmt::format("is defined {} times: {} and {}; the one in \"enemy_squad\" stands, as player and "
-                                     "enemy squads share one space of ids",
-                                     found.size(), Join(places, ", "), last));
-        } else {
-            complain(id, fmt::format("is defined {} times, on lines {}; the last stands", found.size(), Lines(lines)));
-        }
-    }
+    return repeated;
+}
+
+std::string PinnedRowProblem(const KM_MapNodeConfigurationData* config, const Json& index) {
+    const std::optional<int> row = ParseInt(index.AsString());
+    if (!row || !config || CanHoldEvent(*config, *row - 1)) return {};
+    return fmt::format("is row {}, which has no event node on the map", *row);
 }

@@ -13,6 +13,7 @@ class KM_SO_CardEffectsDatabase;
 class KM_SO_CommanderDatabase;
 class KM_SO_ImageDatabase;
 class KM_SO_MapNodeConfigurationDatabase;
+struct KM_MapNodeConfigurationData;
 class KM_SO_Module;
 class KM_SO_RelicDatabase;
 class KM_SO_SpellDatabase;
@@ -61,11 +62,14 @@ public:
     void Check(const KM_SO_Module& module) const;
 
 private:
-    /// Ids that one file defines more than once, of which the parser keeps only the last.
-    void CheckRepeatedIds(const std::string& text, const std::vector<const char*>& lists,
-                          const std::function<void(const std::string&, const std::string&)>& complain) const;
-
     const ContentHoldings& m_Holdings;
     Complaint m_Complain;
     Complaint m_Note;
 };
+
+/// Each id that the text of one content file defines more than once, as `<entry>: <problem>` in the words of the
+/// load: the parser keeps only the last, so writing the file back would lose the others.
+std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std::string& text);
+/// What is wrong with a pinned passage's "index" on a map of that configuration, in the words of the load; empty when
+/// the row can hold an event, or when the row or the configuration cannot be read, which is named apart.
+std::string PinnedRowProblem(const KM_MapNodeConfigurationData* config, const Json& index);

@@ -283,6 +283,13 @@ void KM_CardEditorUI::InitEvolutionContent() {
         if (KM_SO_CardData* card = Database().GetCardDataById(id)) cards.push_back(card);
     }
     cardEvolutionUI->InitCardEvolutionList(originalCardData->CardID(), cards, CardType());
+    // An evolution the game does not know would be dropped by the next save, which says it saved.
+    ModuleEdit reading;
+    const Json* record = CardFiles::Record(reading, *originalCardData, ashenDominionFaction);
+    if (!record) return;
+    const KM_SO_CardDatabase& database = Database();
+    cardEvolutionUI->FillIds(ModuleEntry(*record).Texts("upgrade_to"),
+                             [&](const std::string& id) { return database.GetCardDataById(id); });
 }
 
 void KM_CardEditorUI::InitImageContent_Icon() {

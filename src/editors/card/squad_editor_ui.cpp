@@ -77,6 +77,7 @@ void KM_CardEditor_SquadEditorUI_Stat::Describe(Fields& fields) {
 
 void KM_CardEditor_SquadEditorUI_Stat::OnCreated() {
     unitSizeDropdown->PopulateDropdown(kSizes);
+    unitSizeDropdown->dropdown->onPicked.Add(this, &KM_CardEditor_SquadEditorUI_Stat::OnSizePicked);
 }
 
 void KM_CardEditor_SquadEditorUI_Stat::Init(const KM_SO_SquadData& squad) {
@@ -105,11 +106,16 @@ std::vector<NumberField> StatFields(const Ref<TextField>& count, const Ref<TextF
 std::string KM_CardEditor_SquadEditorUI_Stat::CheckIfInputValuesAreCorrect() {
     std::string problems =
         CheckFields(StatFields(squadCountInput, healthInput, armorInput, viewDistanceInput, moveSpeedInput));
+    // Saving would write the dropdown's stand-in over a size the game names, and call it saved.
+    if (!m_UnknownSize.empty())
+        problems += fmt::format("\"unit_size\" is \"{}\", not SMALL, MEDIUM, LARGE or VERY_LARGE\n", m_UnknownSize);
     problems += spawnSfxSearchBar->CheckIfInputValuesAreCorrect();
     return problems + abilityUI->CheckIfInputValuesAreCorrect();
 }
 
 void KM_CardEditor_SquadEditorUI_Stat::ShowFileIds(const Json& entry) {
+    const std::string size = entry["unit_size"].AsString();
+    if (entry.Has("unit_size") && std::ranges::find(kSizes, size) == kSizes.end()) m_UnknownSize = size;
     ShowFieldsAsWritten(entry, StatFields(squadCountInput, healthInput, armorInput, viewDistanceInput, moveSpeedInput));
     abilityUI->FillIds(ModuleEntry(entry).Texts("ability"),
                        [this](const std::string& id) { return squadDatabase->GetAbilityByID(id); });

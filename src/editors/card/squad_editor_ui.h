@@ -33,9 +33,13 @@ public:
     void WriteTo(Json& entry) const;
 
 private:
+    void OnSizePicked(int) { m_UnknownSize.clear(); }
+
     KM_SO_SquadDatabase* squadDatabase = nullptr;
     KM_SO_CardEffectsDatabase* cardEffectsDatabase = nullptr;
     Ref<KM_DropdownUI> unitSizeDropdown;
+    /// The file's size when the game knows no such size, until the modder picks one.
+    std::string m_UnknownSize;
     Ref<TextField> squadCountInput;
     Ref<TextField> healthInput;
     Ref<TextField> armorInput;

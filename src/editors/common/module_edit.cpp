@@ -1,6 +1,7 @@
 #include "editors/common/module_edit.h"
 
 #include "content/editor_widgets/editor_forms.h"
+#include "content/loading/module_checker.h"
 #include "content/loading/module_numbers.h"
 #include "content/modules/editor_utility.h"
 #include "content/modules/module_files.h"
@@ -17,19 +18,21 @@ Json& ModuleEdit::Data(File file) {
     if (open != m_Documents.end()) return open->after.At("data");
 
     // Texts are written first, so that no entry on the disk ever names a text that is not there yet.
-    const Json content = Read(file);
-    Document document{file, content, content};
+    std::string text;
+    const Json content = Read(file, text);
+    Document document{file, content, content, text};
     return (file == kTextFile ? m_Documents.emplace_front(document) : m_Documents.emplace_back(document))
         .after.At("data");
 }
 
 // The disk is asked again: the modder may have changed the file by hand since the module was loaded.
-Json ModuleEdit::Read(File file) {
+Json ModuleEdit::Read(File file, std::string& read) {
     const KM_SO_Module& module = *m_Target.targetModule;
     const ModuleFile& kind = ModuleFile::For(file);
     const bool isOnDisk = m_Target.targetFolder == FolderTarget::MOD && Files::Exists(kind.PathIn(module));
     if (const std::optional<std::string> text = isOnDisk ? Files::Read(kind.PathIn(module)) : module.*file) {
         const std::optional<Json> content = Json::Parse(Trim(*text).empty() ? kind.emptyText : *text);
+        read = *text;
         if (content && (*content)["data"].IsObject()) return *content;
     }
     m_Problem = fmt::format("NOT SAVED: {} cannot be read. Repair or remove it first.", NameOf(file));
@@ -52,6 +55,14 @@ void ModuleEdit::MoveText(const std::string& from, const std::string& to) {
 }
 
 bool ModuleEdit::Commit() {
+    // A file that defines an id twice would be written back with one copy only, the other entry lost in silence.
+    for (const Document& document : m_Documents) {
+        if (!m_Problem.empty() || document.after == document.before) continue;
+        std::vector<std::string> repeated = RepeatedIds(document.file, document.text);
+        for (std::string& line : repeated) line = NameOf(document.file) + ", " + line;
+        if (!repeated.empty()) m_Problem = "NOT SAVED: " + Join(repeated, "\n");
+    }
+    if (m_Problem.empty()) RefuseTextsLeftWithoutEnglish();
     for (const Document& document : m_Documents) {
         if (!m_IsRefusingStandIns || !m_Problem.empty()) break;
         const std::vector<std::string> standIns =
@@ -65,6 +76,22 @@ bool ModuleEdit::Commit() {
     }
     RefreshLoadedTexts();
     return true;
+}
+
+// A text that the load names for lacking English would otherwise be saved with an empty one, and called saved.
+void ModuleEdit::RefuseTextsLeftWithoutEnglish() {
+    if (m_Documents.empty() || m_Documents.front().file != kTextFile) return;
+    const Document& texts = m_Documents.front();
+    std::vector<std::string> lacking;
+    for (const auto& [key, text] : texts.after["data"].Members()) {
+        const Json* was = texts.before["data"].Find(key);
+        if (!was || *was == text || !(*was)["en"].AsString().empty() || !text["en"].AsString().empty()) continue;
+        lacking.push_back(
+            fmt::format("{}, {}: has no English (\"en\"), so it shows empty in English and in each "
+                        "language it lacks",
+                        NameOf(kTextFile), key));
+    }
+    if (!lacking.empty()) m_Problem = "NOT SAVED: " + Join(lacking, "\n");
 }
 
 void ModuleEdit::Write() {

@@ -37,18 +37,21 @@ public:
     [[nodiscard]] bool Commit();
     /// Why the commit failed.
     const std::string& Problem() const { return m_Problem; }
+    /// The name of the file that is written for that kind, as the load names it.
+    std::string NameOf(File file) const;
 
 private:
     struct Document {
         File file;
         Json before;
         Json after;
+        std::string text;  ///< As read, for what the parse hides.
     };
 
-    Json Read(File file);
+    Json Read(File file, std::string& text);
+    void RefuseTextsLeftWithoutEnglish();
     void Write();
     void RefreshLoadedTexts();
-    std::string NameOf(File file) const;
 
     EditedModule m_Target = Service<EditedModule>();
     std::deque<Document> m_Documents;

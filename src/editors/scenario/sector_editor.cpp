@@ -2,12 +2,16 @@
 
 #include "battle/flow/boss.h"
 #include "campaign/events/even_data_manager.h"
+#include "campaign/nodes/map_node_configuration_data.h"
+#include "campaign/nodes/map_node_configuration_database.h"
 #include "content/editor_widgets/commander_toggle.h"
 #include "content/editor_widgets/editor_forms.h"
+#include "content/loading/module_checker.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "content/widgets/widget_pool.h"
 #include "editors/common/module_edit.h"
 #include "editors/widgets/biome_holder.h"
+#include "engine/data/asset.h"
 #include "engine/data/json.h"
 #include "engine/ui/ui.h"
 #include "progression/commanders/commander_data.h"
@@ -481,6 +485,20 @@ std::string KM_ScenarioEditor_SectorDataEditor::SaveSectorDataList(const std::ve
     Json written = Json::Array();
     for (int i = 0; i < Count(sectors); ++i)
         written.Add(GetJSONObjectFromSectorData(sectors[i], i < Count(kept) ? kept[i] : Json::Object()));
+    // The load names a pin on a row without event nodes; saving it would call a mistake saved.
+    if (editedPosition < Count(sectors)) {
+        auto& maps = Assets::Get<KM_SO_MapNodeConfigurationDatabase>("MapNodeConfigurationDatabase");
+        maps.AddPresetMapNodeConfigsToConfigList();  // As the load looks them up.
+        const KM_MapNodeConfigurationData* config = maps.GetMapNodeConfigDataByID(entry["configID"].AsString());
+        const std::vector<Json> pins = written[editedPosition]["custom_event"].Items();
+        for (int i = 0; i < Count(pins); ++i) {
+            const std::string problem = PinnedRowProblem(config, pins[i]["index"]);
+            if (!problem.empty())
+                return fmt::format("NOT SAVED: {}, {}: \"sector_data[{}].custom_event[{}].index\" {}",
+                                   edit.NameOf(&KM_SO_Module::scenarioAsset), assignedScenario->scenario_id,
+                                   editedPosition + 1, i + 1, problem);
+        }
+    }
     entry.Set("sector_data", std::move(written));
     if (!edit.Commit()) return edit.Problem();
     removed.clear();

@@ -116,6 +116,7 @@ Ref<Toggle> Dropdown::AddItems(UiRect& content) {
             Hide();
             Select();
             SetValue(index);
+            onPicked.Invoke(index);
         });
         if (index == m_Value) chosen = item;
     }

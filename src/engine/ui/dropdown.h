@@ -11,6 +11,8 @@ class Label;
 class Dropdown final : public Selectable {
 public:
     Event<int> onValueChanged;
+    /// A choice from the open list, even of the option already chosen.
+    Event<int> onPicked;
     Ref<Label> caption;
     /// An inactive child holding a scroll view, whose content lays out one item: a toggle with a label in it.
     Ref<UiRect> list;

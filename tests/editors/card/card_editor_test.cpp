@@ -196,6 +196,25 @@ TEST_F(CardEditor, ARangedAttackWithoutAMotionIsNotSaved) {
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
 }
 
+TEST_F(CardEditor, ASizeTheGameDoesNotKnowStopsTheSaveUntilOneIsPicked) {
+    MakeCard("Knight");
+    EditByHand("squad_data.json", [](Json& data) { data.At("player_squad").At("Knight").Set("unit_size", "MEDUIM"); });
+    const std::string written = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("SquadButton");
+    Hands().Fill("Health/Value", "80");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "\"unit_size\" is \"MEDUIM\", not SMALL, MEDIUM, LARGE or VERY_LARGE\n");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), written);
+
+    Hands().Tap("Size/Value");
+    Hands().Tap("=MEDIUM");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_EQ(File("squad_data.json")["data"]["player_squad"]["Knight"]["unit_size"].AsString(), "MEDIUM");
+}
+
 TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMended) {
     MakeCard("Knight", Kind::SPELL);
     const std::string path = PathOf("spell_data.json");
@@ -211,6 +230,24 @@ TEST_F(CardEditor, AnIdThatTheFileNamesAndTheGameLacksIsShownRedAndKeptUntilMend
     Hands().Tap("Detail/Save");
     EXPECT_EQ(TextAt("Detail/Console"), "CARD EFFECT FOR \" CE_Nowhere\" NOT FOUND!\n");
     EXPECT_EQ(Files::Read(path).value(), written);
+}
+
+TEST_F(CardEditor, AnEvolutionTheGameLacksIsShownAndStopsTheSaveUntilMended) {
+    MakeCard("Knight");
+    EditByHand("squad_data.json",
+               [](Json& data) { data.At("player_squad").At("Knight").Set("upgrade_to", Json::Array({"Sqiure"})); });
+    const std::string written = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    EXPECT_EQ(TextAt("Evolutions/Rows"), "Type three letters to search\nSqiure");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD EVOLUTION FOR \" Sqiure\" NOT FOUND!\n");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), written);
+
+    Hands().Tap("Evolutions/Rows/Row/Remove");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_EQ(File("squad_data.json")["data"]["player_squad"]["Knight"]["upgrade_to"].Dump(), "[]");
 }
 
 TEST_F(CardEditor, EveryProblemOfTheDetailIsListedInOrderAndStopsTheSave) {
@@ -385,6 +422,32 @@ TEST_F(CardEditor, ASaveKeepsWhatTheModderWroteIntoTheFileByHand) {
     ASSERT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
     EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["mana_cost"].AsString(), "7");
     EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["note"].AsString(), "by hand");
+}
+
+TEST_F(CardEditor, AFileThatDefinesAnIdTwiceIsNotWrittenBackWithOneCopyLost) {
+    MakeCard("Lamp", Kind::UTILITY);
+    MakeCard("Wick", Kind::UTILITY);
+    const std::string path = PathOf("utility_data.json");
+    const std::string mended = Files::Read(path).value();
+    Files::Write(path, ReplaceAll(mended, "\"Wick\": {", "\"Wick\": {\"mana_cost\": \"3\"},\n\"Wick\": {"));
+    const std::string twice = Files::Read(path).value();
+
+    Hands().Tap("Inventory/Grid/Face");
+    ASSERT_EQ(TextAt("CardMenu/Current"), "Current Card ID : Lamp");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("ManaCost/Value", "7");
+    Hands().Tap("Detail/Save");
+    const std::string console = TextAt("Detail/Console");
+    EXPECT_TRUE(console.starts_with("NOT SAVED: utility_data.json, Wick: is defined 2 times, on lines ")) << console;
+    EXPECT_TRUE(console.ends_with("; the last stands")) << console;
+    EXPECT_EQ(Files::Read(path).value(), twice);
+    Hands().Tap("Confirmation/=OK");
+    Log::TakeWarnings();
+
+    Files::Write(path, mended);
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
+    EXPECT_EQ(File("utility_data.json")["data"]["Lamp"]["mana_cost"].AsString(), "7");
 }
 
 TEST_F(CardEditor, RenamingACardTheFileNoLongerHoldsRenamesItInTheGame) {

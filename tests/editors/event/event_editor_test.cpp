@@ -203,6 +203,30 @@ TEST_F(EventEditor, TextsWithoutAKeyAreKeyedAfterTheirPassageAndNeverShareOne) {
     EXPECT_EQ(passage->title.m_TranslationKey, "fair_title");
 }
 
+TEST_F(EventEditor, AStoryWithoutEnglishIsNotSavedEmptyUntilItIsWritten) {
+    Edit("json/text_content.json", R"("Three jugglers are looking for work. They bring their own skulls.")",
+         R"("", "de": "Drei Gaukler suchen Arbeit.")");
+    Edit("json/text_content.json", R"("en": "", "de")", R"("de")");
+    OpenModule();
+    const std::string texts = Files::Read(PathOf("json/text_content.json")).value();
+    Select("fair");
+    Hands().Tap("TitleWindow/Edit");
+    Hands().Tap("Detail/Controls/Edit");
+    Hands().Tap("Detail/Controls/Save");
+    EXPECT_EQ(Player::TextOf(Hands().AwaitObject("Confirmation")),
+              "A Moment\nNOT SAVED: text_content.json, fair_dialog: has no English (\"en\"), so it shows empty in "
+              "English and in each language it lacks\nOK");
+    EXPECT_EQ(Files::Read(PathOf("json/text_content.json")).value(), texts);
+    Hands().Tap("Confirmation/=OK");
+    Log::TakeWarnings();
+
+    Hands().Tap("DialogText/Label/Edit");
+    Hands().Fill("DialogText/Input", "Three jugglers.");
+    Hands().Tap("Detail/Controls/Save");
+    EXPECT_EQ(Texts()["fair_dialog"]["en"].AsString(), "Three jugglers.");
+    EXPECT_EQ(Texts()["fair_dialog"]["de"].AsString(), "Drei Gaukler suchen Arbeit.");
+}
+
 TEST_F(EventEditor, GoingBackFromAPassageClosesItsCommandWindow) {
     OpenCommands("fair");
     World::FindComponent<KM_EventEditor>()->_Back();

@@ -334,4 +334,25 @@ TEST_F(ScenarioEditor, ChecksOnlyTheRowsShownAndOnlyTheFirstFaultyPinnedPassage)
     EXPECT_EQ(Scenarios()["alpha"]["sector_data"][1]["custom_event"], Json::Array());
 }
 
+TEST_F(ScenarioEditor, APinOnARowWithoutEventNodesIsNotSavedUntilItIsMoved) {
+    Create("alpha");
+    Hands().Tap("Menu/Edit");
+    EditSector(0);
+    Hands().Tap("Pinned/Label/Add");
+    Pick("PinnedPassage/Passage/Value", "event_gamestart_notutorial_1");
+    Hands().Fill("PinnedPassage/MapRow/Value", "2");
+    const std::string written = Files::Read(PathOf("scenario_base.json")).value();
+    Hands().Tap("SectorPanel/Save");
+    EXPECT_EQ(Text("SectorPanel/Console"),
+              "NOT SAVED: scenario_base.json, alpha: "
+              "\"sector_data[1].custom_event[1].index\" is row 2, which has no event "
+              "node on the map");
+    EXPECT_EQ(Files::Read(PathOf("scenario_base.json")).value(), written);
+
+    Hands().Fill("PinnedPassage/MapRow/Value", "3");
+    Hands().Tap("SectorPanel/Save");
+    EXPECT_EQ(Text("SectorPanel/Console"), "Sector Data Saved");
+    EXPECT_EQ(Scenarios()["alpha"]["sector_data"][0]["custom_event"][0]["index"].AsString(), "3");
+}
+
 }  // namespace
