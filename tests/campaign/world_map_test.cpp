@@ -267,6 +267,41 @@ TEST_F(WorldMap, ARandomUpgradesRerollDrawsANewLeftChoiceInTheOpenPanel) {
     EXPECT_NE(text("LeftChoice/Previews"), left);
 }
 
+TEST_F(WorldMap, TheRewardListHoldsTheMapWhileItShowsAndFreesItOnceEveryLineIsTaken) {
+    Map()->ResetRewardUI();
+    Map()->AddSoulsFlat(30, true, false);
+    Map()->AddSoulsFlat(12, true, false);
+    Map()->CheckRewardUI([] {});
+    Step();
+    EXPECT_TRUE(Map()->isMovingToNode);
+    Hands().Tap("RewardUI/Convert");
+    Hands().Tap("Confirmation/No");
+    Step(2);
+    EXPECT_TRUE(Map()->isMovingToNode);
+    Hands().Tap("RewardUI/RewardLine[0]");
+    Step(2);
+    EXPECT_TRUE(Map()->isMovingToNode);
+    Hands().Tap("RewardUI/RewardLine[0]");
+    Step(2);
+    EXPECT_FALSE(Map()->worldMapUI->rewardUI->Object()->IsActive());
+    EXPECT_FALSE(Map()->isMovingToNode);
+}
+
+TEST_F(WorldMap, APadReachesEveryRewardLineLeftAfterAMiddleOneIsTaken) {
+    Map()->ResetRewardUI();
+    for (const int souls : {5, 6, 7}) Map()->AddSoulsFlat(souls, true, false);
+    Map()->CheckRewardUI([] {});
+    Step();
+    Hands().Tap("RewardUI/RewardLine[1]");
+    Step(2);
+    const auto line = [](int index) {
+        return Player::Find("RewardUI/RewardLine[" + std::to_string(index) + "]")->GetComponent<KM_RewardButton>();
+    };
+    ASSERT_EQ(Player::FindAll("RewardUI/RewardLine").size(), 2u);
+    EXPECT_EQ(line(1)->rewardButton->navigation.up, Ref<Selectable>(line(0)->rewardButton));
+    EXPECT_EQ(line(0)->rewardButton->navigation.down, Ref<Selectable>(line(1)->rewardButton));
+}
+
 TEST_F(WorldMap, ADoublingTurnedDownStillAsksForTheVideoWhichPaysAtLeastThePlainAmount) {
     const auto offer = [] {
         Map()->ResetRewardUI();

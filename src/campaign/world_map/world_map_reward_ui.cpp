@@ -165,6 +165,8 @@ void KM_WorldMapRewardUI::ShowRewardUI(Action actionAfterTakingReward) {
     _actionAfterTakingReward = std::move(actionAfterTakingReward);
     DoubleConvertSoulButton->SetInteractable(AdManager::Instance()->IsRewardedVideoAdReady());
     SetActive(true);
+    // Counted while shown and given back on closing, not at the convert question: a list taken line by line
+    // would otherwise hold the map for good, and a declined conversion would free it under the open list.
     KM_WorldMap::Instance()->SetIsMovingToNode(true);
     convertSoulButton->UpdateButtonText(GetPotentialSoulRewardAmount());
     OnExitConvertToSoulsButton();
@@ -249,5 +251,6 @@ void KM_WorldMapRewardUI::SetRewardNavigation() {
         if (rewardButtonList[i]->Object()->IsActiveSelf()) Log::Info("navigation set {}", i);
     }
     buttons.insert(buttons.end(), {convertSoulButton->button, DoubleConvertSoulButton});
+    // Chained over taken lines: going up only to a shown neighbour put a line above a taken one out of reach.
     ChainVertically(std::move(buttons));
 }
