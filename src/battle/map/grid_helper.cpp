@@ -59,7 +59,17 @@ int KM_GridHelper::GetDistanceBetweenGrid(const Vec2& gridACoord, const Vec2& gr
 }
 
 std::vector<int> KM_GridHelper::GetAdjacentGridIndexes(int gridIndex, int mapWidth, int mapHeight) {
-    return GetNearbyGridIndex(mapWidth, mapHeight, 1, IndexToWorldlPos(gridIndex, mapWidth, 1), 3, 3);
+    const bool hasLeft = gridIndex % mapWidth != 0;
+    const bool hasRight = (gridIndex + 1) % mapWidth != 0;
+    std::vector<int> cells;
+    for (const int row : {gridIndex - mapWidth, gridIndex, gridIndex + mapWidth}) {
+        if (hasLeft) cells.push_back(row - 1);
+        cells.push_back(row);
+        if (hasRight) cells.push_back(row + 1);
+    }
+    std::ranges::sort(cells);
+    std::erase_if(cells, [&](int cell) { return cell < 0 || cell >= mapWidth * mapHeight; });
+    return cells;
 }
 
 std::vector<int> KM_GridHelper::GetNearbyGridIndex(int mapWidthX, int mapWidthZ, int gridSize, const Vec3& point,

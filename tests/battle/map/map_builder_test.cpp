@@ -101,6 +101,9 @@ TEST_F(MapBuilderTest, ARecordSurvivesJsonAndDamageIsFound) {
 TEST_F(MapBuilderTest, NeighbourhoodsStopAtTheEdges) {
     EXPECT_EQ(KM_GridHelper::GetAdjacentGridIndexes(9, 10, 10), (Indexes{8, 9, 18, 19}));
     EXPECT_EQ(KM_GridHelper::GetAdjacentGridIndexes(99, 10, 10), (Indexes{88, 89, 98, 99}));
+    EXPECT_EQ(KM_GridHelper::GetAdjacentGridIndexes(49, 10, 5), (Indexes{38, 39, 48, 49}));
+    // An index off the map keeps only the neighbours that are cells, counted along the rows.
+    EXPECT_EQ(KM_GridHelper::GetAdjacentGridIndexes(-1, 10, 10), (Indexes{8, 9}));
     EXPECT_EQ(KM_GridHelper::GetNearbyGridIndex(10, 10, 60, {130, 0, 70}, 3, 3),
               (Indexes{1, 2, 3, 11, 12, 13, 21, 22, 23}));
     EXPECT_EQ(KM_GridHelper::GetNearbyGridIndex(10, 10, 60, {10, 0, 10}, 2.5f, 3), (Indexes{0, 1, 10, 11}));
