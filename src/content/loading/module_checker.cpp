@@ -767,9 +767,7 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
         const std::string& text = module.*file.text;
         const std::optional<Json> document = text.empty() ? std::nullopt : Json::Parse(text);
         if (!document) continue;  // The reader has said why.
-        const char* standardName = ModuleFile::For(file.text).standardName;
-        const auto listed = module.readFrom.find(standardName);
-        const std::string fileName = listed == module.readFrom.end() ? standardName : listed->second;
+        const std::string fileName = module.ListedName(ModuleFile::For(file.text).standardName);
         const auto complain = [&](const std::string& entry, const std::string& shown, const std::string& problem) {
             m_Complain(fileName, entry, shown.empty() ? problem : fmt::format("\"{}\" {}", shown, problem));
         };

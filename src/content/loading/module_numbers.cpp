@@ -363,10 +363,7 @@ void CheckNumbersAndKeys(const KM_SO_Module& module, const std::function<bool(co
         const std::string& text = module.*file.text;
         const std::optional<Json> document = text.empty() ? std::nullopt : Json::Parse(text);
         if (!document) continue;  // The reader has said why.
-        // Named as the descriptor lists it, as the reader names it, so the modder opens the right file.
-        const char* standardName = ModuleFile::For(file.text).standardName;
-        const auto listed = module.readFrom.find(standardName);
-        const std::string fileName = listed == module.readFrom.end() ? standardName : listed->second;
+        const std::string fileName = module.ListedName(ModuleFile::For(file.text).standardName);
         std::vector<const Json*> lists;
         for (const char* key : file.entryLists) lists.push_back(&(*document)["data"][key]);
         if (file.entryLists.empty()) lists.push_back(&(*document)["data"]);

@@ -52,6 +52,11 @@ public:
     std::string mod_folderPath;  ///< Empty for a built-in module.
     /// Of a folder module: the file in "json/" that each kind was read from, by its standard name.
     std::map<std::string, std::string> readFrom;
+    /// The name a line gives the file of that standard name: as the descriptor lists it, so the modder opens it.
+    std::string ListedName(const std::string& standardName) const {
+        const auto listed = readFrom.find(standardName);
+        return listed == readFrom.end() ? standardName : listed->second;
+    }
     /// Of a folder module: the standard names of the kinds whose listed file is missing, or was written empty.
     std::set<std::string> lostFiles;
     std::string bakedFolder;  ///< Where the build puts a built-in module's files.
