@@ -53,10 +53,19 @@ protected:
         Hands().Tap("=" + id);
         Hands().AwaitObject("TitleWindow");
     }
-    void OpenCommands(const std::string& id) {
+    /// The passage's detail, open for changes.
+    void EditDetail(const std::string& id) {
         Select(id);
         Hands().Tap("TitleWindow/Edit");
         Hands().Tap("Detail/Controls/Edit");
+    }
+    /// Saves the detail and gives what the dialog that refuses it says.
+    std::string RefusedSave() {
+        Hands().Tap("Detail/Controls/Save");
+        return Player::TextOf(Hands().AwaitObject("Confirmation"));
+    }
+    void OpenCommands(const std::string& id) {
+        EditDetail(id);
         Hands().Tap("Detail/Controls/Commands");
         Hands().AwaitObject("TagEditor");
     }
@@ -192,9 +201,7 @@ TEST_F(EventEditor, TextsWithoutAKeyAreKeyedAfterTheirPassageAndNeverShareOne) {
     ASSERT_TRUE(passage);
     passage->title = {KM_TextContentIdentifier::MOD, ""};
     passage->dialog = {KM_TextContentIdentifier::MOD, ""};
-    Select("fair");
-    Hands().Tap("TitleWindow/Edit");
-    Hands().Tap("Detail/Controls/Edit");
+    EditDetail("fair");
     Hands().Tap("Detail/Controls/Save");
 
     EXPECT_EQ(Passages()["fair"]["title"]["key"].AsString(), "fair_title");
@@ -209,11 +216,8 @@ TEST_F(EventEditor, AStoryWithoutEnglishIsNotSavedEmptyUntilItIsWritten) {
     Edit("json/text_content.json", R"("en": "", "de")", R"("de")");
     OpenModule();
     const std::string texts = Files::Read(PathOf("json/text_content.json")).value();
-    Select("fair");
-    Hands().Tap("TitleWindow/Edit");
-    Hands().Tap("Detail/Controls/Edit");
-    Hands().Tap("Detail/Controls/Save");
-    EXPECT_EQ(Player::TextOf(Hands().AwaitObject("Confirmation")),
+    EditDetail("fair");
+    EXPECT_EQ(RefusedSave(),
               "A Moment\nNOT SAVED: text_content.json, fair_dialog: has no English (\"en\"), so it shows empty in "
               "English and in each language it lacks\nOK");
     EXPECT_EQ(Files::Read(PathOf("json/text_content.json")).value(), texts);
@@ -254,9 +258,7 @@ TEST_F(EventEditor, TheBiomeSelectorGivesTicksInItsOwnOrderAndHasNoNone) {
 namespace {
 
 TEST_F(EventEditor, AChoiceOpenedAfterOneWithABadOutcomeShowsItsOwnText) {
-    Select("fair");
-    Hands().Tap("TitleWindow/Edit");
-    Hands().Tap("Detail/Controls/Edit");
+    EditDetail("fair");
     Hands().Tap("ChoiceField/Label/Edit");
     Hands().Tap("ChoiceField/List/Choice[0]");
     Hands().Fill("ChoiceEditor/Outcome[0]/Target/Input", "nowhere");
@@ -268,9 +270,7 @@ TEST_F(EventEditor, AChoiceOpenedAfterOneWithABadOutcomeShowsItsOwnText) {
 }
 
 TEST_F(EventEditor, TheRunsCommanderChosenAsAnAnimationStillShowsItsPicture) {
-    Select("fair");
-    Hands().Tap("TitleWindow/Edit");
-    Hands().Tap("Detail/Controls/Edit");
+    EditDetail("fair");
     Hands().Tap("PortraitField/Label/Edit");
     Hands().Tap("PortraitField/Picker/Kinds/Animated");
     Hands().Tap("PortraitField/Content/special_current_commander");
@@ -285,11 +285,8 @@ TEST_F(EventEditor, AWeightTheGameNamesIsNotSavedAsItsStandInUntilOneIsTyped) {
     Edit("json/event_content.json", R"("fair_left", "chance": 1)", R"("fair_left", "chance": "often")");
     const std::string written = Files::Read(PathOf("json/event_content.json")).value();
     OpenModule();
-    Select("fair");
-    Hands().Tap("TitleWindow/Edit");
-    Hands().Tap("Detail/Controls/Edit");
-    Hands().Tap("Detail/Controls/Save");
-    EXPECT_EQ(Player::TextOf(Hands().AwaitObject("Confirmation")),
+    EditDetail("fair");
+    EXPECT_EQ(RefusedSave(),
               "A Moment\nNOT SAVED: event_content.json, fair: \"choice[2].target_events[1].chance\" is \"often\", not "
               "a whole "
               "number: the game uses 0\nOK");
@@ -304,9 +301,7 @@ TEST_F(EventEditor, AWeightTheGameNamesIsNotSavedAsItsStandInUntilOneIsTyped) {
 }
 
 TEST_F(EventEditor, AChoiceOpensWithItsStoredTextAndSharesItsWeights) {
-    Select("fair");
-    Hands().Tap("TitleWindow/Edit");
-    Hands().Tap("Detail/Controls/Edit");
+    EditDetail("fair");
     Hands().Tap("ChoiceField/Label/Edit");
     Hands().Tap("ChoiceField/List/Choice[0]");
     const auto text = Player::Find("ChoiceEditor/ChoiceText/Input")->GetComponent<TextField>();
@@ -350,9 +345,7 @@ TEST_F(EventEditor, AChoiceOpensWithItsStoredTextAndSharesItsWeights) {
 namespace {
 
 TEST_F(EventEditor, AChoicesNeedsAreEditedAsRequirementsAndWrittenAtOnce) {
-    Select("fair");
-    Hands().Tap("TitleWindow/Edit");
-    Hands().Tap("Detail/Controls/Edit");
+    EditDetail("fair");
     Hands().Tap("ChoiceField/Label/Edit");
     Hands().Tap("ChoiceField/List/Choice[0]");
     Hands().Tap("ChoiceEditor/EditRequirements");
