@@ -14,13 +14,13 @@ battle: random
 
 = battle_snow_soup BATTLE snow
 title: Soup Time
-portrait: portrait_peasant
+portrait: portrait_soldier
 You reach the garrison just as dinner is served. They might have forgiven the invasion.
 battle: random
 
 = battle_snow_snowmen BATTLE snow
 title: Suspicious Scarecrows
-portrait: portrait_soldier
+portrait: portrait_peasant
 Forty scarecrows stand beside the road in perfect ranks. One of them sneezes.
 battle: random
 

@@ -48,7 +48,7 @@ You have made soup. The troops are a little thinner, and the locals pay well for
 
 = event_snow_avalanche RANDOM snow
 title: Quiet, Please
-portrait: portrait_cart
+portrait: portrait_skeleton
 The short road runs under a great lip of snow. Your army is made of things that rattle.
 * Risk it. > through 1, buried 1
 * Wrap everyone in socks. ? HAVE_Souls_More_25 > socks
