@@ -479,7 +479,7 @@ Order is restored. He is so relieved that he finds another.
 
 = event_apprentice RANDOM
 title: Work Experience
-portrait: portrait_priest
+portrait: portrait_apprentice
 A young man in home-made black robes has run away to be evil. He has brought sandwiches.
 * Look through his homework. > homework
 * Write to his mother. > mother
