@@ -62,7 +62,7 @@ battle: random
 
 = battle_desert_dig BATTLE desert
 title: The Excavation
-portrait: portrait_priest
+portrait: portrait_clerk
 Scholars of the Accord have dug up your rearguard and put labels on it. They refuse to give it back.
 battle: random
 
@@ -92,7 +92,7 @@ battle: random
 
 = battle_desert_tax BATTLE desert
 title: Death Duties
-portrait: portrait_knight
+portrait: portrait_clerk
 A collector has worked out what your army owes in death duties. He has brought some colleagues to help carry it.
 battle: random
 

@@ -303,7 +303,7 @@ People throw coins to make him stop, and you get half. The chorus will never lea
 
 = event_bank RANDOM
 title: Compound Interest
-portrait: portrait_demon
+portrait: portrait_clerk
 You remember that you left a small sum with a bank, three centuries ago. Astonishingly, it has a branch here.
 * Withdraw it. > withdraw
 * Invest what you carry. ? HAVE_Souls_More_50 > boom 2, bust 1
