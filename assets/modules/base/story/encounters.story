@@ -353,7 +353,7 @@ The door gives way, slightly after the keep does.
 
 = event_doctor RANDOM
 title: A Second Opinion
-portrait: portrait_priest
+portrait: portrait_physician
 A travelling physician takes your pulse, and goes pale. He is sure that he can do something, if you act now.
 * Take the cure. > better 1, worse 1
 * Sell him your case history. > paper
