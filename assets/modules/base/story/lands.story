@@ -111,7 +111,7 @@ He gives you a roll. It works on masonry too.
 
 = event_desert_lamp RANDOM desert
 title: A Very Small Lamp
-portrait: portrait_demon
+portrait: portrait_lamp
 The genie is an inch high, and can manage one modest wish.
 * Wish to be comfortably off. > money
 * Wish to feel a bit better. > health
