@@ -445,7 +445,7 @@ Seven years is nothing to you, and the frame was worth having.
 
 = event_collector RANDOM
 title: The Collector
-portrait: portrait_witch
+portrait: portrait_collector
 An old lady collects curiosities. She asks whether you have any, apart from yourself.
 * Show her your pride and joy. ? HAVE_Relic_Preset_RelicID_001 > admired
 * Sit for her sketchbook. > sketch
