@@ -26,7 +26,7 @@ battle: random
 
 = battle_snow_beacon BATTLE snow
 title: The Beacon
-portrait: portrait_priest
+portrait: portrait_lamplighter
 A lamplighter sees you coming and runs to light the beacon. It takes him eleven matches. You wait; it seems only fair.
 battle: random
 
