@@ -110,7 +110,7 @@ battle: random
 
 = battle_forest_compost BATTLE forest
 title: The Circle of Life
-portrait: portrait_witch
+portrait: portrait_druid
 A druid explains that you are overdue as compost. She has brought friends, and a fork.
 battle: random
 
