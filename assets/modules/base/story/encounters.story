@@ -270,7 +270,7 @@ You only ever used it for brooding.
 
 = event_beggar RANDOM
 title: Alms
-portrait: portrait_peasant
+portrait: portrait_beggar
 A blind beggar hears you rattle and takes it for a full purse.
 * Give generously. ? HAVE_Souls_More_75 > saint
 * Admit that you have less than he does. ? HAVE_Souls_Less_40 > pity
