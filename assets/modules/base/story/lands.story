@@ -35,7 +35,7 @@ It eats your maps, butts a sergeant and coughs up something ancient.
 
 = event_snow_spring RANDOM snow
 title: The Hot Spring
-portrait: portrait_well
+portrait: portrait_spring
 Steam rises from a pool among the rocks. The army looks at you hopefully.
 * A short soak. > soak
 * A long soak. > stock
