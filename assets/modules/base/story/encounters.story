@@ -336,7 +336,7 @@ He had them with him. He knew.
 
 = event_giant RANDOM
 title: The Stuck Gate
-portrait: portrait_shrine
+portrait: portrait_door
 An ancient armoury, behind a door of solid stone. The inscription says PUSH, or possibly PULL.
 * Send your heaviest troops. ? HAVE_SquadMana_MoreOrEqual_50 > heavy
 * Send your thinnest through the keyhole. ? HAVE_SquadMana_Less_25 > thin
