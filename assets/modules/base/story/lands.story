@@ -150,7 +150,7 @@ The troops are quiet for a mile or two.
 
 = event_desert_quicksand RANDOM desert
 title: A Sinking Feeling
-portrait: portrait_cart
+portrait: portrait_keep
 The keep is a good deal shorter than it was this morning.
 * Throw out the treasury. > lighten
 * Haul it out by the towers. > haul
