@@ -183,7 +183,7 @@ The new beams are very strong. They are still finishing the sentence.
 
 = event_forest_ring RANDOM forest
 title: The Fairy Ring
-portrait: portrait_goblin
+portrait: portrait_fairies
 The little people invite you to dance until you drop dead. They have not thought it through.
 * Dance. > outlast 3, ankle 1
 * Sell the mushrooms. > mushrooms
