@@ -74,7 +74,7 @@ battle: random
 
 = battle_desert_vultures BATTLE desert
 title: Given Away
-portrait: portrait_crow
+portrait: portrait_vulture
 It is hard to sneak up on anyone with six hundred hopeful vultures overhead.
 battle: random
 
