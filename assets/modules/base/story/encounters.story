@@ -58,7 +58,7 @@ They now creak in a much deeper voice.
 
 = event_library RANDOM
 title: Overdue
-portrait: portrait_book
+portrait: portrait_librarian
 The ghost of a librarian bars the door of a ruin. She says that you have had a book out for three hundred years.
 * Pay the fine. ? HAVE_Souls_More_60 > fine
 * Grab something and run. > run
