@@ -116,7 +116,7 @@ battle: random
 
 = battle_forest_hounds BATTLE forest
 title: The Hounds
-portrait: portrait_skeleton
+portrait: portrait_hound
 The hunt's dogs have seen an entire army made of bones. It is the happiest day of their lives.
 battle: random
 
