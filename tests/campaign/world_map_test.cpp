@@ -157,9 +157,9 @@ TEST_F(WorldMap, TheConvertButtonShowsTheSoulsThatConvertingGives) {
         convert->UpdateButtonText(base);
         const int before = Record().souls;
         Map()->AddSoulsFlat(base, false, false);
-        EXPECT_EQ(text->Text(), "Skip for " + std::to_string(Record().souls - before) + " souls") << base;
+        EXPECT_EQ(text->Text(), "Take " + std::to_string(Record().souls - before) + " souls instead") << base;
     }
-    EXPECT_EQ(text->Text(), "Skip for 10000 souls");
+    EXPECT_EQ(text->Text(), "Take 10000 souls instead");
 }
 
 TEST_F(WorldMap, OnlyANewMapStandsInADefaultForAnEmptyStartingPassage) {
