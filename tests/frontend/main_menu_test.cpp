@@ -119,7 +119,7 @@ TEST_F(Title, ARunWhoseModAndScenarioAreGoneCanBeDeleted) {
         Hands().Tap(answer);
     }
     EXPECT_FALSE(StoredRun());
-    EXPECT_TRUE(Shows("NewGame/=New Game"));
+    EXPECT_TRUE(Shows("NewGame/=New game"));
 }
 
 TEST_F(Title, ARelicNoLongerKnownIsReportedAndSkippedWhenARunIsLoaded) {
