@@ -20,6 +20,8 @@
 #include "engine/data/strings.h"
 #include "engine/data/templates.h"
 
+#include <set>
+
 namespace {
 
 template <class T>
@@ -125,10 +127,18 @@ void LoadBaseModule() {
 void CheckBaseModule(Player&, Json& figures) {
     LoadBaseModule();
     const EventPool& events = *EvenDataManager::Instance();
-    for (const auto& passage : events.allEventPassages) Resolver(passage->event_id).Check(*passage);
+    std::set<std::string> portraits;
+    for (const auto& passage : events.allEventPassages) {
+        Resolver(passage->event_id).Check(*passage);
+        const std::optional<KM_Event::Portrait>& portrait = passage->eventPortrait;
+        if (portrait && portrait->portraitID != KM_Event::Portrait::CURRENT_COMMANDER)
+            portraits.insert(portrait->portraitID);
+    }
     for (const auto& scenario : ScenarioDataManager::Instance()->scenarioList)
         Resolver(scenario->scenario_id).Check(*scenario);
     figures.Set("events", Count(events.GetAllRandomEventPassagesID()));
+    // The different faces and things that the passages show, the commander aside.
+    figures.Set("portraits", Count(portraits));
 }
 
 /// A passage of ours that pays back more than it takes is a way to farm souls, so it fails the content.
