@@ -251,7 +251,7 @@ TEST_F(Title, TheLanguageRowWrapsRoundAndIsStored) {
 TEST_F(Title, ChangingTheLanguageRewritesTheScreenAtOnce) {
     ReturnWith(0);
     const auto newGame = Player::Find("MainMenuUI/NewGame")->GetComponentInChildren<Label>();
-    EXPECT_EQ(newGame->Text(), "New Game");
+    EXPECT_EQ(newGame->Text(), "New game");
     Hands().Tap("MainMenuUI/Settings");
     Hands().Tap("Language/Next");
     Hands().Step();
