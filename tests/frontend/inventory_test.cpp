@@ -261,6 +261,20 @@ TEST_F(Inventory, ASquadShownWithoutComparisonLosesTheColoursOfTheLastComparison
     EXPECT_EQ(costColour(), plain);
 }
 
+TEST_F(Inventory, TheRarityTagShowsTheGemOfEachTier) {
+    const auto sheet = Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "details/squad_sheet" }] })")
+                           ->GetComponentInChildren<KM_Inventory_SquadDetailUI>();
+    auto* squad = Assets::Clone(Assets::All<KM_SO_SquadData>().front());
+    std::set<const Sprite*> gems;
+    for (int tier = 1; tier <= 4; ++tier) {
+        squad->SetCardTier(tier);
+        sheet->AssignStats(squad, nullptr);
+        gems.insert(Player::Find("Squad/Rarity/Gem")->GetComponent<Image>()->sprite);
+    }
+    EXPECT_EQ(gems.size(), 4u);
+    EXPECT_FALSE(gems.contains(nullptr));
+}
+
 TEST_F(Inventory, ModuleCardsThatGenerateEachOtherAreShownOnce) {
     auto* hen = Assets::Create<KM_SO_UtilityCardData>("Hen");
     auto* egg = Assets::Create<KM_SO_UtilityCardData>("Egg");

@@ -1,7 +1,9 @@
 #include "frontend/details/inventory_squad_detail_ui.h"
 
 #include "battle_ui/previews/squad_model_viewer.h"
+#include "battle_ui/widgets/card_ui_settings.h"
 #include "cards/data/squad_data.h"
+#include "core/data_holders.h"
 #include "core/shell/localizer.h"
 #include "engine/data/numbers.h"
 #include "engine/render/camera.h"
@@ -41,6 +43,7 @@ void KM_Inventory_SquadDetailUI::Describe(Fields& fields) {
     fields.Required("descText", descText).Required("rarityText", rarityText).Required("squadSizeText", squadSizeText);
     fields("m_StatsDefColor", m_StatsDefColor)("m_StatsPositiveColor", m_StatsPositiveColor);
     fields("m_StatsNegativeColor", m_StatsNegativeColor)("squadModelViewImage", squadModelViewImage);
+    fields("m_RarityGem", m_RarityGem);
 }
 
 void KM_Inventory_SquadDetailUI::AssignStats(KM_SO_SquadData* currentSquadData, KM_SO_SquadData* prevSquadData) {
@@ -58,6 +61,9 @@ void KM_Inventory_SquadDetailUI::AssignStats(KM_SO_SquadData* currentSquadData, 
     costText->SetText(std::to_string(squad.UsageCost()));
     descText->SetText(KM_Localizer::GetSquadFlavorText(squad.CardID()));
     rarityText->SetText(KM_Localizer::GetRarityLocalization(squad.CardTier()));
+    if (m_RarityGem)
+        if (Sprite* gem = ScripableDataSaver::Instance()->CardSprites->RarityIcon(squad.CardTier()))
+            m_RarityGem->sprite = gem;
     squadSizeText->SetText(members);
 
     // Against itself nothing is better or worse, which clears the colours of the squad that was shown before.
