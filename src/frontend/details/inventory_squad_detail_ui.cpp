@@ -1,14 +1,13 @@
 #include "frontend/details/inventory_squad_detail_ui.h"
 
 #include "battle_ui/previews/squad_model_viewer.h"
-#include "battle_ui/widgets/card_ui_settings.h"
 #include "cards/data/squad_data.h"
-#include "core/data_holders.h"
 #include "core/shell/localizer.h"
 #include "engine/data/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
+#include "frontend/details/inventory_detail_ui.h"
 
 REGISTER_TYPE(KM_Inventory_SquadDetailUI);
 
@@ -61,9 +60,7 @@ void KM_Inventory_SquadDetailUI::AssignStats(KM_SO_SquadData* currentSquadData, 
     costText->SetText(std::to_string(squad.UsageCost()));
     descText->SetText(KM_Localizer::GetSquadFlavorText(squad.CardID()));
     rarityText->SetText(KM_Localizer::GetRarityLocalization(squad.CardTier()));
-    if (m_RarityGem)
-        if (Sprite* gem = ScripableDataSaver::Instance()->CardSprites->RarityIcon(squad.CardTier()))
-            m_RarityGem->sprite = gem;
+    ShowRarityGem(m_RarityGem, squad.CardTier());
     squadSizeText->SetText(members);
 
     // Against itself nothing is better or worse, which clears the colours of the squad that was shown before.

@@ -32,7 +32,6 @@ private:
     Ref<Label> costText;
     Ref<Label> descText;
     Ref<Label> rarityText;
-    /// The tier's gem beside its name, so that colour is not the only sign of it.
     Ref<Image> m_RarityGem;
     Ref<Label> squadSizeText;
     Color m_StatsDefColor;
