@@ -163,3 +163,18 @@ TEST_F(Layout, TabsOfAStripReadAtTheSizeThatFitsTheLongest) {
     Step();
     EXPECT_FLOAT_EQ(sizeOf("Bones"), full);
 }
+
+TEST_F(Layout, AListSaysItIsEmptyUntilItHasAnEntry) {
+    Show(R"({ "name": "List", "rect": { "size": [300, 0] },
+              "components": { "ColumnLayout": {}, "EmptyNote": { "note": "@./Empty", "kept": ["@./Add"] } },
+              "children": [ { "name": "Add", "rect": {} }, { "name": "Empty", "text": "Nothing yet" },
+                { "name": "Entry", "rect": {}, "active": false } ] })");
+    const auto noted = [&] { return canvas->FindDeep("List/Empty")->IsActiveSelf(); };
+    EXPECT_TRUE(noted());
+    canvas->FindDeep("List/Entry")->SetActive(true);
+    Step();
+    EXPECT_FALSE(noted());
+    canvas->FindDeep("List/Entry")->SetActive(false);
+    Step();
+    EXPECT_TRUE(noted());
+}
