@@ -1,5 +1,8 @@
 // The `content` command's check of the translations: what each language lacks, and what it garbles.
 
+#include <array>
+#include <map>
+
 #include "core/shell/languages.h"
 #include "drive/content.h"
 #include "engine/data/strings.h"
@@ -7,6 +10,14 @@
 #include "engine/platform/files.h"
 
 namespace {
+
+/// Named things of the content (cards, relics, units, commanders) may share an English name by chance; the check of one
+/// word for one thing holds only the interface's own words, the card keywords and the passage outcomes.
+constexpr std::array kNamedThings{"Squad ",   "Spell ", "Utility ", "Relic ",
+                                  "Ability ", "Buff ",  "Perk ",    "Commander Info/"};
+/// These share their English with other terms but name other things: the title screen's Continue resumes a saved run,
+/// and its Shop sells commanders and skins, not cards.
+constexpr std::array kOtherThings{"MainMenu/continue", "MainMenu/shop"};
 
 /// The base module's texts as the build made them: `{ id: { language code: text } }`.
 Json BaseModuleTexts() {
@@ -38,6 +49,27 @@ int CheckTerms(const std::string& code) {
     return missing;
 }
 
+/// One word for one thing: two interface terms with one English text have one translation in every language, so that a
+/// button and the window it opens, or a passage and the shop, do not name one act in two ways.
+void CheckOneWordForOneThing(const std::string& code) {
+    const auto heldToIt = [](const std::string& key) {
+        return std::ranges::none_of(kNamedThings, [&key](const char* prefix) { return key.starts_with(prefix); }) &&
+               std::ranges::find(kOtherThings, key) == kOtherThings.end();
+    };
+    std::map<std::string, std::string> firstKeyOf;
+    for (const std::string& key : Terms::Keys(Terms::kBaseLanguage)) {
+        if (!heldToIt(key)) continue;
+        const std::string& english = *Terms::Find(key, Terms::kBaseLanguage);
+        const auto [first, fresh] = firstKeyOf.emplace(english, key);
+        if (fresh) continue;
+        const std::string* earlier = Terms::Find(first->second, code);
+        const std::string* later = Terms::Find(key, code);
+        if (earlier && later && *earlier != *later)
+            Log::Error("the {} terms \"{}\" and \"{}\" are both \"{}\" in English, but \"{}\" and \"{}\"", code,
+                       first->second, key, english, *earlier, *later);
+    }
+}
+
 int CheckModuleTexts(const Json& texts, const std::string& code) {
     int missing = 0;
     for (const auto& [id, byLanguage] : texts.Members()) {
@@ -61,6 +93,7 @@ void CheckLanguages(Player&, Json& figures) {
         const std::string& code = language.LangCode();
         if (code == Terms::kBaseLanguage) continue;
         missing.Set(code, CheckTerms(code) + CheckModuleTexts(moduleTexts, code));
+        CheckOneWordForOneThing(code);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "core/shell/localizer.h"
 #include "drive/content.h"
 #include "drive/player.h"
+#include "drive/soul_loops.h"
 #include "engine/data/strings.h"
 #include "engine/data/templates.h"
 
@@ -140,6 +141,15 @@ void CheckBaseModule(Player&, Json& figures) {
     figures.Set("portraits", Count(portraits));
 }
 
+/// A passage of ours that pays back more than it takes is a way to farm souls, so it fails the content.
+/// Runs after the check above, which loads the base module.
+void CheckSoulLoops(Player&, Json& figures) {
+    const std::vector<std::string> loops = FindSoulLoops(EvenDataManager::Instance()->allEventPassages);
+    for (const std::string& loop : loops) Log::Error("the base module: {}", loop);
+    figures.Set("soul_loops", Count(loops));
+}
+
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckBaseModule);
+REGISTER_CONTENT_CHECK(CheckSoulLoops);

@@ -134,12 +134,12 @@ Behind you, something sighs, gets up and goes to find another road.
 title: The Informant
 portrait: portrait_crow
 A crow lands on your shoulder. It knows things, it says, and it is not proud.
-* Buy a secret. ? HAVE_Souls_More_30 > secret
+* Buy a secret. ? HAVE_Souls_More_60 > secret
 * Let it peck at the ramparts. > peck
 * Shoo. > leave
 - secret
 It mutters in the place where your ear was. Well, well.
-! GETFORCED_Souls_Flat_-30 GET_Utility_Draft
+! GETFORCED_Souls_Flat_-60 GET_Utility_Draft
 - peck
 It has a great many relatives. In return they tell you everything.
 ! GET_Health_RatioMax_-8 GET_Utility_Draft_Tier_2
@@ -296,7 +296,7 @@ It has ninety verses. Strangers turn up, wanting to be in the next one.
 ! GETFORCED_Souls_Flat_-50 GET_Squad_RandomShown_Tier_2
 - weapon
 You have never felt so cruel.
-! GETFORCED_Souls_Flat_-20 GET_Utility_RandomShown
+! GETFORCED_Souls_Flat_-20 GET_Utility_RandomShown_Tier_1
 - sample
 People throw coins to make him stop, and you get half. The chorus will never leave your head.
 ! GET_Souls_Flat_130 GETFORCED_Utility_Preset_UtilityID_CURSE_003_1_0
@@ -392,18 +392,18 @@ title: Lucky Dip
 portrait: portrait_goblin
 A goblin has three sacks. One clinks, one glows and one is swearing.
 * The one that clinks. ? HAVE_Souls_More_90 > clinks
-* The one that glows. ? HAVE_Souls_More_35 > glows
-* The one that swears. ? HAVE_Souls_More_45 > swears
+* The one that glows. ? HAVE_Souls_More_50 > glows
+* The one that swears. ? HAVE_Souls_More_55 > swears
 * None of them. > leave
 - clinks
-"No refunds," he calls, from surprisingly far away.
+"Pleasure doing business," he calls, from surprisingly far away.
 ! GETFORCED_Souls_Flat_-90 GET_Relic_Random
 - glows
 It is only slightly scorched.
-! GETFORCED_Souls_Flat_-35 GET_Spell_Random
+! GETFORCED_Souls_Flat_-50 GET_Spell_Random
 - swears
 They had been in there since spring, and will follow anyone.
-! GETFORCED_Souls_Flat_-45 GET_Squad_Draft_Tier_2
+! GETFORCED_Souls_Flat_-55 GET_Squad_Draft_Tier_2
 - leave
 The third sack calls you something unforgivable.
 

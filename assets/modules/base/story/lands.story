@@ -4,12 +4,12 @@
 title: Keep Frozen
 portrait: portrait_skeleton
 A whole war band stands in the glacier, caught in mid-charge.
-* Thaw them slowly. ? HAVE_Souls_More_40 > slowly
+* Thaw them slowly. ? HAVE_Souls_More_50 > slowly
 * Use fire. ? HAVE_DamageSpell_More_0 > fire 2, flood 1
 * Chip out their purses. > purses
 - slowly
 They finish the charge, look around, and ask who won.
-! GETFORCED_Souls_Flat_-40 GET_Squad_Draft_Tier_2
+! GETFORCED_Souls_Flat_-50 GET_Squad_Draft_Tier_2
 - fire
 They come out crisp on the outside and cold in the middle, but keen.
 ! GET_Squad_Random_Tier_2
