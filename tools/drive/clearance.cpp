@@ -501,7 +501,6 @@ Json RunClearance(const DriveOptions& options) {
     const std::vector<Json> results =
         RunJobs("clearance", Count(jobs), options.jobs, [&](int index) { return MeasureMap(options, jobs[index]); });
 
-    for (const Json& result : results) std::fprintf(stderr, "%s\n", result.Dump().c_str());
     Json sizes = Json::Array();
     int failed = 0;
     for (const IVec2& size : Sizes(options)) {
