@@ -270,6 +270,7 @@ public:
     }
 
     int Zooms() const { return m_Rig->ZoomCount(); }
+    Player& Hands() const { return m_Player; }
 
 private:
     Player& m_Player;
@@ -285,6 +286,8 @@ bool InView(const Vec3& point) {
 struct Findings {
     /// The nearest miss of each base that no view shows clear.
     std::map<std::string, Verdict> misses;
+    /// Where each of those came nearest.
+    std::map<std::string, Pose> nearest;
     /// The first clear view of each base that was not clear to begin with.
     std::map<std::string, Pose> found;
 };
@@ -299,6 +302,7 @@ Findings Search(Viewer& viewer, const std::vector<Base>& bases) {
     for (const Base& base : bases) {
         if (Verdict verdict = Judge(base, covers); !verdict.Clear()) {
             misses[base.name] = verdict;
+            findings.nearest[base.name] = opening;
             left.push_back(base);
         }
     }
@@ -331,7 +335,10 @@ Findings Search(Viewer& viewer, const std::vector<Base>& bases) {
                         findings.found[base.name] = viewer.Current();
                         return true;
                     }
-                    if (verdict.overlap < misses[base.name].overlap) misses[base.name] = verdict;
+                    if (verdict.overlap < misses[base.name].overlap) {
+                        misses[base.name] = verdict;
+                        findings.nearest[base.name] = viewer.Current();
+                    }
                     return false;
                 });
             }
@@ -379,6 +386,22 @@ void SaveOutlined(Player& player, const std::string& file, const std::vector<Bas
         }
     }
     if (!Files::Write(file, EncodePng(picture))) throw std::runtime_error("cannot write the picture " + file);
+}
+
+/// Takes a picture of one base in a view, and comes back to the view it was in.
+void SaveView(Viewer& viewer, const Pose& pose, const std::string& prefix, const Base& base) {
+    const Pose was = viewer.Current();
+    viewer.Take(pose);
+    viewer.Settle();
+    SaveOutlined(viewer.Hands(), fmt::format("{}_{}.png", prefix, ReplaceAll(base.name, " ", "_")), {base});
+    viewer.Take(was);
+    viewer.Settle();
+}
+
+Json Describe(const Pose& pose) {
+    return Json::Object({{"turns", pose.turns % 4},
+                         {"zoom", pose.zoom},
+                         {"pan", Json::Array({RoundToInt(pose.pan.x), RoundToInt(pose.pan.z)})}});
 }
 
 // One map at one size.
@@ -435,18 +458,17 @@ Json MeasureMap(const DriveOptions& options, const Assignment& job) {
         std::ranges::copy(verdict.faults, std::back_inserter(unreachable));
         missed.push_back(*std::ranges::find(bases, name, &Base::name));
     }
-    if (!missed.empty() && !pictures.empty()) SaveOutlined(player, pictures + "_unreachable.png", missed);
+    if (!missed.empty() && !pictures.empty()) {
+        SaveOutlined(player, pictures + "_unreachable.png", missed);
+        for (const Base& base : missed) SaveView(viewer, findings.nearest.at(base.name), pictures + "_nearest", base);
+    }
     // For a single map, also the views that the search found, to see that they are clear.
     if (!options.map.empty() && !pictures.empty()) {
-        const Pose opened = viewer.Current();
-        for (const auto& [name, pose] : findings.found) {
-            viewer.Take(pose);
-            viewer.Settle();
-            SaveOutlined(player, fmt::format("{}_clear_{}.png", pictures, ReplaceAll(name, " ", "_")),
-                         {*std::ranges::find(bases, name, &Base::name)});
-        }
-        viewer.Take(opened);
+        for (const auto& [name, pose] : findings.found)
+            SaveView(viewer, pose, pictures + "_clear", *std::ranges::find(bases, name, &Base::name));
     }
+    Json views = Json::Object();
+    for (const auto& [name, pose] : findings.found) views.Set(name, Describe(pose));
 
     const auto list = [](const std::vector<std::string>& faults) {
         Json items = Json::Array();
@@ -457,7 +479,8 @@ Json MeasureMap(const DriveOptions& options, const Assignment& job) {
                          {"size", SizeName(job.size)},
                          {"opening", list(opening)},
                          {"unreachable", list(unreachable)},
-                         {"enemy_opening", list(enemyOpening)}});
+                         {"enemy_opening", list(enemyOpening)},
+                         {"views", views}});
 }
 
 // The maps, and the battle each is fought in.
@@ -542,6 +565,13 @@ Json RunClearance(const DriveOptions& options) {
     figures.Set("maps", Count(jobs) / std::max<int>(1, Count(Sizes(options))));
     figures.Set("failed", failed);
     figures.Set("sizes", sizes);
+    // For one map, where each base that the opening view did not show clear was seen clear.
+    if (!options.map.empty()) {
+        Json views = Json::Object();
+        for (int index = 0; index < Count(jobs); ++index)
+            views.Set(SizeName(jobs[index].size), results[index]["views"]);
+        figures.Set("views", views);
+    }
     return figures;
 }
 
