@@ -7,6 +7,7 @@
 #include "battle/flow/battle_data.h"
 #include "battle/flow/battle_scene_manager.h"
 #include "battle/flow/practice_battle.h"
+#include "battle/flow/time_control_manager.h"
 #include "battle/map/isometric_camera.h"
 #include "battle/map/isometric_camera_controller.h"
 #include "battle/map/map_database.h"
@@ -450,6 +451,8 @@ Json MeasureMap(const DriveOptions& options, const Assignment& job) {
         options.pictures.empty() ? "" : fmt::format("{}/{}/{}", options.pictures, SizeName(job.size), job.map);
     if (!opening.empty() && !pictures.empty()) SaveOutlined(player, pictures + "_opening.png", players);
 
+    // The battle stands still while the views are tried, so that what is seen does not depend on how long that takes.
+    KM_TimeControlManager::Instance()->SetTimeScale(0);
     Viewer viewer(player);
     const Findings findings = Search(viewer, bases);
     std::vector<std::string> unreachable;
