@@ -104,6 +104,21 @@ TEST_F(Title, TheBackKeyClosesTheListOfScenariosAloneAndThenTheirWindow) {
     EXPECT_TRUE(Shows("CommanderSelectionUI/Start"));
 }
 
+TEST_F(Title, TheScenarioWindowsRibbonTakesThePlaceOfTheScreensRibbon) {
+    // Two ribbons stacked read as two titles: the window's covers the screen's whole.
+    ReturnWith(0);
+    Hands().Tap("MainMenuUI/NewGame");
+    Hands().Tap("Stage/Scenario");
+    Hands().Wait(1);
+    const auto selection = Player::Find("CommanderSelectionUI");
+    const Rect screen = selection->Find("Title")->GetComponent<UiRect>()->ScreenRect();
+    const Rect window = selection->Find("ScenarioDialog/Panel/Title")->GetComponent<UiRect>()->ScreenRect();
+    EXPECT_LE(window.x, screen.x);
+    EXPECT_LE(window.y, screen.y);
+    EXPECT_GE(window.x + window.width, screen.x + screen.width);
+    EXPECT_GE(window.y + window.height, screen.y + screen.height);
+}
+
 TEST_F(Title, ARunWhoseModAndScenarioAreGoneCanBeDeleted) {
     ReturnWith(0);
     const auto run = RunOf("lost_scenario");

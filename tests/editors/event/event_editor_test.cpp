@@ -385,3 +385,27 @@ TEST_F(EventEditor, AStoredPresetOfNothingShowsItsIdInRedAndAShortTagIsLeftAlone
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventEditor, TheChoiceAndTagWindowsCoverTheEditorsRibbonWhole) {
+    // Two ribbons stacked read as two titles: a window's covers the top bar's whole.
+    const auto covers = [this](const std::string& window) {
+        Hands().Wait(1);
+        const Rect bar = Player::Find("TopBar/Title")->GetComponent<UiRect>()->ScreenRect();
+        const Rect front = Player::Find(window + "/Panel/Title")->GetComponent<UiRect>()->ScreenRect();
+        EXPECT_LE(front.x, bar.x) << window;
+        EXPECT_LE(front.y, bar.y) << window;
+        EXPECT_GE(front.x + front.width, bar.x + bar.width) << window;
+        EXPECT_GE(front.y + front.height, bar.y + bar.height) << window;
+        Hands().Tap(window + "/Close");
+    };
+    EditDetail("fair");
+    Hands().Tap("ChoiceField/Label/Edit");
+    Hands().Tap("ChoiceField/List/Choice[0]");
+    covers("ChoiceEditor");
+    Hands().Tap("Detail/Controls/Commands");
+    covers("TagEditor");
+}
+
+}  // namespace
