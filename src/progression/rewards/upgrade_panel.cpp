@@ -53,6 +53,7 @@ void KM_UpgradePanel::Describe(Fields& fields) {
     fields.Required("backButton", backButton).Required("continueButton", continueButton);
     fields.Required("particleSystemGO", particleSystemGO).Required("watchRVButton", watchRVButton);
     fields.Required("leftArrow", leftArrow).Required("rightArrow", rightArrow).Required("m_Hint", m_Hint);
+    fields("m_Title", m_Title);
 }
 
 void KM_UpgradePanel::OnFirstFrame() {
@@ -76,6 +77,7 @@ void KM_UpgradePanel::ShowUpgradeChoices(const std::string& uniqueID, KM_SO_Card
     _afterUpgradeAction = std::move(afterUpgradeAction);
     continueButton->SetActive(false);
     continueButton->onClick.Clear();
+    if (m_Title) m_Title->SetTerm("Rewards/upgrade_title");
     if (baseData) m_DeckCard.ShowOnly(*baseData);
     ShowChoice(leftDetailInfoUI, rightDetailInfoUI, upgradeChoiceLeft);
     ShowChoice(rightDetailInfoUI, leftDetailInfoUI, upgradeChoiceRight);
@@ -118,6 +120,7 @@ Routine KM_UpgradePanel::PlayPick(Ref<KM_ItemDetailInfoUI> panel, Ref<KM_ItemDet
 
     co_await WaitSeconds(BEAT);
     m_DeckCard.ShowOnly(*choice);
+    if (m_Title) m_Title->SetTerm("Rewards/upgrade_done_title");
     leftArrow->SetActive(false);
     rightArrow->SetActive(false);
 

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 
 class Button;
+class Label;
 class KM_ItemDetailInfoUI;
 class KM_SO_CardData;
 
@@ -39,6 +40,7 @@ private:
     Ref<SceneObject> leftArrow;
     Ref<SceneObject> rightArrow;
     Ref<SceneObject> m_Hint;
+    Ref<Label> m_Title;  ///< Optional: asks for a choice, then names what was done.
     std::string currentUniqueID;
     Action _afterUpgradeAction;
     bool m_HasPicked = false;  ///< From then on Continue is the only way out.
