@@ -331,7 +331,7 @@ void KM_EventEditor_EventTagEditor::Describe(Fields& fields) {
     fields.Required("saveButton", saveButton).Required("deleteButton", deleteButton);
     fields.Required("eventTagEditorButtonPrefab", eventTagEditorButtonPrefab);
     fields.Required("eventTagEditorListTransform", eventTagEditorListTransform);
-    fields("emptyNote", emptyNote);
+    fields("emptyNote", emptyNote)("m_Title", m_Title);
     fields("defaultCommand", defaultCommand)("defaultRequire", defaultRequire);
 }
 
@@ -378,6 +378,7 @@ void KM_EventEditor_EventTagEditor::Open(State mode, std::shared_ptr<KM_Event> t
     eventTagContainerList.clear();
     currentEventTagEditorButton = {};
     consoleText->SetText("");
+    if (m_Title) m_Title->SetText(mode == State::COMMAND ? "Commands" : "Needs");
     if (emptyNote) emptyNote->SetTerm(mode == State::COMMAND ? "Editors/no_commands" : "Editors/no_needs");
     for (const std::string& tag : tags) {
         eventTagContainerList.push_back(std::make_shared<KM_EventTagStringContainer>(tag));

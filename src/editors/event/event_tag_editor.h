@@ -164,6 +164,7 @@ private:
     Ref<SceneObject> eventTagEditorListTransform;
     /// What the list says while it is empty, which differs for commands and needs.
     Ref<Label> emptyNote;
+    Ref<Label> m_Title;  ///< Optional: named as the button that opened it.
     std::vector<Ref<KM_EventEditor_EventTagEditorButton>> eventTagEditorButtonList;
     Ref<KM_EventEditor_EventTagEditorButton> currentEventTagEditorButton;
     std::vector<std::shared_ptr<KM_EventTagStringContainer>> eventTagContainerList;

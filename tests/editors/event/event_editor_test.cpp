@@ -409,3 +409,19 @@ TEST_F(EventEditor, TheChoiceAndTagWindowsCoverTheEditorsRibbonWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventEditor, TheTagWindowIsNamedAsTheButtonThatOpensIt) {
+    const auto title = [] { return Player::TextOf(Player::Find("TagEditor/Panel/Title")); };
+    OpenCommands("fair");
+    EXPECT_EQ(title(), "Commands");
+    Hands().Tap("TagEditor/Close");
+    Hands().Tap("ChoiceField/Label/Edit");
+    Hands().Tap("ChoiceField/List/Choice[0]");
+    Hands().Tap("ChoiceEditor/EditRequirements");
+    Hands().AwaitObject("TagEditor");
+    EXPECT_EQ(title(), "Needs");
+}
+
+}  // namespace
