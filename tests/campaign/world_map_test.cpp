@@ -1,5 +1,7 @@
 #include "campaign/world_map/world_map.h"
 
+#include <functional>
+
 #include "campaign/events/even_data_manager.h"
 #include "campaign/events/event_choice_button.h"
 #include "campaign/events/event_tag_manager.h"
@@ -157,9 +159,9 @@ TEST_F(WorldMap, TheConvertButtonShowsTheSoulsThatConvertingGives) {
         convert->UpdateButtonText(base);
         const int before = Record().souls;
         Map()->AddSoulsFlat(base, false, false);
-        EXPECT_EQ(text->Text(), "Skip for " + std::to_string(Record().souls - before) + " souls") << base;
+        EXPECT_EQ(text->Text(), "Take " + std::to_string(Record().souls - before) + " souls instead") << base;
     }
-    EXPECT_EQ(text->Text(), "Skip for 10000 souls");
+    EXPECT_EQ(text->Text(), "Take 10000 souls instead");
 }
 
 TEST_F(WorldMap, OnlyANewMapStandsInADefaultForAnEmptyStartingPassage) {
@@ -346,6 +348,24 @@ TEST_F(WorldMap, ADraftLineKeepsTheForcedFlagOfItsLastUse) {
     Map()->AddSoulsFlat(5, true, false);
     Map()->CheckRewardUI([] {});
     EXPECT_TRUE(Map()->worldMapUI->draftingUI->Object()->IsActive());
+}
+
+TEST_F(WorldMap, ADraftIsTitledByTheKindOfCardItOffers) {
+    using Draft = std::function<void()>;
+    const std::vector<std::pair<Draft, std::string>> cases{
+        {[] { Map()->DraftRandomCards(KM_WorldMap::EventType::NORMAL_BATTLE, true, 0, true); }, "Choose a Card"},
+        {[] { Map()->DraftRandomSquad(true, 0, true, 0); }, "Choose a Squad"},
+        {[] { Map()->DraftRandomSpell(true, 0, true, 0); }, "Choose a Spell"},
+        {[] { Map()->DraftRandomUtility(true, 0, true, 0); }, "Choose a Utility Card"},
+    };
+    for (const auto& [draft, title] : cases) {
+        Map()->ResetRewardUI();
+        draft();  // forced, so the draft opens at once
+        Map()->CheckRewardUI([] {});
+        ASSERT_TRUE(Map()->worldMapUI->draftingUI->Object()->IsActive()) << title;
+        EXPECT_EQ(Player::TextOf(Player::Find("DraftingUI/Title")), title);
+        Map()->FinishDrafting();
+    }
 }
 
 TEST_F(WorldMap, AWinWhoseOnlyRewardIsTakenAtOnceSavesWhatTheBattleCost) {

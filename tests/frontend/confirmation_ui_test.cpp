@@ -2,6 +2,7 @@
 
 #include "core/shell/game_state_manager.h"
 #include "core/shell/windows_manager.h"
+#include "engine/data/templates.h"
 #include "engine/ui/ui.h"
 #include "support/game_test.h"
 
@@ -52,6 +53,26 @@ TEST_F(Confirmation, AnAskerThatIsGoneIsNotCalled) {
         "Still there?", asker, [](bool) { FAIL(); }, true);
     Destroy(asker);
     Hands().Tap("Confirmation/Yes");
+}
+
+TEST_F(Confirmation, ItsRibbonSitsClearBelowTheRibbonOfTheWindowItCovers) {
+    // The spoils and the editors' module window are centred dialogs of about the question's own height.
+    for (const char* name : {"world_map/rewards", "editors/module_window"}) {
+        const auto window = Instantiate(Templates::Get(name), Player::Find("KM_WindowsManager/Windows"));
+        KM_WindowsManager::ConfirmationUI()->Show(
+            "Sure?", [](bool) {}, true);
+        Hands().Wait(1);
+        const auto ribbon = [](const std::string& path) {
+            return Player::Find(path + "/Title")->GetComponent<UiRect>()->ScreenRect();
+        };
+        window->SetActive(true);
+        const Rect covered = ribbon(window->Name());
+        const Rect question = ribbon("KM_WindowsManager/Confirmation");
+        EXPECT_LT(question.y + question.height, covered.y) << name;
+        Hands().Tap("Confirmation/No");
+        Destroy(window);
+        Step();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "campaign/world_map/world_map_ui.h"
 #include "cards/data/card_database.h"
 #include "cards/data/evolutions.h"
+#include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/utility_card_data.h"
 #include "cards/effects/generate_cards.h"
@@ -17,6 +18,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "frontend/details/info_panel.h"
+#include "frontend/details/inventory_detail_ui.h"
 #include "frontend/details/inventory_squad_detail_ui.h"
 #include "frontend/inventory/player_inventory_ui.h"
 #include "support/game_test.h"
@@ -259,6 +261,28 @@ TEST_F(Inventory, ASquadShownWithoutComparisonLosesTheColoursOfTheLastComparison
     ASSERT_NE(costColour(), plain);
     sheet->AssignStats(base, nullptr);
     EXPECT_EQ(costColour(), plain);
+}
+
+TEST_F(Inventory, TheRarityTagShowsTheGemOfEachTier) {
+    const auto panel = Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "details/detail_panel" }] })");
+    const auto squadSheet = panel->GetComponentInChildren<KM_Inventory_SquadDetailUI>(true);
+    const auto spellSheet = panel->GetComponentInChildren<KM_Inventory_SpellDetailUI>(true);
+    squadSheet->SetActive(true);
+    spellSheet->SetActive(true);
+    auto* squad = Assets::Clone(Assets::All<KM_SO_SquadData>().front());
+    auto* spell = Assets::Clone(Assets::All<KM_SO_SpellData>().front());
+    std::set<const Sprite*> squadGems, spellGems;
+    for (int tier = 1; tier <= 4; ++tier) {
+        squad->SetCardTier(tier);
+        spell->SetCardTier(tier);
+        squadSheet->AssignStats(squad, nullptr);
+        spellSheet->AssignStats(*spell);
+        squadGems.insert(Player::Find("Squad/Rarity/Gem")->GetComponent<Image>()->sprite);
+        spellGems.insert(Player::Find("Spell/Rarity/Gem")->GetComponent<Image>()->sprite);
+    }
+    EXPECT_EQ(squadGems.size(), 4u);
+    EXPECT_FALSE(squadGems.contains(nullptr));
+    EXPECT_EQ(spellGems, squadGems);
 }
 
 TEST_F(Inventory, ModuleCardsThatGenerateEachOtherAreShownOnce) {

@@ -119,7 +119,7 @@ TEST_F(Title, ARunWhoseModAndScenarioAreGoneCanBeDeleted) {
         Hands().Tap(answer);
     }
     EXPECT_FALSE(StoredRun());
-    EXPECT_TRUE(Shows("NewGame/=New Game"));
+    EXPECT_TRUE(Shows("NewGame/=New game"));
 }
 
 TEST_F(Title, ARelicNoLongerKnownIsReportedAndSkippedWhenARunIsLoaded) {
@@ -182,6 +182,26 @@ TEST_F(Title, TheShopChargesWhatItShowsAndRemembersIt) {
     EXPECT_EQ(Player::Find("commander_succubus")->SiblingIndex(), 0);
     Hands().Tap("SkinTab");
     EXPECT_TRUE(Shows("commander_doll_skin_002/Owned"));
+}
+
+TEST_F(Title, APriceBeyondTheBalanceLooksSoYetItsButtonStaysPressable) {
+    const auto figure = [](const std::string& path) { return Player::Find(path)->GetComponent<Label>()->color; };
+    const auto button = [](const std::string& path) { return Player::Find(path)->GetComponent<Button>(); };
+    ReturnWith(35);
+    Hands().Tap("MainMenuUI/Shop");
+    const Color affordable = figure("commander_doll/Buy/Label");
+    EXPECT_NE(figure("commander_succubus/Buy/Label"), affordable);
+    EXPECT_NE(button("commander_succubus/Buy")->TargetImage()->sprite,
+              button("commander_doll/Buy")->TargetImage()->sprite);
+    EXPECT_TRUE(button("commander_succubus/Buy")->Interactable());
+    Hands().Tap("commander_succubus/Buy");
+    EXPECT_FALSE(Shows("Confirmation"));
+
+    Hands().Tap("commander_succubus/Look");
+    EXPECT_NE(figure("Brief/Buy/Label"), affordable);
+    Hands().Tap("Brief/Close");
+    Hands().Tap("commander_doll/Look");
+    EXPECT_EQ(figure("Brief/Buy/Label"), affordable);
 }
 
 TEST_F(Title, EveryCommandersBriefDescribesItWhateverKindOfGoodsItIs) {
@@ -251,7 +271,7 @@ TEST_F(Title, TheLanguageRowWrapsRoundAndIsStored) {
 TEST_F(Title, ChangingTheLanguageRewritesTheScreenAtOnce) {
     ReturnWith(0);
     const auto newGame = Player::Find("MainMenuUI/NewGame")->GetComponentInChildren<Label>();
-    EXPECT_EQ(newGame->Text(), "New Game");
+    EXPECT_EQ(newGame->Text(), "New game");
     Hands().Tap("MainMenuUI/Settings");
     Hands().Tap("Language/Next");
     Hands().Step();

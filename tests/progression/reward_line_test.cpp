@@ -19,9 +19,9 @@ TEST_F(RewardLine, TheSoulsPreviewIsColouredByWhatTheModifiersDo) {
         Look look;
     };
     const std::vector<Case> cases{
-        {100, 0, 0, true, "+100 Souls", Unchanged},    {0, 5, 0, true, "+5 Souls", Better},
-        {9000, 0, 0.5f, true, "+10000 Souls", Better}, {100, 0, -2, true, "+0 Souls", Worse},
-        {100, 0, 0, false, "+0 Souls", Worse},         {0, 0, 0, false, "+0 Souls", Unchanged},
+        {100, 0, 0, true, "+100 souls", Unchanged},    {0, 5, 0, true, "+5 souls", Better},
+        {9000, 0, 0.5f, true, "+10000 souls", Better}, {100, 0, -2, true, "+0 souls", Worse},
+        {100, 0, 0, false, "+0 souls", Worse},         {0, 0, 0, false, "+0 souls", Unchanged},
     };
     const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
     const auto line = Instantiate(Templates::Get("rewards/reward_line"), canvas)->GetComponent<KM_RewardButton>();
@@ -48,7 +48,7 @@ TEST_F(RewardLine, TheSoulsPreviewIsColouredByWhatTheModifiersDo) {
     hub.SetCanGainSoul(true);
     ScripableDataSaver::Instance()->EnemyStatsMod->SetSoulGainIncreaseMod(-0.3f);
     line->AssignDataToButton("Souls", nullptr, 1, {}, {}, {});
-    EXPECT_EQ(preview->Text(), "+0 Souls");
+    EXPECT_EQ(preview->Text(), "+0 souls");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/shell/loading_screen.h"
 #include "engine/audio/audio.h"
 #include "engine/data/strings.h"
+#include "engine/data/terms.h"
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "services/ad_manager.h"
@@ -114,6 +115,27 @@ TEST_F(Services, SignInRequestsShareOneAttempt) {
     EXPECT_EQ(Written("games.jsonl"), "");
     social->ShowLeaderboard();
     EXPECT_TRUE(Contains(Written("games.jsonl"), "leaderboards"));
+}
+
+TEST_F(Services, ASignInWithNoServiceSaysSoOnceForAWhile) {
+    const auto notices = [] { return Player::FindAll("GamesNotice").size(); };
+    SocialNetworksManager::Instance()->SignLog();
+    SocialNetworksManager::Instance()->ShowAchievements();
+    Step(3);
+    EXPECT_EQ(notices(), 1u);
+    EXPECT_TRUE(Contains(Player::TextOf(Player::Find("GamesNotice")), *Terms::Find("Shell/no_games_title", "en")));
+    StepSeconds(3);
+    SocialNetworksManager::Instance()->SignLog();
+    StepSeconds(2);
+    EXPECT_EQ(notices(), 1u);
+    StepSeconds(4);
+    EXPECT_EQ(notices(), 0u);
+
+    Service<LocalGamesService>().account = "tester";
+    SocialNetworksManager::Instance()->SignLog();
+    Step(3);
+    EXPECT_TRUE(SocialNetworksManager::IsAuthenticated(SocialNetworkType::GamesService));
+    EXPECT_EQ(notices(), 0u);
 }
 
 TEST_F(Services, TheReminderIsReplacedAndNotRepeated) {

@@ -1,6 +1,7 @@
 // The `clearance` command: whether the bases on every battle map can be seen clear of the battle interface, at the
 // opening view and in some view that the player can reach with their own pan, zoom and turns.
 
+#include "drive/clearance.h"
 #include "battle/buildings/building.h"
 #include "battle/buildings/building_runtime_sets.h"
 #include "battle/buildings/building_ui.h"
@@ -31,6 +32,8 @@
 #include "engine/ui/painter.h"
 #include "engine/ui/ui.h"
 
+using namespace Clearance;
+
 namespace {
 
 /// After the fighting begins: the last tilt of the fly-over, the hand's arrival and the fades of the panels.
@@ -45,35 +48,10 @@ constexpr float kSlack = 2;
 constexpr float kSeenAlpha = 0.05f;
 constexpr int kListedFailures = 8;
 
-/// Something the interface draws over the field.
-struct Cover {
-    Rect rect;
-    /// The two names below the canvas, which say which panel it belongs to.
-    std::string panel;
-};
-
 /// A part of a base that the player must be able to see: the building, its bar or its badge.
 struct Part {
     std::string name;
     std::optional<Rect> rect;  ///< None while it is hidden.
-};
-
-struct Base {
-    std::string name;  ///< "player base", "enemy base 2"
-    Ref<KM_Building> building;
-};
-
-/// What covers a base in one view; empty when it is in view and clear.
-struct Verdict {
-    std::vector<std::string> faults;  ///< "enemy base: bar under Info/Clock", "player base: base off screen"
-    float overlap = 0;                ///< Covered or off-screen square pixels, to find the nearest miss.
-    bool Clear() const { return faults.empty(); }
-};
-
-struct Pose {
-    int turns = 0;
-    int zoom = 0;
-    Vec3 pan{0};
 };
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -142,39 +120,6 @@ private:
     Rect m_Screen;
 };
 
-std::vector<Cover> InterfaceCovers() {
-    CoverWalk walk;
-    for (const Canvas* canvas : Service<CanvasStack>().canvases) {
-        if (!(canvas->IsRoot() || canvas->overrideSorting)) continue;
-        const Canvas* root = Canvas::RootOf(*canvas->Object());
-        if (root->space != CanvasSpace::Screen || !root->IsLive() || !canvas->Object()->IsActive()) continue;
-        walk.Walk(*canvas);
-    }
-    return walk.covers;
-}
-
-// The bases and what of them shows on the screen.
-
-std::vector<Base> Bases() {
-    const KM_SO_RuntimeSetsDatabase& sets = *KM_BattleSceneManager::Instance()->RuntimeSetsDatabase();
-    std::vector<Base> bases;
-    for (const auto& [side, set, type] :
-         {std::tuple("player", sets.playerBuildingRuntimeSets, KM_BuildingType::PLAYER_BASE),
-          std::tuple("enemy", sets.enemyBuildingRuntimeSets, KM_BuildingType::ENEMY_BASE)}) {
-        int count = 0;
-        for (const Ref<KM_Building>& building : set->Entities())
-            if (building && building->BuildingType() == type) {
-                ++count;
-                bases.push_back({fmt::format("{} base{}", side, count > 1 ? fmt::format(" {}", count) : ""), building});
-            }
-    }
-    return bases;
-}
-
-bool IsPlayers(const Base& base) {
-    return base.building->BuildingType() == KM_BuildingType::PLAYER_BASE;
-}
-
 /// The box around the building's models as the camera sees them; none if any of it is behind the camera.
 std::optional<Rect> OnScreen(const KM_Building& building) {
     const Ref<Camera> camera = Camera::Main();
@@ -209,6 +154,48 @@ std::vector<Part> PartsOf(const KM_Building& building) {
             {"badge", panel ? Shown(panel->Find("Badge")) : std::nullopt}};
 }
 
+bool InView(const Vec3& point) {
+    const Vec3 seen = Camera::Main()->WorldToScreenPoint(point);
+    return seen.z > 0 && RectBetween(Vec2(0), Screen::Size()).Contains(Vec2(seen));
+}
+
+}  // namespace
+
+namespace Clearance {
+
+std::vector<Cover> InterfaceCovers() {
+    CoverWalk walk;
+    for (const Canvas* canvas : Service<CanvasStack>().canvases) {
+        if (!(canvas->IsRoot() || canvas->overrideSorting)) continue;
+        const Canvas* root = Canvas::RootOf(*canvas->Object());
+        if (root->space != CanvasSpace::Screen || !root->IsLive() || !canvas->Object()->IsActive()) continue;
+        walk.Walk(*canvas);
+    }
+    return walk.covers;
+}
+
+// The bases and what of them shows on the screen.
+
+std::vector<Base> Bases() {
+    const KM_SO_RuntimeSetsDatabase& sets = *KM_BattleSceneManager::Instance()->RuntimeSetsDatabase();
+    std::vector<Base> bases;
+    for (const auto& [side, set, type] :
+         {std::tuple("player", sets.playerBuildingRuntimeSets, KM_BuildingType::PLAYER_BASE),
+          std::tuple("enemy", sets.enemyBuildingRuntimeSets, KM_BuildingType::ENEMY_BASE)}) {
+        int count = 0;
+        for (const Ref<KM_Building>& building : set->Entities())
+            if (building && building->BuildingType() == type) {
+                ++count;
+                bases.push_back({fmt::format("{} base{}", side, count > 1 ? fmt::format(" {}", count) : ""), building});
+            }
+    }
+    return bases;
+}
+
+bool IsPlayers(const Base& base) {
+    return base.building->BuildingType() == KM_BuildingType::PLAYER_BASE;
+}
+
 Verdict Judge(const Base& base, const std::vector<Cover>& covers) {
     const Rect screen = RectBetween(Vec2(0), Screen::Size());
     Verdict verdict;
@@ -236,64 +223,42 @@ Verdict Judge(const Base& base, const std::vector<Cover>& covers) {
     return verdict;
 }
 
-// The view, moved only as the player can move it.
+Viewer::Viewer(Player& player) : m_Player(player), m_Rig(KM_IsometricCamera::Instance()) {}
 
-class Viewer {
-public:
-    Viewer(Player& player) : m_Player(player), m_Rig(KM_IsometricCamera::Instance()) {}
-
-    Pose Current() const { return {m_Turns, m_Rig->ZoomIndex(), m_Rig->Object()->Position()}; }
-
-    /// Turns with the turn button, zooms to one of the rig's distances and pans within its limits.
-    void Take(const Pose& pose) {
-        while (m_Turns % 4 != pose.turns % 4) {
-            KM_BattleSceneManager::Instance()->IsometricCameraController()->_RotateLeft();
-            m_Player.Wait(kTurnSeconds);
-            ++m_Turns;
-        }
-        m_Rig->SetCameraZoomIndex(pose.zoom, false, 0);
-        m_Rig->LookAt(m_Rig->WithinPanLimits(pose.pan));
-    }
-
-    /// Lets the bars follow the view and the interface lay itself out.
-    void Settle() { m_Player.Step(2); }
-
-    std::vector<Vec3> PanGrid() const {
-        const std::optional<Rect> limits = m_Rig->PanLimits();
-        if (!limits) return {m_Rig->Object()->Position()};
-        std::vector<Vec3> grid;
-        for (int row = 0; row < kPanSteps; ++row)
-            for (int column = 0; column < kPanSteps; ++column) {
-                const Vec2 at = limits->Min() + limits->Size() * Vec2(column, row) / float(kPanSteps - 1);
-                grid.emplace_back(at.x, 0, at.y);
-            }
-        return grid;
-    }
-
-    int Zooms() const { return m_Rig->ZoomCount(); }
-    Player& Hands() const { return m_Player; }
-
-private:
-    Player& m_Player;
-    Ref<KM_IsometricCamera> m_Rig;
-    int m_Turns = 0;
-};
-
-bool InView(const Vec3& point) {
-    const Vec3 seen = Camera::Main()->WorldToScreenPoint(point);
-    return seen.z > 0 && RectBetween(Vec2(0), Screen::Size()).Contains(Vec2(seen));
+Pose Viewer::Current() const {
+    return {m_Turns, m_Rig->ZoomIndex(), m_Rig->Object()->Position()};
 }
 
-struct Findings {
-    /// The nearest miss of each base that no view shows clear.
-    std::map<std::string, Verdict> misses;
-    /// Where each of those came nearest.
-    std::map<std::string, Pose> nearest;
-    /// The first clear view of each base that was not clear to begin with.
-    std::map<std::string, Pose> found;
-};
+void Viewer::Take(const Pose& pose) {
+    while (m_Turns % 4 != pose.turns % 4) {
+        KM_BattleSceneManager::Instance()->IsometricCameraController()->_RotateLeft();
+        m_Player.Wait(kTurnSeconds);
+        ++m_Turns;
+    }
+    m_Rig->SetCameraZoomIndex(pose.zoom, false, 0);
+    m_Rig->LookAt(m_Rig->WithinPanLimits(pose.pan));
+}
 
-/// Looks for a view that shows each base clear, and comes back to the view it began with.
+void Viewer::Settle() {
+    m_Player.Step(2);
+}
+
+std::vector<Vec3> Viewer::PanGrid() const {
+    const std::optional<Rect> limits = m_Rig->PanLimits();
+    if (!limits) return {m_Rig->Object()->Position()};
+    std::vector<Vec3> grid;
+    for (int row = 0; row < kPanSteps; ++row)
+        for (int column = 0; column < kPanSteps; ++column) {
+            const Vec2 at = limits->Min() + limits->Size() * Vec2(column, row) / float(kPanSteps - 1);
+            grid.emplace_back(at.x, 0, at.y);
+        }
+    return grid;
+}
+
+int Viewer::Zooms() const {
+    return m_Rig->ZoomCount();
+}
+
 Findings Search(Viewer& viewer, const std::vector<Base>& bases) {
     const Pose opening = viewer.Current();
     Findings findings;
@@ -349,6 +314,10 @@ Findings Search(Viewer& viewer, const std::vector<Base>& bases) {
     viewer.Settle();
     return findings;
 }
+
+}  // namespace Clearance
+
+namespace {
 
 // Pictures of what failed, with what covers what outlined.
 

@@ -16,8 +16,11 @@
 #include "core/shell/localizer.h"
 #include "drive/content.h"
 #include "drive/player.h"
+#include "drive/soul_loops.h"
 #include "engine/data/strings.h"
 #include "engine/data/templates.h"
+
+#include <set>
 
 namespace {
 
@@ -124,12 +127,29 @@ void LoadBaseModule() {
 void CheckBaseModule(Player&, Json& figures) {
     LoadBaseModule();
     const EventPool& events = *EvenDataManager::Instance();
-    for (const auto& passage : events.allEventPassages) Resolver(passage->event_id).Check(*passage);
+    std::set<std::string> portraits;
+    for (const auto& passage : events.allEventPassages) {
+        Resolver(passage->event_id).Check(*passage);
+        const std::optional<KM_Event::Portrait>& portrait = passage->eventPortrait;
+        if (portrait && portrait->portraitID != KM_Event::Portrait::CURRENT_COMMANDER)
+            portraits.insert(portrait->portraitID);
+    }
     for (const auto& scenario : ScenarioDataManager::Instance()->scenarioList)
         Resolver(scenario->scenario_id).Check(*scenario);
     figures.Set("events", Count(events.GetAllRandomEventPassagesID()));
+    // The different faces and things that the passages show, the commander aside.
+    figures.Set("portraits", Count(portraits));
+}
+
+/// A passage of ours that pays back more than it takes is a way to farm souls, so it fails the content.
+/// Runs after the check above, which loads the base module.
+void CheckSoulLoops(Player&, Json& figures) {
+    const std::vector<std::string> loops = FindSoulLoops(EvenDataManager::Instance()->allEventPassages);
+    for (const std::string& loop : loops) Log::Error("the base module: {}", loop);
+    figures.Set("soul_loops", Count(loops));
 }
 
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckBaseModule);
+REGISTER_CONTENT_CHECK(CheckSoulLoops);

@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/ui.h"
 #include "engine/world/scenes.h"
 
@@ -72,8 +73,12 @@ void DumpInto(std::string& out, const SceneObject& object, int depth) {
         if (const Ref<Selectable> control = object.GetComponent<Selectable>()) {
             out += fmt::format(" <{}{}>", control->Type().Name(), control->Interactable() ? "" : ", disabled");
         }
-        if (const Ref<Label> label = object.GetComponent<Label>())
+        if (const Ref<Label> label = object.GetComponent<Label>()) {
             out += " \"" + ReplaceAll(label->Text(), "\n", "\\n") + '"';
+            // A text that had to shrink says how far, since shrunk words are what a look over the screens hunts for.
+            if (const float size = label->Layout().fontSize; size < label->FontSize())
+                out += fmt::format(" {:.1f} px", size);
+        }
         out += '\n';
     }
     for (const SceneObject* child : object.ChildList()) DumpInto(out, *child, depth + (rect ? 1 : 0));

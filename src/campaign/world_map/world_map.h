@@ -240,7 +240,7 @@ private:
     void DraftCardsOfType(KM_CardType cardType, bool useCurrentTier, int tier, bool forced, int randomSeedOffset);
     void OfferCard(KM_SO_CardData* card, bool forced, int seed);
     void OfferRelic(KM_SO_RelicData* relic, bool isReward, bool forced, Action afterDraftRelicAction = {});
-    Action CardDraft(Cards offers, bool forced, int seed);
+    Action CardDraft(Cards offers, bool forced, int seed, KM_CardType kind);
     Action RelicDraft(Relics offers, bool forced, Action afterDraftRelicAction);
 
     std::optional<DeckEntry> PickRandomDeckCard(KM_CardType cardType) const;

@@ -74,13 +74,13 @@ KM_WorldMap::Cards KM_WorldMap::DrawCardOffers(const KM_TierRewards& rewards, KM
     return offers;
 }
 
-Action KM_WorldMap::CardDraft(Cards offers, bool forced, int seed) {
-    return [this, offers = std::move(offers), forced, seed] {
+Action KM_WorldMap::CardDraft(Cards offers, bool forced, int seed, KM_CardType kind) {
+    return [this, offers = std::move(offers), forced, seed, kind] {
         KM_DraftingUI& drafting = *worldMapUI->draftingUI;
         drafting.ShowDraftingUI(forced);
         drafting.SetRandomSeed(seed);
         drafting.SetSoulRewardIfSkipped(SkipValue(offers));
-        drafting.StartCardDrafting(offers);
+        drafting.StartCardDrafting(offers, kind);
     };
 }
 
@@ -109,7 +109,8 @@ void KM_WorldMap::FinishDrafting() {
 void KM_WorldMap::DraftRandomCards(EventType eventType, bool useCurrentTier, int tier, bool forced) {
     const Cards offers = DrawCardOffers(GetTierRewards(eventType, useCurrentTier, tier), KM_CardType::ALL, NodeSeed());
     if (!offers.empty())
-        worldMapUI->rewardUI->AddCardDrafting(SkipValue(offers), CardDraft(offers, forced, NodeSeed()));
+        worldMapUI->rewardUI->AddCardDrafting(SkipValue(offers),
+                                              CardDraft(offers, forced, NodeSeed(), KM_CardType::ALL));
 }
 
 void KM_WorldMap::DraftCardsOfType(KM_CardType cardType, bool useCurrentTier, int tier, bool forced,
@@ -117,7 +118,8 @@ void KM_WorldMap::DraftCardsOfType(KM_CardType cardType, bool useCurrentTier, in
     const int seed = NodeSeed(randomSeedOffset);
     const Cards offers = DrawCardOffers(GetTierRewards(EventType::NONE, useCurrentTier, tier), cardType, seed);
     if (!offers.empty())
-        worldMapUI->rewardUI->AddDraftingOfType(cardType, SkipValue(offers), forced, CardDraft(offers, forced, seed));
+        worldMapUI->rewardUI->AddDraftingOfType(cardType, SkipValue(offers), forced,
+                                                CardDraft(offers, forced, seed, cardType));
 }
 
 void KM_WorldMap::DraftRandomSquad(bool useCurrentTier, int tier, bool forced, int randomSeedOffset) {
@@ -134,7 +136,7 @@ void KM_WorldMap::DraftRandomUtility(bool useCurrentTier, int tier, bool forced,
 
 void KM_WorldMap::OfferCard(KM_SO_CardData* card, bool forced, int seed) {
     if (!card) return Log::Warning("A reward names no card");
-    worldMapUI->rewardUI->AddCardReward(card, forced, CardDraft({card}, forced, seed));
+    worldMapUI->rewardUI->AddCardReward(card, forced, CardDraft({card}, forced, seed, card->CardType()));
 }
 
 void KM_WorldMap::GetRandomSquadByTier(bool /*useCurrentTier*/, int tier, bool forced, int randomSeedOffset) {
@@ -173,7 +175,7 @@ void KM_WorldMap::AcquireUtilityById(const std::string& id, bool forced) {
 void KM_WorldMap::DoSquadDrafting(const std::vector<KM_SO_SquadData*>& squadDraftTempDataList) {
     ChangeNormalState(NormalFlowState::EVENT);
     const int seed = RandomGenerator(NodeSeed()).Range(0, DRAFT_SEED_LIMIT);
-    CardDraft({squadDraftTempDataList.begin(), squadDraftTempDataList.end()}, true, seed)();
+    CardDraft({squadDraftTempDataList.begin(), squadDraftTempDataList.end()}, true, seed, KM_CardType::SQUAD)();
 }
 
 void KM_WorldMap::DoSquadUpgrade(KM_SO_SquadData* squadData) {

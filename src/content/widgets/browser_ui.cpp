@@ -10,6 +10,7 @@ void KM_BrowserUI::Describe(Fields& fields) {
     fields.Required("eventEditorButtonTemplate", eventEditorButtonTemplate);
     fields.Required("editorButtonListTransform", editorButtonListTransform);
     fields.Required("addNewButton", addNewButton).Required("addNewButtonText", addNewButtonText);
+    fields("emptyNote", emptyNote);
 }
 
 void KM_BrowserUI::OnCreated() {
@@ -39,4 +40,8 @@ void KM_BrowserUI::AddButtonToList(int index, const std::string& buttonText, Act
 
 void KM_BrowserUI::DisableUnusedButtons(int index) {
     HidePooledWidgetsFrom(editorButtonList, index);
+}
+
+void KM_BrowserUI::SetEmptyTerm(const std::string& term) {
+    if (emptyNote) emptyNote->SetTerm(term);
 }

@@ -16,6 +16,8 @@ public:
     void HideBrowser();
     void AddButtonToList(int index, const std::string& buttonText, Action onClickAction);
     void DisableUnusedButtons(int index);
+    /// What the list says while it has no entry, such as "No scenarios yet.".
+    void SetEmptyTerm(const std::string& term);
 
     Ref<Button> addNewButton;
 
@@ -26,5 +28,6 @@ private:
     Ref<KM_EventEditorButton> eventEditorButtonTemplate;
     Ref<SceneObject> editorButtonListTransform;
     Ref<Label> addNewButtonText;
+    Ref<Label> emptyNote;
     Action _OnAddNewButtonClick;
 };

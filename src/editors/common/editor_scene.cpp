@@ -80,13 +80,14 @@ void EditorScene::ShowModuleBrowser() {
          EditsFolderModules() ? moduleDatabase->modModuleList : moduleDatabase->dlcModuleList) {
         names.push_back(module->modName);
     }
-    ListInBrowser(names, [this](const std::string& name) {
+    ListInBrowser("Editors/no_modules", names, [this](const std::string& name) {
         moduleEditorUI->ShowModuleEditor_Edit(name, [this] { ShowModuleBrowser(); });
     });
 }
 
-void EditorScene::ListInBrowser(const std::vector<std::string>& labels,
+void EditorScene::ListInBrowser(const std::string& emptyTerm, const std::vector<std::string>& labels,
                                 std::function<void(const std::string&)> onClick) {
+    browserUI->SetEmptyTerm(emptyTerm);
     for (int i = 0; i < Count(labels); ++i) {
         browserUI->AddButtonToList(i, labels[i], [onClick, label = labels[i]] { onClick(label); });
     }

@@ -51,8 +51,9 @@ protected:
     /// The whole screen of the module list.
     void ShowModulePicker();
     void ShowTopBar(bool languagePicker, bool backButton);
-    /// Fills the browser with one button to a label.
-    void ListInBrowser(const std::vector<std::string>& labels, std::function<void(const std::string&)> onClick);
+    /// Fills the browser with one button to a label; while there is none, it shows the text of `emptyTerm`.
+    void ListInBrowser(const std::string& emptyTerm, const std::vector<std::string>& labels,
+                       std::function<void(const std::string&)> onClick);
     /// Replaces the grid of cards or relics by a fresh, empty one whose back button calls `_Back`.
     Ref<KM_PlayerInventoryUI_Editor> OpenInventory();
     void CloseInventory();

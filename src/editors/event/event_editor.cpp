@@ -119,7 +119,7 @@ void KM_EventEditor::ShowEventTypeBrowser() {
     for (int type = 0; type < static_cast<int>(KM_EventType::NONE); ++type) {
         names.emplace_back(EventTypeName(static_cast<KM_EventType>(type)));
     }
-    ListInBrowser(names, [this](const std::string& name) {
+    ListInBrowser("", names, [this](const std::string& name) {
         const auto index = std::ranges::find(kEventTypeNames, name) - std::begin(kEventTypeNames);
         ShowEventTitleEditor(static_cast<KM_EventType>(index));
     });
@@ -159,7 +159,7 @@ void KM_EventEditor::ShowEventTitleEditor(KM_EventType eventType) {
 void KM_EventEditor::CreateEventTitleButtons(std::vector<std::string> eventTitles) {
     if (const auto hidden = std::ranges::find(eventTitles, kHiddenPassage); hidden != eventTitles.end())
         eventTitles.erase(hidden);
-    ListInBrowser(eventTitles, [this](const std::string& id) {
+    ListInBrowser("Editors/no_events", eventTitles, [this](const std::string& id) {
         eventTitleEditorUI->ShowTitleEditor_Edit(id, Pool().GetEventTypesFromEventTitle(id),
                                                  [this] { ListTitlesAgain(); });
     });

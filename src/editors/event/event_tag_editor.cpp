@@ -331,6 +331,7 @@ void KM_EventEditor_EventTagEditor::Describe(Fields& fields) {
     fields.Required("saveButton", saveButton).Required("deleteButton", deleteButton);
     fields.Required("eventTagEditorButtonPrefab", eventTagEditorButtonPrefab);
     fields.Required("eventTagEditorListTransform", eventTagEditorListTransform);
+    fields("emptyNote", emptyNote);
     fields("defaultCommand", defaultCommand)("defaultRequire", defaultRequire);
 }
 
@@ -377,6 +378,7 @@ void KM_EventEditor_EventTagEditor::Open(State mode, std::shared_ptr<KM_Event> t
     eventTagContainerList.clear();
     currentEventTagEditorButton = {};
     consoleText->SetText("");
+    if (emptyNote) emptyNote->SetTerm(mode == State::COMMAND ? "Editors/no_commands" : "Editors/no_needs");
     for (const std::string& tag : tags) {
         eventTagContainerList.push_back(std::make_shared<KM_EventTagStringContainer>(tag));
         AssignEventTagToButton(Count(eventTagContainerList) - 1, eventTagContainerList.back());

@@ -162,6 +162,8 @@ private:
     Ref<Button> deleteButton;
     Ref<KM_EventEditor_EventTagEditorButton> eventTagEditorButtonPrefab;
     Ref<SceneObject> eventTagEditorListTransform;
+    /// What the list says while it is empty, which differs for commands and needs.
+    Ref<Label> emptyNote;
     std::vector<Ref<KM_EventEditor_EventTagEditorButton>> eventTagEditorButtonList;
     Ref<KM_EventEditor_EventTagEditorButton> currentEventTagEditorButton;
     std::vector<std::shared_ptr<KM_EventTagStringContainer>> eventTagContainerList;

@@ -42,9 +42,10 @@ void KM_ScenarioEditor::ChangeState(State state) {
 }
 
 void KM_ScenarioEditor::ShowScenarioBrowser() {
-    ListInBrowser(ScenarioDataManager::Instance()->GetAllScenarioID(), [this](const std::string& id) {
-        scenarioTitleEditorUI->ShowTitleEditor_Edit(id, [this] { ShowScenarioBrowser(); });
-    });
+    ListInBrowser("Editors/no_scenarios", ScenarioDataManager::Instance()->GetAllScenarioID(),
+                  [this](const std::string& id) {
+                      scenarioTitleEditorUI->ShowTitleEditor_Edit(id, [this] { ShowScenarioBrowser(); });
+                  });
 }
 
 void KM_ScenarioEditor::FindAndShowScenario(const std::string& scenarioName) {

@@ -1,5 +1,8 @@
 #include "engine/text/shaping.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fontconfig/fontconfig.h>
 #include <hb.h>
 #include <linebreak.h>
@@ -20,6 +23,60 @@ constexpr hb_feature_t kFeatures[] = {{HB_TAG('l', 'n', 'u', 'm'), 1, 0, HB_FEAT
 
 bool IsHangul(char32_t character) {
     return character >= U'\uAC00' && character <= U'\uD7A3';
+}
+
+bool IsDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+/// A letter of the scripts that the game is written in, or an ideograph.
+bool IsLetter(char32_t character) {
+    const auto within = [&](char32_t low, char32_t high) { return character >= low && character <= high; };
+    return within(U'A', U'Z') || within(U'a', U'z') ||
+           (within(U'\u00C0', U'\u024F') && character != U'\u00D7' && character != U'\u00F7') ||
+           within(U'\u0370', U'\u052F') || within(U'\u3040', U'\u30FF') || within(U'\u4E00', U'\u9FFF') ||
+           IsHangul(character);
+}
+
+/// The spaces that may stand inside a value: "50 %", "18 / s".
+bool IsValueSpace(char32_t character) {
+    return character == U' ' || character == U'\u00A0' || character == U'\u2009' || character == U'\u202F';
+}
+
+bool IsSign(char32_t character) {
+    return std::u32string_view(U"+-\u2212\u00B1x\u00D7").find(character) != std::u32string_view::npos;
+}
+
+/// The units that are written as a word of their own after their number: "12 s", "6 с", "40 PV".
+bool IsUnit(std::u32string_view word) {
+    static constexpr std::array<std::u32string_view, 14> kUnits{U"s",  U"ms", U"min", U"h",  U"m",   U"km", U"px",
+                                                                U"PV", U"HP", U"с",   U"мс", U"мин", U"ч",  U"м"};
+    return std::ranges::find(kUnits, word) != kUnits.end();
+}
+
+/// Where the unit that follows a number ending at `at` ends; `at` when it has none.
+size_t EndOfUnit(std::u32string_view text, size_t at) {
+    const auto letterAt = [&](size_t index) { return index < text.size() && IsLetter(text[index]); };
+    const auto afterSpace = [&](size_t index) {
+        return index < text.size() && IsValueSpace(text[index]) ? index + 1 : index;
+    };
+    const auto endOfWord = [&](size_t index) {
+        while (letterAt(index)) ++index;
+        return index;
+    };
+    if (const size_t percent = afterSpace(at);
+        percent < text.size() && (text[percent] == U'%' || text[percent] == U'\u2030'))
+        return percent + 1;
+    if (const size_t slash = afterSpace(at); slash < text.size() && text[slash] == U'/') {
+        if (const size_t word = afterSpace(slash + 1); letterAt(word)) return endOfWord(word);
+    }
+    // Written right after the number, as in "12秒" or "3个", the unit's first character is enough to keep them
+    // together.
+    if (letterAt(at)) return at + 1;
+    const size_t word = afterSpace(at);
+    if (word == at) return at;
+    const size_t end = endOfWord(word);
+    return IsUnit(text.substr(word, end - word)) ? end : at;
 }
 
 class Shaper {
@@ -121,6 +178,9 @@ private:
         [[maybe_unused]] static const bool tablesReady = (init_linebreak(), true);
         std::string breaks(m_Characters.size(), LINEBREAK_NOBREAK);
         set_linebreaks_utf32(m_Characters.data(), m_Characters.size(), m_Language.c_str(), breaks.data());
+        for (const CharacterRange& value : FindValues(std::u32string(m_Characters.begin(), m_Characters.end()))) {
+            std::fill(breaks.begin() + value.first, breaks.begin() + value.last - 1, LINEBREAK_NOBREAK);
+        }
         m_CharacterOfGlyph.push_back(m_Characters.size());
         for (size_t i = 0; i < m_Result.glyphs.size(); ++i) {
             const size_t next = m_CharacterOfGlyph[i + 1];
@@ -149,4 +209,25 @@ private:
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const std::string& language) {
     return Shaper(text, style, language).Shape();
+}
+
+std::vector<CharacterRange> FindValues(std::u32string_view text) {
+    std::vector<CharacterRange> values;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (!IsDigit(text[at])) continue;
+        CharacterRange value{at, at};
+        // A sign counts only before a number that starts a word, so that the x of "45x3" stays with the 45.
+        if (at > 0 && IsSign(text[at - 1]) && (at == 1 || (!IsLetter(text[at - 2]) && !IsDigit(text[at - 2])))) {
+            value.first = at - 1;
+        }
+        const auto insideNumber = [&](size_t index) {
+            return IsDigit(text[index]) || ((text[index] == U'.' || text[index] == U',') && index + 1 < text.size() &&
+                                            IsDigit(text[index + 1]));
+        };
+        while (at < text.size() && insideNumber(at)) ++at;
+        value.last = EndOfUnit(text, at);
+        values.push_back(value);
+        at = value.last - 1;
+    }
+    return values;
 }

@@ -36,3 +36,14 @@ struct ShapedText {
 };
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const std::string& language);
+
+/// Characters `first` to `last`, not counting `last`.
+struct CharacterRange {
+    size_t first = 0;
+    size_t last = 0;
+    bool operator==(const CharacterRange&) const = default;
+};
+
+/// The numbers with their signs and units, such as "-5", "x3", "12 s", "+20 %", "18 / s" or "12秒", which no line
+/// breaks into.
+std::vector<CharacterRange> FindValues(std::u32string_view characters);

@@ -108,8 +108,12 @@ Vec2 MeasureText(const ShapedText& text, const TextStyle& style, float width) {
     return text.glyphs.empty() ? Vec2(0) : BreakLines(text, style, style.size, width).size;
 }
 
+float SmallestSize(const TextStyle& style) {
+    return std::max(1.0f, style.minSize < 0 ? style.size * kDefaultShrinkLimit : style.minSize);
+}
+
 TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 box) {
-    const float smallest = std::max(1.0f, style.minSize < 0 ? style.size * kDefaultShrinkLimit : style.minSize);
+    const float smallest = SmallestSize(style);
     TextLayout layout = BreakLines(text, style, style.size, box.x);
     while ((layout.splitsWord || SticksOut(layout, box)) && layout.fontSize > smallest) {
         layout = BreakLines(text, style, std::max(smallest, layout.fontSize * kShrinkStep), box.x);

@@ -40,3 +40,5 @@ struct TextLayout {
 Vec2 MeasureText(const ShapedText& text, const TextStyle& style, float width);
 /// Lays the text out at the largest size, down to the style's smallest, at which it fits the box.
 TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 box);
+/// How far a text of this style may shrink to fit its box.
+float SmallestSize(const TextStyle& style);

@@ -2,6 +2,7 @@
 
 #include "engine/data/terms.h"
 #include "engine/text/text_block.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/painter.h"
 
 REGISTER_TYPE(Label);
@@ -46,7 +47,22 @@ void Label::SetFontSize(float size) {
 }
 
 const TextLayout& Label::Layout() {
-    return m_Block->Layout(Text(), style, GetRect().Size());
+    if (m_SizeCap <= 0 || m_SizeCap >= style.size) return m_Block->Layout(Text(), style, GetRect().Size());
+    TextStyle capped = style;
+    capped.size = m_SizeCap;
+    // It may still shrink as far as its own style lets it, should the cap not fit after all.
+    capped.minSize = std::min(m_SizeCap, SmallestSize(style));
+    return m_Block->Layout(Text(), capped, GetRect().Size());
+}
+
+float Label::FittedSize() {
+    if (m_SizeCap <= 0 || m_SizeCap >= style.size) return Layout().fontSize;
+    if (!m_FitBlock) m_FitBlock = std::make_unique<TextBlock>();
+    return m_FitBlock->Layout(Text(), style, GetRect().Size()).fontSize;
+}
+
+void Label::SetSizeCap(float cap) {
+    m_SizeCap = cap;
 }
 
 bool Label::Overflows() {

@@ -29,6 +29,11 @@ public:
     float FontSize() const { return style.size; }
     void SetFontSize(float size);
 
+    /// The size the text would read at in its box, shrunk as far as it must be but not capped.
+    float FittedSize();
+    /// Reads at no more than this size, so that it can match its neighbours (`EvenLabels`); 0 for no cap.
+    void SetSizeCap(float cap);
+
     /// Whether the text sticks out of the rectangle even at its smallest size.
     bool Overflows();
     /// How many characters no font can show.
@@ -45,4 +50,7 @@ private:
     std::string m_Term;
     mutable std::string m_TermLanguage;
     std::unique_ptr<TextBlock> m_Block;
+    float m_SizeCap = 0;
+    /// Measures the uncapped fit while a cap is set.
+    std::unique_ptr<TextBlock> m_FitBlock;
 };

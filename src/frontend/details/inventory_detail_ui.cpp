@@ -1,6 +1,7 @@
 #include "frontend/details/inventory_detail_ui.h"
 
 #include "battle_ui/widgets/card_face.h"
+#include "battle_ui/widgets/card_ui_settings.h"
 #include "cards/data/card_data.h"
 #include "cards/relics/relic_data.h"
 #include "content/images/image_database.h"
@@ -21,9 +22,14 @@ void ShowPicture(Ref<Image> image, Sprite* sprite) {
 
 }  // namespace
 
+void ShowRarityGem(const Ref<Image>& gem, int tier) {
+    if (!gem) return;
+    if (Sprite* sprite = ScripableDataSaver::Instance()->CardSprites->RarityIcon(tier)) gem->sprite = sprite;
+}
+
 void KM_Inventory_CardDetailUI::Describe(Fields& fields) {
     fields.Required("m_FlavorText", m_FlavorText).Required("m_ManaCostText", m_ManaCostText);
-    fields.Required("m_RarityText", m_RarityText);
+    fields.Required("m_RarityText", m_RarityText)("m_RarityGem", m_RarityGem);
 }
 
 void KM_Inventory_SpellDetailUI::Describe(Fields& fields) {
@@ -41,6 +47,7 @@ void KM_Inventory_CardDetailUI::AssignStats(const KM_SO_CardData& card) {
     m_FlavorText->SetText(card.GetCardDesc());
     m_ManaCostText->SetText(std::to_string(card.UsageCost()));
     m_RarityText->SetText(KM_Localizer::GetRarityLocalization(card.CardTier()));
+    ShowRarityGem(m_RarityGem, card.CardTier());
 }
 
 void KM_Inventory_RelicDetailUI::Describe(Fields& fields) {

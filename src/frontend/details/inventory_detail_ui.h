@@ -7,6 +7,9 @@ class KM_SO_CardData;
 class KM_SO_RelicData;
 class Label;
 
+/// Shows the gem of a rarity tier beside its name, so that colour is not the only sign of it.
+void ShowRarityGem(const Ref<Image>& gem, int tier);
+
 /// The picture, rule text, cost and rarity of a spell or a utility card.
 class KM_Inventory_CardDetailUI : public Component {
 public:
@@ -21,6 +24,7 @@ private:
     Ref<Label> m_FlavorText;
     Ref<Label> m_ManaCostText;
     Ref<Label> m_RarityText;
+    Ref<Image> m_RarityGem;
 };
 
 class KM_Inventory_SpellDetailUI final : public KM_Inventory_CardDetailUI {

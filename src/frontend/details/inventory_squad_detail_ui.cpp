@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
+#include "frontend/details/inventory_detail_ui.h"
 
 REGISTER_TYPE(KM_Inventory_SquadDetailUI);
 
@@ -41,6 +42,7 @@ void KM_Inventory_SquadDetailUI::Describe(Fields& fields) {
     fields.Required("descText", descText).Required("rarityText", rarityText).Required("squadSizeText", squadSizeText);
     fields("m_StatsDefColor", m_StatsDefColor)("m_StatsPositiveColor", m_StatsPositiveColor);
     fields("m_StatsNegativeColor", m_StatsNegativeColor)("squadModelViewImage", squadModelViewImage);
+    fields("m_RarityGem", m_RarityGem);
 }
 
 void KM_Inventory_SquadDetailUI::AssignStats(KM_SO_SquadData* currentSquadData, KM_SO_SquadData* prevSquadData) {
@@ -58,6 +60,7 @@ void KM_Inventory_SquadDetailUI::AssignStats(KM_SO_SquadData* currentSquadData, 
     costText->SetText(std::to_string(squad.UsageCost()));
     descText->SetText(KM_Localizer::GetSquadFlavorText(squad.CardID()));
     rarityText->SetText(KM_Localizer::GetRarityLocalization(squad.CardTier()));
+    ShowRarityGem(m_RarityGem, squad.CardTier());
     squadSizeText->SetText(members);
 
     // Against itself nothing is better or worse, which clears the colours of the squad that was shown before.

@@ -32,6 +32,7 @@ private:
     Ref<Label> costText;
     Ref<Label> descText;
     Ref<Label> rarityText;
+    Ref<Image> m_RarityGem;
     Ref<Label> squadSizeText;
     Color m_StatsDefColor;
     Color m_StatsPositiveColor;

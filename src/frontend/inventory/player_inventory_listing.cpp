@@ -148,6 +148,7 @@ void KM_PlayerInventoryUI::ShowNoCardNotice(bool nothingFound) {
     m_NoSquadCardNotif->SetActive(nothingFound && kind == KM_CardType::SQUAD);
     m_NoSpellCardNotif->SetActive(nothingFound && kind == KM_CardType::SPELL);
     m_NoUtilityCardNotif->SetActive(nothingFound && kind == KM_CardType::UTILITY);
+    if (m_NoCardNotif) m_NoCardNotif->SetActive(nothingFound && (!kind || kind == KM_CardType::ALL));
 }
 
 void KM_PlayerInventoryUI::AssignRelic(const std::vector<KM_SO_RelicData*>& relicDataList,

@@ -42,7 +42,7 @@ void KM_PlayerInventoryUI::Describe(Fields& fields) {
     fields.Required("m_NoSquadCardNotif", m_NoSquadCardNotif).Required("m_NoSpellCardNotif", m_NoSpellCardNotif);
     fields.Required("m_NoUtilityCardNotif", m_NoUtilityCardNotif).Required("m_NoRelicNotif", m_NoRelicNotif);
     fields.Required("m_InventoryScrollbar", m_InventoryScrollbar);
-    fields("m_Title", m_Title)("m_Hint", m_Hint);
+    fields("m_Title", m_Title)("m_Hint", m_Hint)("m_NoCardNotif", m_NoCardNotif);
 }
 
 // The toggles get their handlers only now, so that the opener's set-up does not list the deck over and over.

@@ -147,6 +147,8 @@ private:
     Ref<SceneObject> m_NoSpellCardNotif;
     Ref<SceneObject> m_NoUtilityCardNotif;
     Ref<SceneObject> m_NoRelicNotif;
+    /// The editors' grid says so when no card at all is listed; the deck of a run is never empty.
+    Ref<SceneObject> m_NoCardNotif;
     Ref<Label> m_Title;
     Ref<Label> m_Hint;
     Ref<KM_ItemInventoryButton> lastSelectedCard;

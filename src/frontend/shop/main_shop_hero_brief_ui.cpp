@@ -14,7 +14,7 @@ void KM_MainShopHeroBriefUI::Describe(Fields& fields) {
     fields.Required("_closeButton", _closeButton).Required("_heroBriefIcon", _heroBriefIcon);
     fields.Required("commanderNameText", commanderNameText).Required("_heroBriefText", _heroBriefText);
     fields.Required("_buyButton", _buyButton).Required("_price", _price).Required("_unlock", _unlock);
-    fields.Required("_diamondIcon", _diamondIcon);
+    fields.Required("_diamondIcon", _diamondIcon).Required("m_PriceLook", m_PriceLook);
 }
 
 void KM_MainShopHeroBriefUI::OnCreated() {
@@ -32,6 +32,7 @@ void KM_MainShopHeroBriefUI::ShowHeroBrief(Ref<KM_MainShopHeroItem> item) {
     commanderNameText->SetText(item->DisplayName());
     // The price shown is the price charged, with the commander that a skin brings along.
     _price->SetText(std::to_string(item->Price()));
+    m_PriceLook->ShowAffordable(item->IsAffordable());
     // Any commander, whatever its kind of goods, is filled in whole: no brief keeps the last one's state and words.
     SetBuyButtonState(!item->IsOwned());
 

@@ -4,6 +4,7 @@
 
 class Button;
 class Image;
+class KM_DiamondPriceLook;
 class KM_MainShopHeroItem;
 class KM_SkeletalModelViewer;
 class Label;
@@ -35,6 +36,7 @@ private:
     Ref<Label> _price;
     Ref<Label> _unlock;
     Ref<Image> _diamondIcon;
+    Ref<KM_DiamondPriceLook> m_PriceLook;
     Ref<KM_MainShopHeroItem> _shopHeroItem;
     Ref<KM_SkeletalModelViewer> m_AnimationViewer;
 };

@@ -9,6 +9,25 @@ class Label;
 class Sprite;
 struct KM_CommanderVisual;
 
+/// How a diamond price looks: its button and figure change when the balance cannot pay it, while the button stays
+/// pressable (pressing it then changes nothing).
+class KM_DiamondPriceLook final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void ShowAffordable(bool affordable);
+    bool ShowsAffordable() const { return m_Affordable; }
+
+private:
+    Ref<Image> m_Button;
+    Ref<Label> m_Figure;
+    Sprite* m_AffordableSprite = nullptr;
+    Sprite* m_TooDearSprite = nullptr;
+    Color m_AffordableColor;
+    Color m_TooDearColor;
+    bool m_Affordable = true;
+};
+
 /// A commander or a skin on sale in the menu's shop.
 class KM_MainShopHeroItem final : public Component {
 public:
@@ -27,6 +46,7 @@ public:
     bool IsOwned() const;
     /// What buying it charges: a skin brings its commander along, at full price.
     int Price() const;
+    bool IsAffordable() const;
 
     Ref<Button> BuyButton() const { return _buyButton; }
     Ref<Button> ShopHeroBriefButton() const { return _shopHeroBriefButton; }
@@ -41,6 +61,7 @@ private:
     Ref<Label> _price;
     Ref<Label> _buyOk;
     Ref<Label> m_BundleNote;
+    Ref<KM_DiamondPriceLook> m_PriceLook;
     Ref<Button> _buyButton;
     Ref<Button> _shopHeroBriefButton;
     KM_SO_CommanderData* _description = nullptr;

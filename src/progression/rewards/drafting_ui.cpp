@@ -1,5 +1,6 @@
 #include "progression/rewards/drafting_ui.h"
 
+#include <array>
 #include <map>
 
 #include "battle_ui/previews/unit_model_viewer.h"
@@ -100,8 +101,10 @@ void KM_DraftingUI::ExecuteAfterDraftingAction() {
     if (const Action action = std::exchange(AfterDraftingAction, {})) action();
 }
 
-void KM_DraftingUI::StartCardDrafting(std::vector<KM_SO_CardData*> cards) {
-    BeginDraft("Rewards/choose_card");
+void KM_DraftingUI::StartCardDrafting(std::vector<KM_SO_CardData*> cards, KM_CardType kind) {
+    static constexpr std::array kTitles{"Rewards/choose_card", "Rewards/choose_squad", "Rewards/choose_spell",
+                                        "Rewards/choose_utility"};
+    BeginDraft(kTitles.at(static_cast<size_t>(kind)));
     m_CardHint->SetActive(true);
     SpawnCards(std::move(cards));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle_ui/widgets/card_widgets.h"
+#include "cards/data/card_types.h"
 #include "engine/engine.h"
 
 class KM_ConvertToSoulsButton;
@@ -21,7 +22,8 @@ public:
     /// Call before starting a draft. A forced one cannot be skipped.
     void ShowDraftingUI(bool forced);
     void HideDraftingUI();
-    void StartCardDrafting(std::vector<KM_SO_CardData*> cards);
+    /// The kind names the draft in its title; ALL for a draft that may offer any kind of card.
+    void StartCardDrafting(std::vector<KM_SO_CardData*> cards, KM_CardType kind = KM_CardType::ALL);
     void StartRelicDrafting(std::vector<KM_SO_RelicData*> relics);
     /// These two only lay out the offers, after a short wait. Null entries are passed over.
     void SpawnCards(std::vector<KM_SO_CardData*> cards);

@@ -2,7 +2,8 @@
 
 #include "engine/engine.h"
 
-/// Takes the place of a games service: `Service<LocalGamesService>()`. As it stands, nobody can sign in.
+/// Takes the place of a games service: `Service<LocalGamesService>()`. As it stands, nobody can sign in, and a sign-in
+/// says so on screen for a few seconds.
 class LocalGamesService {
 public:
     using Completion = std::function<void(bool)>;
@@ -27,7 +28,10 @@ public:
     void ShowView(const std::string& view);
 
 private:
+    void ShowNoServiceNotice();
+
     bool m_Active = false;
+    Ref<SceneObject> m_Notice;
 };
 
 /// Takes the place of the store's review service: `Service<LocalReviewService>()`.

@@ -53,7 +53,10 @@ TEST_F(MapWindowsTest, TheNotificationShowsInCapitalsForHalfASecond) {
     EXPECT_TRUE(save->Interactable());
 }
 
-TEST(NewMapSize, TakesWholeNumbersThatMakeOneTo128Cells) {
+// The refusals are the game's own texts, so they need its terms.
+using NewMapSize = GameTest;
+
+TEST_F(NewMapSize, TakesWholeNumbersThatMakeOneTo128Cells) {
     struct Case {
         const char* width;
         const char* height;
@@ -70,4 +73,31 @@ TEST(NewMapSize, TakesWholeNumbersThatMakeOneTo128Cells) {
             << '"' << size.width << "\" by \"" << size.height << '"';
     }
     EXPECT_EQ(KM_NewMapUI::CheckSize("12", "12"), "12 by 12 makes 144 cells, and a map holds at most 128.");
+}
+
+TEST_F(MapWindowsTest, TheNewMapWarningFollowsTheFieldsAsTheyAreTyped) {
+    const Ref<SceneObject> files = Instantiate(Templates::Get("editors/level/windows/map_files"));
+    const Ref<KM_NewMapUI> window = files->GetComponent<KM_NewMapUI>();
+    window->Init();
+    window->OpenNewMapWindow();
+    const Ref<TextField> width = files->FindDeep("NewMapWindow/Panel/Width/Value")->GetComponent<TextField>();
+    const Ref<TextField> height = files->FindDeep("NewMapWindow/Panel/Height/Value")->GetComponent<TextField>();
+    const auto warning = [&] { return files->FindDeep("NewMapWindow/Panel/Warning")->GetComponent<Label>()->Text(); };
+
+    width->SetText("12");
+    height->SetText("12");
+    EXPECT_EQ(warning(), "");
+    window->CreateNewMap();
+    EXPECT_EQ(warning(), "12 by 12 makes 144 cells, and a map holds at most 128.");
+    // Half-typed text keeps the warning; a size still refused is named anew; one the grid takes clears it.
+    width->SetText("");
+    EXPECT_EQ(warning(), "12 by 12 makes 144 cells, and a map holds at most 128.");
+    width->SetText("20");
+    EXPECT_EQ(warning(), "20 by 12 makes 240 cells, and a map holds at most 128.");
+    width->SetText("10");
+    EXPECT_EQ(warning(), "");
+    // Once cleared, typing alone brings no warning back: that waits for the next Create.
+    width->SetText("11");
+    EXPECT_EQ(warning(), "");
+    KM_MapWindowUI::CloseWindow();
 }

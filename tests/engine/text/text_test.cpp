@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/rich_text.h"
+#include "engine/text/shaping.h"
 #include "engine/text/text_layout.h"
 #include "support/engine_test.h"
 
@@ -9,9 +10,9 @@ using Text = EngineTest;
 
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& text, float width) {
+std::vector<std::string> LinesOf(const std::string& text, float width, const std::string& language = "en") {
     const TextStyle style{.size = 20, .minSize = 20};
-    const TextLayout layout = LayOutText(ShapeText(text, style, "en"), style, {width, 1000});
+    const TextLayout layout = LayOutText(ShapeText(text, style, language), style, {width, 1000});
     std::vector<std::string> lines;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const size_t from = layout.lines[i].stops[0].textOffset;
@@ -39,6 +40,40 @@ TEST_F(Text, WrapsByTheRulesOfEachScript) {
     EXPECT_THAT(LinesOf("亡者前行。很好", 85), ElementsAre("亡者前", "行。很好"));
     EXPECT_THAT(LinesOf("죽은 자들이 간다", 85), ElementsAre("죽은 ", "자들이 ", "간다"));
     EXPECT_THAT(LinesOf("mmmm", 36), ElementsAre("mm", "mm"));
+}
+
+TEST_F(Text, NeverBreaksBetweenANumberAndItsUnitOrSign) {
+    // Each box is narrow enough that, without the rule, the line would break inside the value.
+    const struct {
+        const char* text;
+        float width;
+        const char* language;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"heal for 18 / s.", 110, "en", {"heal for ", "18 / s."}},
+        {"lasts 12 s.", 70, "en", {"lasts ", "12 s."}},
+        {"deals +20 % more", 90, "fr", {"deals ", "+20 % ", "more"}},
+        {"loses 600 PV", 90, "fr", {"loses ", "600 PV"}},
+        {"via 6 с.", 45, "ru", {"via ", "6 с."}},
+        {"持续12秒", 60, "zh-CN", {"持续", "12秒"}},
+    };
+    for (const auto& each : cases) EXPECT_EQ(LinesOf(each.text, each.width, each.language), each.lines) << each.text;
+    // Words that only follow a number still go to the next line on their own, and CJK text still breaks anywhere else.
+    EXPECT_THAT(LinesOf("lose 6 health", 60), ElementsAre("lose 6 ", "health"));
+    EXPECT_THAT(LinesOf("持续时间很长", 50, "zh-CN"), ElementsAre("持续", "时间", "很长"));
+}
+
+TEST_F(Text, FindsNumbersWithTheirSignsAndUnits) {
+    const auto values = [](const std::u32string& text) {
+        std::vector<std::u32string> found;
+        for (const CharacterRange& value : FindValues(text)) {
+            found.push_back(text.substr(value.first, value.last - value.first));
+        }
+        return found;
+    };
+    EXPECT_THAT(values(U"x3 and -5, 45x3 for 2.5 s"), ElementsAre(U"x3", U"-5", U"45x", U"3", U"2.5 s"));
+    EXPECT_THAT(values(U"+20\u00A0% de 3 de 50%的 6 a second"), ElementsAre(U"+20\u00A0%", U"3", U"50%", U"6"));
+    EXPECT_THAT(values(U"12/s 7 / мин"), ElementsAre(U"12/s", U"7 / мин"));
 }
 
 TEST_F(Text, ShrinksBeforeItSplitsAWordOrOverflows) {

@@ -5,6 +5,7 @@
 #include "engine/data/terms.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/text/text_layout.h"
 #include "ui_test.h"
 
 using Layout = UiTest;
@@ -134,4 +135,46 @@ TEST_F(Layout, TermLabelFollowsTheLanguageUntilItIsGivenAText) {
     At<Label>("Go")->SetText("7");
     Terms::SetLanguage("en");
     EXPECT_EQ(At<Label>("Go")->Text(), "7");
+}
+
+TEST_F(Layout, TabsOfAStripReadAtTheSizeThatFitsTheLongest) {
+    Show(R"({ "name": "Strip", "extends": "ui/tabs", "rect": { "size": [600, 88] }, "children": [
+              { "name": "All", "extends": "ui/tab", "text": "All" },
+              { "name": "Bones", "extends": "ui/tab", "text": "Bones" },
+              { "name": "Long", "extends": "ui/tab", "text": "Lanternbearers" } ] })");
+    Step();
+    const auto sizeOf = [&](std::string_view tab) { return At<Label>(std::string(tab) + "/Label")->Layout().fontSize; };
+    const float full = At<Label>("All/Label")->FontSize();
+    const float longest = sizeOf("Long");
+    ASSERT_LT(longest, full);
+    EXPECT_FALSE(At<Label>("Long/Label")->Layout().splitsWord);
+    EXPECT_FLOAT_EQ(sizeOf("All"), longest);
+    EXPECT_FLOAT_EQ(sizeOf("Bones"), longest);
+
+    // A shorter word, or the long tab switched off, lets the others grow back.
+    At<Label>("Long/Label")->SetText("Ash");
+    Step();
+    EXPECT_FLOAT_EQ(sizeOf("All"), full);
+    EXPECT_FLOAT_EQ(sizeOf("Long"), full);
+    At<Label>("Long/Label")->SetText("Lanternbearers");
+    Step();
+    EXPECT_FLOAT_EQ(sizeOf("Bones"), longest);
+    At("Long")->Object()->SetActive(false);
+    Step();
+    EXPECT_FLOAT_EQ(sizeOf("Bones"), full);
+}
+
+TEST_F(Layout, AListSaysItIsEmptyUntilItHasAnEntry) {
+    Show(R"({ "name": "List", "rect": { "size": [300, 0] },
+              "components": { "ColumnLayout": {}, "EmptyNote": { "note": "@./Empty", "kept": ["@./Add"] } },
+              "children": [ { "name": "Add", "rect": {} }, { "name": "Empty", "text": "Nothing yet" },
+                { "name": "Entry", "rect": {}, "active": false } ] })");
+    const auto noted = [&] { return canvas->FindDeep("List/Empty")->IsActiveSelf(); };
+    EXPECT_TRUE(noted());
+    canvas->FindDeep("List/Entry")->SetActive(true);
+    Step();
+    EXPECT_FALSE(noted());
+    canvas->FindDeep("List/Entry")->SetActive(false);
+    Step();
+    EXPECT_TRUE(noted());
 }

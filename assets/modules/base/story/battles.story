@@ -14,19 +14,19 @@ battle: random
 
 = battle_snow_soup BATTLE snow
 title: Soup Time
-portrait: portrait_peasant
+portrait: portrait_soldier
 You reach the garrison just as dinner is served. They might have forgiven the invasion.
 battle: random
 
 = battle_snow_snowmen BATTLE snow
 title: Suspicious Scarecrows
-portrait: portrait_soldier
+portrait: portrait_peasant
 Forty scarecrows stand beside the road in perfect ranks. One of them sneezes.
 battle: random
 
 = battle_snow_beacon BATTLE snow
 title: The Beacon
-portrait: portrait_priest
+portrait: portrait_lamplighter
 A lamplighter sees you coming and runs to light the beacon. It takes him eleven matches. You wait; it seems only fair.
 battle: random
 
@@ -62,7 +62,7 @@ battle: random
 
 = battle_desert_dig BATTLE desert
 title: The Excavation
-portrait: portrait_priest
+portrait: portrait_clerk
 Scholars of the Accord have dug up your rearguard and put labels on it. They refuse to give it back.
 battle: random
 
@@ -74,7 +74,7 @@ battle: random
 
 = battle_desert_vultures BATTLE desert
 title: Given Away
-portrait: portrait_crow
+portrait: portrait_vulture
 It is hard to sneak up on anyone with six hundred hopeful vultures overhead.
 battle: random
 
@@ -92,7 +92,7 @@ battle: random
 
 = battle_desert_tax BATTLE desert
 title: Death Duties
-portrait: portrait_knight
+portrait: portrait_clerk
 A collector has worked out what your army owes in death duties. He has brought some colleagues to help carry it.
 battle: random
 
@@ -110,13 +110,13 @@ battle: random
 
 = battle_forest_compost BATTLE forest
 title: The Circle of Life
-portrait: portrait_witch
+portrait: portrait_druid
 A druid explains that you are overdue as compost. She has brought friends, and a fork.
 battle: random
 
 = battle_forest_hounds BATTLE forest
 title: The Hounds
-portrait: portrait_skeleton
+portrait: portrait_hound
 The hunt's dogs have seen an entire army made of bones. It is the happiest day of their lives.
 battle: random
 

@@ -58,7 +58,7 @@ They now creak in a much deeper voice.
 
 = event_library RANDOM
 title: Overdue
-portrait: portrait_book
+portrait: portrait_librarian
 The ghost of a librarian bars the door of a ruin. She says that you have had a book out for three hundred years.
 * Pay the fine. ? HAVE_Souls_More_60 > fine
 * Grab something and run. > run
@@ -134,12 +134,12 @@ Behind you, something sighs, gets up and goes to find another road.
 title: The Informant
 portrait: portrait_crow
 A crow lands on your shoulder. It knows things, it says, and it is not proud.
-* Buy a secret. ? HAVE_Souls_More_30 > secret
+* Buy a secret. ? HAVE_Souls_More_60 > secret
 * Let it peck at the ramparts. > peck
 * Shoo. > leave
 - secret
 It mutters in the place where your ear was. Well, well.
-! GETFORCED_Souls_Flat_-30 GET_Utility_Draft
+! GETFORCED_Souls_Flat_-60 GET_Utility_Draft
 - peck
 It has a great many relatives. In return they tell you everything.
 ! GET_Health_RatioMax_-8 GET_Utility_Draft_Tier_2
@@ -270,7 +270,7 @@ You only ever used it for brooding.
 
 = event_beggar RANDOM
 title: Alms
-portrait: portrait_peasant
+portrait: portrait_beggar
 A blind beggar hears you rattle and takes it for a full purse.
 * Give generously. ? HAVE_Souls_More_75 > saint
 * Admit that you have less than he does. ? HAVE_Souls_Less_40 > pity
@@ -296,14 +296,14 @@ It has ninety verses. Strangers turn up, wanting to be in the next one.
 ! GETFORCED_Souls_Flat_-50 GET_Squad_RandomShown_Tier_2
 - weapon
 You have never felt so cruel.
-! GETFORCED_Souls_Flat_-20 GET_Utility_RandomShown
+! GETFORCED_Souls_Flat_-20 GET_Utility_RandomShown_Tier_1
 - sample
 People throw coins to make him stop, and you get half. The chorus will never leave your head.
 ! GET_Souls_Flat_130 GETFORCED_Utility_Preset_UtilityID_CURSE_003_1_0
 
 = event_bank RANDOM
 title: Compound Interest
-portrait: portrait_demon
+portrait: portrait_clerk
 You remember that you left a small sum with a bank, three centuries ago. Astonishingly, it has a branch here.
 * Withdraw it. > withdraw
 * Invest what you carry. ? HAVE_Souls_More_50 > boom 2, bust 1
@@ -319,7 +319,7 @@ The clerk explains that tulips can go down as well as up.
 
 = event_tutor RANDOM
 title: Your Old Tutor
-portrait: portrait_ghost
+portrait: portrait_tutor
 Your tutor in the dark arts rises from a ditch to say that he is not angry, just disappointed.
 * Go over your spells. > spells
 * Go over your tactics. > tactics
@@ -336,7 +336,7 @@ He had them with him. He knew.
 
 = event_giant RANDOM
 title: The Stuck Gate
-portrait: portrait_shrine
+portrait: portrait_door
 An ancient armoury, behind a door of solid stone. The inscription says PUSH, or possibly PULL.
 * Send your heaviest troops. ? HAVE_SquadMana_MoreOrEqual_50 > heavy
 * Send your thinnest through the keyhole. ? HAVE_SquadMana_Less_25 > thin
@@ -353,7 +353,7 @@ The door gives way, slightly after the keep does.
 
 = event_doctor RANDOM
 title: A Second Opinion
-portrait: portrait_priest
+portrait: portrait_physician
 A travelling physician takes your pulse, and goes pale. He is sure that he can do something, if you act now.
 * Take the cure. > better 1, worse 1
 * Sell him your case history. > paper
@@ -392,18 +392,18 @@ title: Lucky Dip
 portrait: portrait_goblin
 A goblin has three sacks. One clinks, one glows and one is swearing.
 * The one that clinks. ? HAVE_Souls_More_90 > clinks
-* The one that glows. ? HAVE_Souls_More_35 > glows
-* The one that swears. ? HAVE_Souls_More_45 > swears
+* The one that glows. ? HAVE_Souls_More_50 > glows
+* The one that swears. ? HAVE_Souls_More_55 > swears
 * None of them. > leave
 - clinks
-"No refunds," he calls, from surprisingly far away.
+"Pleasure doing business," he calls, from surprisingly far away.
 ! GETFORCED_Souls_Flat_-90 GET_Relic_Random
 - glows
 It is only slightly scorched.
-! GETFORCED_Souls_Flat_-35 GET_Spell_Random
+! GETFORCED_Souls_Flat_-50 GET_Spell_Random
 - swears
 They had been in there since spring, and will follow anyone.
-! GETFORCED_Souls_Flat_-45 GET_Squad_Draft_Tier_2
+! GETFORCED_Souls_Flat_-55 GET_Squad_Draft_Tier_2
 - leave
 The third sack calls you something unforgivable.
 
@@ -445,7 +445,7 @@ Seven years is nothing to you, and the frame was worth having.
 
 = event_collector RANDOM
 title: The Collector
-portrait: portrait_witch
+portrait: portrait_collector
 An old lady collects curiosities. She asks whether you have any, apart from yourself.
 * Show her your pride and joy. ? HAVE_Relic_Preset_RelicID_001 > admired
 * Sit for her sketchbook. > sketch
@@ -479,7 +479,7 @@ Order is restored. He is so relieved that he finds another.
 
 = event_apprentice RANDOM
 title: Work Experience
-portrait: portrait_priest
+portrait: portrait_apprentice
 A young man in home-made black robes has run away to be evil. He has brought sandwiches.
 * Look through his homework. > homework
 * Write to his mother. > mother

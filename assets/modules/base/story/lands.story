@@ -4,12 +4,12 @@
 title: Keep Frozen
 portrait: portrait_skeleton
 A whole war band stands in the glacier, caught in mid-charge.
-* Thaw them slowly. ? HAVE_Souls_More_40 > slowly
+* Thaw them slowly. ? HAVE_Souls_More_50 > slowly
 * Use fire. ? HAVE_DamageSpell_More_0 > fire 2, flood 1
 * Chip out their purses. > purses
 - slowly
 They finish the charge, look around, and ask who won.
-! GETFORCED_Souls_Flat_-40 GET_Squad_Draft_Tier_2
+! GETFORCED_Souls_Flat_-50 GET_Squad_Draft_Tier_2
 - fire
 They come out crisp on the outside and cold in the middle, but keen.
 ! GET_Squad_Random_Tier_2
@@ -35,7 +35,7 @@ It eats your maps, butts a sergeant and coughs up something ancient.
 
 = event_snow_spring RANDOM snow
 title: The Hot Spring
-portrait: portrait_well
+portrait: portrait_spring
 Steam rises from a pool among the rocks. The army looks at you hopefully.
 * A short soak. > soak
 * A long soak. > stock
@@ -48,7 +48,7 @@ You have made soup. The troops are a little thinner, and the locals pay well for
 
 = event_snow_avalanche RANDOM snow
 title: Quiet, Please
-portrait: portrait_cart
+portrait: portrait_skeleton
 The short road runs under a great lip of snow. Your army is made of things that rattle.
 * Risk it. > through 1, buried 1
 * Wrap everyone in socks. ? HAVE_Souls_More_25 > socks
@@ -111,7 +111,7 @@ He gives you a roll. It works on masonry too.
 
 = event_desert_lamp RANDOM desert
 title: A Very Small Lamp
-portrait: portrait_demon
+portrait: portrait_lamp
 The genie is an inch high, and can manage one modest wish.
 * Wish to be comfortably off. > money
 * Wish to feel a bit better. > health
@@ -150,7 +150,7 @@ The troops are quiet for a mile or two.
 
 = event_desert_quicksand RANDOM desert
 title: A Sinking Feeling
-portrait: portrait_cart
+portrait: portrait_keep
 The keep is a good deal shorter than it was this morning.
 * Throw out the treasury. > lighten
 * Haul it out by the towers. > haul
@@ -183,7 +183,7 @@ The new beams are very strong. They are still finishing the sentence.
 
 = event_forest_ring RANDOM forest
 title: The Fairy Ring
-portrait: portrait_goblin
+portrait: portrait_fairies
 The little people invite you to dance until you drop dead. They have not thought it through.
 * Dance. > outlast 3, ankle 1
 * Sell the mushrooms. > mushrooms

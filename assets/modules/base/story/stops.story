@@ -67,7 +67,7 @@ Stray souls drift in to warm themselves at the fire. You have a net.
 
 = camp_gather_2 CAMP_GATHER
 title: Loose Change
-portrait: portrait_campfire
+portrait: portrait_skeleton
 You hold the army upside down and shake it. It is surprising what gets lost in a ribcage.
 
 = camp_scavenge_1 CAMP_SCAVENGE

@@ -6,6 +6,8 @@
 #include "editors/level/level_editor_manager.h"
 #include "editors/level/windows/map_window_ui.h"
 #include "engine/data/numbers.h"
+#include "engine/data/strings.h"
+#include "engine/data/terms.h"
 #include "engine/ui/ui.h"
 
 namespace Kesh::Qyv::LevelEditor {
@@ -22,6 +24,8 @@ void KM_NewMapUI::Init() {
     m_CreateButton->onClick.Add(this, &KM_NewMapUI::CreateNewMap);
     m_CancelButton->onClick.Add(this, &KM_NewMapUI::CloseWindow);
     KM_MapWindowUI::RegisterButtons({m_NewMapButton});
+    m_MapWidth->onValueChanged.Add(this, &KM_NewMapUI::RecheckWarning);
+    m_MapHeight->onValueChanged.Add(this, &KM_NewMapUI::RecheckWarning);
 }
 
 void KM_NewMapUI::OpenNewMapWindow() {
@@ -35,12 +39,21 @@ std::string KM_NewMapUI::CheckSize(const std::string& width, const std::string& 
     const std::optional<int> x = ParseInt(width);
     const std::optional<int> z = ParseInt(height);
     if (!x || !z) return "Width and height must be whole numbers.";
-    if (*x < 1 || *z < 1) return "A map needs at least one cell each way.";
+    if (*x < 1 || *z < 1) return Terms::Get("Editors/new_map_no_cell");
     if (int64_t{*x} * *z > KM_MapData::MaxCells) {
-        return fmt::format("{} by {} makes {} cells, and a map holds at most {}.", *x, *z, int64_t{*x} * *z,
-                           KM_MapData::MaxCells);
+        return FillIn(Terms::Get("Editors/new_map_too_large"),
+                      {std::to_string(*x), std::to_string(*z), std::to_string(int64_t{*x} * *z),
+                       std::to_string(KM_MapData::MaxCells)});
     }
     return {};
+}
+
+void KM_NewMapUI::RecheckWarning() {
+    // The window's own warning follows the fields as they are typed: it goes once the size is one the grid takes, and
+    // names the new numbers while they are still refused. Half-typed text that is no number leaves it as it was.
+    if (!m_WarningText || m_WarningText->Text().empty()) return;
+    if (!ParseInt(m_MapWidth->Text()) || !ParseInt(m_MapHeight->Text())) return;
+    m_WarningText->SetText(CheckSize(m_MapWidth->Text(), m_MapHeight->Text()));
 }
 
 void KM_NewMapUI::CreateNewMap() {

@@ -24,6 +24,8 @@ public:
     static std::string CheckSize(const std::string& width, const std::string& height);
 
 private:
+    void RecheckWarning();
+
     Ref<Button> m_NewMapButton;
     Ref<SceneObject> m_NewMapWindow;
     Ref<TextField> m_MapWidth;
