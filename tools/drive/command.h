@@ -16,6 +16,9 @@ struct DriveOptions {
     std::string language;
     std::string commander;
     IVec2 size{1920, 1080};
+    /// Every `--size` given, in order; `size` is the first.
+    std::vector<IVec2> sizes;
+    std::string map;
     int seed = 1;
     int jobs = 1;
     int runs = 1;

@@ -1,13 +1,18 @@
 // The `content` command's check of the translations: what each language lacks, and what it garbles.
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 
 #include "core/shell/languages.h"
 #include "drive/content.h"
 #include "engine/data/strings.h"
+#include "engine/data/templates.h"
 #include "engine/data/terms.h"
 #include "engine/platform/files.h"
+#include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
 
 namespace {
 
@@ -85,6 +90,25 @@ int CheckModuleTexts(const Json& texts, const std::string& code) {
     return missing;
 }
 
+/// The game's buttons speak in sentence case ("Main menu", "Take 12 souls instead"): a capital after the first word
+/// of an English button label is a slip. The editors' own labels are not terms, and follow the editors' Title Case.
+void CheckButtonCase(Player&, Json&) {
+    for (const std::string& name : Templates::Names()) {
+        for (const Ref<Button>& button : Templates::Get(name)->GetComponentsInChildren<Button>(true)) {
+            for (const Ref<Label>& label : button->Object()->GetComponentsInChildren<Label>(true)) {
+                const std::string* english = Terms::Find(label->Term(), Terms::kBaseLanguage);
+                if (!english) continue;
+                const std::vector<std::string> words = Split(*english, ' ', false);
+                if (std::any_of(
+                        words.begin() + std::min<size_t>(1, words.size()), words.end(),
+                        [](const std::string& word) { return std::isupper(static_cast<unsigned char>(word[0])); }))
+                    Log::Error("{}: the button label \"{}\" is \"{}\", not in sentence case", name, label->Term(),
+                               *english);
+            }
+        }
+    }
+}
+
 /// English is counted by the `content` command itself: the keys that were asked for and do not exist.
 void CheckLanguages(Player&, Json& figures) {
     const Json moduleTexts = BaseModuleTexts();
@@ -100,3 +124,4 @@ void CheckLanguages(Player&, Json& figures) {
 }  // namespace
 
 REGISTER_CONTENT_CHECK(CheckLanguages);
+REGISTER_CONTENT_CHECK(CheckButtonCase);

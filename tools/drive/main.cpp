@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     DriveOptions options;
-    std::string size = "1920x1080";
+    std::vector<std::string> sizes;
 
     CLI::App line("Plays the game by touches and keys on a fixed clock, and reports one line of JSON.");
     line.require_subcommand(1)->fallthrough();
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     line.add_option("--pictures", options.pictures, "Folder for a script's pictures; without it none are taken");
     line.add_option("--scene", options.scene, "Open this scene after start-up");
     line.add_option("--language", options.language, "The system's language, such as de or zh-CN");
-    line.add_option("--size", size, "Screen size");
+    line.add_option("--size", sizes, "Screen size; clearance takes several")->take_all();
     line.add_option("--seed", options.seed, "Seed of all chance");
     line.add_option("--jobs", options.jobs, "Processes to run side by side");
     line.add_option("--runs", options.runs, "autoplay: how many runs");
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     line.add_option("--sectors", options.sectors, "autoplay: surrender after so many sectors");
     line.add_flag("--restarts", options.restarts, "autoplay: quit at every save of the run, and continue it");
     line.add_flag("--walkover", options.walkover, "autoplay: win each battle as soon as it begins");
-    line.add_option("--sample", options.sample, "battles: play only so many");
+    line.add_option("--sample", options.sample, "battles, clearance: play only so many");
+    line.add_option("--map", options.map, "clearance: only this map");
     line.add_option("--frames", options.frames, "monkey: how many frames");
     line.add_option("--kills", options.kills, "kills: how many times the game is killed while it saves");
     line.add_option("--mutations", options.mutations, "mutate: how many damaged files are loaded");
@@ -39,9 +40,10 @@ int main(int argc, char** argv) {
     const std::string name = line.get_subcommands().front()->get_name();
     const auto command = std::ranges::find(DriveCommands::All(), name, &DriveCommands::Entry::name);
     const Json figures = Measure([&] {
-        options.size = ParseWindowSize(size);
+        for (const std::string& size : sizes) options.sizes.push_back(ParseWindowSize(size));
+        if (!options.sizes.empty()) options.size = options.sizes.front();
         return command->run(options);
     });
     std::printf("%s\n", figures.Dump().c_str());
-    return figures["errors"].AsInt() + figures["stalls"].AsInt() == 0 ? 0 : 1;
+    return figures["errors"].AsInt() + figures["stalls"].AsInt() + figures["failed"].AsInt() == 0 ? 0 : 1;
 }

@@ -81,6 +81,20 @@ void KM_IsometricCamera::SetCameraPosLimiter(float posXStart, float posZStart, f
     m_IsPosLimiterSet = true;
 }
 
+std::optional<Rect> KM_IsometricCamera::PanLimits() const {
+    if (!m_IsPosLimiterSet) return std::nullopt;
+    return Rect{m_CameraPosXStart, m_CameraPosZStart, m_CameraPosXLimit - m_CameraPosXStart,
+                m_CameraPosZLimit - m_CameraPosZStart};
+}
+
+Vec3 KM_IsometricCamera::WithinPanLimits(Vec3 point) const {
+    if (m_IsPosLimiterSet) {
+        point.x = Clamp(point.x, m_CameraPosXStart, m_CameraPosXLimit);
+        point.z = Clamp(point.z, m_CameraPosZStart, m_CameraPosZLimit);
+    }
+    return point;
+}
+
 Vec3 KM_IsometricCamera::GetCamForwardDir() const {
     return Normalized(m_DefVCam->Forward() * Vec3(1, 0, 1));
 }
@@ -122,11 +136,7 @@ void KM_IsometricCamera::MoveCamera(float verticalAxis, float horizontalAxis, bo
     Vec3 position = m_CamHolder->Position();
     position += sign * GetCamForwardDir() * moveSpeed * verticalAxis * elapsed;
     position += sign * GetCamRightDir() * moveSpeed * horizontalAxis * elapsed;
-    if (m_IsPosLimiterSet) {
-        position.x = Clamp(position.x, m_CameraPosXStart, m_CameraPosXLimit);
-        position.z = Clamp(position.z, m_CameraPosZStart, m_CameraPosZLimit);
-    }
-    m_CamHolder->SetPosition(position);
+    m_CamHolder->SetPosition(WithinPanLimits(position));
 }
 
 Tween KM_IsometricCamera::ZoomCamera(int dir, bool useTween, float tweenDuration, Ease ease) {

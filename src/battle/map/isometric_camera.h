@@ -23,6 +23,13 @@ public:
     /// Jumps there at once.
     void LookAt(const Vec3& point);
     void SetCameraPosLimiter(float posXStart, float posZStart, float posXLimit, float posZLimit);
+    /// Where a pan may take the holder, in world x and z; none until the map has set it.
+    std::optional<Rect> PanLimits() const;
+    /// The nearest point to this one that a pan can reach.
+    Vec3 WithinPanLimits(Vec3 point) const;
+    /// The zoom index and how many there are.
+    int ZoomIndex() const { return m_CamDistanceIndex; }
+    int ZoomCount() const { return Count(m_CamDistanceList); }
     Vec3 GetCamForwardDir() const;
     Vec3 GetCamRightDir() const;
     /// The zoom index as a fraction, from 0 to 1.

@@ -319,7 +319,7 @@ The clerk explains that tulips can go down as well as up.
 
 = event_tutor RANDOM
 title: Your Old Tutor
-portrait: portrait_ghost
+portrait: portrait_tutor
 Your tutor in the dark arts rises from a ditch to say that he is not angry, just disappointed.
 * Go over your spells. > spells
 * Go over your tactics. > tactics
