@@ -15,9 +15,11 @@ namespace {
 
 using Tutorial = ShippedBattleTest;
 
-/// The button hints speak of the squad, so none of its units may stand under one.
+/// The button hints speak of the squad, so none of its units may stand under one; and the hint itself is read whole.
 void ExpectSquadInSight(const char* hint) {
     const Rect panel = UiRect::Of(*Player::Find(std::string(hint) + "/Hint")).ScreenRect();
+    EXPECT_TRUE(panel.x >= 0 && panel.y >= 0 && panel.Max().x <= Screen::Width() && panel.Max().y <= Screen::Height())
+        << hint << " runs off the screen at " << panel.x << "," << panel.y << " " << panel.width << "x" << panel.height;
     const auto& units = Assets::Get<KM_SO_UnitRuntimeSets>("PlayerUnits");
     ASSERT_GT(units.Count(), 0);
     for (const Ref<KM_Unit>& unit : units.Entities()) {

@@ -141,8 +141,9 @@ void NoviceBattleControl::PointAtButton(Ref<SceneObject> button, Ref<SceneObject
     BattlingUI->NoviceMask->SetActive(true);
     graphicRaycaster->receivesPointer = true;
     m_Spotlight.Lift(button, *BattlingUI->NoviceMask);
+    // The camera buttons stand at the left edge of the screen, so a hint points at its button from the right.
     const auto corners = UiRect::Of(*button).WorldCorners();
-    hint->SetPosition((corners[0] + corners[1]) * 0.5f);
+    hint->SetPosition((corners[2] + corners[3]) * 0.5f);
     hint->SetActive(true);
     KeepClearOfSquad(*hint);
     Time::SetScale(timeScale);
