@@ -1,6 +1,8 @@
 // The `content` command's check that every card's name and text fit each widget that shows them, in every language,
 // and that no line breaks inside a value such as "12 s", "50 %" or "18 / s".
 
+#include <cmath>
+
 #include "battle_ui/hand/battle_card_ui.h"
 #include "battle_ui/widgets/card_components.h"
 #include "battle_ui/widgets/card_widgets.h"
@@ -23,6 +25,10 @@
 
 namespace {
 
+/// Cards are laid out for 1920x1080, where their text should read at this size or more; below it a shrunk text reads as
+/// a slip.
+constexpr float kCardBodySize = 22;
+
 /// What one language's texts came to, over every card and widget.
 struct Tally {
     int texts = 0;
@@ -30,6 +36,8 @@ struct Tally {
     int valueBreaks = 0;
     /// The smallest size that each place shrank a text to, in the units of its widget.
     Json smallest = Json::Object();
+    /// Each text drawn below `kCardBodySize`: where, which card, the size it shrank to, and the text.
+    Json small = Json::Array();
 };
 
 /// Where each line after the first starts, in bytes of the text without its tags.
@@ -54,11 +62,19 @@ std::vector<std::pair<size_t, size_t>> ValuesInBytes(const std::string& plain) {
     return values;
 }
 
-void Measure(Tally& tally, const char* place, const std::string& where, Label& label) {
+/// `role` is "text" or "name".
+void Measure(Tally& tally, const char* place, const char* role, const std::string& card, const std::string& where,
+             Label& label) {
     const TextLayout& layout = label.Layout();
     ++tally.texts;
     const Json* smallest = tally.smallest.Find(place);
     if (!smallest || smallest->AsFloat() > layout.fontSize) tally.smallest.Set(place, layout.fontSize);
+    if (layout.fontSize < kCardBodySize) {
+        tally.small.Add(Json::Object({{"place", fmt::format("{} {}", place, role)},
+                                      {"card", card},
+                                      {"size", std::round(layout.fontSize * 10) / 10},
+                                      {"text", label.Text()}}));
+    }
     if (label.Overflows()) {
         ++tally.overflows;
         Log::Error("{}: \"{}\" takes {:.0f} x {:.0f} of {} ({:.0f} x {:.0f}) even at size {:.0f}", where, label.Text(),
@@ -80,7 +96,7 @@ class Place {
 public:
     virtual ~Place() = default;
     virtual const char* Name() const = 0;
-    /// The labels that show the card, once it is shown.
+    /// The labels that show the card, once it is shown: its text first, then its name if the place shows one.
     virtual std::vector<Ref<Label>> Show(KM_SO_CardData& card) = 0;
 };
 
@@ -184,13 +200,18 @@ void CheckCardTexts(Player&, Json& figures) {
             for (KM_SO_CardData* card : cards) {
                 for (const std::unique_ptr<Place>& place : places) {
                     const std::string where = fmt::format("{} {} in the {}", code, card->CardID(), place->Name());
-                    for (const Ref<Label>& label : place->Show(*card)) Measure(tally, place->Name(), where, *label);
+                    const std::vector<Ref<Label>> labels = place->Show(*card);
+                    for (size_t i = 0; i < labels.size(); ++i) {
+                        Measure(tally, place->Name(), i == 0 ? "text" : "name", card->CardID(), where, *labels[i]);
+                    }
                 }
             }
             byLanguage.Set(code, Json::Object({{"texts", tally.texts},
                                                {"overflows", tally.overflows},
                                                {"value_breaks", tally.valueBreaks},
-                                               {"smallest_size", tally.smallest}}));
+                                               {"smallest_size", tally.smallest},
+                                               {"below_body_size", tally.small.Size()},
+                                               {"small_texts", tally.small}}));
         }
     }
     Destroy(canvas);
