@@ -4,6 +4,7 @@
 #include "engine/data/strings.h"
 #include "engine/data/templates.h"
 #include "engine/platform/files.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
 
 namespace {
@@ -68,6 +69,31 @@ void ExpectBlocked(Script& script, const Words& words) {
     if (Player::ReachablePoint(script.Hands().AwaitObject(words[0]))) throw Stall(words[0] + " can be touched");
 }
 
+/// Every shown match of the path, so that a step can hold for a whole row such as the hand.
+std::vector<Ref<SceneObject>> AwaitShown(Script& script, const std::string& path) {
+    script.Hands().AwaitObject(path);
+    std::vector<Ref<SceneObject>> shown = Player::FindAll(path);
+    std::erase_if(shown, [](const Ref<SceneObject>& object) { return !object->IsActive(); });
+    return shown;
+}
+
+void ExpectApart(Script& script, const Words& words) {
+    const Rect other = UiRect::Of(*script.Hands().AwaitObject(words[1])).ScreenRect();
+    for (const Ref<SceneObject>& object : AwaitShown(script, words[0])) {
+        if (UiRect::Of(*object).ScreenRect().Overlaps(other))
+            throw Stall(fmt::format("{} covers {}", object->Path(), words[1]));
+    }
+}
+
+void ExpectOnScreen(Script& script, const Words& words) {
+    const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+    for (const Ref<SceneObject>& object : AwaitShown(script, words[0])) {
+        const Rect rect = UiRect::Of(*object).ScreenRect();
+        if (rect.x < screen.x || rect.y < screen.y || rect.Max().x > screen.Max().x || rect.Max().y > screen.Max().y)
+            throw Stall(fmt::format("{} runs off the screen", object->Path()));
+    }
+}
+
 void ExpectFile(Script& script, const Words& words) {
     const std::optional<std::string> text = Files::Read(script.Game().options.dataFolder + "/" + words[0]);
     if (!text || (words.list.size() > 1 && !Contains(*text, words[1])))
@@ -110,5 +136,7 @@ REGISTER_SCRIPT_STEP("expect", Expect);
 REGISTER_SCRIPT_STEP("count", ExpectCount);
 REGISTER_SCRIPT_STEP("blocked", ExpectBlocked);
 REGISTER_SCRIPT_STEP("file", ExpectFile);
+REGISTER_SCRIPT_STEP("apart", ExpectApart);
+REGISTER_SCRIPT_STEP("onscreen", ExpectOnScreen);
 REGISTER_SCRIPT_STEP("picture", [](Script& s, const Words& w) { s.Picture(w[0]); });
 REGISTER_SCRIPT_STEP("dump", Dump);

@@ -12,6 +12,8 @@
 #include "core/save/stored_values.h"
 #include "engine/ui/ui.h"
 
+#include <numbers>
+
 REGISTER_TYPE(KM_CardAreaUI);
 
 namespace {
@@ -44,7 +46,7 @@ void KM_CardAreaUI::Describe(Fields& fields) {
     fields.Required("m_SpellCardPrefab", m_SpellCardPrefab).Required("m_SquadCardPrefab", m_SquadCardPrefab);
     fields.Required("m_UtilityCardPrefab", m_UtilityCardPrefab).Required("m_CardDraftingVfx", m_CardDraftingVfx);
     fields.Required("m_InHandLayoutGroup", m_InHandLayoutGroup).Required("m_InHandCSF", m_InHandCSF);
-    fields("m_SpellManager", m_SpellManager);
+    fields("m_SpellManager", m_SpellManager)("m_HandRoom", m_HandRoom);
     fields("m_CardSpacingDef", m_CardSpacingDef)("m_CardsAngleDist", m_CardsAngleDist)("m_CardOffsetY", m_CardOffsetY);
 }
 
@@ -53,6 +55,8 @@ void KM_CardAreaUI::OnCreated() {
     m_Persistents = shared->persistents;
     m_Debugger = shared->m_BattleSceneDebugger;
     m_InHandLayoutGroup->SetSpacing(m_CardSpacingDef);
+    m_HandHomeX = UiRect::Of(*m_CardsHolder).AnchoredPosition().x;
+    m_HandHomeY = UiRect::Of(*m_CardsHolder).AnchoredPosition().y;
 }
 
 void KM_CardAreaUI::Init() {
@@ -252,4 +256,47 @@ void KM_CardAreaUI::AdjustCardSpacing(int cardCount) {
     m_SpacingTween = Tween::Value(this, m_InHandLayoutGroup->Spacing(), m_CardSpacingDef - squeeze, SPACING_TIME,
                                   [this](float spacing) { m_InHandLayoutGroup->SetSpacing(spacing); })
                          .UseRealTime();
+    FitHandInRoom(cardCount, m_CardSpacingDef - squeeze);
+}
+
+void KM_CardAreaUI::FitHandInRoom(int cardCount, float spacing) {
+    const std::vector<Ref<KM_BattleCardUI>> cards = CardsFromLeftToRight();
+    if (!m_HandRoom || cards.empty()) return;
+    UiRect& hand = UiRect::Of(*m_CardsHolder);
+    // World units per unit of the hand's own space at scale 1: the canvas scale.
+    const Ref<SceneObject> area = m_CardsHolder->Parent();
+    const std::array<Vec3, 4> areaCorners = UiRect::Of(*area).WorldCorners();
+    const float unit = (areaCorners[2].x - areaCorners[0].x) / std::max(1.0f, UiRect::Of(*area).Width());
+
+    // The row as the layout will set it once the spacing has settled, whatever the tweens are doing now.
+    const auto count = static_cast<float>(cardCount);
+    const float row = unit * (count * UiRect::Of(*cards.front()->Object()).Width() + (count - 1) * spacing);
+    const std::array<Vec3, 4> room = UiRect::Of(*m_HandRoom).WorldCorners();
+    const float roomLeft = room[0].x;
+    const float roomRight = room[2].x;
+    const float scale = row > 0 ? std::min(1.0f, (roomRight - roomLeft) / row) : 1.0f;
+
+    // Where the scene puts the hand's middle; it stays there while the fan fits.
+    const float homeCentre = m_CardsHolder->Position().x - unit * (hand.AnchoredPosition().x - m_HandHomeX);
+    const float half = scale * row / 2;
+    const float centre = std::clamp(homeCentre, roomLeft + half, std::max(roomLeft + half, roomRight - half));
+    const Vec2 from = hand.AnchoredPosition();
+    const float toX = m_HandHomeX + (centre - homeCentre) / unit;
+    // A wide fan's outer cards sit lower and turn further: lift the hand so that they rest no lower than a hand of
+    // five does.
+    const float width = UiRect::Of(*cards.front()->Object()).Width();
+    const auto outerDrop = [this, width](float n) {
+        const float places = (n - 1) / 2;
+        const float turn = std::abs(m_CardsAngleDist) / n * places * std::numbers::pi_v<float> / 180;
+        return -m_CardOffsetY * (1 - FAN_DROP * places) + std::sin(turn) * width / 2;
+    };
+    const float lift = std::max(0.0f, scale * outerDrop(count) - outerDrop(CROWDED_HAND - 1));
+    const float toY = m_HandHomeY + lift;
+    const float fromScale = m_CardsHolder->LocalScale().x;
+
+    m_FitTween.Kill();
+    m_FitTween = Tween::Value(this, 0, 1, SPACING_TIME, [this, from, to = Vec2(toX, toY), fromScale, scale](float t) {
+                     UiRect::Of(*m_CardsHolder).SetAnchoredPosition(from + (to - from) * t);
+                     m_CardsHolder->SetLocalScale(Vec3(fromScale + (scale - fromScale) * t));
+                 }).UseRealTime();
 }

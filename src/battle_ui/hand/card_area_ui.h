@@ -59,6 +59,8 @@ private:
     bool IsOverdrawn() const;
     std::vector<Ref<KM_BattleCardUI>> CardsFromLeftToRight() const;
     Vec3 GetOverdrawCardPos() const;
+    /// Shrinks the hand, and slides it along, as little as keeps a fan of `cardCount` inside `m_HandRoom`.
+    void FitHandInRoom(int cardCount, float spacing);
 
     Ref<SceneObject> m_DeckHolder;
     Ref<Label> m_DeckCountText;
@@ -82,6 +84,10 @@ private:
     std::vector<Ref<KM_BattleCardUI>> m_ActiveCards;
     Ref<KM_CardDraftingVfx> m_CardDraftingVfx;
     Tween m_SpacingTween;
+    Ref<SceneObject> m_HandRoom;  ///< The free band between the draw pile, the mana bar and the piles.
+    float m_HandHomeX = 0;        ///< The hand's anchored place as the scene sets it.
+    float m_HandHomeY = 0;
+    Tween m_FitTween;
     std::optional<Vec3> m_LastUsedCardPos;  ///< Where the last card left, and the next one lands.
     KM_SO_Persistents* m_Persistents = nullptr;
     KM_SO_BattleSceneDebugger* m_Debugger = nullptr;
