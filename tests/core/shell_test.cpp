@@ -122,6 +122,17 @@ TEST_F(Shell, AFirstResolutionIsTheScreensOwnOrTheLargestOfItsShape) {
     EXPECT_EQ(Settings().m_ResolutionList.at(5), "1920 x 886");
 }
 
+TEST_F(Shell, AnyResolutionChosenIsStoredButTheLockedSizeIsShownFullScreen) {
+    Screen::SetResolution(1280, 720, false);
+    Settings().m_CurrentResolutionIndex = 2;
+    Settings().m_CurrentFullscreenIndex = 1;
+    Settings().UpdateScreenResolution();
+    EXPECT_EQ(GameData::Settings::GameResolution(), 2);
+    EXPECT_EQ(GameData::Settings::GameFullscreenMode(), 1);
+    EXPECT_EQ(Screen::Size(), Vec2(1920, 1080));
+    EXPECT_TRUE(Screen::IsFullscreen());
+}
+
 TEST_F(Shell, AnOldChineseSettingIsMigrated) {
     GameData::SetGameVersion("1.0.1");
     GameData::Settings::SetGameSystemLanguage("Chinese");
