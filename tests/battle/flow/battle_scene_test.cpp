@@ -7,17 +7,20 @@
 #include "battle/flow/player_base_manager.h"
 #include "battle/flow/state.h"
 #include "battle/flow/time_control_manager.h"
+#include "battle/map/grid_helper.h"
 #include "battle/map/map_data.h"
 #include "battle/map/map_database.h"
 #include "battle/map/map_loader.h"
 #include "battle/units/runtime_sets.h"
 #include "battle/units/squad_manager.h"
 #include "battle/units/unit.h"
+#include "battle/units/unit_data.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "campaign/world_map/world_map.h"
 #include "cards/data/global_stats_mod.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_persistents.h"
+#include "cards/spells/spell_manager.h"
 #include "core/save/persistents.h"
 #include "core/save/save_data_container.h"
 #include "core/save/stored_values.h"
@@ -269,6 +272,26 @@ TEST_F(BattleScene, TheFallenDieOnceAndDecayWhileTheBattleEnds) {
     StepSeconds(8);
     EXPECT_EQ(KM_SquadManager::Instance()->EnemyUnit_DeadCounter(), fallen);
     EXPECT_EQ(enemies.Count(), 0) << "the corpses have decayed";
+}
+
+TEST_F(BattleScene, ATowerHoldsTheCellUnderItAndOneRaisedOffTheMapHoldsNone) {
+    StartBattle();
+    const KM_MapData& map = *KM_GridHelper::CurrentMapData();
+    KM_SO_UnitData* tower = Assets::Get<KM_SO_SquadData>("SquadID_AD_T1_001_1_0").SquadMembers().at(0).m_UnitData;
+    tower->SetIsTower(true);
+    auto* card = Assets::Create<KM_SO_SquadData>();
+    card->SetSquadMembers({{tower, 1}});
+    const float size = static_cast<float>(map.m_GridSize);
+    const int width = map.m_MapWidthX, cells = width * map.m_MapWidthZ;
+    // On the map; left of its second row, which counts as the end of the first; beyond its last row.
+    for (const Vec2& cell : {Vec2(2.5f, 1.5f), Vec2(-0.5f, 1.5f), Vec2(2.5f, map.m_MapWidthZ + 0.5f)})
+        KM_SquadManager::Instance()->SpawnSummonedSquad_Free(card, Vec3(cell.x * size, 0, cell.y * size), true);
+    StepSeconds(2);
+    const std::vector<bool>& free = KM_SpellManager::Instance()->GridForTowerAvailability();
+    ASSERT_EQ(Count(free), cells);
+    EXPECT_FALSE(free[width + 2]);
+    EXPECT_FALSE(free[width - 1]);
+    EXPECT_EQ(std::ranges::count(free, false), 2);
 }
 
 }  // namespace
