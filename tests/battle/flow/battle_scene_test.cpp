@@ -8,6 +8,7 @@
 #include "battle/flow/state.h"
 #include "battle/flow/time_control_manager.h"
 #include "battle/map/grid_helper.h"
+#include "battle/map/isometric_camera.h"
 #include "battle/map/map_data.h"
 #include "battle/map/map_database.h"
 #include "battle/map/map_loader.h"
@@ -25,8 +26,10 @@
 #include "core/save/save_data_container.h"
 #include "core/save/stored_values.h"
 #include "core/shell/change_screen.h"
+#include "core/shell/game_state_manager.h"
 #include "core/shell/scene_names.h"
 #include "core/shell/windows_manager.h"
+#include "engine/ui/ui.h"
 #include "frontend/confirmation_ui.h"
 #include "support/shipped_battle_test.h"
 
@@ -292,6 +295,27 @@ TEST_F(BattleScene, ATowerHoldsTheCellUnderItAndOneRaisedOffTheMapHoldsNone) {
     EXPECT_FALSE(free[width + 2]);
     EXPECT_FALSE(free[width - 1]);
     EXPECT_EQ(std::ranges::count(free, false), 2);
+}
+
+TEST_F(BattleScene, ASettingsButtonRefusedDuringTheCameraLeavesTheBackKeyToPause) {
+    using State = KM_GameStateManager::State;
+    StartBattle();
+    Battle().IsometricCamera()->PlayCinematicCamera_HighlightPositions({Battle().EnemyBase()->Position()});
+    Step();
+    for (const Ref<Button>& button : {Battle().SettingButton(), Battle().InventoryButton()}) button->onClick.Invoke();
+    Step(2);
+    EXPECT_FALSE(Battle().IsPaused());
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, State::NORMAL_IN_GAME);
+
+    Battle().IsometricCamera()->SkipCinematicCamera();
+    Step();
+    Hands().PressKey(Key::Escape);
+    Step(2);
+    EXPECT_TRUE(Battle().IsPaused());
+    Close();
+    Battle().SettingButton()->onClick.Invoke();
+    Step(2);
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, State::SETTINGS_IN_GAME);
 }
 
 }  // namespace
