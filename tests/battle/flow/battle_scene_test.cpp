@@ -1,4 +1,5 @@
 #include "battle/buildings/building.h"
+#include "battle/buildings/building_ui.h"
 #include "battle/flow/battle_objective.h"
 #include "battle/flow/battle_resources.h"
 #include "battle/flow/enemies_manager.h"
@@ -316,6 +317,20 @@ TEST_F(BattleScene, ASettingsButtonRefusedDuringTheCameraLeavesTheBackKeyToPause
     Battle().SettingButton()->onClick.Invoke();
     Step(2);
     EXPECT_EQ(KM_GameStateManager::Instance()->currentState, State::SETTINGS_IN_GAME);
+}
+
+TEST_F(BattleScene, EachBaseWearsItsBarLiftedOverItsBody) {
+    StartBattle();
+    for (const Ref<KM_Building>& base : {Battle().PlayerBase(), Battle().EnemyBase()}) {
+        // Seen from afar in the middle of the view, where no top bar pushes a bar down.
+        Battle().IsometricCamera()->SetCameraZoomIndex(0, false, 0);
+        Battle().IsometricCamera()->MoveCameraTo(base->Position(), false, 0);
+        Step(2);
+        const Ref<KM_BuildingUI> bar = base->BuildingUI();
+        const float worn = bar->Object()->Position().y;
+        bar->UpdatePosition(base->Position(), 1);
+        EXPECT_GT(worn, bar->Object()->Position().y + 20) << base->Object()->Name();
+    }
 }
 
 }  // namespace
