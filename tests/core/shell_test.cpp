@@ -258,6 +258,18 @@ TEST_F(Shell, WindowsAreMadeByNameAndTheStateRemembersOneStepBack) {
     EXPECT_EQ(states.previousState, State::MAIN_MENU);
 }
 
+TEST_F(Shell, OnlyAnEmptyLanguageMeansTheCurrentOneAndAnUnknownOneHasNoTexts) {
+    const std::string yes = KM_Localizer::GetTranslation_Term("Dialog/yes", "English");
+    ASSERT_FALSE(yes.empty());
+    EXPECT_EQ(KM_Localizer::GetTranslation_Term("Dialog/yes"), yes);
+    for (const char* unknown : {"english", "Klingon"}) {
+        EXPECT_FALSE(KM_Localizer::FindTranslation_Term("Dialog/yes", unknown)) << unknown;
+        EXPECT_EQ(KM_Localizer::GetTranslation_Term("Dialog/yes", unknown), "") << unknown;
+    }
+    EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("Dialog/yes", "term", "en"), yes);
+    EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("Dialog/yes", "term", "tlh"), "");
+}
+
 TEST_F(Shell, LaterModulesReplaceWholeTextsAndEnglishIsTheFallback) {
     const auto add = [](const char* name, const char* json) {
         KM_Localizer::textContentNodeGroupList().push_back({name, *Json::Parse(json)});
