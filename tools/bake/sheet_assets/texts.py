@@ -7,8 +7,9 @@ import sheets
 NAME_ORDER = "{word} {kind}"
 RULES_JOINED = "{first} {next}"  # Languages that write no spaces between sentences drop it.
 MOST_ABILITY_RULES = 2  # Past that, a card with a role shows the role and leaves the rules to holding it.
-# How many characters a card in the hand holds at its text's full size, with the ability names that the card adds
-# under its rules. A wide character, such as a Chinese one, counts twice.
+# How many characters a card in the hand holds at its text's full size, in English, with the ability names that the
+# card adds under its rules. Which rules a card states is its own, and every language states the same ones: a longer
+# language fits them by the card's layout, never by leaving one out.
 CARD_ROOM = 56
 
 
@@ -19,7 +20,7 @@ def text_width(text):
 class SquadTexts:
     def __init__(self, assets, roster, translations, ability_names=None):
         """`translations` maps English phrases to those of one language; what it lacks stays English.
-        `ability_names` maps an ability's term to its name in that language, for the room that the names take.
+        `ability_names` maps an ability's term to its English name, for the room that the names take.
 
         Where a language's adjectives agree with their noun, a kind is `{"text": ..., "gender": "f"}` and the first
         word of a name `{"m": ..., "f": ..., "n": ...}`: each name takes the word's form for its kind's gender."""
@@ -80,8 +81,10 @@ class SquadTexts:
             text = self._say(RULES_JOINED).format(first=text, next=self._say(rule))
         return text
 
-    def _fits(self, rules, names):
-        shown = self._join(rules) + ("\n" + ", ".join(names) if names else "")
+    @staticmethod
+    def _fits(rules, names):
+        """Whether the English card holds these rules, so that the choice is the same in every language."""
+        shown = " ".join(rules) + ("\n" + ", ".join(names) if names else "")
         return text_width(shown) <= CARD_ROOM
 
     def _rules_of(self, unit):
