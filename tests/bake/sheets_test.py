@@ -114,6 +114,18 @@ class SheetsTest(unittest.TestCase):
             if level == "2":
                 self.assertNotEqual(rules, terms[f"{kind}_1_0"], key)
 
+    def test_a_role_or_flavour_line_on_two_kinds_is_refused_in_any_language(self):
+        kinds = self.assets / "sheets" / "supplement" / "kinds.csv"
+        text = kinds.read_text()
+        kinds.write_text(text.replace("Calls it recruitment.", "Outstanding in its field."))
+        with self.assertRaisesRegex(BakeError, 'AD_T99_002 and AD_T1_007 have the same flavor line'):
+            self.bake("terms/en/squads.json")
+        kinds.write_text(text)
+        self.write("sheets/translations/xx.json",
+                   {"Holds the line.": "Tiene.", "Stands firm in the front rank.": "Tiene."})
+        with self.assertRaisesRegex(BakeError, 'AD_T1_002 and LA_T1_002 have the same role line, "Tiene."'):
+            self.bake("terms/xx/squads.json")
+
     def test_names_a_mistake_in_a_sheet(self):
         cases = [("Unit", ",50,0,5,4,", ",fifty,0,5,4,", "Unit.csv: Unit_AD_T1_001_1_0"),
                  ("Unit", "Regeneration", "Regrowth", "no ability is called 'Regrowth'"),

@@ -3,6 +3,7 @@
 import unicodedata
 
 import sheets
+from oven import BakeError
 
 NAME_ORDER = "{word} {kind}"
 RULES_JOINED = "{first} {next}"  # Languages that write no spaces between sentences drop it.
@@ -25,12 +26,14 @@ class SquadTexts:
         Where a language's adjectives agree with their noun, a kind is `{"text": ..., "gender": "f"}` and the first
         word of a name `{"m": ..., "f": ..., "n": ...}`: each name takes the word's form for its kind's gender."""
         self.phrases = {}
+        self._assets = assets
         self._roster = roster
         self._translations = translations
         self._upgrades = sheets.supplement(assets, "upgrades")
         self._ability_names = ability_names or {}
 
     def terms(self, boss_names):
+        self._check_own_lines()
         terms = {f"Boss Names/{boss}": self._say(name) for boss, name in boss_names.items()}
         for unit in self._roster.units.values():
             terms[f"Unit Names/{unit['id']}"] = self._name(unit["name"], unit["level"])
@@ -41,6 +44,18 @@ class SquadTexts:
             if flavor := self._roster.kind(leader)["flavor"]:
                 terms[f"Squad Flavor Text/{squad['id']}"] = self._say(flavor)
         return terms
+
+    def _check_own_lines(self):
+        """Each kind's role and flavour line is its own: two cards that say the same read as one squad twice."""
+        for column in ("role", "flavor"):
+            kinds = {}
+            for kind, row in sheets.supplement(self._assets, "kinds").items():
+                if not row[column]:
+                    continue
+                line = self._translations.get(row[column], row[column])
+                if line in kinds:
+                    raise BakeError(f'kinds.csv: {kinds[line]} and {kind} have the same {column} line, "{line}"')
+                kinds[line] = kind
 
     def _say(self, phrase, gender=None):
         translated = self._translations.get(phrase, phrase)
