@@ -106,8 +106,9 @@ class SquadTexts:
         return [row["rule"] for row in self._roster.abilities(unit) if row and row["rule"]]
 
     def _rules(self, unit, names):
-        """What the upgrade changes, then the abilities' rules while the card has room for them, then the role while
-        the card says little else. The card names every ability under its rules, and holding it reads each one out."""
+        """What the upgrade changes, then the abilities' rules while the English card has room for them, then the role
+        while the card says little else. The card names every ability under its rules, and holding it reads each one
+        out. `names` are the English ability names, so that every language states the same rules."""
         upgrade = self._upgrades.get(unit["name"].split()[0]) if unit["level"] > 1 else None
         abilities = self._rules_of(unit)
         if unit["level"] > 1:
