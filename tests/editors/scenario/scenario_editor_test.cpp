@@ -231,6 +231,29 @@ TEST_F(ScenarioEditor, SectorsAreSavedByTheirPlaceSoThatNoSaveUndoesAnother) {
     EXPECT_EQ(left[0]["weather"].AsString(), "fog");
 }
 
+TEST_F(ScenarioEditor, IdsOfScenariosAndSectorsArePlainText) {
+    Create("al/pha");
+    EXPECT_EQ(Text("Menu/Warning"), "Title can't hold \"/\" or \"\\\"!");
+    Hands().Fill("Menu/Input", " alpha");
+    Hands().Tap("Menu/Create");
+    EXPECT_EQ(Text("Menu/Warning"), "Title can't start or end with a space!");
+    Hands().Fill("Menu/Input", "alpha");
+    Hands().Tap("Menu/Create");
+    Hands().Tap("Menu/Rename");
+    Hands().Fill("Menu/Input", "al..pha");
+    Hands().Tap("Menu/Accept");
+    EXPECT_EQ(Text("Menu/Warning"), "Title can't hold \"..\"!");
+    EXPECT_EQ(KeysOf(Scenarios()), std::vector<std::string>{"alpha"});
+
+    Hands().Tap("Menu/Edit");
+    EditSector(0);
+    const Json before = Scenarios();
+    Hands().Fill("SectorPanel/SectorID/Value", "../first");
+    Hands().Tap("SectorPanel/Save");
+    EXPECT_EQ(Text("SectorPanel/Console"), "Sector ID can't hold \"/\" or \"\\\"!\n");
+    EXPECT_EQ(Scenarios(), before);
+}
+
 TEST_F(ScenarioEditor, ItsTwoColumnsShareAWideScreenWithoutCoveringEachOther) {
     Screen::SetResolution(2400, 1080, false);
     const auto covers = [](const std::string& left, const std::string& right) {
