@@ -305,6 +305,20 @@ TEST_F(EventEditor, AWeightTheGameNamesIsNotSavedAsItsStandInUntilOneIsTyped) {
     EXPECT_EQ(Passages()["fair"]["choice"][1]["target_events"][0]["chance"].AsDouble(), 3);
 }
 
+TEST_F(EventEditor, AKeyWrittenTwiceDeepInAPassageIsNamedByItsPlaceAndNotSavedOver) {
+    Edit("json/event_content.json", R"("fair_left", "chance": 1)", R"("fair_left", "chance": 1, "chance": 2)");
+    const std::string written = Files::Read(PathOf("json/event_content.json")).value();
+    OpenModule();
+    EditDetail("fair");
+    const std::string refusal = RefusedSave();
+    EXPECT_TRUE(Contains(refusal,
+                         "NOT SAVED: event_content.json, fair: \"choice[2].target_events[1].chance\" is written 2 "
+                         "times, on lines "))
+        << refusal;
+    Hands().Tap("Confirmation/=OK");
+    EXPECT_EQ(Files::Read(PathOf("json/event_content.json")).value(), written);
+}
+
 TEST_F(EventEditor, AWeightTypedThatTheGameWouldNameStopsTheChoicesSave) {
     const std::string written = Files::Read(PathOf("json/event_content.json")).value();
     OpenModule();
