@@ -480,60 +480,59 @@ TEST_F(CardEditor, EveryNumberIsTakenAsTypedAndWhatTheLoadWouldNameIsNotSaved) {
     const std::string squads = Files::Read(PathOf("squad_data.json")).value();
     Hands().Tap("Inventory/Grid/Face");
     Hands().Tap("CardMenu/Edit");
-    // No character is dropped on the way in, so the field says what the file would hold.
-    const struct {
+    struct Typed {
         std::string field, typed, console;
-    } detail[] = {
-        {"ManaCost/Value", "1e12", "\"mana_cost\" is \"1e12\", more than 1000000: the game uses 1000000\n"},
-        {"ShopCost/Value", "1e12", "\"shop_cost\" is \"1e12\", more than 1000000: the game uses 1000000\n"},
-        {"ShopCost/Value", "1,000", "\"shop_cost\" is \"1,000\", not a whole number: the game uses 0\n"},
-        {"ManaCost/Value", "2.5", "\"mana_cost\" is \"2.5\", not a whole number: the game uses 2\n"},
     };
-    for (const auto& [field, typed, console] : detail) {
-        Hands().Fill(field, typed);
-        EXPECT_EQ(Player::Find(field)->GetComponent<TextField>()->Text(), typed);
-        Hands().Tap("Detail/Save");
-        EXPECT_EQ(TextAt("Detail/Console"), console) << field << " " << typed;
-        EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads) << field << " " << typed;
-        Hands().Tap("Detail/Revert");
-    }
+    // No character is dropped on the way in, so the field says what the file would hold.
+    const auto expectRefused = [&](const std::string& page, const std::vector<Typed>& cases) {
+        for (const auto& [field, typed, console] : cases) {
+            Hands().Fill(field, typed);
+            EXPECT_EQ(Player::Find(field)->GetComponent<TextField>()->Text(), typed);
+            Hands().Tap(page + "/Save");
+            EXPECT_EQ(TextAt(page + "/Console"), console) << field << " " << typed;
+            EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads) << field << " " << typed;
+            Hands().Tap(page + "/Revert");
+        }
+    };
+    expectRefused(
+        "Detail",
+        {
+            {"ManaCost/Value", "1e12", "\"mana_cost\" is \"1e12\", more than 1000000: the game uses 1000000\n"},
+            {"ShopCost/Value", "1e12", "\"shop_cost\" is \"1e12\", more than 1000000: the game uses 1000000\n"},
+            {"ShopCost/Value", "1,000", "\"shop_cost\" is \"1,000\", not a whole number: the game uses 0\n"},
+            {"ManaCost/Value", "2.5", "\"mana_cost\" is \"2.5\", not a whole number: the game uses 2\n"},
+        });
 
     Hands().Tap("SquadButton");
-    const struct {
-        std::string field, typed, console;
-    } squad[] = {
-        {"Count/Value", "0", "\"unit_count\" is \"0\", less than 1: a squad of no units cannot be played\n"},
-        {"Count/Value", "1e12", "\"unit_count\" is \"1e12\", more than 100: the game uses 100\n"},
-        {"Health/Value", "0", "\"health\" is \"0\", less than 1: a unit without health falls as it comes\n"},
-        {"Health/Value", "6O", "\"health\" is \"6O\", not a whole number: the game uses 0\n"},
-        {"Hits/Value", "0", "\"hits_per_attack\" is \"0\", less than 1: an attack without hits never strikes\n"},
-        {"BeforeRest/Value", "-2", "\"attack_count_before_rest\" is \"-2\", less than 0: the game uses 0\n"},
-        {"Armor/Value", "1e2", "\"armor\" is \"1e2\", not digits with at most one point or comma: the game uses 0\n"},
-        {"Sight/Value", "1,5,0",
-         "\"view_distance\" is \"1,5,0\", not digits with at most one point or comma: the game uses 0\n"},
-        {"MoveSpeed/Value", "fast",
-         "\"move_speed\" is \"fast\", not digits with at most one point or comma: the game uses 0\n"},
-        {"DamageMin/Value", "12abc", "\"damage_min\" is \"12abc\", not a number: the game uses 0\n"},
-        {"DamageMax/Value", "1e12", "\"damage_max\" is \"1e12\", more than 1000000: the game uses 1000000\n"},
-        {"CritRate/Value", "-1",
-         "\"crit_rate\" is \"-1\", not digits with at most one point or comma: the game uses 0\n"},
-        {"CritMultiplier/Value", "x2",
-         "\"crit_multiplier\" is \"x2\", not digits with at most one point or comma: the game uses 0\n"},
-        {"HitDelay/Value", "0.5s",
-         "\"hits_delay\" is \"0.5s\", not digits with at most one point or comma: the game uses 0\n"},
-        {"RestTime/Value", "99999999", "\"rest_time\" is \"99999999\", more than 1000000: the game uses 1000000\n"},
-        {"Range/Value", "1e1",
-         "\"attack_range\" is \"1e1\", not digits with at most one point or comma: the game uses 0\n"},
-        {"AttackSpeed/Value", "1.2.3",
-         "\"attack_speed\" is \"1.2.3\", not digits with at most one point or comma: the game uses 0\n"},
-    };
-    for (const auto& [field, typed, console] : squad) {
-        Hands().Fill(field, typed);
-        Hands().Tap("SquadPanel/Save");
-        EXPECT_EQ(TextAt("SquadPanel/Console"), console) << field << " " << typed;
-        EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads) << field << " " << typed;
-        Hands().Tap("SquadPanel/Revert");
-    }
+    expectRefused(
+        "SquadPanel",
+        {
+            {"Count/Value", "0", "\"unit_count\" is \"0\", less than 1: a squad of no units cannot be played\n"},
+            {"Count/Value", "1e12", "\"unit_count\" is \"1e12\", more than 100: the game uses 100\n"},
+            {"Health/Value", "0", "\"health\" is \"0\", less than 1: a unit without health falls as it comes\n"},
+            {"Health/Value", "6O", "\"health\" is \"6O\", not a whole number: the game uses 0\n"},
+            {"Hits/Value", "0", "\"hits_per_attack\" is \"0\", less than 1: an attack without hits never strikes\n"},
+            {"BeforeRest/Value", "-2", "\"attack_count_before_rest\" is \"-2\", less than 0: the game uses 0\n"},
+            {"Armor/Value", "1e2",
+             "\"armor\" is \"1e2\", not digits with at most one point or comma: the game uses 0\n"},
+            {"Sight/Value", "1,5,0",
+             "\"view_distance\" is \"1,5,0\", not digits with at most one point or comma: the game uses 0\n"},
+            {"MoveSpeed/Value", "fast",
+             "\"move_speed\" is \"fast\", not digits with at most one point or comma: the game uses 0\n"},
+            {"DamageMin/Value", "12abc", "\"damage_min\" is \"12abc\", not a number: the game uses 0\n"},
+            {"DamageMax/Value", "1e12", "\"damage_max\" is \"1e12\", more than 1000000: the game uses 1000000\n"},
+            {"CritRate/Value", "-1",
+             "\"crit_rate\" is \"-1\", not digits with at most one point or comma: the game uses 0\n"},
+            {"CritMultiplier/Value", "x2",
+             "\"crit_multiplier\" is \"x2\", not digits with at most one point or comma: the game uses 0\n"},
+            {"HitDelay/Value", "0.5s",
+             "\"hits_delay\" is \"0.5s\", not digits with at most one point or comma: the game uses 0\n"},
+            {"RestTime/Value", "99999999", "\"rest_time\" is \"99999999\", more than 1000000: the game uses 1000000\n"},
+            {"Range/Value", "1e1",
+             "\"attack_range\" is \"1e1\", not digits with at most one point or comma: the game uses 0\n"},
+            {"AttackSpeed/Value", "1.2.3",
+             "\"attack_speed\" is \"1.2.3\", not digits with at most one point or comma: the game uses 0\n"},
+        });
     // A ranged attack's speed is read by the same rule, and is never left out.
     Hands().Tap("Ranged");
     Hands().Fill("Projectile/Input", "stone");
