@@ -1,7 +1,6 @@
 #include "content/editor_widgets/editor_forms.h"
 
 #include "content/loading/module_entry.h"
-#include "content/loading/module_numbers.h"
 #include "core/shell/localizer.h"
 #include "core/shell/windows_manager.h"
 #include "editors/common/field_rules.h"
@@ -42,7 +41,7 @@ std::string NumberProblem(Ref<TextField> field, const FieldRules::Place& place, 
 }
 
 void ShowAsWritten(Ref<TextField> field, const Json& value, const FieldRules::Place& place) {
-    if (value.IsNull() || ReadNumber(value, FieldRules::RuleOf(place)).problem.empty()) return;
+    if (value.IsNull() || FieldRules::ValueProblem(place, value).empty()) return;
     field->SetText(value.IsObject() || value.IsArray() ? value.Dump() : value.AsString());
     Tint(field, false);
 }

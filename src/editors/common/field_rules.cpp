@@ -52,13 +52,19 @@ NumberRule RuleOf(const Place& place) {
 }
 
 std::string NumberProblem(const Place& place, const std::string& written, bool isRequired) {
+    return ValueProblem(place, Json(written), isRequired);
+}
+
+std::string ValueProblem(const Place& place, const Json& value, bool isRequired) {
     NumberRule rule = RuleOf(place);
     rule.isRequired = rule.isRequired || isRequired;
     const std::string key(place.key);
-    if (std::string problem = TypedNumberProblem(key, written, rule); !problem.empty()) return problem;
+    if (std::string problem = ::NumberProblem(key, value, rule); !problem.empty()) return problem;
     const Least* least = LeastOf(place);
-    if (!least || written.empty() || ReadNumber(Json(written), rule).value >= least->least) return {};
-    return fmt::format("\"{}\" is \"{}\", less than {}: {}", key, written, least->least, least->why);
+    const bool isLeftOut = value.IsNull() || (value.IsString() && value.AsString().empty());
+    if (!least || isLeftOut || ReadNumber(value, rule).value >= least->least) return {};
+    const std::string shown = value.IsString() ? "\"" + value.AsString() + "\"" : value.AsString();
+    return fmt::format("\"{}\" is {}, less than {}: {}", key, shown, least->least, least->why);
 }
 
 std::string NameProblem(const std::string& name, std::string_view what) {

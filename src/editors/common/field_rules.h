@@ -6,6 +6,7 @@
 
 #include "content/loading/module_numbers.h"
 
+class Json;
 class KM_SO_Module;
 
 /// What the editors allow in a typed value. Every field of every editor asks here by the file, the place and the key
@@ -27,6 +28,8 @@ NumberRule RuleOf(const Place& place);
 /// What the load would say of the number once it is saved there as `written`, as the log words it; empty when
 /// nothing. `isRequired` is for fields that are never saved empty.
 std::string NumberProblem(const Place& place, const std::string& written, bool isRequired = false);
+/// The same for a value as the file holds it.
+std::string ValueProblem(const Place& place, const Json& value, bool isRequired = false);
 
 /// Why a typed id or name cannot be taken, in the editors' words; empty when it can. Ids and names are plain text:
 /// they make text keys and folder names, so no separator, "..", control character or space at either end.
