@@ -40,9 +40,13 @@ std::string NumberProblem(Ref<TextField> field, const FieldRules::Place& place, 
     return problem.empty() ? problem : problem + "\n";
 }
 
-void ShowAsWritten(Ref<TextField> field, const Json& value, const FieldRules::Place& place) {
-    if (value.IsNull() || FieldRules::ValueProblem(place, value).empty()) return;
-    field->SetText(value.IsObject() || value.IsArray() ? value.Dump() : value.AsString());
+void ShowAsWritten(Ref<TextField> field, const Json& entry, const FieldRules::Place& place) {
+    const Json* value = entry.Find(place.key);
+    if (!value || (!value->IsNull() && FieldRules::ValueProblem(place, *value).empty())) return;
+    // A null that the file holds is shown too: the game reads it as left out, and a save would put a number there.
+    field->SetText(value->IsNull()                         ? "null"
+                   : value->IsObject() || value->IsArray() ? value->Dump()
+                                                           : value->AsString());
     Tint(field, false);
 }
 

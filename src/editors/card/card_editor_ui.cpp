@@ -117,8 +117,8 @@ std::string KM_CardEditor_UIGroup_CardStatContent::GetCommanderDropdownID() cons
 }
 
 void KM_CardEditor_UIGroup_CardStatContent::ShowAsWritten(const Json& record) {
-    EditorForms::ShowAsWritten(manaCostInputField, record["mana_cost"], CardPlace("mana_cost"));
-    EditorForms::ShowAsWritten(shopCostInputField, record["shop_cost"], CardPlace("shop_cost"));
+    EditorForms::ShowAsWritten(manaCostInputField, record, CardPlace("mana_cost"));
+    EditorForms::ShowAsWritten(shopCostInputField, record, CardPlace("shop_cost"));
 }
 
 std::string KM_CardEditor_UIGroup_CardStatContent::CheckIfInputValuesAreCorrect() {

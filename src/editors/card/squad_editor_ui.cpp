@@ -54,8 +54,7 @@ std::string CheckFields(const std::vector<NumberField>& fields) {
 }
 
 void ShowFieldsAsWritten(const Json& entry, const std::vector<NumberField>& fields) {
-    for (const NumberField& number : fields)
-        EditorForms::ShowAsWritten(number.field, entry[number.key], SquadPlace(number.key));
+    for (const NumberField& number : fields) EditorForms::ShowAsWritten(number.field, entry, SquadPlace(number.key));
 }
 
 void WriteFields(Json& entry, const std::vector<NumberField>& fields) {
@@ -241,7 +240,7 @@ void KM_CardEditor_SquadEditorUI_Attack::ShowFileIds(const Json& entry) {
                                              hitsPerAttackInput, hitsDelayInput, attackCountBeforeRestInput,
                                              restTimeInput, attackRangeInput, attackSpeedInput}));
     if (entry["attack_type"].AsString() == "RANGED")
-        EditorForms::ShowAsWritten(projectileSpeedInput, entry["projectile_speed"], SquadPlace("projectile_speed"));
+        EditorForms::ShowAsWritten(projectileSpeedInput, entry, SquadPlace("projectile_speed"));
     if (entry["attack_type"].AsString() == "RANGED")
         projectileSearchBar->SetInputValue(entry["projectile_prefab"].AsString(), true);
 }

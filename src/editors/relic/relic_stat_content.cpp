@@ -119,5 +119,5 @@ void KM_RelicEditor_UIGroup_RelicStatContent::ShowAsWritten(const Json& entry) {
     for (const auto& [field, key] : {std::pair{shopCostInputField, "shop_cost"},
                                      {activeTimeInputField, "active_time"},
                                      {updateTickInputField, "update_tick"}})
-        EditorForms::ShowAsWritten(field, entry[key], {kRelicFile, key});
+        EditorForms::ShowAsWritten(field, entry, {kRelicFile, key});
 }

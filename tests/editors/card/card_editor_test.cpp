@@ -555,9 +555,10 @@ TEST_F(CardEditor, EveryNumberIsTakenAsTypedAndWhatTheLoadWouldNameIsNotSaved) {
     EXPECT_EQ(knight["projectile_speed"].AsString(), "1.5");
 }
 
-TEST_F(CardEditor, ASquadOfNoUnitsInItsFileOpensRedAndIsNotSavedSo) {
+TEST_F(CardEditor, ASquadOfNoUnitsOrANullInItsFileOpensRedAndIsNotSavedSo) {
     MakeCard("Knight");
-    EditByHand("squad_data.json", [](Json& data) { data.At("player_squad").At("Knight").Set("unit_count", "0"); });
+    EditByHand("squad_data.json",
+               [](Json& data) { data.At("player_squad").At("Knight").Set("unit_count", "0").Set("health", Json()); });
     const std::string squads = Files::Read(PathOf("squad_data.json")).value();
     Hands().Tap("Inventory/Grid/Face");
     Hands().Tap("CardMenu/Edit");
@@ -565,9 +566,12 @@ TEST_F(CardEditor, ASquadOfNoUnitsInItsFileOpensRedAndIsNotSavedSo) {
     const Ref<TextField> count = Player::Find("Count/Value")->GetComponent<TextField>();
     EXPECT_EQ(count->Text(), "0");
     EXPECT_EQ(count->TargetImage()->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Player::Find("Health/Value")->GetComponent<TextField>()->Text(), "null");
     Hands().Tap("SquadPanel/Save");
-    EXPECT_EQ(TextAt("SquadPanel/Console"),
-              "\"unit_count\" is \"0\", less than 1: a squad of no units cannot be played\n");
+    EXPECT_EQ(
+        TextAt("SquadPanel/Console"),
+        "\"unit_count\" is \"0\", less than 1: a squad of no units cannot be played\n\"health\" is \"null\", not a "
+        "whole number: the game uses 0\n");
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
 }
 
