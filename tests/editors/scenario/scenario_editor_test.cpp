@@ -173,6 +173,13 @@ TEST_F(ScenarioEditor, RefusesToSaveFaultyRelicRowsOrNoSectorAndWritesNothing) {
               "Sector Num for enemy relic data must be at least 1!\nRelic event for \"Nobody's Relic\" not found!\n"
               "\"amount\" is missing: the game uses 0\n");
     EXPECT_EQ(Scenarios(), before);
+    // Typed whole, and read as the load reads it.
+    Pick("Relic/Search", "Full Rations");
+    Hands().Fill("Block/Sector/Value", "1");
+    Hands().Fill("Relic/Amount", "1e12");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Text("Detail/Console"), "\"amount\" is \"1e12\", more than 100: the game uses 100\n");
+    EXPECT_EQ(Scenarios(), before);
 
     Hands().Tap("Block/DeleteBlock");
     EditSector(0);
