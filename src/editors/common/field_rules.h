@@ -35,8 +35,8 @@ std::string ValueProblem(const Place& place, const Json& value, bool isRequired 
 /// they make text keys and folder names, so no separator, "..", control character or space at either end.
 std::string NameProblem(const std::string& name, std::string_view what = "Title");
 
-/// Each key that an object of the text writes more than once, as `<entry>: "<key>" ...` in the words of the load:
-/// the parse keeps only the last, so writing the file back would lose the others.
+/// Each key that an object of the text writes more than once, as `<entry>: "<place>" ...`, worded as the load words
+/// an id defined twice: the parse keeps only the last, so writing the file back would lose the others.
 std::vector<std::string> RepeatedKeys(File file, const std::string& text);
 
 }  // namespace FieldRules
