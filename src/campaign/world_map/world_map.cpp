@@ -99,6 +99,7 @@ void KM_WorldMap::InitDataBase() {
 
 void KM_WorldMap::OnFirstFrame() {
     KM_WindowsManager::Instance()->CloseWindows();
+    // Made before the map, which needs a run to be drawn into and stored in.
     if (!KM_SaveDataContainer::Instance()->IsGameDataAssigned()) CreateDeveloperRun();
     worldMapUI->Init([this] { SetUpMap(); });
     KM_AudioManager::Instance()->PlayWorldMapBgm();
@@ -111,7 +112,8 @@ void KM_WorldMap::CreateDeveloperRun() {
         .gameMode = KM_GameMode::CAMPAIGN,
         .scenarioSectorDataCount = 1,
         .initiateGameDataManager = m_InitiateGameDataManager,
-        .seed = currentSeed,
+        .seed = SectorSeed(KM_GameData()),  // The sector seed of a record that holds nothing yet.
+        // A run cannot be made without a commander, who gives its health, souls and deck.
         .commanderID = KM_SaveDataManager::FIRST_COMMANDER_ID,
     }));
 }
