@@ -4,6 +4,7 @@
 #include "campaign/scenarios/scenario_data_manager.h"
 #include "content/widgets/dropdown_ui.h"
 #include "engine/data/templates.h"
+#include "engine/input/input.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui.h"
 #include "engine/world/random.h"
@@ -51,6 +52,28 @@ TEST_F(ScenarioSelection, SteppingWrapsAroundAndLeavesTheDropdownAsItWas) {
         EXPECT_TRUE(seed >= 0 && seed <= 99999) << seed;
     }
     EXPECT_EQ(RandomGenerator(Random::State()).Next(), RandomGenerator(before).Next());
+}
+
+TEST_F(ScenarioSelection, ThePadsShoulderButtonsSwitchTheMode) {
+    ScenarioPool& pool = *ScenarioDataManager::Instance();
+    pool.ClearDatabase();
+    for (const auto& [id, mode] : {std::pair{"campaign", KM_GameMode::CAMPAIGN}, {"endless", KM_GameMode::ENDLESS}}) {
+        auto scenario = std::make_shared<KM_Scenario>();
+        scenario->scenario_id = id;
+        scenario->gameMode = mode;
+        pool.AddNewScenario(scenario);
+    }
+    const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
+    const auto panel =
+        Instantiate(Templates::Get("campaign/scenario_selection"), canvas)->GetComponent<KM_ScenarioSelectionUI>();
+    Step();
+    panel->Init();
+    for (const char* shown : {"endless", "campaign"}) {
+        Hands().PressKey(Key::PadRightShoulder);
+        EXPECT_EQ(panel->currentSelectedScenario->scenario_id, shown);
+    }
+    Hands().PressKey(Key::PadLeftShoulder);
+    EXPECT_EQ(panel->currentSelectedScenario->scenario_id, "endless");
 }
 
 }  // namespace
