@@ -9,6 +9,7 @@
 #include "campaign/world_map/world_map_view.h"
 #include "cards/relics/relic_database.h"
 #include "cards/relics/relic_persistents.h"
+#include "content/text_content.h"
 #include "core/data_holders.h"
 #include "core/framework/timer_manager.h"
 #include "core/save/save_data_container.h"
@@ -115,6 +116,7 @@ void KM_WorldMap::CreateDeveloperRun() {
         .seed = SectorSeed(KM_GameData()),  // The sector seed of a record that holds nothing yet.
         // A run cannot be made without a commander, who gives its health, souls and deck.
         .commanderID = KM_SaveDataManager::FIRST_COMMANDER_ID,
+        .scenarioTitleTextContent = std::make_shared<KM_TextContent>(),
     }));
 }
 
