@@ -31,7 +31,7 @@ void KM_LevelupRewardUI::Init(KM_SO_CommanderData* commanderData, Ref<KM_Command
 
 void KM_LevelupRewardUI::OnDisabled() {
     for (const auto& line : m_CurrentRewardContent) {
-        if (line) line->OKButton()->onClick.RemoveAll(this);
+        if (const Ref<Button> ok = line ? line->OKButton() : nullptr) ok->onClick.RemoveAll(this);
     }
 }
 
