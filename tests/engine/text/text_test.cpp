@@ -86,6 +86,41 @@ TEST_F(Text, ShrinksBeforeItSplitsAWordOrOverflows) {
     EXPECT_TRUE(LayOutText(word, style, {60, 24}).overflows);
 }
 
+TEST_F(Text, WhatDoesNotFitAtTheSmallestSizeIsCutOffAtTheBox) {
+    const TextStyle style{.size = 20, .minSize = 10, .align = Alignment::Center};
+    const auto inside = [](const TextLayout& layout, Vec2 box) {
+        for (const TextLayout::Line& line : layout.lines) {
+            if (line.left < -0.5f || line.left + line.width > box.x + 0.5f) return false;
+            if (line.top > 0.5f || line.top - line.height < -box.y - 0.2f * layout.fontSize - 0.5f) return false;
+        }
+        return true;
+    };
+    std::string story;
+    for (int i = 0; i < 600; ++i) story += "The lantern sways. ";
+    const struct {
+        std::string text;
+        TextStyle style;
+        Vec2 box;
+    } cases[] = {{story, style, {200, 60}},
+                 {std::string(300, 'W'), style, {200, 60}},
+                 {story, {.size = 20, .minSize = 10, .wrap = false}, {200, 60}},
+                 {story, style, {200, 5}}};
+    for (const auto& [text, style, box] : cases) {
+        const ShapedText shaped = ShapeText(text, style, "en");
+        const TextLayout uncut = LayOutText(shaped, style, box);
+        const TextLayout cut = LayOutText(shaped, style, box, true);
+        EXPECT_TRUE(uncut.overflows && cut.overflows) << text.substr(0, 20);
+        EXPECT_FALSE(inside(uncut, box)) << text.substr(0, 20);
+        EXPECT_TRUE(inside(cut, box)) << text.substr(0, 20);
+        EXPECT_EQ(cut.fontSize, 10);
+        EXPECT_FALSE(cut.lines.empty());
+    }
+    // A text that fits is laid out as it would be without the cut.
+    const ShapedText fits = ShapeText("The lantern sways.", style, "en");
+    EXPECT_EQ(LayOutText(fits, style, {200, 60}, true).lines.size(), 1u);
+    EXPECT_EQ(LayOutText(fits, style, {200, 60}, true).fontSize, 20);
+}
+
 TEST_F(Text, FallsBackByRegionAndCountsWhatNoFontHas) {
     EXPECT_EQ(ShapeText("Añé Жук 骨 뼈\n", {.font = FontFamily::Title}, "en").missing, 0);
     EXPECT_EQ(ShapeText("\U0010FFFD<sprite name=\"no such\">", {}, "en").missing, 2);
