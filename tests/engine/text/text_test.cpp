@@ -35,6 +35,25 @@ TEST_F(Text, TagsNestAndStrayBracketsStay) {
     EXPECT_FALSE(text.spans[3].color || text.spans[3].bold);
 }
 
+TEST_F(Text, NamesTagsThatAreNoneOrThatAreNeverClosed) {
+    using enum TagSlip::Kind;
+    const struct {
+        const char* text;
+        std::vector<TagSlip> slips;
+    } cases[] = {
+        {"<b>a</b> <color=red>b</color> <size=50%>c</size> <i>d</i><br><sprite=coin>", {}},
+        {"<color=red>the rest is red", {{Unclosed, "<color=red>"}}},
+        {"<b><i>x</i>", {{Unclosed, "<b>"}}},
+        {"<i>x</b>", {{ClosesNothing, "</b>"}, {Unclosed, "<i>"}}},
+        {"<u>x</u> <color=reddish>y</color>",
+         {{Unknown, "<u>"}, {Unknown, "</u>"}, {Unknown, "<color=reddish>"}, {ClosesNothing, "</color>"}}},
+        {"<size=12>a <b>b", {{Unclosed, "<size=12>"}, {Unclosed, "<b>"}}},
+        {"1 < 2 and 3 > 2", {}},
+        {"2 < 3", {}},
+    };
+    for (const auto& [text, slips] : cases) EXPECT_EQ(FindTagSlips(text), slips) << text;
+}
+
 TEST_F(Text, WrapsByTheRulesOfEachScript) {
     EXPECT_THAT(LinesOf("The dead march\non", 100), ElementsAre("The dead ", "march\n", "on"));
     EXPECT_THAT(LinesOf("亡者前行。很好", 85), ElementsAre("亡者前", "行。很好"));
