@@ -137,6 +137,14 @@ float SmallestSize(const TextStyle& style) {
     return std::max(1.0f, style.minSize < 0 ? style.size * kDefaultShrinkLimit : style.minSize);
 }
 
+bool LiesInBox(const TextLayout& layout, Vec2 box) {
+    const float air = kLeading * layout.fontSize + kTolerance;
+    return std::ranges::all_of(layout.lines, [&](const TextLayout::Line& line) {
+        return line.first == line.last || (line.left >= -kTolerance && line.left + line.width <= box.x + kTolerance &&
+                                           line.top <= air && line.top - line.height >= -box.y - air);
+    });
+}
+
 TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 box, bool cut) {
     const float smallest = SmallestSize(style);
     TextLayout layout = BreakLines(text, style, style.size, box.x);

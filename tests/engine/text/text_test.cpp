@@ -107,13 +107,6 @@ TEST_F(Text, ShrinksBeforeItSplitsAWordOrOverflows) {
 
 TEST_F(Text, WhatDoesNotFitAtTheSmallestSizeIsCutOffAtTheBox) {
     const TextStyle style{.size = 20, .minSize = 10, .align = Alignment::Center};
-    const auto inside = [](const TextLayout& layout, Vec2 box) {
-        for (const TextLayout::Line& line : layout.lines) {
-            if (line.left < -0.5f || line.left + line.width > box.x + 0.5f) return false;
-            if (line.top > 0.5f || line.top - line.height < -box.y - 0.2f * layout.fontSize - 0.5f) return false;
-        }
-        return true;
-    };
     std::string story;
     for (int i = 0; i < 600; ++i) story += "The lantern sways. ";
     const struct {
@@ -129,8 +122,8 @@ TEST_F(Text, WhatDoesNotFitAtTheSmallestSizeIsCutOffAtTheBox) {
         const TextLayout uncut = LayOutText(shaped, style, box);
         const TextLayout cut = LayOutText(shaped, style, box, true);
         EXPECT_TRUE(uncut.overflows && cut.overflows) << text.substr(0, 20);
-        EXPECT_FALSE(inside(uncut, box)) << text.substr(0, 20);
-        EXPECT_TRUE(inside(cut, box)) << text.substr(0, 20);
+        EXPECT_FALSE(LiesInBox(uncut, box)) << text.substr(0, 20);
+        EXPECT_TRUE(LiesInBox(cut, box)) << text.substr(0, 20);
         EXPECT_EQ(cut.fontSize, 10);
         EXPECT_FALSE(cut.lines.empty());
     }
