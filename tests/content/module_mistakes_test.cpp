@@ -106,6 +106,9 @@ const Mistake kMistakes[] = {
      "even at its smallest size, so it is cut off there"},
     {"text_content", "", "m_red", R"({"en":"Hello"})", "Hello", "<color=red>Hot coals",
      R"(text_content.json, m_red: "en" opens "<color=red>" and never closes it, so it holds to the end of the text)"},
+    {"text_content", "", "m_bold", R"({"en":"Hello"})", "Hello", "<b>Loud <b>louder",
+     R"(text_content.json, m_bold: "en" opens "<b>" (2 times) and never closes them, so they hold to the end of the )"
+     "text"},
     {"text_content", "", "m_commande", R"({"en":"Take the oar [COMMAND]"})", "}",
      R"(,"fr":"Prends la rame [COMMANDE]"})",
      R"(text_content.json, m_commande: "fr" holds [COMMANDE], which its English text does not, so it shows as )"

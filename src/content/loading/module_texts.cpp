@@ -137,8 +137,19 @@ std::string TagProblem(const std::string& code, const std::string& text) {
         if (!span.sprite.empty() && !Assets::Find<Sprite>(span.sprite))
             sprites.push_back(fmt::format("\"{}\"", span.sprite));
     }
+    // A tag written many times is named once, with how often.
+    for (std::vector<std::string>* list : {&unknown, &unclosed, &closingNothing, &sprites}) {
+        std::vector<std::string> named, seen;
+        for (const std::string& item : *list) {
+            if (std::ranges::find(seen, item) != seen.end()) continue;
+            seen.push_back(item);
+            const auto times = std::ranges::count(*list, item);
+            named.push_back(times == 1 ? item : fmt::format("{} ({} times)", item, times));
+        }
+        if (named.size() < list->size()) *list = std::move(named);
+    }
     const auto many = [](const std::vector<std::string>& list, const char* one, const char* more) {
-        return list.size() == 1 ? one : more;
+        return list.size() == 1 && !list[0].ends_with(" times)") ? one : more;
     };
     std::vector<std::string> parts;
     if (!unknown.empty())
@@ -197,47 +208,70 @@ const char* CardPlaceName(const CardPlace& place) {
     return name == "hand" ? "the hand" : name == "menu" ? "the menu's cards" : "the detail window";
 }
 
-/// Lays the text out where each entry that names it shows it, in the current language; for each thing it shows that
-/// overflows, what and where: "the card's text in the hand and the detail window".
-std::vector<std::string> BoxesOverflowed(TextPlaces& places, const ContentHoldings& game, const std::string& text,
-                                         const std::vector<Shown>& uses) {
-    std::vector<std::string> overflowed;
-    for (const Shown& shown : uses) {
-        std::vector<std::string> where;
-        if (shown.use == Use::CardName || shown.use == Use::CardText) {
-            KM_SO_CardData* card = nullptr;
-            for (const KM_SO_CardDatabase* cards : {static_cast<const KM_SO_CardDatabase*>(game.utilities),
-                                                    static_cast<const KM_SO_CardDatabase*>(game.spells),
-                                                    static_cast<const KM_SO_CardDatabase*>(game.squads)}) {
-                if (!card && cards) card = cards->GetCardDataById(shown.id);
-            }
-            if (!card) continue;
-            const size_t role = shown.use == Use::CardText ? 0 : 1;
-            for (const std::unique_ptr<CardPlace>& place : places.cards) {
-                const std::vector<Ref<Label>> labels = place->Show(*card);
-                if (labels.size() > role && labels[role]->Overflows()) where.emplace_back(CardPlaceName(*place));
-            }
-        } else if (shown.use == Use::RelicName || shown.use == Use::RelicText) {
-            KM_SO_RelicData* relic = game.relics ? game.relics->GetRelicDataByID_Player(shown.id) : nullptr;
-            if (!relic && game.relics) relic = game.relics->GetRelicDataByID_Enemy(shown.id);
-            if (!relic) continue;
-            for (const TextPlaces::Box& box :
-                 shown.use == Use::RelicName ? places.ShowRelicName(*relic) : places.ShowRelicDescription(*relic)) {
-                if (box.label->Overflows()) where.emplace_back(box.name);
-            }
-        } else {
-            const TextPlaces::Box box = shown.use == Use::PassageTitle    ? places.ShowPassageTitle(text)
-                                        : shown.use == Use::PassageStory  ? places.ShowPassageStory(text)
-                                        : shown.use == Use::Choice        ? places.ShowChoice(text)
-                                        : shown.use == Use::ScenarioTitle ? places.ShowScenarioTitle(text)
-                                                                          : places.ShowScenarioDescription(text);
-            if (box.label->Overflows()) where.emplace_back(box.name);
+/// The texts of one language to lay out, by what shows them: a card or a relic shows its own name and text.
+struct ToMeasure {
+    /// By the id of the card or relic: the keys of its name and its text that this language gives.
+    std::map<std::string, std::pair<std::string, std::string>> cards, relics;
+    /// Texts that their window is given as they stand: the key, the text and what shows it.
+    std::vector<std::tuple<std::string, std::string, Use>> others;
+};
+
+/// Where each text overflowed its box, by key: what showed it and where.
+using Overflows = std::map<std::string, std::vector<std::pair<Use, std::string>>>;
+
+void Add(Overflows& overflows, const std::string& key, Use use, std::string where) {
+    std::vector<std::pair<Use, std::string>>& found = overflows[key];
+    if (std::ranges::find(found, std::pair(use, where)) == found.end()) found.emplace_back(use, std::move(where));
+}
+
+/// Lays out each text of one language where the entries that name it show it.
+void Measure(TextPlaces& places, const ToMeasure& texts, const std::map<std::string, KM_SO_CardData*>& cards,
+             const ContentHoldings& game, Overflows& overflows) {
+    for (const auto& [id, keys] : texts.cards) {
+        const auto card = cards.find(id);
+        if (card == cards.end()) continue;
+        for (const std::unique_ptr<CardPlace>& place : places.cards) {
+            const std::vector<Ref<Label>> labels = place->Show(*card->second);
+            if (!keys.second.empty() && labels[0]->Overflows())
+                Add(overflows, keys.second, Use::CardText, CardPlaceName(*place));
+            if (!keys.first.empty() && labels.size() > 1 && labels[1]->Overflows())
+                Add(overflows, keys.first, Use::CardName, CardPlaceName(*place));
         }
-        if (where.empty()) continue;
-        const std::string line = fmt::format("the {} in {}", NameOf(shown.use), Listed(where));
-        if (std::ranges::find(overflowed, line) == overflowed.end()) overflowed.push_back(line);
     }
-    return overflowed;
+    for (const auto& [id, keys] : texts.relics) {
+        KM_SO_RelicData* relic = game.relics ? game.relics->GetRelicDataByID_Player(id) : nullptr;
+        if (!relic && game.relics) relic = game.relics->GetRelicDataByID_Enemy(id);
+        if (!relic) continue;
+        if (!keys.first.empty()) {
+            for (const TextPlaces::Box& box : places.ShowRelicName(*relic))
+                if (box.label->Overflows()) Add(overflows, keys.first, Use::RelicName, box.name);
+        }
+        if (!keys.second.empty()) {
+            for (const TextPlaces::Box& box : places.ShowRelicDescription(*relic))
+                if (box.label->Overflows()) Add(overflows, keys.second, Use::RelicText, box.name);
+        }
+    }
+    for (const auto& [key, text, use] : texts.others) {
+        const TextPlaces::Box box = use == Use::PassageTitle    ? places.ShowPassageTitle(text)
+                                    : use == Use::PassageStory  ? places.ShowPassageStory(text)
+                                    : use == Use::Choice        ? places.ShowChoice(text)
+                                    : use == Use::ScenarioTitle ? places.ShowScenarioTitle(text)
+                                                                : places.ShowScenarioDescription(text);
+        if (box.label->Overflows()) Add(overflows, key, use, box.name);
+    }
+}
+
+/// "the card's text in the hand and the detail window, and the card's name in the hand"
+std::string WhereItOverflows(const std::vector<std::pair<Use, std::string>>& overflowed) {
+    std::vector<std::pair<Use, std::vector<std::string>>> byUse;
+    for (const auto& [use, where] : overflowed) {
+        auto found = std::ranges::find(byUse, use, &std::pair<Use, std::vector<std::string>>::first);
+        if (found == byUse.end()) found = byUse.insert(byUse.end(), {use, {}});
+        found->second.push_back(where);
+    }
+    std::vector<std::string> parts;
+    for (const auto& [use, where] : byUse) parts.push_back(fmt::format("the {} in {}", NameOf(use), Listed(where)));
+    return Join(parts, ", and ");
 }
 
 }  // namespace
@@ -250,7 +284,8 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
     const std::map<std::string, std::vector<Shown>> shownBy = WhatShowsEachText(module);
 
     // The texts to measure, by language, so that the language changes once for each.
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> toMeasure;
+    std::map<std::string, ToMeasure> toMeasure;
+    std::vector<std::string> order;
     for (const auto& [key, byLanguage] : (*document)["data"].Members()) {
         if (!byLanguage.IsObject()) continue;  // Named by the checker of keys.
         const Json* english = byLanguage.Find("en");
@@ -261,6 +296,7 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
         if (uses != shownBy.end()) {
             const std::string unfilled = UnfilledProblem(englishText, uses->second);
             if (!unfilled.empty()) complain(fileName, key, unfilled);
+            order.push_back(key);
         }
         for (const auto& [code, value] : byLanguage.Members()) {
             if (!value.IsString() || value.AsString().empty()) continue;
@@ -271,31 +307,57 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
                 const std::string problem = PlaceholderProblem(code, text, englishText);
                 if (!problem.empty()) complain(fileName, key, problem);
             }
-            if (uses != shownBy.end() && !KM_Languages::GetLanguageName(code).empty())
-                toMeasure[code].emplace_back(key, text);
+            if (uses == shownBy.end() || KM_Languages::GetLanguageName(code).empty()) continue;
+            ToMeasure& measure = toMeasure[code];
+            for (const Shown& shown : uses->second) {
+                switch (shown.use) {
+                    case Use::CardName: measure.cards[shown.id].first = key; break;
+                    case Use::CardText: measure.cards[shown.id].second = key; break;
+                    case Use::RelicName: measure.relics[shown.id].first = key; break;
+                    case Use::RelicText: measure.relics[shown.id].second = key; break;
+                    default: measure.others.emplace_back(key, text, shown.use);
+                }
+            }
         }
     }
     if (toMeasure.empty()) return;
 
+    // A card is found by its id once, not by a search of its database for each text.
+    std::map<std::string, KM_SO_CardData*> cards;
+    for (const KM_SO_CardDatabase* database : {static_cast<const KM_SO_CardDatabase*>(holdings.utilities),
+                                               static_cast<const KM_SO_CardDatabase*>(holdings.spells),
+                                               static_cast<const KM_SO_CardDatabase*>(holdings.squads)}) {
+        if (!database) continue;
+        // The first of an id stands, as in a lookup: the modules' cards before the game's.
+        for (const CardList* list : {&database->cardListDatabase_Mod, &database->cardListDatabase}) {
+            for (KM_SO_CardData* card : *list) {
+                if (card) cards.emplace(card->CardID(), card);
+            }
+        }
+    }
     // The cards and relics read their texts from the pool, which the load fills only once every module is checked.
     KM_Localizer::PopulateTextContentPool();
     const std::string language = Terms::Language();
     const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
+    std::map<std::string, Overflows> byLanguage;
     {
         TextPlaces places(canvas);
         for (const auto& [code, texts] : toMeasure) {
             Terms::SetLanguage(code);
-            for (const auto& [key, text] : texts) {
-                const std::vector<std::string> boxes = BoxesOverflowed(places, holdings, text, shownBy.at(key));
-                if (boxes.empty()) continue;
-                complain(fileName, key,
-                         fmt::format("\"{}\" does not fit {} even at its smallest size, so it is cut off there", code,
-                                     Listed(boxes)));
-            }
+            Measure(places, texts, cards, holdings, byLanguage[code]);
         }
     }
     // Gone at the end of the frame, and never drawn before.
     canvas->SetActive(false);
     Destroy(canvas);
     Terms::SetLanguage(language);
+    for (const std::string& key : order) {
+        for (const auto& [code, overflows] : byLanguage) {
+            const auto found = overflows.find(key);
+            if (found == overflows.end()) continue;
+            complain(fileName, key,
+                     fmt::format("\"{}\" does not fit {} even at its smallest size, so it is cut off there", code,
+                                 WhereItOverflows(found->second)));
+        }
+    }
 }
