@@ -139,14 +139,15 @@ std::string TagProblem(const std::string& code, const std::string& text) {
     }
     // A tag written many times is named once, with how often.
     for (std::vector<std::string>* list : {&unknown, &unclosed, &closingNothing, &sprites}) {
-        std::vector<std::string> named, seen;
+        std::map<std::string, int> times;
+        std::vector<std::string> order;
         for (const std::string& item : *list) {
-            if (std::ranges::find(seen, item) != seen.end()) continue;
-            seen.push_back(item);
-            const auto times = std::ranges::count(*list, item);
-            named.push_back(times == 1 ? item : fmt::format("{} ({} times)", item, times));
+            if (times[item]++ == 0) order.push_back(item);
         }
-        if (named.size() < list->size()) *list = std::move(named);
+        if (order.size() == list->size()) continue;
+        list->clear();
+        for (const std::string& item : order)
+            list->push_back(times[item] == 1 ? item : fmt::format("{} ({} times)", item, times[item]));
     }
     const auto many = [](const std::vector<std::string>& list, const char* one, const char* more) {
         return list.size() == 1 && !list[0].ends_with(" times)") ? one : more;
