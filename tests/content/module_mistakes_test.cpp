@@ -31,6 +31,15 @@ struct Mistake {
 constexpr const char* kCard = R"({"pool_type":"EVENT"})";
 constexpr const char* kPassage = R"({"tier":0})";
 
+/// A card's text as long as a chapter, and a name that is long only in German.
+const std::string kLongText = R"({"en":")" + std::string(6000, 'a').replace(0, 6000, [] {
+    std::string text;
+    while (text.size() < 6000) text += "The tide brings lanterns. ";
+    return text;
+}()) + R"("})";
+const std::string kLongGermanName =
+    R"({"en":"Eel","de":"Aalfangsgenossenschaftsvorsitzenderstellvertreterinnenausweis"})";
+
 const Mistake kMistakes[] = {
     // Passages, each a starter of its own.
     {"event_content", "", "m_tag", kPassage, "{", R"({"command":["GET_Soul_Flat_5"],)",
@@ -86,6 +95,38 @@ const Mistake kMistakes[] = {
      R"(text_content.json, m_text: names no language "deu")"},
     {"text_content", "", "m_bare_text", R"("Hello")", "Hello", "Hello",
      R"(text_content.json, m_bare_text: is "Hello", not an object)"},
+    // Texts, as the game draws them: their tags, their placeholders and their boxes.
+    {"utility_data", "", "m_chapter", kCard, "{", R"({"desc":"m_chapter_text",)", nullptr},
+    {"text_content", "", "m_chapter_text", kLongText.c_str(), "{", "{",
+     R"(text_content.json, m_chapter_text: "en" does not fit the card's text in the hand, the menu's cards and the )"
+     "detail window even at its smallest size, so it is cut off there"},
+    {"spell_data", "", "m_long_german", kCard, "{", R"({"name":"m_long_german_name",)", nullptr},
+    {"text_content", "", "m_long_german_name", kLongGermanName.c_str(), "{", "{",
+     R"(text_content.json, m_long_german_name: "de" does not fit the card's name in the hand and the menu's cards )"
+     "even at its smallest size, so it is cut off there"},
+    {"text_content", "", "m_red", R"({"en":"Hello"})", "Hello", "<color=red>Hot coals",
+     R"(text_content.json, m_red: "en" opens "<color=red>" and never closes it, so it holds to the end of the text)"},
+    {"text_content", "", "m_bold", R"({"en":"Hello"})", "Hello", "<b>Loud <b>louder",
+     R"(text_content.json, m_bold: "en" opens "<b>" (2 times) and never closes them, so they hold to the end of the )"
+     "text"},
+    {"text_content", "", "m_commande", R"({"en":"Take the oar [COMMAND]"})", "}",
+     R"(,"fr":"Prends la rame [COMMANDE]"})",
+     R"(text_content.json, m_commande: "fr" holds [COMMANDE], which its English text does not, so it shows as )"
+     "written; and it lacks [COMMAND] of its English text, so what the game fills in there does not show"},
+    {"text_content", "", "m_empty_english", R"({"en":"","de":"Hallo"})", "{", "{",
+     R"(text_content.json, m_empty_english: "en" is empty, so it shows empty in English and in each language it lacks)"},
+    {"text_content", "", "m_underline", R"({"en":"Mind the gap"})", "Mind", "<u>Mind</u>",
+     R"(text_content.json, m_underline: "en" holds "<u>" and "</u>", which are no tags that the game draws, so they )"
+     "show as written (its tags are <b>, <i>, <color=...>, <size=...>, <sprite=...> and <br>)"},
+    {"text_content", "", "m_stray", R"({"en":"Bold move","de":"Kühner Zug"})", "Zug", "Zug</b>",
+     R"(text_content.json, m_stray: "de" holds "</b>", which closes nothing, so it is left out)"},
+    {"text_content", "", "m_coin", R"({"en":"Pay 5"})", "5", "5 <sprite=no_such_coin>",
+     R"(text_content.json, m_coin: "en" shows the sprite "no_such_coin", which the game does not have, so a blank )"
+     "stands there"},
+    {"relic_data", "", "m_commanding", kCard, "{", R"({"desc":"m_relic_command",)", nullptr},
+    {"text_content", "", "m_relic_command", R"({"en":"Gain [COMMAND]"})", "{", "{",
+     R"(text_content.json, m_relic_command: "en" holds [COMMAND], which the game fills in only in a choice, so it )"
+     R"(shows as written in the relic's description of "m_commanding")"},
     // Relics.
     {"relic_data", "", "m_effect", kCard, "{", R"({"relic_effect":["NoSuchEffect"],)",
      R"(relic_data.json, m_effect: "relic_effect" names no relic effect "NoSuchEffect")"},

@@ -15,6 +15,7 @@
 #include "content/images/image_importer.h"
 #include "content/loading/module_checker.h"
 #include "content/loading/module_numbers.h"
+#include "content/loading/module_texts.h"
 #include "content/modules/editor_utility.h"
 #include "content/modules/file_directory_manager.h"
 #include "content/modules/module_files.h"
@@ -168,6 +169,7 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
                                     Log::Note("module {}, {}, {}: {}", m_ModuleName, file, entry, news);
                                 });
     checker.Check(module);
+    CheckModuleTexts(module, holdings, complain);
     CheckNumbersAndKeys(
         module, [](const std::string& id) { return EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id); },
         complain);

@@ -414,7 +414,8 @@ const Rule kWayOut{"way out", nullptr, Rule::Style::Id, WayOutProblem};
 const Rule kOutcomes{"outcome", nullptr, Rule::Style::Id, OutcomeProblem};
 const Rule kEnglish{"English text", nullptr, Rule::Style::Id, [](const Context& c, const Json&) -> std::string {
                         // English stands in for every language that a text lacks.
-                        if (!c.entry.IsObject() || !c.entry["en"].AsString().empty()) return {};
+                        // One that is there but empty is named with the other texts.
+                        if (!c.entry.IsObject() || c.entry.Find("en")) return {};
                         return "has no English (\"en\"), so it shows empty in English and in each language it lacks";
                     }};
 const Rule kEnemyRelicEntry{"enemy relic", nullptr, Rule::Style::Id,
