@@ -168,9 +168,6 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
                                     Log::Note("module {}, {}, {}: {}", m_ModuleName, file, entry, news);
                                 });
     checker.Check(module);
-    CheckNumbersAndKeys(
-        module, [](const std::string& id) { return EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id); },
-        complain);
 }
 
 Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
