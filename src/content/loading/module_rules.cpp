@@ -668,13 +668,13 @@ std::string KeyTables() {
                                   Article(objects.kind), objects.kind,
                                   *objects.path ? fmt::format(", at `{}`", objects.path) : "");
             for (const KeyRule& rule : objects.keys)
-                tables += fmt::format("| `{}` | {} | {} |\n", rule.key, Holds(rule, rule.shape),
-                                      rule.isRequired ? "yes" : "");
+                tables += fmt::format("| `{}` | {} | {}|\n", rule.key, Holds(rule, rule.shape),
+                                      rule.isRequired ? "yes " : "");
             tables += "\n";
         }
     }
     tables += "#### a text reference\n\n| key | holds | needed |\n|---|---|---|\n";
     for (const KeyRule& rule : kReferenceRules.keys)
-        tables += fmt::format("| `{}` | {} | {} |\n", rule.key, Holds(rule, rule.shape), rule.isRequired ? "yes" : "");
+        tables += fmt::format("| `{}` | {} | {}|\n", rule.key, Holds(rule, rule.shape), rule.isRequired ? "yes " : "");
     return tables;
 }
