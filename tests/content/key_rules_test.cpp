@@ -1,0 +1,45 @@
+// The rule of one key, as the editors ask for it: the same words as the log, and nothing for a good value.
+
+#include <gtest/gtest.h>
+
+#include "content/loading/module_rules.h"
+#include "content/modules/module.h"
+
+namespace {
+
+struct Case {
+    std::string KM_SO_Module::*file;
+    const char *place, *key, *value, *problem;
+};
+
+const Case kCases[] = {
+    {&KM_SO_Module::event_content_Asset, "choice[2].target_events[1]", "chance", R"("often")",
+     R"("choice[2].target_events[1].chance" is "often", not a whole number: the game uses 0)"},
+    {&KM_SO_Module::event_content_Asset, "choice[].target_events[]", "chance", "3", ""},
+    {&KM_SO_Module::squad_data_Asset, "", "unit_count", R"("0")",
+     R"("unit_count" is "0", less than 1: the game uses 1)"},
+    {&KM_SO_Module::squad_data_Asset, "", "head", R"("../x")",
+     R"("head" is "../x", a path, not an id: the game finds nothing by it)"},
+    {&KM_SO_Module::relic_data_Asset, "", "name", "5", R"("name" is 5, not a text: the game reads it as "5")"},
+    {&KM_SO_Module::relic_data_Asset, "", "naem", R"("x")",
+     R"("naem" is not a key of a relic, and is left out (did you mean "name"?))"},
+    {&KM_SO_Module::spell_data_Asset, "", "upgrade_to", R"(["fire"])",
+     R"("upgrade_to" names the spell card itself, so the game leaves it out)"},
+    {&KM_SO_Module::scenarioAsset, "sector_data[1]", "biome", "null", ""},  // The reader names a sector without biomes.
+    {&KM_SO_Module::scenarioAsset, "enemy_relic[1]", "sector", "null",
+     R"("enemy_relic[1].sector" is null, not a whole number: the game uses 0)"},
+    {&KM_SO_Module::dialogAsset, "", "de", "[]", R"("de" is a list, not a single value)"},
+    {&KM_SO_Module::utility_data_Asset, "", "discard_behavior", R"("EXHAUST")", ""},
+};
+
+TEST(KeyRules, AValueIsNamedInTheWordsOfTheLoad) {
+    for (const Case& c : kCases) {
+        EXPECT_EQ(KeyValueProblem(c.file, c.place, c.key, *Json::Parse(c.value), "fire"), c.problem) << c.key;
+    }
+    ASSERT_TRUE(KeyRuleOf(&KM_SO_Module::event_content_Asset, "choice[3]", "dialog"));
+    EXPECT_EQ(KeyRuleOf(&KM_SO_Module::event_content_Asset, "choice[3]", "dialog")->shape,
+              KeyRule::Shape::TextReference);
+    EXPECT_FALSE(KeyRuleOf(&KM_SO_Module::event_content_Asset, "choice[3]", "nothing"));
+}
+
+}  // namespace
