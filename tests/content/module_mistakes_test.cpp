@@ -229,6 +229,10 @@ const Mistake kMistakes[] = {
      R"(event_content.json, m_preset_kind: "command" holds "GET_Squad_Preset_encore", which names no squad card "encore": it is a utility card)"},
     {"scenario_base", "", "m_endless_map", "fair_day", "MapNodeConfiguration_Campaign", "MapNodeConfiguration_Endless",
      R"(scenario_base.json, m_endless_map: "configID" is "MapNodeConfiguration_Endless", the map of an endless run, but "gamemode" is CAMPAIGN: the game plays a campaign on it)"},
+    {"utility_data", "", "m_relic_icon", kCard, "{", R"({"image_id":"Book_2",)",
+     R"(utility_data.json, m_relic_icon: "image_id" names no card icon "Book_2": it is a relic icon)"},
+    {"event_title", "", "BATTLE_EVENT_STARTERS", "[null]", "null", "null",
+     R"(event_title.json, BATTLE_EVENT_STARTERS: holds null, not an id: the game skips it)"},
     {"squad_data", "player_squad", "m_no_units", "jugglers", R"("unit_count":"3")", R"("unit_count":"0")",
      R"(squad_data.json, m_no_units: "unit_count" is "0", less than 1: the game uses 1)"},
 };

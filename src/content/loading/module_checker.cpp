@@ -510,6 +510,26 @@ const Rule* LookupOf(std::string KM_SO_Module::*file, const KeyRule& rule) {
     return found == names.end() ? nullptr : found->second;
 }
 
+/// ": it is a relic icon", when the id names a thing of a kind near the one wanted, such as another picture or another
+/// effect; else empty.
+std::string SiblingKind(const Rule& wanted, const Context& c, const std::string& id) {
+    static const std::vector<std::vector<const Rule*>> kSiblings = {
+        {&kCardIcon, &kRelicIcon, &kBackground, &kLeftArm, &kRightArm},
+        {&kRelicEffect, &kRelicCondition, &kCardEffect, &kSpellEffect, &kInHandBehavior, &kPerk, &kAbility},
+        {&kSound, &kVisualEffect, &kProjectile, &kAttackAnim, &kAttackArea}};
+    for (const std::vector<const Rule*>& siblings : kSiblings) {
+        if (std::ranges::count(siblings, &wanted) == 0) continue;
+        for (const Rule* sibling : siblings) {
+            if (sibling != &wanted && sibling->holds(c, id))
+                return fmt::format(
+                    ": it is {} {}",
+                    std::string_view("aeio").find(sibling->what[0]) == std::string_view::npos ? "a" : "an",
+                    sibling->what);
+        }
+    }
+    return {};
+}
+
 /// The kind of card that a rule names, if it names one.
 std::optional<KM_CardType> CardKindOf(const Rule& rule) {
     if (&rule == &kSquadCard) return KM_CardType::SQUAD;
@@ -528,7 +548,9 @@ std::string ProblemOf(const Rule& rule, const Context& context, const Json& valu
     if (WasPictureRefused(context, rule.pictures, text)) return {};
     if (const std::optional<KM_CardType> wanted = CardKindOf(rule))
         return fmt::format("names no {} \"{}\"{}", rule.what, text, OtherKind(context, text, *wanted, false));
-    return fmt::format("names no {} \"{}\"{}", rule.what, text, UnreadPicture(context, rule.pictures, text));
+    std::string hint = UnreadPicture(context, rule.pictures, text);
+    if (hint.empty()) hint = SiblingKind(rule, context, text);
+    return fmt::format("names no {} \"{}\"{}", rule.what, text, hint);
 }
 
 /// A key of an object in a file, where it stands.
@@ -741,6 +763,16 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
             }
         }
     }
+}
+
+std::string ModuleChecker::ValueProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
+                                        const Json& value, const Json& entry, const std::string& entryId) const {
+    const Context context{m_Holdings, entry};
+    const RuleLookup lookup = [&](const KeyRule& rule, const Json& named, const std::string&) {
+        const Rule* names = LookupOf(file, rule);
+        return names ? ProblemOf(*names, context, named) : std::string();
+    };
+    return KeyValueProblem(file, place, key, value, entryId, lookup);
 }
 
 std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std::string& text) {

@@ -603,7 +603,7 @@ const KeyRule* KeyRuleOf(std::string KM_SO_Module::*file, std::string_view place
 }
 
 std::string KeyValueProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
-                            const Json& value, const std::string& entryId) {
+                            const Json& value, const std::string& entryId, const RuleLookup& lookup) {
     const FileRules& rules = RulesOf(file);
     const ObjectRules* objects = ObjectsAt(rules, PathOf(place));
     if (!objects) return {};
@@ -611,8 +611,7 @@ std::string KeyValueProblem(std::string KM_SO_Module::*file, std::string_view pl
     const EntryComplaint complain = [&](const std::string& shown, const std::string& problem) {
         if (found.empty()) found = fmt::format("\"{}\" {}", shown, problem);
     };
-    const RuleLookup none;
-    EntryCheck check(rules, entryId, none, complain);
+    EntryCheck check(rules, entryId, lookup, complain);
     Json object = Json::Object();
     object.Set(key, value);
     check.Object(*objects, object, std::string(place), false);
@@ -656,6 +655,15 @@ void ForEachRepeatedKey(const FileRules& rules, std::string_view text,
                      fmt::format("is written {} times, {}; the last stands", found.size(), Lines(found)));
         }
     }
+}
+
+std::vector<std::string> RepeatedKeys(std::string KM_SO_Module::*file, std::string_view text) {
+    std::vector<std::string> repeated;
+    ForEachRepeatedKey(RulesOf(file), text,
+                       [&](const std::string& id, const std::string& shown, const std::string& problem) {
+                           repeated.push_back(fmt::format("{}: \"{}\" {}", id, shown, problem));
+                       });
+    return repeated;
 }
 
 std::string KeyTables() {

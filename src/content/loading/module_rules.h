@@ -83,11 +83,15 @@ const KeyRule* KeyRuleOf(std::string KM_SO_Module::*file, std::string_view place
 /// gives it after "module <name>, <file>, <entry>: ", or empty when nothing is. It names what the rule alone can tell:
 /// an unknown key, a wrong shape, null, a number out of its range, a word that is none of those allowed, an id that
 /// holds a path or names the entry itself. Whether an id names something is the checker's to say.
-std::string KeyValueProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
-                            const Json& value, const std::string& entryId = {});
-
 /// Says what an Id, TextKey, Tag or Object names or holds, once its shape is right: empty, or the problem in words.
 using RuleLookup = std::function<std::string(const KeyRule& rule, const Json& value, const std::string& shown)>;
+/// With `lookup`, it says what the ids name too (ModuleChecker::ValueProblem gives the checker's).
+std::string KeyValueProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
+                            const Json& value, const std::string& entryId = {}, const RuleLookup& lookup = {});
+
+/// Each key that the text of a content file writes twice in one object of an entry, as `<entry>: <problem>` in the
+/// words of the load: writing the file back would keep only the last.
+std::vector<std::string> RepeatedKeys(std::string KM_SO_Module::*file, std::string_view text);
 /// The problem at a place of the entry: where (as the line writes it, "" for the entry) and what.
 using EntryComplaint = std::function<void(const std::string& shown, const std::string& problem)>;
 
