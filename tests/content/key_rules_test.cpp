@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "content/loading/event_mod_manager.h"
+#include "content/loading/json_manager.h"
 #include "content/loading/module_rules.h"
 #include "content/modules/module.h"
+#include "engine/data/templates.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -40,6 +44,22 @@ TEST(KeyRules, AValueIsNamedInTheWordsOfTheLoad) {
     EXPECT_EQ(KeyRuleOf(&KM_SO_Module::event_content_Asset, "choice[3]", "dialog")->shape,
               KeyRule::Shape::TextReference);
     EXPECT_FALSE(KeyRuleOf(&KM_SO_Module::event_content_Asset, "choice[3]", "nothing"));
+}
+
+class KeyLookups : public GameTest {};
+
+TEST_F(KeyLookups, AnEditorIsToldWhatTheLoadWouldSayOfAnId) {
+    const Ref<KM_EventModManager> loader = Instantiate(Templates::Get<KM_EventModManager>("content/module_loader"));
+    auto* module = Assets::Create<KM_SO_Module>("Marrow Fair");
+    module->modName = "Marrow Fair";
+    const Json entry = *Json::Parse(R"({"pool_type": "EVENT", "ability": ["nothing"], "image_id": "Book_2"})");
+    const auto problem = [&](const char* key) {
+        return loader->jsonManager->ValueProblem(*module, &KM_SO_Module::squad_data_Asset, "", key, entry[key], entry,
+                                                 "jugglers");
+    };
+    EXPECT_EQ(problem("ability"), R"("ability" names no ability "nothing")");
+    EXPECT_EQ(problem("image_id"), R"("image_id" names no card icon "Book_2": it is a relic icon)");
+    EXPECT_EQ(problem("pool_type"), "");
 }
 
 }  // namespace
