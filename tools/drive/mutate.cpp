@@ -220,9 +220,19 @@ private:
         Files::Write(m_Data + "/" + kModule + "images/head/AD_T1_001_militia/headBack.png", m_Originals.picture);
         const std::vector<FileRules>& files = ContentFileRules();
         const FileRules& rules = files[mutator.Range(0, Count(files))];
-        if (rules.entryRule) return;  // The starters hold lists of ids, not entries.
         const std::string path = m_Data + "/" + kModule + "json/" + ModuleFile::For(rules.file).standardName;
         Json document = *Json::Parse(*Files::Read(path));
+        if (rules.entryRule) {
+            // The starters are lists of ids: one may hold null, be named wrongly or be written twice.
+            Json& data = document.At("data");
+            static const char* const kWays[] = {"null", "unknown", "twice"};
+            const std::string way = kWays[mutator.Range(0, 3)];
+            if (way == "null") data.At("RANDOM_EVENT_STARTERS").Add(Json());
+            if (way == "unknown") data.Set("RANDOM_EVENT_STARTER", Json::Array());
+            if (way == "twice") data.Members().push_back(data.Members().front());
+            return Judge(path, document.Dump(), ModuleFile::For(rules.file).standardName, "RANDOM_EVENT_STARTERS", "",
+                         way);
+        }
         const Json starters = *Json::Parse(*Files::Read(m_Data + "/" + kModule + "json/event_title.json"));
         std::vector<std::pair<std::string, Json*>> entries;
         for (Json* list : rules.entryLists.empty() ? std::vector<Json*>{&document.At("data")}
@@ -263,21 +273,26 @@ private:
         } else {
             return;
         }
-        const std::string breach = Break(mutator, chosen, *object, id);
-        if (breach.empty()) return;
-        Files::Write(path, document.Dump());
+        const std::string breach = Break(mutator, chosen, *object, id, rules.file);
+        Judge(path, document.Dump(), ModuleFile::For(rules.file).standardName, id, chosen.key, breach);
+    }
+
+    /// Loads the module with the file broken so, and keeps it as a fault unless exactly one line names it.
+    void Judge(const std::string& path, const std::string& text, const char* file, const std::string& id,
+               const std::string& key, const std::string& breach) {
+        Files::Write(path, text);
         LoadInstalled();
         const std::vector<std::string> lines = Log::TakeWarnings();
         if (Count(lines) != 1)
-            m_Faults.push_back(fmt::format("{}, {}: \"{}\" {} gave {} lines: {}",
-                                           ModuleFile::For(rules.file).standardName, id, chosen.key, breach,
-                                           Count(lines), Join(lines, " | ")));
+            m_Faults.push_back(fmt::format("{}, {}: \"{}\" {} gave {} lines: {}", file, id, key, breach, Count(lines),
+                                           Join(lines, " | ")));
         m_Complaints += Count(lines);
     }
 
     /// One way of breaking the rule of the key in the object, chosen at random among those that the rule allows; what
     /// was done, or empty when the rule allows none.
-    static std::string Break(Mutator& mutator, const KeyRule& rule, Json& object, const std::string& id) {
+    static std::string Break(Mutator& mutator, const KeyRule& rule, Json& object, const std::string& id,
+                             std::string KM_SO_Module::*file) {
         using Shape = KeyRule::Shape;
         const bool isNumber =
             rule.shape == Shape::Whole || rule.shape == Shape::Number || rule.shape == Shape::DecimalText;
@@ -289,8 +304,9 @@ private:
         if (isNumber) ways.emplace_back("range");
         if (isId && rule.named == KeyRule::Named::Here) ways.emplace_back("path");
         if (rule.isNotSelf) ways.emplace_back("self");
-        if (rule.shape == Shape::List && rule.item == Shape::Tag && std::string_view(rule.names) == "command tag")
-            ways.emplace_back("kind");
+        const bool isCommand =
+            rule.shape == Shape::List && rule.item == Shape::Tag && std::string_view(rule.names) == "command tag";
+        if (isCommand || (rule.isNotSelf && file != &KM_SO_Module::squad_data_Asset)) ways.emplace_back("kind");
         const std::string way = ways[mutator.Range(0, Count(ways))];
         const auto put = [&](Json value) {
             if (rule.shape == Shape::List && rule.item != Shape::Object) value = Json::Array({std::move(value)});
@@ -320,7 +336,8 @@ private:
         } else if (way == "self") {
             put(Json(id));
         } else if (way == "kind") {
-            put(Json(std::string("GET_Spell_Preset_encore")));
+            // A utility card where a spell is wanted, or the example's squad where a card of another kind is.
+            put(Json(std::string(rule.isNotSelf ? "jugglers" : "GET_Spell_Preset_encore")));
         }
         return way;
     }
