@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "content/loading/module_rules.h"
 #include "content/modules/module.h"
@@ -58,6 +59,41 @@ TEST(ModdingGuide, EveryKeyThatItsOtherTablesNameIsARuleOfThatFile) {
         }
     }
     EXPECT_GT(named, 10);
+}
+
+/// The further keys of relics and cards, row by row: each is a rule of its file, and the required ones of a squad are
+/// those that its rules need.
+TEST(ModdingGuide, TheFurtherKeysOfRelicsAndCardsAreRulesOfTheirFiles) {
+    const std::pair<const char*, std::string KM_SO_Module::*> rows[] = {
+        {"| `relic_data.json` |", &KM_SO_Module::relic_data_Asset},
+        {"| every card |", &KM_SO_Module::utility_data_Asset},
+        {"| `spell_data.json` |", &KM_SO_Module::spell_data_Asset},
+        {"| `squad_data.json`, under", &KM_SO_Module::squad_data_Asset},
+        {"| required of a squad |", &KM_SO_Module::squad_data_Asset},
+        {"| of a ranged squad |", &KM_SO_Module::squad_data_Asset}};
+    const std::string guide = Guide();
+    for (const auto& [row, file] : rows) {
+        const size_t at = guide.find(row);
+        ASSERT_NE(at, std::string::npos) << row;
+        std::string keys = guide.substr(at, guide.find('\n', at) - at);
+        keys = keys.substr(keys.find(" | ") + 3);
+        // What stands in brackets tells of values, not keys.
+        keys = std::regex_replace(keys, std::regex(R"(\([^)]*\))"), "");
+        std::set<std::string> named;
+        const std::regex key("`([a-z_]+)`");
+        for (auto match = std::sregex_iterator(keys.begin(), keys.end(), key); match != std::sregex_iterator();
+             ++match) {
+            EXPECT_TRUE(KeyRuleOf(file, "", (*match)[1].str())) << row << " " << (*match)[1].str();
+            named.insert((*match)[1].str());
+        }
+        EXPECT_GT(named.size(), 2u) << row;
+        if (std::string_view(row) != "| required of a squad |") continue;
+        std::set<std::string> required;
+        for (const KeyRule& rule : RulesOf(file).objects.front().keys) {
+            if (rule.isRequired && std::string_view(rule.key) != "pool_type") required.insert(rule.key);
+        }
+        EXPECT_EQ(named, required);
+    }
 }
 
 }  // namespace

@@ -229,6 +229,9 @@ const Mistake kMistakes[] = {
      R"(event_content.json, m_preset_kind: "command" holds "GET_Squad_Preset_encore", which names no squad card "encore": it is a utility card)"},
     {"scenario_base", "", "m_endless_map", "fair_day", "MapNodeConfiguration_Campaign", "MapNodeConfiguration_Endless",
      R"(scenario_base.json, m_endless_map: "configID" is "MapNodeConfiguration_Endless", the map of an endless run, but "gamemode" is CAMPAIGN: the game plays a campaign on it)"},
+    {"event_content", "", "m_null_choice", kPassage, "{",
+     R"({"choice":[null,{"choice_id":"a","target_events":[{"target_event_id":"fair_left","chance":1}]}],)",
+     R"(event_content.json, m_null_choice: "choice[1]" is null, not an object: the game reads it as left out)"},
     {"utility_data", "", "m_relic_icon", kCard, "{", R"({"image_id":"Book_2",)",
      R"(utility_data.json, m_relic_icon: "image_id" names no card icon "Book_2": it is a relic icon)"},
     {"event_title", "", "BATTLE_EVENT_STARTERS", "[null]", "null", "null",
@@ -422,6 +425,9 @@ TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
     ASSERT_TRUE(squads.GetCardDataById("m_giant"));
     EXPECT_EQ(static_cast<KM_SO_SquadData*>(squads.GetCardDataById("m_giant"))->GetTotalHealth(),
               3 * ModuleEntry::kLargestNumber);
+    // A choice that is no object is left out.
+    ASSERT_TRUE(EvenDataManager::Instance()->GetEventWithIDFromPool_All("m_null_choice"));
+    EXPECT_EQ(EvenDataManager::Instance()->GetEventWithIDFromPool_All("m_null_choice")->eventChoices.size(), 1u);
     // A squad has one unit at least, and a card does not upgrade into itself.
     ASSERT_TRUE(squads.GetCardDataById("m_no_units"));
     EXPECT_EQ(static_cast<KM_SO_SquadData*>(squads.GetCardDataById("m_no_units"))->GetTotalHealth(), 80);

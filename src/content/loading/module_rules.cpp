@@ -372,6 +372,8 @@ public:
                const std::string& parentPath, bool isItem = false) {
         if (rule.named == Named::Elsewhere) return;
         if (rule.named == Named::MissingByReader && shape == rule.shape && ReadsAsMissing(rule, value)) return;
+        // An item of a needed list that is no object reads as one that lacks all it needs, which the reader names.
+        if (rule.named == Named::MissingByReader && shape == Shape::Object && !value.IsObject()) return;
         const char* verb = isItem ? "holds" : "is";
         if (value.IsNull()) {
             m_Complain(shown, isItem ? fmt::format("holds null, not {}: the game skips it", Wanted(shape))
