@@ -234,6 +234,8 @@ const Mistake kMistakes[] = {
      R"(event_content.json, m_null_choice: "choice[1]" is null, not an object: the game reads it as left out)"},
     {"relic_data", "", "m_long_ago", kCard, "{", R"({"active_time":"-2000000",)",
      R"(relic_data.json, m_long_ago: "active_time" is "-2000000", less than -1000000: the game uses -1000000)"},
+    {"event_content", "", "m_null_type", kPassage, "{", R"({"portrait":{"type":null,"image_id":"portrait_goblin"},)",
+     R"(event_content.json, m_null_type: "portrait.type" is null, not a text: the game reads it as left out)"},
     {"utility_data", "", "m_relic_icon", kCard, "{", R"({"image_id":"Book_2",)",
      R"(utility_data.json, m_relic_icon: "image_id" names no card icon "Book_2": it is a relic icon)"},
     {"event_title", "", "BATTLE_EVENT_STARTERS", "[null]", "null", "null",

@@ -313,7 +313,9 @@ std::string OutcomeProblem(const Context& /*c*/, const Json& choice) {
 std::string PortraitProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
     const Json& type = c.entry["portrait"]["type"];
-    if (type.IsNull()) return fmt::format("is \"{}\", but \"portrait\" has no \"type\", static or anim", id);
+    if (!c.entry["portrait"].Has("type"))
+        return fmt::format("is \"{}\", but \"portrait\" has no \"type\", static or anim", id);
+    if (!type.IsString()) return {};  // Named by the rule of its key.
     if (id == KM_Event::Portrait::CURRENT_COMMANDER || c.game.images->GetPortraitSpriteByID(id)) return {};
     if (!c.game.images->GetSkeletonDataByID(id)) {
         if (WasPictureRefused(c, Layout::image_charaPortraitPath, id)) return {};
