@@ -148,7 +148,7 @@ void KM_JSONManager::Complain(const std::string& entry, const std::string& probl
     Log::Warning("module {}, {}{}: {}", m_ModuleName, m_FileName, entry.empty() ? "" : ", " + entry, problem);
 }
 
-void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
+ContentHoldings KM_JSONManager::HoldingsFor(const KM_SO_Module& module) const {
     ContentHoldings holdings{relicDatabase,  utilityCardDatabase, spellDatabase,        squadDatabase,
                              imageDatabase,  cardEffectsDatabase, mapConfigurations,    bossDatabase,
                              battleDatabase, commanderDatabase,   &contentJsonNodeList, &m_Refused};
@@ -156,9 +156,24 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
         if (loaded->mod_folderPath.empty()) holdings.builtIns.push_back(loaded);
     }
     holdings.moduleFolder = module.mod_folderPath;
-    holdings.passagesRead = &m_PassagesRead[module.modName];
+    static const std::set<std::string> kNone;
+    const auto read = m_PassagesRead.find(module.modName);
+    holdings.passagesRead = read == m_PassagesRead.end() ? &kNone : &read->second;
     holdings.lostFiles = module.lostFiles;
-    holdings.lostFiles.insert(m_BrokenFiles[module.modName].begin(), m_BrokenFiles[module.modName].end());
+    if (const auto broken = m_BrokenFiles.find(module.modName); broken != m_BrokenFiles.end())
+        holdings.lostFiles.insert(broken->second.begin(), broken->second.end());
+    return holdings;
+}
+
+std::string KM_JSONManager::ValueProblem(const KM_SO_Module& module, std::string KM_SO_Module::*file,
+                                         std::string_view place, std::string_view key, const Json& value,
+                                         const Json& entry, const std::string& entryId) const {
+    const ContentHoldings holdings = HoldingsFor(module);
+    return ModuleChecker(holdings, {}).ValueProblem(file, place, key, value, entry, entryId);
+}
+
+void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
+    const ContentHoldings holdings = HoldingsFor(module);
     m_ModuleName = module.modName;
     const auto complain = [this](const std::string& file, const std::string& entry, const std::string& problem) {
         m_FileName = file;
@@ -170,9 +185,6 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
                                 });
     checker.Check(module);
     CheckModuleTexts(module, holdings, complain);
-    CheckNumbersAndKeys(
-        module, [](const std::string& id) { return EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id); },
-        complain);
 }
 
 Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {

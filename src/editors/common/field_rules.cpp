@@ -23,7 +23,6 @@ struct Least {
 
 const std::vector<Least>& Leasts() {
     static const std::vector<Least> leasts = {
-        {&KM_SO_Module::squad_data_Asset, "unit_count", 1, "a squad of no units cannot be played"},
         {&KM_SO_Module::squad_data_Asset, "health", 1, "a unit without health falls as it comes"},
         {&KM_SO_Module::squad_data_Asset, "hits_per_attack", 1, "an attack without hits never strikes"},
     };

@@ -507,7 +507,7 @@ TEST_F(CardEditor, EveryNumberIsTakenAsTypedAndWhatTheLoadWouldNameIsNotSaved) {
     expectRefused(
         "SquadPanel",
         {
-            {"Count/Value", "0", "\"unit_count\" is \"0\", less than 1: a squad of no units cannot be played\n"},
+            {"Count/Value", "0", "\"unit_count\" is \"0\", less than 1: the game uses 1\n"},
             {"Count/Value", "1e12", "\"unit_count\" is \"1e12\", more than 100: the game uses 100\n"},
             {"Health/Value", "0", "\"health\" is \"0\", less than 1: a unit without health falls as it comes\n"},
             {"Health/Value", "6O", "\"health\" is \"6O\", not a whole number: the game uses 0\n"},
@@ -570,7 +570,7 @@ TEST_F(CardEditor, ASquadOfNoUnitsOrANullInItsFileOpensRedAndIsNotSavedSo) {
     Hands().Tap("SquadPanel/Save");
     EXPECT_EQ(
         TextAt("SquadPanel/Console"),
-        "\"unit_count\" is \"0\", less than 1: a squad of no units cannot be played\n\"health\" is \"null\", not a "
+        "\"unit_count\" is \"0\", less than 1: the game uses 1\n\"health\" is \"null\", not a "
         "whole number: the game uses 0\n");
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
 }
