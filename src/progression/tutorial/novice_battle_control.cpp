@@ -88,7 +88,7 @@ bool OnScreen(const UiRect& panel) {
 /// A button's hint speaks of the squad on the field, so it must not hide it, nor the base that the squad leaves from:
 /// it stands beside its button, else as near below or above as leaves them in sight and stays on the screen, and only
 /// where no such place is does it stay beside.
-void KeepClearOfSquad(SceneObject& hint) {
+void KeepSquadAndBaseInSight(SceneObject& hint) {
     const Ref<SceneObject> panel = hint.Find("Hint");
     if (!panel) return;
     UiRect& rect = UiRect::Of(*panel);
@@ -184,7 +184,7 @@ void NoviceBattleControl::PointAtButton(Ref<SceneObject> button, Ref<SceneObject
     const auto corners = UiRect::Of(*button).WorldCorners();
     hint->SetPosition((corners[2] + corners[3]) * 0.5f);
     hint->SetActive(true);
-    KeepClearOfSquad(*hint);
+    KeepSquadAndBaseInSight(*hint);
     Time::SetScale(timeScale);
 }
 
