@@ -1,5 +1,5 @@
 // The `content` command's check that every card's name and text fit each widget that shows them, in every language,
-// and that no line breaks inside a value such as "12 s", "50 %" or "18 / s".
+// that no line breaks inside a value such as "12 s", "50 %" or "18 / s", and that no sentence ends in two stops.
 
 #include <cmath>
 
@@ -34,6 +34,7 @@ struct Tally {
     int texts = 0;
     int overflows = 0;
     int valueBreaks = 0;
+    int doubledStops = 0;
     /// The smallest size that each place shrank a text to, in the units of its widget.
     Json smallest = Json::Object();
     /// Each text drawn below `kCardBodySize`: where, which card, the size it shrank to, and the text.
@@ -62,6 +63,32 @@ std::vector<std::pair<size_t, size_t>> ValuesInBytes(const std::string& plain) {
     return values;
 }
 
+/// Where a sentence of the text ends twice, as in "。." or "!.", past blanks and closing quotes between the stops; an
+/// ellipsis of three dots and a "?!" are single ends. Empty when there is none.
+std::string DoubledStop(const std::string& plain) {
+    static const std::u32string kStops = U".!?\u2026\u3002\uff0e\uff01\uff1f\uff61";
+    static const std::u32string kFullStops = U".\u3002\uff0e\uff61";
+    static const std::u32string kBetween = U" \u00a0\"'\u201c\u201d\u2019\u00bb\u300d\u300f)\uff09";
+    const std::u32string characters = DecodeUtf8(plain);
+    for (size_t first = 0; first < characters.size(); ++first) {
+        if (kStops.find(characters[first]) == std::u32string::npos) continue;
+        std::u32string stops(1, characters[first]);
+        size_t last = first;
+        for (size_t next = first + 1; next < characters.size(); ++next) {
+            if (kStops.find(characters[next]) != std::u32string::npos) {
+                stops += characters[next];
+                last = next;
+            } else if (kBetween.find(characters[next]) == std::u32string::npos) {
+                break;
+            }
+        }
+        const bool full = stops.find_first_of(kFullStops) != std::u32string::npos;
+        if (stops.size() > 1 && full && stops != U"...") return EncodeUtf8(characters.substr(first, last + 1 - first));
+        first = last;
+    }
+    return "";
+}
+
 /// `role` is "text" or "name".
 void Measure(Tally& tally, const char* place, const char* role, const std::string& card, const std::string& where,
              Label& label) {
@@ -82,6 +109,10 @@ void Measure(Tally& tally, const char* place, const char* role, const std::strin
                    label.GetRect().Height(), layout.fontSize);
     }
     const std::string plain = ParseRichText(label.Text(), label.style).plain;
+    if (const std::string stops = DoubledStop(plain); !stops.empty()) {
+        ++tally.doubledStops;
+        Log::Error("{}: \"{}\" ends a sentence twice in \"{}\"", where, stops, plain);
+    }
     for (const auto& [first, last] : ValuesInBytes(plain)) {
         for (const size_t start : LineStarts(layout)) {
             if (start <= first || start >= last) continue;
@@ -209,6 +240,7 @@ void CheckCardTexts(Player&, Json& figures) {
             byLanguage.Set(code, Json::Object({{"texts", tally.texts},
                                                {"overflows", tally.overflows},
                                                {"value_breaks", tally.valueBreaks},
+                                               {"doubled_stops", tally.doubledStops},
                                                {"smallest_size", tally.smallest},
                                                {"below_body_size", tally.small.Size()},
                                                {"small_texts", tally.small}}));
