@@ -568,10 +568,9 @@ TEST_F(CardEditor, ASquadOfNoUnitsOrANullInItsFileOpensRedAndIsNotSavedSo) {
     EXPECT_EQ(count->TargetImage()->color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(Player::Find("Health/Value")->GetComponent<TextField>()->Text(), "null");
     Hands().Tap("SquadPanel/Save");
-    EXPECT_EQ(
-        TextAt("SquadPanel/Console"),
-        "\"unit_count\" is \"0\", less than 1: the game uses 1\n\"health\" is \"null\", not a "
-        "whole number: the game uses 0\n");
+    EXPECT_EQ(TextAt("SquadPanel/Console"),
+              "\"unit_count\" is \"0\", less than 1: the game uses 1\n\"health\" is \"null\", not a "
+              "whole number: the game uses 0\n");
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
 }
 
