@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <map>
+
 #include "battle/combat/attack.h"
 #include "battle/units/unit_data.h"
 #include "campaign/events/even_data_manager.h"
@@ -305,6 +308,76 @@ TEST_F(Modules, TheCoverIsStretchedOverASquareOf512) {
     EXPECT_EQ(shown.ReadPixels().At(0, 300), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(shown.ReadPixels().At(511, 0), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(shown.ReadPixels().At(255, 256), (Rgba{128, 0, 127, 255}));
+}
+
+/// Everything that the game keeps in a folder, with its bytes.
+std::map<std::string, std::string> HeldIn(const std::string& folder) {
+    std::map<std::string, std::string> held;
+    for (const std::string& file : Files::ListTree(folder, ""))
+        held[file] = Files::Read(folder + "/" + file).value_or("");
+    return held;
+}
+
+TEST_F(Modules, ALinkOutOfTheModulesFolderIsNamedAndNeitherReadNorWrittenThrough) {
+    const std::string outside = options.dataFolder + "/outside";
+    Files::Write(outside + "/picture.png", EncodePng(Pixels(4, 4)));
+    Files::Write(outside + "/texts.json", R"({"data":{"fair_title":{"en":"Not the module's"}}})");
+    Files::Write(outside + "/mod_data.json", R"({"data":{"mod_name":"Far Away","mandatory_files":{}}})");
+    Files::CreateFolder(outside + "/heads");
+    const std::map<std::string, std::string> before = HeldIn(outside);
+    const auto link = [&](const std::string& to, const std::string& at) {
+        if (Contains(at, "/")) Files::CreateFolder(PathOf(at.substr(0, at.rfind('/'))));
+        std::filesystem::create_symlink(to, PathOf(at));
+    };
+    link(options.dataFolder + "/preferences.json", "fair/images/cardIcon/prefs.png");
+    link("../../../../outside/picture.png", "fair/images/relicIcon/far.png");
+    link(outside + "/picture.png", "fair/mod_cover.png");
+    link(outside + "/heads", "fair/images/head");
+    Files::Remove(PathOf("fair/json/text_content.json"));
+    link(outside + "/texts.json", "fair/json/text_content.json");
+    Install("other");
+    Files::Remove(PathOf("other/mod_data.json"));
+    link(outside + "/mod_data.json", "other/mod_data.json");
+    link(outside, "away");
+
+    EXPECT_EQ(Load(),
+              "module away, Mods/away: links to a place outside Mods, so the game leaves the module out\n"
+              "module Marrow Fair, json/text_content.json: links to a place outside the module's folder, so the "
+              "game leaves it out\n"
+              "module Marrow Fair, mod_cover.png: links to a place outside the module's folder, so the game leaves "
+              "it out\n"
+              "module other, mod_data.json: links to a place outside the module's folder, so the game leaves the "
+              "module out\n"
+              "module Marrow Fair, images/head: links to a place outside the module's folder, so the game leaves it "
+              "out\n"
+              "module Marrow Fair, images/relicIcon/far.png: links to a place outside the module's folder, so the "
+              "game leaves it out\n"
+              "module Marrow Fair, images/cardIcon/prefs.png: links to a place outside the module's folder, so the "
+              "game leaves it out");
+    ASSERT_EQ(Registry().modModuleList.size(), 1u);
+    const KM_SO_Module& module = *Registry().modModuleList[0];
+    EXPECT_EQ(module.dialogAsset, "");
+    EXPECT_EQ(Text("fair_title", "en"), "");
+    EXPECT_FALSE(module.mod_cover_image);
+    EXPECT_FALSE(module.GetCardIcon("prefs") || module.GetRelicIcon("far") || module.GetHeadPart("sample"));
+
+    // The editors cannot write through the link either.
+    KM_SO_Module& edited = *Registry().modModuleList[0];
+    EXPECT_FALSE(ModuleFile::For(&KM_SO_Module::dialogAsset).Save(edited, *Json::Parse(R"({"data":{}})")));
+    EXPECT_EQ(Count(Log::TakeWarnings()), 1);
+    EXPECT_EQ(HeldIn(outside), before);
+}
+
+TEST_F(Modules, ALinkThatStaysInsideTheModulesFolderIsFollowed) {
+    Put("fair/texts/all.json", *Files::Read(PathOf("fair/json/text_content.json")));
+    Files::Remove(PathOf("fair/json/text_content.json"));
+    std::filesystem::create_symlink("../texts/all.json", PathOf("fair/json/text_content.json"));
+    Files::Write(PathOf("fair/pictures/ball.png"), EncodePng(Pixels(4, 4)));
+    Files::CreateFolder(PathOf("fair/images"));
+    std::filesystem::create_symlink(PathOf("fair/pictures"), PathOf("fair/images/cardIcon"));
+    EXPECT_EQ(Load(), "");
+    EXPECT_EQ(Text("fair_title", "en"), "The Marrow Fair");
+    EXPECT_TRUE(Registry().modModuleList.at(0)->GetCardIcon("ball"));
 }
 
 }  // namespace

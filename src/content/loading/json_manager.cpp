@@ -64,6 +64,7 @@ std::string LookAlike(const std::string& moduleFolder, const std::string& entry)
 }
 
 constexpr int kCoverSide = 512;
+constexpr size_t kLargestEmptyFile = 4096;
 
 /// Stretched over a square of that side, each pixel blended from the four nearest of the picture.
 Pixels StretchedTo(const Pixels& picture, int side) {
@@ -126,11 +127,13 @@ void KM_JSONManager::InitImport(const std::string& moduleName) {
     m_BrokenFiles.erase(moduleName);
     m_ModuleName = moduleName;
     m_ListedNames.clear();
+    m_KeepsParsed = false;
 }
 
 void KM_JSONManager::InitImport(const KM_SO_Module& module) {
     InitImport(module.modName);
     m_ListedNames = module.readFrom;
+    m_KeepsParsed = !module.mod_folderPath.empty();
 }
 
 std::string KM_JSONManager::ListedName(const char* fileName) const {
@@ -163,6 +166,7 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
         m_FileName = file;
         Complain(entry, problem);
     };
+    const ParsedFiles::Used parsed(m_Parsed);
     const ModuleChecker checker(holdings, complain,
                                 [this](const std::string& file, const std::string& entry, const std::string& news) {
                                     Log::Note("module {}, {}, {}: {}", m_ModuleName, file, entry, news);
@@ -173,15 +177,21 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
         complain);
 }
 
-Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
+const Json& KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
     m_FileName = ListedName(fileName);
     std::string problem = "it has no \"data\" object";
-    std::optional<Json> document = Json::Parse(text, &problem);
-    if (document && (*document)["data"].IsObject()) return std::move(*document);
+    if (m_KeepsParsed) {
+        const Json* document = m_Parsed.Parse(text, &problem);
+        if (document && (*document)["data"].IsObject()) return *document;
+    } else if (std::optional<Json> document = Json::Parse(text, &problem); document && (*document)["data"].IsObject()) {
+        m_Opened = std::move(*document);
+        return m_Opened;
+    }
     m_BrokenFiles[m_ModuleName].insert(fileName);
     const bool isDescriptor = std::string_view(fileName) == Layout::json_ModDataPath;
     Complain({}, problem + (isDescriptor ? ", so the module is left out" : ", so the file is left out"));
-    return {};
+    m_Opened = Json();
+    return m_Opened;
 }
 
 void KM_JSONManager::ImportModules_Mod() {
@@ -190,12 +200,24 @@ void KM_JSONManager::ImportModules_Mod() {
     for (const std::string& name : Files::ListFolders(mods)) {
         const std::string folder = mods + "/" + name;
         const std::string descriptor = folder + "/" + Layout::json_ModDataPath;
-        if (Files::Exists(descriptor)) ImportNewModule(descriptor, folder);
+        if (!Files::Exists(descriptor)) continue;
+        // The game writes into a module's folder, so it must lie in Mods.
+        if (!LinkOutOf(mods, folder).empty()) {
+            Log::Warning("module {}, {}/{}: links to a place outside {}, so the game leaves the module out", name,
+                         Layout::module_ModPath, name, Layout::module_ModPath);
+            continue;
+        }
+        ImportNewModule(descriptor, folder);
     }
 }
 
 void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const std::string& modFolderPath) {
     m_ModuleName = modFolderPath.substr(modFolderPath.rfind('/') + 1);
+    m_KeepsParsed = false;
+    if (const std::string link = LinkOutOf(modFolderPath, modDataFilePath); !link.empty()) {
+        m_FileName = link;
+        return Complain({}, "links to a place outside the module's folder, so the game leaves the module out");
+    }
     Json descriptor = OpenFile(Files::Read(modDataFilePath).value_or(""), Layout::json_ModDataPath);
     if (descriptor.IsNull()) return;
     const std::string name = descriptor["data"]["mod_name"].AsString();
@@ -254,14 +276,20 @@ void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& fil
         }
         const std::string name = entry.AsString() + ".json";
         const std::string path = fmt::format("{}/{}/{}", module.mod_folderPath, Layout::json_folderPath, name);
+        // Neither read nor written: what it holds is not the module's.
+        if (IsLedOut(module, path)) {
+            isLost = isListed;
+            continue;
+        }
         const bool isMissing = !Files::Exists(path);
         std::string lookAlike = isMissing ? LookAlike(module.mod_folderPath, entry.AsString()) : "";
         // The template is written where the list says, as the card files always were; the line says so.
         if (makesMissing && isMissing) KM_EditorUtility::SaveTextFile_Mod(path, file.emptyText);
         std::optional<std::string> text = Files::Read(path);
-        // Written empty at an earlier launch, it is read in silence, though the modder's file is elsewhere.
-        const bool isLeftEmpty =
-            makesMissing && !isMissing && text && Json::Parse(*text) == Json::Parse(file.emptyText);
+        // Written empty at an earlier launch, it is read in silence, though the modder's file is elsewhere. An empty
+        // file is small: a large one is not read twice to find that out.
+        const bool isLeftEmpty = makesMissing && !isMissing && text && text->size() <= kLargestEmptyFile &&
+                                 Json::Parse(*text) == Json::Parse(file.emptyText);
         const bool isEmptyInstead =
             isListed && isLeftEmpty && !(lookAlike = LookAlike(module.mod_folderPath, entry.AsString())).empty();
         if (isEmptyInstead) {

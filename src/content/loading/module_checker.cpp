@@ -765,7 +765,7 @@ void ForEachRepeatedId(const std::string& text, const std::vector<const char*>& 
 void ModuleChecker::Check(const KM_SO_Module& module) const {
     for (const FileRules& file : AllRules()) {
         const std::string& text = module.*file.text;
-        const std::optional<Json> document = text.empty() ? std::nullopt : Json::Parse(text);
+        const Json* document = text.empty() ? nullptr : ParsedFiles::Of(text);
         if (!document) continue;  // The reader has said why.
         const std::string fileName = module.ListedName(ModuleFile::For(file.text).standardName);
         const auto complain = [&](const std::string& entry, const std::string& shown, const std::string& problem) {

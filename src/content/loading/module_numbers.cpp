@@ -361,7 +361,7 @@ void CheckNumbersAndKeys(const KM_SO_Module& module, const std::function<bool(co
                                                   const std::string& problem)>& complain) {
     for (const FileKinds& file : AllKinds()) {
         const std::string& text = module.*file.text;
-        const std::optional<Json> document = text.empty() ? std::nullopt : Json::Parse(text);
+        const Json* document = text.empty() ? nullptr : ParsedFiles::Of(text);
         if (!document) continue;  // The reader has said why.
         const std::string fileName = module.ListedName(ModuleFile::For(file.text).standardName);
         std::vector<const Json*> lists;
