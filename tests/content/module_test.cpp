@@ -250,7 +250,8 @@ TEST_F(Modules, FolderModulesAreFoundInNameOrder) {
 TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
     Put("fair/mod_data.json", R"({"data": {"mod_name": "Old", "by": "me", "mandatory_files": {"dialog": ["words"]}}})");
     Put("fair/json/words.json", R"({"data": {}})");
-    Files::Remove(PathOf("fair/json/spell_data.json"));
+    for (const char* file : {"spell_data", "event_content", "event_title", "scenario_base", "text_content"})
+        Files::Remove(PathOf(fmt::format("fair/json/{}.json", file)));
     // The lists that it lacks are made, with their files, in silence.
     EXPECT_FALSE(Contains(Load(), "mod_data.json"));
     KM_SO_Module& module = *Registry().GetModuleByID_Mod("Old");
@@ -264,25 +265,30 @@ TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
 
 TEST_F(Modules, AListedFileThatIsMissingIsNamedAndOnlyACardFileIsMade) {
     Edit("fair/mod_data.json", "[\"relic_data\"]", "[\"relics\"]");
-    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out");
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out; there is "
+              "relic_data.json, which no list names");
     EXPECT_FALSE(Files::Exists(PathOf("fair/json/relics.json")));
     // A listed card file that is missing is written from the template, and the line says so.
     Edit("fair/mod_data.json", "[\"spell_data\"]", "[\"spells\"]");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out; there is "
+              "relic_data.json, which no list names\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json was not there, so the game wrote an "
-              "empty one and read that");
+              "empty one and read that; there is spell_data.json, which no list names");
     EXPECT_TRUE(Files::Exists(PathOf("fair/json/spells.json")));
     // At the next launch the file that was written is there, empty, and the modder's own is still elsewhere.
     Put("fair/spells.json", R"({"data": {}})");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out; there is "
+              "relic_data.json, which no list names\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
               "the module, but the game reads files only from json/");
     // That line stands for the cards the file would have held: the passage that gives one is not named for it.
     Edit("fair/mod_data.json", "[\"squad_data\"]", "[\"Squad_Data\"]");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out; there is "
+              "relic_data.json, which no list names\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
               "the module, but the game reads files only from json/\n"
               "module Marrow Fair, mod_data.json, squad_data: Squad_Data.json was not there, so the game wrote "
@@ -308,6 +314,40 @@ TEST_F(Modules, TheCoverIsStretchedOverASquareOf512) {
     EXPECT_EQ(shown.ReadPixels().At(0, 300), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(shown.ReadPixels().At(511, 0), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(shown.ReadPixels().At(255, 256), (Rgba{128, 0, 127, 255}));
+}
+
+TEST_F(Modules, AFileThatIsNotOneObjectWithItsContentsUnderDataOrThatNoListNamesIsNamedOnce) {
+    struct Case {
+        const char *file, *text, *line;
+    };
+    const Case cases[] = {
+        {"mod_data.json", R"([{"data":{"mod_name":"Marrow Fair"}}])",
+         "module fair, mod_data.json: it is a list, not one object with its contents under \"data\", so the module is "
+         "left out"},
+        {"json/text_content.json", R"("hello")",
+         "module Marrow Fair, text_content.json: it is a text, not one object with its contents under \"data\", so "
+         "the file is left out"},
+        {"json/utility_data.json", R"({"data":null})",
+         "module Marrow Fair, utility_data.json: \"data\" is null, not an object, so the file is left out"},
+        {"json/spell_data.json", R"({"cards":{},"data":{},"notes":"mine"})",
+         "module Marrow Fair, spell_data.json: holds \"cards\", \"notes\" beside \"data\"; the game reads only "
+         "\"data\", so it leaves them out"},
+        // An empty list names no file, and what else is in json/ is not a content file.
+        {"mod_data.json", nullptr,
+         "module Marrow Fair, relic_data.json: no list of mod_data.json names it, so the game does not read it (list "
+         "it as \"relic_data\" under \"relic_data\")"},
+    };
+    for (const Case& mistake : cases) {
+        SCOPED_TRACE(mistake.file);
+        Install("fair");
+        Put("fair/json/notes.txt", "not a content file");
+        if (mistake.text) {
+            Put(std::string("fair/") + mistake.file, mistake.text);
+        } else {
+            Edit("fair/mod_data.json", "[\"relic_data\"]", "[]");
+        }
+        EXPECT_EQ(Load(), mistake.line);
+    }
 }
 
 /// Everything that the game keeps in a folder, with its bytes.

@@ -116,7 +116,7 @@ private:
     void Complain(const std::string& entry, const std::string& problem) const;
     /// With `makesMissing`, a listed file that does not exist is made from the empty template. A list that the
     /// descriptor did not have (`isListed` false) names the standard file, which is made in silence.
-    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries, bool makesMissing,
+    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& lists, bool makesMissing,
                          bool isListed);
 
     void LoadEventFile_Base(const std::string& text);
@@ -143,6 +143,8 @@ private:
     /// A folder module's files are kept parsed until it is checked.
     bool m_KeepsParsed = false;
     Json m_Opened;
+    /// The files of json/ that the lines of the module's missing files have named as meant.
+    std::set<std::string> m_Meant;
 
     KM_SO_MapNodeConfigurationDatabase* mapConfigurations = nullptr;
     KM_SO_ModulesDatabase* moduleDatabase = nullptr;
