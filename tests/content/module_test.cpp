@@ -408,6 +408,20 @@ TEST_F(Modules, ALinkOutOfTheModulesFolderIsNamedAndNeitherReadNorWrittenThrough
     EXPECT_EQ(HeldIn(outside), before);
 }
 
+TEST_F(Modules, AContentFolderLinkedOutIsNamedOnceForAllItHolds) {
+    const std::string outside = options.dataFolder + "/outside/json";
+    for (const std::string& file : Files::ListFiles(PathOf("fair/json")))
+        Files::Write(outside + "/" + file, *Files::Read(PathOf("fair/json/" + file)));
+    Files::Write(outside + "/stray.json", R"({"data":{}})");
+    Files::Remove(PathOf("fair/json"));
+    std::filesystem::create_symlink(outside, PathOf("fair/json"));
+    const std::map<std::string, std::string> before = HeldIn(outside);
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, json: links to a place outside the module's folder, so the game leaves it out");
+    EXPECT_EQ(HeldIn(outside), before);
+    EXPECT_TRUE(Squads().empty());
+}
+
 TEST_F(Modules, ALinkThatStaysInsideTheModulesFolderIsFollowed) {
     Put("fair/texts/all.json", *Files::Read(PathOf("fair/json/text_content.json")));
     Files::Remove(PathOf("fair/json/text_content.json"));

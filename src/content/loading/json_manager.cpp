@@ -86,7 +86,10 @@ std::string LookAlike(const std::string& moduleFolder, const std::string& entry,
 std::vector<std::pair<std::string, std::string>> UnlistedFiles(const std::string& moduleFolder, const Json& lists,
                                                                const std::set<std::string>& named) {
     std::vector<std::pair<std::string, std::string>> unlisted;
-    for (const std::string& name : Files::ListFiles(moduleFolder + "/" + Layout::json_folderPath)) {
+    const std::string folder = moduleFolder + "/" + Layout::json_folderPath;
+    // What a link out of the module's folder holds is not the module's: the link has its line.
+    if (!LinkOutOf(moduleFolder, folder).empty()) return unlisted;
+    for (const std::string& name : Files::ListFiles(folder)) {
         if (!name.ends_with(".json") || IsListed(lists, name) || named.contains(name)) continue;
         std::string hint;
         for (const ModuleFile& file : ModuleFile::All()) {
