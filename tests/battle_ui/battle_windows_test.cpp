@@ -11,6 +11,7 @@
 #include "core/save/save_data_container.h"
 #include "core/save/stored_values.h"
 #include "engine/ui/ui.h"
+#include "frontend/inventory/player_inventory_ui.h"
 #include "support/shipped_battle_test.h"
 
 namespace {
@@ -55,6 +56,22 @@ TEST_F(BattleWindows, ThePlainPauseAfterTheSettingsShowsNoSettings) {
     pause->Show(KM_PauseStates::PAUSED);
     Step();
     EXPECT_FALSE(Player::Find("SettingsUI"));
+    pause->Hide();
+}
+
+TEST_F(BattleWindows, TheInventoryOfThePauseIsHiddenWithItButStaysItsLastInventory) {
+    StartBattle();
+    const Ref<KM_BattlePauseUI> pause = Battle().BattlePauseUI();
+    pause->Show(KM_PauseStates::INVENTORY);
+    Step();
+    const Ref<KM_PlayerInventoryUI> made = pause->PlayerInventoryUI();
+    ASSERT_TRUE(made);
+    pause->Hide();
+    EXPECT_EQ(pause->PlayerInventoryUI(), made);
+    Step();
+    EXPECT_FALSE(Player::Find("PlayerInventoryUI"));
+    // A later pause of another kind has no inventory left to hide.
+    pause->Show(KM_PauseStates::PAUSED);
     pause->Hide();
 }
 

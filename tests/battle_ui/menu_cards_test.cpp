@@ -225,6 +225,13 @@ TEST_F(MenuCards, CardTextsNameEachAbilityOnceAndJoinOnlyThePartsThatArePresent)
         {plain, "", "", ""},
         {spell, "Burns", "CardEffect_Exhaust", "Burns. <b>Exhaust</b>"},
         {spell, "Burns.", "CardEffect_Exhaust", "Burns. <b>Exhaust</b>"},
+        {spell, "Burns?", "CardEffect_Exhaust", "Burns? <b>Exhaust</b>"},
+        {spell, "\"Back soon.\"", "CardEffect_Exhaust", "\"Back soon.\" <b>Exhaust</b>"},
+        {spell, "« Je reviens. »", "CardEffect_Exhaust", "« Je reviens. » <b>Exhaust</b>"},
+        {spell, "燃燒。", "CardEffect_Exhaust", "燃燒。<b>Exhaust</b>"},
+        {spell, "「馬上回來。」", "CardEffect_Exhaust", "「馬上回來。」<b>Exhaust</b>"},
+        {spell, "燃燒？", "CardEffect_Exhaust", "燃燒？<b>Exhaust</b>"},
+        {spell, "燃燒", "CardEffect_Exhaust", "燃燒. <b>Exhaust</b>"},
         {spell, "", "CardEffect_Exhaust", "<b>Exhaust</b>"},
     };
     for (const auto& [card, rule, discard, shown] : cases) {

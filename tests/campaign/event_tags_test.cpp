@@ -97,3 +97,17 @@ TEST_F(EventTags, AChoiceListsItsOutcomesWithTheirOdds) {
     choice.targetEvents = {{"loot", 0}, {"missing", 0}};
     EXPECT_TRUE(text().ends_with("<color=orange>[+50 souls]</color>"));
 }
+
+TEST_F(EventTags, APresetThatNamesNothingIsNotOfferedInARunButShowsAsAnErrorInTheEditor) {
+    const auto gift = std::make_shared<KM_Event>();
+    gift->event_id = "gift";
+    gift->eventCommands = {"GET_Spell_Preset_nothing", "GET_Souls_Flat_50"};
+    EvenDataManager::Instance()->AddEventPassage(gift);
+    KM_Event::EventChoice choice;
+    choice.targetEvents = {{"gift", 1}};
+    const auto text = [&] { return Tags().GetChoiceContent("[COMMAND]", choice, 0, 0, "").choiceTextString; };
+    EXPECT_EQ(text(), "<color=orange>[+50 souls]</color>");
+    Tags().Init(true);
+    EXPECT_EQ(text(), "<color=orange>[error][+50 souls]</color>");
+    Tags().Init(false);
+}

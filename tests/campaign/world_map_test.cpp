@@ -416,6 +416,21 @@ TEST_F(WorldMap, ACardDraftAndARelicDraftShowTheSameDraftIcon) {
     EXPECT_NE(icons[2], icons[0]);
 }
 
+TEST_F(WorldMap, ASquadsRewardLineShowsTheSquadsOwnIconAlsoFromAModule) {
+    KM_SO_SquadData* squad = Map()->squadDatabase->GetCardDataList<KM_SO_SquadData>().front();
+    ASSERT_TRUE(squad->CardIcon());
+    KM_SO_SquadData* moduleSquad = Assets::Clone(squad);
+    moduleSquad->isMod = true;
+    const Ref<KM_WorldMapRewardUI> rewards = Map()->worldMapUI->rewardUI;
+    rewards->ResetRewardUI();
+    rewards->AddCardReward(squad, false, {});
+    rewards->AddCardReward(moduleSquad, false, {});
+    const auto lines = rewards->Object()->GetComponentsInChildren<KM_RewardButton>();
+    ASSERT_EQ(Count(lines), 2);
+    for (const auto& line : lines)
+        EXPECT_EQ(line->Object()->Find("Icon")->GetComponent<Image>()->sprite, squad->CardIcon());
+}
+
 TEST_F(WorldMap, ARunEndedByAPassageTakesNoneOfItsRewards) {
     const int souls = Record().souls;
     bool afterActionRan = false;
@@ -544,6 +559,15 @@ TEST_F(WorldMap, APassageWithAStillPortraitLeavesNoLoadingScreenUp) {
     EvenDataManager::Instance()->AddEventPassage(passage);
     Map()->ShowPassage("portrait");
     StepSeconds(1);
+    EXPECT_FALSE(KM_LoadingScreen::Instance()->IsActive());
+}
+
+TEST_F(WorldMap, APassageWithoutAPortraitTakesAShowingLoadingScreenAway) {
+    const auto passage = std::make_shared<KM_Event>();
+    passage->event_id = "plain";
+    EvenDataManager::Instance()->AddEventPassage(passage);
+    KM_LoadingScreen::Instance()->ShowLoadingInterface();
+    Map()->ShowPassage("plain");
     EXPECT_FALSE(KM_LoadingScreen::Instance()->IsActive());
 }
 
@@ -785,6 +809,23 @@ TEST_F(WorldMap, ADamagedStoredMapIsMadeAgainAndTheRunGoesOnWhereItWas) {
         EXPECT_EQ(Map()->currentNode, Map()->mapNodeManager->NodeAt(standing));
         EXPECT_TRUE(Contains(Join(Log::TakeWarnings(), "\n"), "damaged"));
     }
+}
+
+class WorldMapAlone : public GameTest {
+protected:
+    WorldMapAlone() { options.scene = "KM_WorldMap"; }
+};
+
+TEST_F(WorldMapAlone, OpenedWithoutARunItMakesOneOfTheFirstCommanderAndDrawsTheMapIntoIt) {
+    Hands().Wait(1);
+    ASSERT_TRUE(KM_SaveDataContainer::Instance()->IsGameDataAssigned());
+    const KM_GameData& run = KM_SaveDataContainer::Run();
+    EXPECT_EQ(run.commanderID, KM_SaveDataManager::FIRST_COMMANDER_ID);
+    // The seed that a record holding nothing gives its first sector.
+    EXPECT_EQ(run.randomSeed, KM_GameData().currentSectorNum + KM_GameData().randomSeed - 1);
+    EXPECT_EQ(KM_WorldMap::Instance()->currentSeed, run.randomSeed);
+    ASSERT_TRUE(run.GetNodeData());
+    EXPECT_FALSE(run.GetNodeData()->empty());
 }
 
 }  // namespace

@@ -92,6 +92,29 @@ TEST_F(SpellTest, MarksForbiddenCellsAgainWhenTheAimIsTakenUpAnew) {
     }
 }
 
+TEST_F(SpellTest, ASpellAimedWhileAnotherIsStillBeingCastIsNotBarredByTheOthersCells) {
+    KM_SO_SpellData* summons = Assets::Clone(Meteor());
+    summons->SetSpellTargetings({&Assets::Get<KM_SO_SpellTargeting>("ST_AwayFromEnemyBase")});
+    const auto& enemyBuildings = Assets::Get<KM_SO_BuildingRuntimeSets>("EnemyBuildings");
+    const Vec3 enemyBase = enemyBuildings.GetBuildingsByType(KM_BuildingType::ENEMY_BASE).at(0)->Position();
+    Spells().PickSpell(summons);
+    summons->IsPointTargetable(enemyBase);
+    ASSERT_GT(std::ranges::count(Spells().GridWithRedMarker(), ActiveMap::CellAt(enemyBase)), 0);
+    // The first card is played, and the next one is picked up before its cast reaches the manager.
+    Spells().PickSpell(Meteor());
+    EXPECT_TRUE(Spells().GridWithRedMarker().empty());
+}
+
+TEST_F(SpellTest, ACastStrikesAsItWasCastThoughItsSpellChangesBeforeItLands) {
+    const Ref<KM_Unit> enemy = SummonEnemy();
+    const int health = enemy->GetCurrentHealth();
+    KM_SO_SpellData* meteor = Assets::Clone(Meteor());
+    Spells().ActivateSpell(meteor, enemy->Position());
+    meteor->SetSpellEffects({});
+    StepSeconds(1);
+    EXPECT_EQ(enemy->GetCurrentHealth(), health - 80);
+}
+
 TEST_F(SpellTest, ConvertsHealsAndRaisesTheUnitsInItsArea) {
     const Ref<KM_Unit> unit = SummonEnemy();
     const char* convert = R"({ "type": "KM_SO_SE_ConvertUnits", "m_Radius": 3, "m_TargetedUnitSets": ["EnemyUnits"],

@@ -31,6 +31,15 @@ struct Mistake {
 constexpr const char* kCard = R"({"pool_type":"EVENT"})";
 constexpr const char* kPassage = R"({"tier":0})";
 
+/// A card's text as long as a chapter, and a name that is long only in German.
+const std::string kLongText = R"({"en":")" + std::string(6000, 'a').replace(0, 6000, [] {
+    std::string text;
+    while (text.size() < 6000) text += "The tide brings lanterns. ";
+    return text;
+}()) + R"("})";
+const std::string kLongGermanName =
+    R"({"en":"Eel","de":"Aalfangsgenossenschaftsvorsitzenderstellvertreterinnenausweis"})";
+
 const Mistake kMistakes[] = {
     // Passages, each a starter of its own.
     {"event_content", "", "m_tag", kPassage, "{", R"({"command":["GET_Soul_Flat_5"],)",
@@ -86,6 +95,38 @@ const Mistake kMistakes[] = {
      R"(text_content.json, m_text: names no language "deu")"},
     {"text_content", "", "m_bare_text", R"("Hello")", "Hello", "Hello",
      R"(text_content.json, m_bare_text: is "Hello", not an object)"},
+    // Texts, as the game draws them: their tags, their placeholders and their boxes.
+    {"utility_data", "", "m_chapter", kCard, "{", R"({"desc":"m_chapter_text",)", nullptr},
+    {"text_content", "", "m_chapter_text", kLongText.c_str(), "{", "{",
+     R"(text_content.json, m_chapter_text: "en" does not fit the card's text in the hand, the menu's cards and the )"
+     "detail window even at its smallest size, so it is cut off there"},
+    {"spell_data", "", "m_long_german", kCard, "{", R"({"name":"m_long_german_name",)", nullptr},
+    {"text_content", "", "m_long_german_name", kLongGermanName.c_str(), "{", "{",
+     R"(text_content.json, m_long_german_name: "de" does not fit the card's name in the hand and the menu's cards )"
+     "even at its smallest size, so it is cut off there"},
+    {"text_content", "", "m_red", R"({"en":"Hello"})", "Hello", "<color=red>Hot coals",
+     R"(text_content.json, m_red: "en" opens "<color=red>" and never closes it, so it holds to the end of the text)"},
+    {"text_content", "", "m_bold", R"({"en":"Hello"})", "Hello", "<b>Loud <b>louder",
+     R"(text_content.json, m_bold: "en" opens "<b>" (2 times) and never closes them, so they hold to the end of the )"
+     "text"},
+    {"text_content", "", "m_commande", R"({"en":"Take the oar [COMMAND]"})", "}",
+     R"(,"fr":"Prends la rame [COMMANDE]"})",
+     R"(text_content.json, m_commande: "fr" holds [COMMANDE], which its English text does not, so it shows as )"
+     "written; and it lacks [COMMAND] of its English text, so what the game fills in there does not show"},
+    {"text_content", "", "m_empty_english", R"({"en":"","de":"Hallo"})", "{", "{",
+     R"(text_content.json, m_empty_english: "en" is empty, so it shows empty in English and in each language it lacks)"},
+    {"text_content", "", "m_underline", R"({"en":"Mind the gap"})", "Mind", "<u>Mind</u>",
+     R"(text_content.json, m_underline: "en" holds "<u>" and "</u>", which are no tags that the game draws, so they )"
+     "show as written (its tags are <b>, <i>, <color=...>, <size=...>, <sprite=...> and <br>)"},
+    {"text_content", "", "m_stray", R"({"en":"Bold move","de":"Kühner Zug"})", "Zug", "Zug</b>",
+     R"(text_content.json, m_stray: "de" holds "</b>", which closes nothing, so it is left out)"},
+    {"text_content", "", "m_coin", R"({"en":"Pay 5"})", "5", "5 <sprite=no_such_coin>",
+     R"(text_content.json, m_coin: "en" shows the sprite "no_such_coin", which the game does not have, so a blank )"
+     "stands there"},
+    {"relic_data", "", "m_commanding", kCard, "{", R"({"desc":"m_relic_command",)", nullptr},
+    {"text_content", "", "m_relic_command", R"({"en":"Gain [COMMAND]"})", "{", "{",
+     R"(text_content.json, m_relic_command: "en" holds [COMMAND], which the game fills in only in a choice, so it )"
+     R"(shows as written in the relic's description of "m_commanding")"},
     // Relics.
     {"relic_data", "", "m_effect", kCard, "{", R"({"relic_effect":["NoSuchEffect"],)",
      R"(relic_data.json, m_effect: "relic_effect" names no relic effect "NoSuchEffect")"},
@@ -192,6 +233,56 @@ const Mistake kMistakes[] = {
      R"(event_content.json, m_comand: "comand" is not a key of a passage, and is left out (did you mean "command"?))"},
     {"scenario_base", "", "m_amount", "fair_day", R"("amount":"1")", R"("amount":"500")",
      R"(scenario_base.json, m_amount: "enemy_relic[1].relic_data[1].amount" is "500", more than 100: the game uses 100)"},
+    // Every value against its key's rule: null, a wrong shape, a path, a reference that cannot work.
+    {"utility_data", "", "m_null_level", kCard, "{", R"({"level":null,)",
+     R"(utility_data.json, m_null_level: "level" is null, not a whole number: the game uses 0)"},
+    {"relic_data", "", "m_null_flag", kCard, "{", R"({"enemy_only":null,)",
+     R"(relic_data.json, m_null_flag: "enemy_only" is null, not true or false: the game uses false)"},
+    {"squad_data", "enemy_squad", "m_null_armor", "jugglers", R"("armor":"0")", R"("armor":null)",
+     R"(squad_data.json, m_null_armor: "armor" is null, not digits with at most one point or comma: the game uses 0)"},
+    {"event_content", "", "m_null_image", kPassage, "{", R"({"eventImg":null,)",
+     R"(event_content.json, m_null_image: "eventImg" is null, not an id: the game reads it as left out)"},
+    {"scenario_base", "", "m_null_commander", "fair_day", R"("sector":"1","target)",
+     R"("sector":"1","target_commanders":[null],"target)",
+     R"(scenario_base.json, m_null_commander: "sector_data[1].custom_event[1].target_commanders" holds null, not an id: the game skips it)"},
+    {"relic_data", "", "m_number_name", kCard, "{", R"({"name":5,)",
+     R"(relic_data.json, m_number_name: "name" is 5, not a text: the game reads it as "5")"},
+    {"scenario_base", "", "m_number_sector_id", "fair_day", R"("sector_data_id":"only")", R"("sector_data_id":7)",
+     R"(scenario_base.json, m_number_sector_id: "sector_data[1].sector_data_id" is 7, not a text: the game reads it as "7")"},
+    {"event_content", "", "m_number_key", kPassage, "{", R"({"title":{"key":5,"type":"mod"},)",
+     R"(event_content.json, m_number_key: "title.key" is 5, not a text: the game reads it as "5")"},
+    {"text_content", "", "m_number_text", R"({"en":5})", "5", "5",
+     R"(text_content.json, m_number_text: "en" is 5, not a text: the game reads it as "5")"},
+    {"event_content", "", "m_reference_key", kPassage, "{",
+     R"({"title":{"key":"fair_title","type":"mod","lang":"en"},)",
+     R"(event_content.json, m_reference_key: "title.lang" is not a key of a text reference, and is left out)"},
+    {"spell_data", "", "m_flag_list", kCard, "{", R"({"spell_targeting":["SUMMON"],)",
+     R"(spell_data.json, m_flag_list: "spell_targeting" is a list, not a single value)"},
+    {"utility_data", "", "m_path_icon", kCard, "{", R"({"image_id":"../relicIcon/ring",)",
+     R"(utility_data.json, m_path_icon: "image_id" is "../relicIcon/ring", a path, not an id: the game finds nothing by it)"},
+    {"squad_data", "player_squad", "m_path_sound", "jugglers", "{", R"({"sfx":"hits\\one",)",
+     R"(squad_data.json, m_path_sound: "sfx" is "hits\one", a path, not an id: the game finds nothing by it)"},
+    {"spell_data", "", "m_self", kCard, "{", R"({"upgrade_to":["m_self"],)",
+     R"(spell_data.json, m_self: "upgrade_to" names the spell card itself, so the game leaves it out)"},
+    {"utility_data", "", "m_other_kind", kCard, "{", R"({"upgrade_to":["jugglers"],)",
+     R"(utility_data.json, m_other_kind: "upgrade_to" names no utility card "jugglers": it is a squad card)"},
+    {"event_content", "", "m_preset_kind", kPassage, "{", R"({"command":["GET_Squad_Preset_encore"],)",
+     R"(event_content.json, m_preset_kind: "command" holds "GET_Squad_Preset_encore", which names no squad card "encore": it is a utility card)"},
+    {"scenario_base", "", "m_endless_map", "fair_day", "MapNodeConfiguration_Campaign", "MapNodeConfiguration_Endless",
+     R"(scenario_base.json, m_endless_map: "configID" is "MapNodeConfiguration_Endless", the map of an endless run, but "gamemode" is CAMPAIGN: the game plays a campaign on it)"},
+    {"event_content", "", "m_null_choice", kPassage, "{",
+     R"({"choice":[null,{"choice_id":"a","target_events":[{"target_event_id":"fair_left","chance":1}]}],)",
+     R"(event_content.json, m_null_choice: "choice[1]" is null, not an object: the game reads it as left out)"},
+    {"relic_data", "", "m_long_ago", kCard, "{", R"({"active_time":"-2000000",)",
+     R"(relic_data.json, m_long_ago: "active_time" is "-2000000", less than -1000000: the game uses -1000000)"},
+    {"event_content", "", "m_null_type", kPassage, "{", R"({"portrait":{"type":null,"image_id":"portrait_goblin"},)",
+     R"(event_content.json, m_null_type: "portrait.type" is null, not a text: the game reads it as left out)"},
+    {"utility_data", "", "m_relic_icon", kCard, "{", R"({"image_id":"Book_2",)",
+     R"(utility_data.json, m_relic_icon: "image_id" names no card icon "Book_2": it is a relic icon)"},
+    {"event_title", "", "BATTLE_EVENT_STARTERS", "[null]", "null", "null",
+     R"(event_title.json, BATTLE_EVENT_STARTERS: holds null, not an id: the game skips it)"},
+    {"squad_data", "player_squad", "m_no_units", "jugglers", R"("unit_count":"3")", R"("unit_count":"0")",
+     R"(squad_data.json, m_no_units: "unit_count" is "0", less than 1: the game uses 1)"},
 };
 
 /// The second module's descriptor lists its files wrongly, one mistake for each kind of file.
@@ -289,6 +380,21 @@ protected:
                                       .Dump();
         insert("squad_data", R"("enemy_squad":{)", "\n\"m_sides\":" + squad + ",\n");
         insert("squad_data", R"("player_squad":{)", "\n\"m_sides\":" + squad + ",");
+        // Keys written twice in one object of an entry, at every depth.
+        insert("relic_data", R"({"data":{)",
+               "\n"
+               R"("m_tier_twice":{"pool_type":"EVENT","tier":1,)"
+               "\n"
+               R"("tier":2},)");
+        insert("text_content", R"({"data":{)",
+               "\n"
+               R"("m_de_twice":{"en":"Hi","de":"A","de":"B"},)");
+        insert("event_content", R"({"data":{)",
+               "\n"
+               R"("m_choice_twice":{"choice":[{"choice_id":"a"},{"choice_id":"b",)"
+               "\n"
+               R"("choice_id":"c"}]},)");
+        insert("event_title", R"("RANDOM_EVENT_STARTERS":[)", R"("m_choice_twice",)");
     }
 
     /// A second module, whose files are all there but not where its descriptor says.
@@ -342,7 +448,11 @@ TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
         "module Marrow Fair, images/relicIcon/banner.png: it is 3000 by 1 pixels, more than 2048 a side",
         "module Marrow Fair, spell_data.json, m_twice: is defined 2 times, on lines 2 and 3; the last stands",
         R"(module Marrow Fair, squad_data.json, m_sides: is defined 2 times: on line 2 in "enemy_squad" and on line 4 in )"
-        R"("player_squad"; the one in "enemy_squad" stands, as player and enemy squads share one space of ids)"};
+        R"("player_squad"; the one in "enemy_squad" stands, as player and enemy squads share one space of ids)",
+        R"(module Marrow Fair, relic_data.json, m_tier_twice: "tier" is written 2 times, on lines 2 and 3; the last stands)",
+        R"(module Marrow Fair, text_content.json, m_de_twice: "de" is written 2 times, on line 2; the last stands)",
+        R"(module Marrow Fair, event_content.json, m_choice_twice: "choice[2].choice_id" is written 2 times, on lines 2 )"
+        "and 3; the last stands"};
     for (const Mistake& mistake : kMistakes) {
         if (mistake.line) expected.push_back(std::string("module Marrow Fair, ") + mistake.line);
     }
@@ -371,6 +481,17 @@ TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
     ASSERT_TRUE(squads.GetCardDataById("m_giant"));
     EXPECT_EQ(static_cast<KM_SO_SquadData*>(squads.GetCardDataById("m_giant"))->GetTotalHealth(),
               3 * ModuleEntry::kLargestNumber);
+    // A choice that is no object is left out.
+    ASSERT_TRUE(EvenDataManager::Instance()->GetEventWithIDFromPool_All("m_null_choice"));
+    EXPECT_EQ(EvenDataManager::Instance()->GetEventWithIDFromPool_All("m_null_choice")->eventChoices.size(), 1u);
+    // A squad has one unit at least, and a card does not upgrade into itself.
+    ASSERT_TRUE(squads.GetCardDataById("m_no_units"));
+    EXPECT_EQ(static_cast<KM_SO_SquadData*>(squads.GetCardDataById("m_no_units"))->GetTotalHealth(), 80);
+    ASSERT_TRUE(Assets::Get<KM_SO_SpellDatabase>("SpellDatabase").GetCardDataById("m_self"));
+    EXPECT_TRUE(Assets::Get<KM_SO_SpellDatabase>("SpellDatabase")
+                    .GetCardDataById("m_self")
+                    ->GetUpgradeChoiceModIDList()
+                    .empty());
 }
 
 /// Two modules written by a new modder from docs/modding.md alone (kept in tests/play/files): Tallow Ferry with one

@@ -64,10 +64,15 @@ TEST_F(ModuleWindow, RefusesNamesThatAreTakenOrNoPlainFolderAndOverwritesNothing
     const std::vector<std::pair<std::string, std::string>> refused = {
         {"", "Title can't be empty!"},
         {"template", "That title already exist!"},
-        {"a/b", "That title already exist!"},
+        // A module of a name that is no plain text cannot be made, even where one was written by hand.
+        {"a/b", "Title can't hold \"/\" or \"\\\"!"},
         {"Stray", "That title already exist!"},
-        {"../x", "The title must be a plain folder name!"},
-        {"..", "The title must be a plain folder name!"},
+        {"../x", "Title can't hold \"/\" or \"\\\"!"},
+        {"..", "Title can't hold \"..\"!"},
+        {".", "Title can't be \".\"!"},
+        {"Fair..Ground", "Title can't hold \"..\"!"},
+        {" Fair", "Title can't start or end with a space!"},
+        {"Fair ", "Title can't start or end with a space!"},
     };
     for (const auto& [name, warning] : refused) {
         Type(name);

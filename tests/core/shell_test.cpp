@@ -1,15 +1,18 @@
+#include "battle_ui/tooltips/tooltip_manager.h"
 #include "core/data_holders.h"
 #include "core/save/stored_values.h"
 #include "core/shell/audio_manager.h"
 #include "core/shell/change_screen.h"
 #include "core/shell/game_state_manager.h"
 #include "core/shell/input_manager.h"
+#include "core/shell/loading_screen.h"
 #include "core/shell/localizer.h"
 #include "core/shell/settings.h"
 #include "core/shell/transition_controller.h"
 #include "core/shell/windows_manager.h"
 #include "engine/animation/video_player.h"
 #include "engine/audio/audio.h"
+#include "engine/data/templates.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/world/scenes.h"
@@ -41,6 +44,35 @@ TEST_F(Shell, AChangeFadesBothWaysEvenIntoAPausedScene) {
     FinishChanging();
     EXPECT_EQ(KM_AudioManager::Instance()->BgmSource()->volume, 1);
     EXPECT_FALSE(KM_WindowsManager::TransitionController()->IsActive());
+}
+
+/// Notes whether a change of screens is still under way when its object is hidden.
+class ChangeWatch final : public Component {
+public:
+    void OnDisabled() override { changing.push_back(KM_ChangeScreen::Instance()->IsChanging()); }
+    std::vector<bool> changing;
+};
+
+TEST_F(Shell, TheTooltipsGoOnceTheChangeIsOver) {
+    FinishChanging();
+    const Ref<SceneObject> texts = KM_TooltipManager::Instance()->Object()->FindDeep("Texts");
+    texts->SetActive(true);
+    const Ref<ChangeWatch> watch = texts->AddComponent<ChangeWatch>();
+    KM_ChangeScreen::Instance()->ChangeScreen("Empty");
+    FinishChanging();
+    EXPECT_EQ(watch->changing, std::vector{false});
+}
+
+TEST_F(Shell, TheLoadingScreenIsTheLastOneMade) {
+    const Ref<KM_LoadingScreen> shared = KM_LoadingScreen::Instance();
+    ASSERT_TRUE(shared);
+    ASSERT_FALSE(shared->IsActive());
+    shared->HideLoadingInterface(false);
+    const Ref<KM_LoadingScreen> later = Instantiate(Templates::Get<KM_LoadingScreen>("shell/loading"));
+    EXPECT_EQ(KM_LoadingScreen::Instance(), later);
+    EXPECT_NE(later, shared);
+    shared->ShowLoadingInterface();
+    EXPECT_EQ(KM_LoadingScreen::Instance(), shared);
 }
 
 TEST_F(Shell, AFadeLeavesNoButtonSelectedForTheKeys) {
@@ -120,6 +152,17 @@ TEST_F(Shell, AFirstResolutionIsTheScreensOwnOrTheLargestOfItsShape) {
         EXPECT_EQ(Settings().m_CurrentResolutionIndex, expected) << screen.width << " x " << screen.height;
     }
     EXPECT_EQ(Settings().m_ResolutionList.at(5), "1920 x 886");
+}
+
+TEST_F(Shell, AnyResolutionChosenIsStoredButTheLockedSizeIsShownFullScreen) {
+    Screen::SetResolution(1280, 720, false);
+    Settings().m_CurrentResolutionIndex = 2;
+    Settings().m_CurrentFullscreenIndex = 1;
+    Settings().UpdateScreenResolution();
+    EXPECT_EQ(GameData::Settings::GameResolution(), 2);
+    EXPECT_EQ(GameData::Settings::GameFullscreenMode(), 1);
+    EXPECT_EQ(Screen::Size(), Vec2(1920, 1080));
+    EXPECT_TRUE(Screen::IsFullscreen());
 }
 
 TEST_F(Shell, AnOldChineseSettingIsMigrated) {
@@ -213,6 +256,18 @@ TEST_F(Shell, WindowsAreMadeByNameAndTheStateRemembersOneStepBack) {
     states.SetToPreviousState();
     EXPECT_EQ(states.currentState, State::MAIN_MENU);
     EXPECT_EQ(states.previousState, State::MAIN_MENU);
+}
+
+TEST_F(Shell, OnlyAnEmptyLanguageMeansTheCurrentOneAndAnUnknownOneHasNoTexts) {
+    const std::string yes = KM_Localizer::GetTranslation_Term("Dialog/yes", "English");
+    ASSERT_FALSE(yes.empty());
+    EXPECT_EQ(KM_Localizer::GetTranslation_Term("Dialog/yes"), yes);
+    for (const char* unknown : {"english", "Klingon"}) {
+        EXPECT_FALSE(KM_Localizer::FindTranslation_Term("Dialog/yes", unknown)) << unknown;
+        EXPECT_EQ(KM_Localizer::GetTranslation_Term("Dialog/yes", unknown), "") << unknown;
+    }
+    EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("Dialog/yes", "term", "en"), yes);
+    EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("Dialog/yes", "term", "tlh"), "");
 }
 
 TEST_F(Shell, LaterModulesReplaceWholeTextsAndEnglishIsTheFallback) {

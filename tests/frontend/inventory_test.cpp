@@ -8,6 +8,7 @@
 #include "cards/data/evolutions.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
+#include "cards/data/squad_database.h"
 #include "cards/data/utility_card_data.h"
 #include "cards/effects/generate_cards.h"
 #include "cards/relics/relic_controller.h"
@@ -119,6 +120,22 @@ TEST_F(Inventory, AForcedChoiceWithNothingToChooseEnds) {
     Hands().Tap("Confirmation/Yes");
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(Inventory, ACardWithNoEvolutionToDrawOpensNoUpgradeWindow) {
+    KM_SO_SquadData* maxed = nullptr;
+    for (KM_SO_SquadData* squad : Map().squadDatabase->GetCardDataList<KM_SO_SquadData>())
+        if (EvolutionsOf(*squad).empty()) maxed = squad;
+    ASSERT_TRUE(maxed);
+    Record().AddSquad(maxed, 0);
+    Map().LevelUpChosenCard(false, false, KM_CardType::SQUAD);
+    Step();
+    const auto screen = World::FindComponent<KM_PlayerInventoryUI>();
+    ASSERT_TRUE(screen);
+    screen->ShowUpgradePanel(Record().m_SquadSaveData.back().inventoryMiscData.uniqueID);
+    Step();
+    EXPECT_FALSE(Player::Find("ItemUpgradePanel"));
+    EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(Inventory, TheScreenOpensOnEveryFactionWhateverItsOpenerLeft) {

@@ -11,6 +11,7 @@
 #include "core/save/save_data_manager.h"
 #include "core/save/stored_values.h"
 #include "core/shell/game_state_manager.h"
+#include "core/shell/loading_screen.h"
 #include "core/shell/localizer.h"
 #include "core/shell/windows_manager.h"
 #include "engine/data/templates.h"
@@ -25,6 +26,7 @@
 #include "progression/commanders/commander_data.h"
 #include "progression/commanders/commander_database.h"
 #include "progression/commanders/commander_visual.h"
+#include "progression/tutorial/novice_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -84,6 +86,20 @@ TEST_F(Title, BackingOutOfTheSelectionLoadsTheBaseGameOnlyOnce) {
     KM_MainMenu::Instance()->scenarioSelectionUI->seedInputField->SetText("99999999999");
     KM_MainMenu::Instance()->NewGame();
     EXPECT_FALSE(StoredRun());
+}
+
+TEST_F(Title, TheCommanderSelectionComesUpBehindAGuideThatIsUpAndLeavesNoLoadingScreen) {
+    ReturnWith(0);
+    Hands().Tap("MainMenuUI/NewGame");
+    Hands().AwaitObject("CommanderSelectionUI");
+    KM_MainMenu& menu = *KM_MainMenu::Instance();
+    menu.CancelPickCommander();
+    Step();
+    const Ref<NoviceManager> guide = menu.mainMenuUI->GetComponentInChildren<NoviceManager>();
+    guide->SetBtnHightLight(Player::Find("MainMenuUI/NewGame")->GetComponent<Button>());
+    menu.ShowCommanderSelectionUI();
+    EXPECT_EQ(guide->Object()->SiblingIndex(), menu.mainMenuUI->Object()->ChildCount() - 1);
+    EXPECT_FALSE(KM_LoadingScreen::Instance()->IsActive());
 }
 
 TEST_F(Title, TheBackKeyClosesTheListOfScenariosAloneAndThenTheirWindow) {

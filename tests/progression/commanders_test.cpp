@@ -25,6 +25,7 @@
 #include "progression/game_over/commander_level_up.h"
 #include "progression/game_over/commander_level_up_animated.h"
 #include "progression/game_over/game_over.h"
+#include "progression/game_over/levelup_reward_ui.h"
 #include "progression/game_over/reward_content_ui.h"
 #include "progression/selection/ascension_selector.h"
 #include "progression/selection/commander_selection_ui.h"
@@ -214,6 +215,27 @@ TEST_F(Commanders, EachSquadOfADraftUnlockLineShowsItsOwnUnit) {
         if (widget->IsActive()) rigs.push_back(widget->UnitModelViewer());
     ASSERT_EQ(rigs.size(), 2u);
     EXPECT_NE(rigs[0], rigs[1]);
+}
+
+TEST_F(Commanders, AnUnlockLineTakenAgainFromThePoolConfirmsOncePerPress) {
+    KM_SO_CommanderData* commander = nullptr;
+    FieldReader("test", true)
+        .Read(Json::Parse(R"({ "type": "KM_SO_CommanderData",
+                  "commanderDeckList": [{ "level": 0, "deck": "deck_knight_1" }] })")
+                  .value(),
+              FieldTypeOf<KM_SO_CommanderData*>(), &commander);
+    const auto bar =
+        Make(R"({ "components": { "KM_CommanderLevelUpAnimated": {} } })")->GetComponent<KM_CommanderLevelUpAnimated>();
+    const auto panel = Make(R"({ "extends": "ui/canvas", "children": [{ "extends": "windows/LevelupRewardPanel" }] })")
+                           ->GetComponentInChildren<KM_LevelupRewardUI>();
+    panel->Init(commander, bar);
+    int confirmed = 0;
+    panel->OnOkChanged.Add(nullptr, [&confirmed] { ++confirmed; });
+    for (int level = 1; level <= 2; ++level) {
+        bar->OnLevelChanged.Invoke();
+        Hands().Tap("Unlock/Ok");
+        EXPECT_EQ(confirmed, level);
+    }
 }
 
 TEST_F(Commanders, OnlyTheArrowsMoveThePlaceTheyStepFrom) {

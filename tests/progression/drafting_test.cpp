@@ -129,4 +129,26 @@ TEST_F(Rewards, OnceAnUpgradeIsPickedNeitherASecondPickNorEscapeNorALateRedrawCo
     EXPECT_FALSE(panel);
 }
 
+TEST_F(Rewards, ClosingTheUpgradePanelPutsItsChoicesBackAsTheyStoodWhenItOpened) {
+    const CardList choices = Squad(SOLDIER)->GetUpgradeChoices();
+    Record().AddSquad(Squad(SOLDIER), 0);
+    const auto panel = Map().worldMapUI->OpenWindow<KM_UpgradePanel>("ItemUpgradePanel");
+    panel->ShowUpgradePanel();
+    const Ref<SceneObject> left = panel->Object()->FindDeep("LeftChoice");
+    const Ref<SceneObject> right = panel->Object()->FindDeep("RightChoice");
+    const Vec3 leftPlace = left->Position();
+    const Vec3 rightPlace = right->Position();
+    panel->ShowUpgradeChoices(Record().m_SquadSaveData.back().inventoryMiscData.uniqueID, Squad(SOLDIER), choices[0],
+                              choices[1], {});
+    Hands().Tap("LeftChoice/Face");
+    Hands().AwaitObject("ItemUpgradePanel/Continue");
+    ASSERT_NE(left->Position(), leftPlace);
+
+    panel->HideUpgradePanel();
+    EXPECT_EQ(left->Position(), leftPlace);
+    EXPECT_EQ(right->Position(), rightPlace);
+    for (const char* shown : {"LeftChoice", "RightChoice", "LeftArrow", "RightArrow", "Back"})
+        EXPECT_TRUE(panel->Object()->FindDeep(shown)->IsActiveSelf()) << shown;
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include "battle/buildings/building.h"
+#include "battle/buildings/building_ui.h"
 #include "battle/units/unit.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "battle_ui/hand/battle_card_ui.h"
@@ -6,6 +8,7 @@
 #include "engine/data/templates.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
 #include "progression/tutorial/battle_tutorial_ui.h"
 #include "progression/tutorial/novice_battle_control.h"
@@ -15,11 +18,55 @@ namespace {
 
 using Tutorial = ShippedBattleTest;
 
-/// The button hints speak of the squad, so none of its units may stand under one; and the hint itself is read whole.
+bool OnScreen(const Rect& rect) {
+    return rect.x >= 0 && rect.y >= 0 && rect.Max().x <= Screen::Width() && rect.Max().y <= Screen::Height();
+}
+
+/// The player's base as it is seen: the box round its models, and its bar with the badge.
+std::vector<Rect> PlayerBaseOnScreen() {
+    const auto bases =
+        Assets::Get<KM_SO_BuildingRuntimeSets>("PlayerBuildings").GetBuildingsByType(KM_BuildingType::PLAYER_BASE);
+    std::vector<Rect> parts;
+    if (bases.empty()) return parts;
+    Vec2 low(1e9f), high(-1e9f);
+    for (const Ref<MeshRenderer>& model : bases.at(0)->Object()->GetComponentsInChildren<MeshRenderer>()) {
+        if (!model->IsEnabled()) continue;
+        const Bounds box = model->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point = box.Min() + box.size * Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+            const Vec2 seen(Camera::Main()->WorldToScreenPoint(point));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+    }
+    parts.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+    parts.push_back(UiRect::Of(*bases.at(0)->BuildingUI()->MainPanel()).ScreenRect());
+    return parts;
+}
+
+/// A hint is read whole, and leaves the player's base in sight.
+void ExpectBaseInSight(const std::string& hint) {
+    const Rect panel = UiRect::Of(*Player::Find(hint)).ScreenRect();
+    EXPECT_TRUE(OnScreen(panel)) << hint << " runs off the screen at " << panel.x << "," << panel.y << " "
+                                 << panel.width << "x" << panel.height;
+    const std::vector<Rect> base = PlayerBaseOnScreen();
+    ASSERT_EQ(base.size(), 2u);
+    for (const Rect& part : base) EXPECT_FALSE(panel.Overlaps(part)) << hint << " hides the player's base";
+}
+
+/// The card hint stands clear of the rage counter too.
+void ExpectCardHintInPlace() {
+    ExpectBaseInSight("CardHint");
+    EXPECT_FALSE(UiRect::Of(*Player::Find("CardHint"))
+                     .ScreenRect()
+                     .Overlaps(UiRect::Of(*Player::Find("Clock/TimerUI")).ScreenRect()))
+        << "the card hint hides the rage counter";
+}
+
+/// The button hints speak of the squad, so none of its units may stand under one.
 void ExpectSquadInSight(const char* hint) {
+    ExpectBaseInSight(std::string(hint) + "/Hint");
     const Rect panel = UiRect::Of(*Player::Find(std::string(hint) + "/Hint")).ScreenRect();
-    EXPECT_TRUE(panel.x >= 0 && panel.y >= 0 && panel.Max().x <= Screen::Width() && panel.Max().y <= Screen::Height())
-        << hint << " runs off the screen at " << panel.x << "," << panel.y << " " << panel.width << "x" << panel.height;
     const auto& units = Assets::Get<KM_SO_UnitRuntimeSets>("PlayerUnits");
     ASSERT_GT(units.Count(), 0);
     for (const Ref<KM_Unit>& unit : units.Entities()) {
@@ -48,7 +95,11 @@ TEST_F(Tutorial, PagesWrapBothWaysAndStayAwayOnceFinished) {
     EXPECT_FALSE(pages->Object()->IsActive());
 }
 
-TEST_F(Tutorial, EachStepStopsTimeUntilItIsDoneAndTheGuidedSquadCannotFall) {
+/// On the narrowest, the usual and the widest shape of screen.
+class TutorialOnScreen : public Tutorial, public testing::WithParamInterface<IVec2> {};
+
+TEST_P(TutorialOnScreen, EachStepStopsTimeUntilItIsDoneHidesNothingItSpeaksOfAndTheGuidedSquadCannotFall) {
+    Screen::SetResolution(GetParam().x, GetParam().y, false);
     GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_RUNNING);
     StartBattle({.battleID = "battleID_snow_T0_destroy_000"});
     const Vec2 field(Screen::Width() * 0.5f, Screen::Height() * 0.6f);
@@ -61,6 +112,8 @@ TEST_F(Tutorial, EachStepStopsTimeUntilItIsDoneAndTheGuidedSquadCannotFall) {
 
     Hands().AwaitObject("CardHint");
     EXPECT_EQ(Time::Scale(), 0);
+    Step(2);
+    ExpectCardHintInPlace();
     playTheDealtCard();
     EXPECT_EQ(Time::Scale(), 1);
     auto& units = Assets::Get<KM_SO_UnitRuntimeSets>("PlayerUnits");
@@ -73,6 +126,8 @@ TEST_F(Tutorial, EachStepStopsTimeUntilItIsDoneAndTheGuidedSquadCannotFall) {
 
     Hands().AwaitObject("CardHint");
     EXPECT_EQ(Time::Scale(), 0);
+    Step(2);
+    ExpectCardHintInPlace();
     playTheDealtCard();
     Hands().AwaitObject("ZoomHint");
     EXPECT_EQ(Time::Scale(), 0);
@@ -86,6 +141,9 @@ TEST_F(Tutorial, EachStepStopsTimeUntilItIsDoneAndTheGuidedSquadCannotFall) {
     Hands().Tap("Rotate");
     EXPECT_EQ(Time::Scale(), 4);
 }
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialOnScreen,
+                         testing::Values(IVec2(1440, 1080), IVec2(1920, 1080), IVec2(2520, 1080)),
+                         [](const auto& row) { return fmt::format("{}x{}", row.param.x, row.param.y); });
 
 TEST_F(Tutorial, ACardStepWithoutItsCardIsSkippedAndTimeRunsOn) {
     GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_RUNNING);

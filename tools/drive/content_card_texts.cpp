@@ -1,17 +1,12 @@
 // The `content` command's check that every card's name and text fit each widget that shows them, in every language,
-// and that no line breaks inside a value such as "12 s", "50 %" or "18 / s".
+// that no line breaks inside a value such as "12 s", "50 %" or "18 / s", and that no sentence ends in two stops.
 
 #include <cmath>
 
-#include "battle_ui/hand/battle_card_ui.h"
-#include "battle_ui/widgets/card_components.h"
-#include "battle_ui/widgets/card_widgets.h"
-#include "battle_ui/widgets/item_inventory_button.h"
-#include "cards/data/global_stats_mod.h"
 #include "cards/data/spell_data.h"
 #include "cards/data/squad_data.h"
 #include "cards/data/utility_card_data.h"
-#include "cards/play/battle_card.h"
+#include "content/loading/text_places.h"
 #include "core/shell/languages.h"
 #include "drive/content.h"
 #include "engine/data/strings.h"
@@ -20,8 +15,6 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/ui.h"
-#include "frontend/details/inventory_detail_ui.h"
-#include "frontend/details/inventory_squad_detail_ui.h"
 
 namespace {
 
@@ -34,6 +27,7 @@ struct Tally {
     int texts = 0;
     int overflows = 0;
     int valueBreaks = 0;
+    int doubledStops = 0;
     /// The smallest size that each place shrank a text to, in the units of its widget.
     Json smallest = Json::Object();
     /// Each text drawn below `kCardBodySize`: where, which card, the size it shrank to, and the text.
@@ -62,6 +56,32 @@ std::vector<std::pair<size_t, size_t>> ValuesInBytes(const std::string& plain) {
     return values;
 }
 
+/// Where a sentence of the text ends twice, as in "。." or "!.", past blanks and closing quotes between the stops; an
+/// ellipsis of three dots and a "?!" are single ends. Empty when there is none.
+std::string DoubledStop(const std::string& plain) {
+    static const std::u32string kStops = U".!?\u2026\u3002\uff0e\uff01\uff1f\uff61";
+    static const std::u32string kFullStops = U".\u3002\uff0e\uff61";
+    static const std::u32string kBetween = U" \u00a0\"'\u201c\u201d\u2019\u00bb\u300d\u300f)\uff09";
+    const std::u32string characters = DecodeUtf8(plain);
+    for (size_t first = 0; first < characters.size(); ++first) {
+        if (kStops.find(characters[first]) == std::u32string::npos) continue;
+        std::u32string stops(1, characters[first]);
+        size_t last = first;
+        for (size_t next = first + 1; next < characters.size(); ++next) {
+            if (kStops.find(characters[next]) != std::u32string::npos) {
+                stops += characters[next];
+                last = next;
+            } else if (kBetween.find(characters[next]) == std::u32string::npos) {
+                break;
+            }
+        }
+        const bool full = stops.find_first_of(kFullStops) != std::u32string::npos;
+        if (stops.size() > 1 && full && stops != U"...") return EncodeUtf8(characters.substr(first, last + 1 - first));
+        first = last;
+    }
+    return "";
+}
+
 /// `role` is "text" or "name".
 void Measure(Tally& tally, const char* place, const char* role, const std::string& card, const std::string& where,
              Label& label) {
@@ -82,6 +102,10 @@ void Measure(Tally& tally, const char* place, const char* role, const std::strin
                    label.GetRect().Height(), layout.fontSize);
     }
     const std::string plain = ParseRichText(label.Text(), label.style).plain;
+    if (const std::string stops = DoubledStop(plain); !stops.empty()) {
+        ++tally.doubledStops;
+        Log::Error("{}: \"{}\" ends a sentence twice in \"{}\"", where, stops, plain);
+    }
     for (const auto& [first, last] : ValuesInBytes(plain)) {
         for (const size_t start : LineStarts(layout)) {
             if (start <= first || start >= last) continue;
@@ -90,90 +114,6 @@ void Measure(Tally& tally, const char* place, const char* role, const std::strin
         }
     }
 }
-
-/// One widget of each kind for one place where cards are shown, filled by that place's own code.
-class Place {
-public:
-    virtual ~Place() = default;
-    virtual const char* Name() const = 0;
-    /// The labels that show the card, once it is shown: its text first, then its name if the place shows one.
-    virtual std::vector<Ref<Label>> Show(KM_SO_CardData& card) = 0;
-};
-
-template <class Widget>
-Ref<Widget> Make(const char* name, Ref<SceneObject> canvas) {
-    return Instantiate(Templates::Get(name), canvas)->template GetComponentInChildren<Widget>(true);
-}
-
-/// The cards of the battle's hand.
-class Hand final : public Place {
-public:
-    explicit Hand(Ref<SceneObject> canvas) {
-        for (const char* name : {"battle/hud/squad_card", "battle/hud/spell_card", "battle/hud/utility_card"}) {
-            m_Widgets.push_back(Make<KM_BattleCardUI>(name, canvas));
-        }
-    }
-    const char* Name() const override { return "hand"; }
-    std::vector<Ref<Label>> Show(KM_SO_CardData& card) override {
-        const Ref<KM_BattleCardUI>& widget = m_Widgets.at(Index(card.CardType()));
-        widget->DisplayDataOnCard(KM_BattleCard(&card, &Assets::Get<KM_SO_GlobalStatsMod>("PlayerStatsMod")));
-        return {widget->CardComponents()->DescText(), widget->CardComponents()->NameText()};
-    }
-    static size_t Index(KM_CardType kind) {
-        return kind == KM_CardType::SQUAD ? 0 : kind == KM_CardType::SPELL ? 1 : 2;
-    }
-
-private:
-    std::vector<Ref<KM_BattleCardUI>> m_Widgets;
-};
-
-/// The cards of the menus: the deck, the shop, rewards, and the row of the detail window.
-class Menu final : public Place {
-public:
-    explicit Menu(Ref<SceneObject> canvas) {
-        for (const char* name : {"cards/squad_card", "cards/spell_card", "cards/utility_card"}) {
-            m_Widgets.push_back(Make<KM_ItemInventoryButton>(name, canvas));
-        }
-    }
-    ~Menu() override {
-        for (const Ref<KM_ItemInventoryButton>& widget : m_Widgets) CardWidgets::Release(*widget);
-    }
-    const char* Name() const override { return "menu"; }
-    std::vector<Ref<Label>> Show(KM_SO_CardData& card) override {
-        const Ref<KM_ItemInventoryButton>& widget = m_Widgets.at(Hand::Index(card.CardType()));
-        CardWidgets::Show(*widget, card);
-        return {widget->CardComponents()->DescText(), widget->CardComponents()->NameText()};
-    }
-
-private:
-    std::vector<Ref<KM_ItemInventoryButton>> m_Widgets;
-};
-
-/// The sheet of the detail window under the row of cards.
-class Detail final : public Place {
-public:
-    explicit Detail(Ref<SceneObject> canvas) : m_Panel(Instantiate(Templates::Get("details/detail_panel"), canvas)) {}
-    const char* Name() const override { return "detail"; }
-    std::vector<Ref<Label>> Show(KM_SO_CardData& card) override {
-        if (auto* squad = dynamic_cast<KM_SO_SquadData*>(&card)) {
-            m_Panel->GetComponentInChildren<KM_Inventory_SquadDetailUI>(true)->AssignStats(squad);
-            return {Text("Squad/Flavor")};
-        }
-        const bool spell = card.CardType() == KM_CardType::SPELL;
-        const Ref<SceneObject> sheet = m_Panel->FindDeep(spell ? "Spell" : "Utility");
-        if (spell) {
-            sheet->GetComponent<KM_Inventory_SpellDetailUI>()->AssignStats(card);
-        } else {
-            sheet->GetComponent<KM_Inventory_UtilityDetailUI>()->AssignStats(card);
-        }
-        return {Text(spell ? "Spell/Rule" : "Utility/Rule")};
-    }
-
-private:
-    Ref<Label> Text(const char* path) const { return m_Panel->FindDeep(path)->GetComponent<Label>(); }
-
-    Ref<SceneObject> m_Panel;
-};
 
 std::vector<KM_SO_CardData*> EveryCard() {
     std::vector<KM_SO_CardData*> cards;
@@ -188,17 +128,14 @@ void CheckCardTexts(Player&, Json& figures) {
     const Ref<SceneObject> canvas = Instantiate(Templates::Get("ui/canvas"));
     Json byLanguage = Json::Object();
     {
-        std::vector<std::unique_ptr<Place>> places;
-        places.push_back(std::make_unique<Hand>(canvas));
-        places.push_back(std::make_unique<Menu>(canvas));
-        places.push_back(std::make_unique<Detail>(canvas));
+        const std::vector<std::unique_ptr<CardPlace>> places = MakeCardPlaces(canvas);
         const std::vector<KM_SO_CardData*> cards = EveryCard();
         for (const KM_Languages::LanguageGroup& group : KM_Languages::availableLanguages) {
             const std::string& code = group.LangCode();
             Terms::SetLanguage(code);
             Tally tally;
             for (KM_SO_CardData* card : cards) {
-                for (const std::unique_ptr<Place>& place : places) {
+                for (const std::unique_ptr<CardPlace>& place : places) {
                     const std::string where = fmt::format("{} {} in the {}", code, card->CardID(), place->Name());
                     const std::vector<Ref<Label>> labels = place->Show(*card);
                     for (size_t i = 0; i < labels.size(); ++i) {
@@ -209,6 +146,7 @@ void CheckCardTexts(Player&, Json& figures) {
             byLanguage.Set(code, Json::Object({{"texts", tally.texts},
                                                {"overflows", tally.overflows},
                                                {"value_breaks", tally.valueBreaks},
+                                               {"doubled_stops", tally.doubledStops},
                                                {"smallest_size", tally.smallest},
                                                {"below_body_size", tally.small.Size()},
                                                {"small_texts", tally.small}}));

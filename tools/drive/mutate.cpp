@@ -10,6 +10,9 @@
 #include "battle/map/map_loader.h"
 #include "battle/map/map_manager.h"
 #include "content/loading/event_mod_manager.h"
+#include "content/loading/module_rules.h"
+#include "content/modules/module.h"
+#include "content/modules/module_files.h"
 #include "content/modules/modules_database.h"
 #include "core/data_holders.h"
 #include "core/game_parameters.h"
@@ -51,10 +54,10 @@ constexpr const char* kPictures[] = {"mod_cover.png",
                                      "images/charaPortrait/juggler.png",
                                      "images/head/AD_T1_001_militia/headFront.png"};
 
-enum class Kind { Module, Picture, Map, Preferences, Record, Mistake };
-constexpr int kKinds = 6;
-constexpr const char* kKindNames[] = {"module file", "picture",       "map",
-                                      "preferences", "stored record", "modder's mistake"};
+enum class Kind { Module, Picture, Map, Preferences, Record, Mistake, BrokenRule };
+constexpr int kKinds = 7;
+constexpr const char* kKindNames[] = {"module file",   "picture",          "map",        "preferences",
+                                      "stored record", "modder's mistake", "broken rule"};
 
 /// A mistake that a modder makes, as a change of one file of the example module: `from` in its text becomes `to`
 /// (when `from` is not empty), and the file `moved` goes to `movedTo`.
@@ -184,6 +187,7 @@ private:
                 case Kind::Preferences: m_IsStoreDamaged = true; return Relaunch(mutator);
                 case Kind::Record: m_IsStoreDamaged = true; return ContinueRecord(mutator);
                 case Kind::Mistake: return LoadMistake(mutator);
+                case Kind::BrokenRule: return LoadBrokenRule(mutator);
             }
         } catch (const Stall&) {
             throw;
@@ -213,6 +217,136 @@ private:
                                  [](const std::string& line) { return line.starts_with("module Marrow Fair, "); }))
             m_Faults.push_back(fmt::format("a mistake in {} was not named: {}", mistake.file, mistake.to));
         m_Complaints += Count(lines);
+    }
+
+    /// Installs the example module with one value that breaks its key's rule, in one of the ways that the rule
+    /// allows; its load must name it on exactly one line.
+    void LoadBrokenRule(Mutator& mutator) {
+        InstallModule(nullptr, false);
+        // With its back, the example's head is whole, and the module loads without a line.
+        Files::Write(m_Data + "/" + kModule + "images/head/AD_T1_001_militia/headBack.png", m_Originals.picture);
+        const std::vector<FileRules>& files = ContentFileRules();
+        const FileRules& rules = files[mutator.Range(0, Count(files))];
+        const std::string path = m_Data + "/" + kModule + "json/" + ModuleFile::For(rules.file).standardName;
+        Json document = *Json::Parse(*Files::Read(path));
+        if (rules.entryRule) {
+            // The starters are lists of ids: one may hold null, be named wrongly or be written twice.
+            Json& data = document.At("data");
+            static const char* const kWays[] = {"null", "unknown", "twice"};
+            const std::string way = kWays[mutator.Range(0, 3)];
+            if (way == "null") data.At("RANDOM_EVENT_STARTERS").Add(Json());
+            if (way == "unknown") data.Set("RANDOM_EVENT_STARTER", Json::Array());
+            if (way == "twice") data.Members().push_back(data.Members().front());
+            return Judge(path, document.Dump(), ModuleFile::For(rules.file).standardName, "RANDOM_EVENT_STARTERS", "",
+                         way);
+        }
+        const Json starters = *Json::Parse(*Files::Read(m_Data + "/" + kModule + "json/event_title.json"));
+        std::vector<std::pair<std::string, Json*>> entries;
+        for (Json* list : rules.entryLists.empty() ? std::vector<Json*>{&document.At("data")}
+                                                   : std::vector<Json*>{&document.At("data").At("player_squad"),
+                                                                        &document.At("data").At("enemy_squad")}) {
+            for (Json::Member& member : list->Members()) {
+                // Only the passages that a starter leads to are read.
+                const bool isStarter =
+                    std::ranges::count(starters["data"]["RANDOM_EVENT_STARTERS"].Items(), Json(member.key)) > 0;
+                if (!rules.isPassages || isStarter) entries.emplace_back(member.key, &member.value);
+            }
+        }
+        if (entries.empty()) return;
+        const auto& [id, entry] = entries[mutator.Range(0, Count(entries))];
+        // Every object of the entry with its rules.
+        std::vector<std::pair<Json*, const ObjectRules*>> objects;
+        const std::function<void(Json&, const std::string&)> visit = [&](Json& object, const std::string& at) {
+            const auto found =
+                std::ranges::find(rules.objects, at, [](const ObjectRules& o) { return std::string(o.path); });
+            if (found == rules.objects.end() || !object.IsObject()) return;
+            objects.emplace_back(&object, &*found);
+            for (Json::Member& member : object.Members()) {
+                const std::string below = at.empty() ? member.key : at + "." + member.key;
+                if (member.value.IsObject()) visit(member.value, below);
+                for (Json& item : member.value.Items()) visit(item, below + "[]");
+            }
+        };
+        visit(*entry, "");
+        auto [object, kind] = objects[mutator.Range(0, Count(objects))];
+        KeyRule chosen{"", KeyRule::Shape::Text};
+        std::string anyKey;  // Outlives the changes to the object.
+        if (!kind->keys.empty()) {
+            chosen = kind->keys[mutator.Range(0, Count(kind->keys))];
+        } else if (kind->anyKey && object->Size() > 0) {
+            chosen = *kind->anyKey;
+            anyKey = object->Members()[mutator.Range(0, object->Size())].key;
+            chosen.key = anyKey.c_str();
+        } else {
+            return;
+        }
+        const std::string breach = Break(mutator, chosen, *object, id, rules.file);
+        Judge(path, document.Dump(), ModuleFile::For(rules.file).standardName, id, chosen.key, breach);
+    }
+
+    /// Loads the module with the file broken so, and keeps it as a fault unless exactly one line names it.
+    void Judge(const std::string& path, const std::string& text, const char* file, const std::string& id,
+               const std::string& key, const std::string& breach) {
+        Files::Write(path, text);
+        LoadInstalled();
+        const std::vector<std::string> lines = Log::TakeWarnings();
+        if (Count(lines) != 1)
+            m_Faults.push_back(fmt::format("{}, {}: \"{}\" {} gave {} lines: {}", file, id, key, breach, Count(lines),
+                                           Join(lines, " | ")));
+        m_Complaints += Count(lines);
+    }
+
+    /// One way of breaking the rule of the key in the object, chosen at random among those that the rule allows; what
+    /// was done, or empty when the rule allows none.
+    static std::string Break(Mutator& mutator, const KeyRule& rule, Json& object, const std::string& id,
+                             std::string KM_SO_Module::*file) {
+        using Shape = KeyRule::Shape;
+        const bool isNumber =
+            rule.shape == Shape::Whole || rule.shape == Shape::Number || rule.shape == Shape::DecimalText;
+        const bool isId = rule.shape == Shape::Id || (rule.shape == Shape::List && rule.item == Shape::Id);
+        std::vector<std::string> ways = {"unknown"};
+        if (rule.named != KeyRule::Named::MissingByReader && rule.named != KeyRule::Named::Elsewhere)
+            ways.insert(ways.end(), {"null", "shape"});
+        if (object.Has(rule.key)) ways.emplace_back("twice");
+        if (isNumber) ways.emplace_back("range");
+        if (isId && rule.named == KeyRule::Named::Here) ways.emplace_back("path");
+        if (rule.isNotSelf) ways.emplace_back("self");
+        const bool isCommand =
+            rule.shape == Shape::List && rule.item == Shape::Tag && std::string_view(rule.names) == "command tag";
+        if (isCommand || (rule.isNotSelf && file != &KM_SO_Module::squad_data_Asset)) ways.emplace_back("kind");
+        const std::string way = ways[mutator.Range(0, Count(ways))];
+        const auto put = [&](Json value) {
+            if (rule.shape == Shape::List && rule.item != Shape::Object) value = Json::Array({std::move(value)});
+            object.Set(rule.key, std::move(value));
+        };
+        if (way == "unknown") {
+            object.Set(std::string(rule.key) + "_x", Json("1"));
+        } else if (way == "null") {
+            object.Set(rule.key, Json());
+        } else if (way == "shape") {
+            const bool isSingle = rule.shape != Shape::List && rule.shape != Shape::Object &&
+                                  rule.shape != Shape::TextReference && rule.shape != Shape::Flag;
+            object.Set(rule.key, isSingle ? Json::Array({Json("1")}) : Json(std::string("x")));
+        } else if (way == "twice") {
+            Json::Member copy = *std::ranges::find(object.Members(), std::string(rule.key), &Json::Member::key);
+            object.Members().push_back(std::move(copy));
+        } else if (way == "range") {
+            const bool isBelow = rule.number->form != NumberRule::Form::DecimalText && mutator.Range(0, 2) == 0;
+            const int wrong = isBelow ? (rule.number->form == NumberRule::Form::Decimal ? -rule.number->largest
+                                                                                        : rule.number->smallest) -
+                                            1
+                                      : rule.number->largest + 1;
+            object.Set(rule.key, Json(std::to_string(wrong)));
+        } else if (way == "path") {
+            static const char* const kPaths[] = {"../relicIcon/ring", "a/b", "\\", ".."};
+            put(Json(std::string(kPaths[mutator.Range(0, 4)])));
+        } else if (way == "self") {
+            put(Json(id));
+        } else if (way == "kind") {
+            // A utility card where a spell is wanted, or the example's squad where a card of another kind is.
+            put(Json(std::string(rule.isNotSelf ? "jugglers" : "GET_Spell_Preset_encore")));
+        }
+        return way;
     }
 
     /// Installs the example module with one or two files damaged, and loads it as the menu does for a new game.

@@ -8,6 +8,7 @@
 #include "engine/data/terms.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/ui.h"
 
 namespace {
@@ -106,7 +107,11 @@ void Script::Picture(const std::string& name) {
     ++m_Screens;
     for (const Ref<Label>& label : World::FindComponents<Label>()) {
         if (!label->IsLive()) continue;
-        if (label->Overflows()) Log::Warning("{}: \"{}\" overflows {}", name, label->Text(), label->Path());
+        if (label->Overflows())
+            Log::Warning("{}: \"{}\" overflows {}", name, label->Text().substr(0, 80), label->Path());
+        // Cut off or not, no text may be drawn outside its box.
+        if (!label->mayOverflow && !LiesInBox(label->Layout(), label->GetRect().Size()))
+            Log::Error("{}: \"{}\" is drawn outside {}", name, label->Text().substr(0, 80), label->Path());
         m_Overflows += label->Overflows();
         m_MissingGlyphs += label->MissingGlyphs();
     }

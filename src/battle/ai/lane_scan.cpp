@@ -19,8 +19,14 @@ constexpr float kArrivalDistance = 1.5f;
 /// Player units this near to the signpost they came from follow it when it is turned.
 constexpr float kRerouteDistance = 3;
 
+/// The side is read from the tag, which changes with the unit's side.
 bool WalksForward(const KM_Unit& unit) {
-    return unit.Allegiance() == KM_Allegiance::PLAYER;
+    return unit.Object()->Tag() == KM_Unit::PLAYER_TAG;
+}
+
+/// A unit of neither side's tag takes no lane and has no waypoint ahead.
+bool WalksLanes(const KM_Unit& unit) {
+    return WalksForward(unit) || unit.Object()->Tag() == KM_Unit::ENEMY_TAG;
 }
 
 bool HasArrived(const KM_Unit& unit, const Vec3& place) {
@@ -85,7 +91,7 @@ public:
 private:
     void JoinNearestLane(KM_Unit& unit) const {
         const auto nearest = m_SignpostRuntimeSets->GetUnitNearestWaypointInfo(unit.Position(), unit.Object()->Tag());
-        if (!nearest.signpost) return;
+        if (!nearest.signpost || !WalksLanes(unit)) return;
         if (!unit.IsSummonedUnit() || !nearest.waypointGroup) {
             // Only the lane changes: the waypoint ahead stays what it was.
             const Ref<KM_Waypoint> ahead = unit.Lane().m_NextWaypoint;
@@ -109,7 +115,10 @@ private:
         LanePosition& place = unit.Lane();
         if (const Ref<KM_Signpost> signpost = place.m_NextSignpost;
             signpost && HasArrived(unit, signpost->Position())) {
-            TakeLane(unit, signpost, LaneChosenAt(*signpost, unit));
+            if (WalksLanes(unit))
+                TakeLane(unit, signpost, LaneChosenAt(*signpost, unit));
+            else
+                place.m_LastSignpost = signpost;
         }
         place.m_NextWaypoint = GetNextWaypoint(unit);
     }
@@ -123,6 +132,10 @@ private:
 
     /// May advance the unit's index, but never takes it back. Empty when a signpost comes next.
     static Ref<KM_Waypoint> GetNextWaypoint(KM_Unit& unit) {
+        if (!WalksLanes(unit)) {
+            Log::Error("Only can be used for player unit or enemy unit");
+            return nullptr;
+        }
         LanePosition& place = unit.Lane();
         if (!place.m_CurrentWaypointGroup) return nullptr;
         const auto& waypoints = place.m_CurrentWaypointGroup->waypointList;

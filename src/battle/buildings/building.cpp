@@ -99,6 +99,7 @@ void KM_Building::OnFrame() {
 }
 
 void KM_Building::OnLateFrame() {
+    // Our look: a tall building wears its bar over its roof, lifted by what its template gives, not at its foot.
     if (m_BuildingUI) m_BuildingUI->UpdatePosition(Position() + kUp * m_BarLift, 1);
 }
 

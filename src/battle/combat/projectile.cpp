@@ -17,7 +17,8 @@ namespace {
 
 /// A fast shot is tested this often along its way, so that it cannot skip a hitbox.
 constexpr float kSweepStep = 0.5f;
-/// A straight shot that meets nothing would fly on for ever and never go back to its pool.
+/// A straight shot that meets nothing, or an arc that homes on a target faster than itself, would fly on for ever and
+/// never go back to its pool. An arc aimed at a place always comes down on it, however long it takes.
 constexpr float kLongestFlight = 10;
 /// Time for the hit effect to play out.
 constexpr float kHiddenSeconds = 1;
@@ -89,10 +90,14 @@ void KM_Projectile::OnFrame() {
     m_FlightTime += Time::Delta();
     if (KM_IDamageable* hit = SweepToPosition())
         ResolveHit(false, hit);
-    else if (m_Flight.m_IsTargetReached || m_FlightTime > kLongestFlight)
+    else if (m_Flight.m_IsTargetReached || (m_FlightTime > kLongestFlight && MayFlyForEver()))
         ResolveHit(true, nullptr);
     else
         m_Shot.m_ProjectileMotion->UpdateMotion(*this);
+}
+
+bool KM_Projectile::MayFlyForEver() const {
+    return m_Shot.m_IsHoming || !dynamic_cast<const KM_SO_AttackMotion_RangedParabolic*>(m_Shot.m_ProjectileMotion);
 }
 
 KM_IDamageable* KM_Projectile::SweepToPosition() {

@@ -67,6 +67,7 @@ private:
     void EnableProjectile();
     /// The first thing it touched since the last frame, where it then stops.
     KM_IDamageable* SweepToPosition();
+    bool MayFlyForEver() const;
     KM_IDamageable* CheckTargetCollisionToTargetOnly(const Vec3& pos) const;
     KM_IDamageable* CheckTargetCollisionToRuntimeSets(const Vec3& pos) const;
     void DisableProjectile(bool hitGround);

@@ -102,6 +102,7 @@ void KM_BattleSceneManager::BindButtons() {
         button->onClick.Add(this, [this, kind, screen] {
             KM_AudioManager::Instance()->PlayGenericButton();
             TogglePause(true, kind);
+            // A refused pause opens no window, and the state of one would leave the back key nothing to do.
             if (m_IsPaused) KM_GameStateManager::Enter(screen);
         });
     };

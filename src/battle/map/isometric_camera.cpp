@@ -145,6 +145,8 @@ Tween KM_IsometricCamera::ZoomCamera(int dir, bool useTween, float tweenDuration
 }
 
 Tween KM_IsometricCamera::SetCameraZoomIndex(int camDistanceIndex, bool useTween, float tweenDuration, Ease ease) {
+    // The stored zoom may come from an edited preference file or a rig with more distances: one past the list would
+    // leave the view with no distance to stand at.
     m_CamDistanceIndex = Clamp(camDistanceIndex, 0, Count(m_CamDistanceList) - 1);
     AdjustDOF(useTween, tweenDuration);
     m_ZoomCamTween.Kill();

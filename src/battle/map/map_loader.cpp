@@ -108,7 +108,8 @@ void KM_MapLoader::GenerateLoadedMap() {
     }
     KM_GridHelper::SetCurrentMapData(map);
     if (const Ref<KM_SpellManager> spells = KM_SpellManager::Instance()) {
-        spells->GridForTowerAvailability().assign(map->m_GridDataList.size(), true);
+        std::vector<bool>& towerCells = spells->GridForTowerAvailability();
+        towerCells.insert(towerCells.end(), map->m_GridDataList.size(), true);
     }
     const Vec2 middle = map->WorldSize() / 2.f;
     m_Background->SetPosition({middle.x, 0, middle.y});

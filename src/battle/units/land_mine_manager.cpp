@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kPooledMines = 5;
 constexpr float kGroundSearchHeight = 100;
+/// Far less than any mine is wide, far more than the rounding of a ray against the ground.
+constexpr float kSamePointDistance = 1e-3f;
 
 }  // namespace
 
@@ -34,7 +36,10 @@ void KM_LandMineManager::SpawnLandMine(KM_SO_LandMineData* landMineData, const V
 std::vector<Vec3> KM_LandMineManager::GetRandomLandMinePos(const Vec3& midPoint, float spawnAreaRadius,
                                                            float landMineRadius, int landMineCount) const {
     std::vector<Vec3> candidates = GetPossibleSpawnPoints(midPoint, 2 * spawnAreaRadius, 2 * landMineRadius);
-    std::erase(candidates, midPoint);
+    // The ground under a point comes back from the ray with rounding noise, as does an aimed midpoint: the candidate on
+    // the midpoint is the one within that noise of it.
+    std::erase_if(candidates,
+                  [&](const Vec3& candidate) { return Distance(candidate, midPoint) < kSamePointDistance; });
     std::vector<Vec3> positions{midPoint};
     while (Count(positions) < landMineCount && !candidates.empty()) {
         const auto picked = candidates.begin() + Random::Range(0, Count(candidates));

@@ -2,6 +2,7 @@
 
 #include "battle/buildings/building.h"
 #include "battle/map/grid_helper.h"
+#include "battle/map/map_data.h"
 #include "battle/units/squad.h"
 #include "battle/units/unit.h"
 #include "cards/data/squad_data.h"
@@ -10,9 +11,11 @@ namespace {
 
 constexpr int kPooledSquads = 2;
 
+/// The cell under the position, counted as if the map's rows ran on beyond it. Fields raised without a map record
+/// have no cells.
 int CellAt(const Vec3& position) {
-    const KM_GridData* cell = KM_GridHelper::GetGridDataAtPoint(position);
-    return cell ? cell->m_GridIndex : KM_Unit::NoCell;
+    const KM_MapData* map = KM_GridHelper::CurrentMapData();
+    return map ? KM_GridHelper::WorldPosToGridIndex(position, map->m_MapWidthX, map->m_GridSize) : KM_Unit::NoCell;
 }
 
 }  // namespace

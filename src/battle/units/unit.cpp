@@ -149,6 +149,7 @@ void KM_Unit::SetTowerCellFree(bool isFree) {
     const Ref<KM_SpellManager> spells = KM_SpellManager::Existing();
     if (!spells) return;
     auto& cells = spells->GridForTowerAvailability();
+    // A tower raised before the map's first row or beyond its last has no cell: writing there would run off the list.
     if (m_GridSpawnIndex >= 0 && m_GridSpawnIndex < Count(cells)) cells[m_GridSpawnIndex] = isFree;
 }
 

@@ -26,6 +26,19 @@ std::string AbilityNames(const KM_SO_SquadData& squad) {
     return Join(names, ", ");
 }
 
+/// What follows a rule before the discard text: a rule that ends in a full stop of any script we ship, before its
+/// closing quotes, gets no second one, and after a wide stop, which holds its own room, no blank either.
+const char* AfterRule(const std::string& rule) {
+    static const std::u32string kClosing = U" \u00a0\"'\u201c\u201d\u2019\u00bb\u300d\u300f)\uff09";
+    static const std::u32string kNarrowStops = U".!?\u2026";
+    static const std::u32string kWideStops = U"\u3002\uff0e\uff01\uff1f\uff61";
+    const std::u32string characters = DecodeUtf8(rule);
+    const size_t last = characters.find_last_not_of(kClosing);
+    if (last == std::u32string::npos) return ". ";
+    if (kWideStops.find(characters[last]) != std::u32string::npos) return "";
+    return kNarrowStops.find(characters[last]) != std::u32string::npos ? " " : ". ";
+}
+
 std::string DiscardName(const std::string& localizationID) {
     return Bold(KM_Localizer::GetCardEffectTooltipName(localizationID));
 }
@@ -52,8 +65,7 @@ std::string CardFace::Compose(const KM_SO_CardData* card, const std::string& rul
     if (const auto* squad = dynamic_cast<const KM_SO_SquadData*>(card)) {
         return JoinPresent(rule, "\n", JoinPresent(AbilityNames(*squad), ". ", discard));
     }
-    // Rules that end in a full stop of their own get no second one.
-    return JoinPresent(rule, rule.ends_with('.') ? " " : ". ", discard);
+    return JoinPresent(rule, AfterRule(rule), discard);
 }
 
 Sprite* CardFace::Icon(const KM_SO_CardData& card) {

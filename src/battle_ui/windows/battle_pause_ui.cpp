@@ -95,7 +95,7 @@ void KM_BattlePauseUI::ShowSettings() {
 
 void KM_BattlePauseUI::Hide() {
     m_NormalPauseUI->SetActive(false);
-    if (const auto inventory = std::exchange(m_PlayerInventoryUI, {})) inventory->HideInventoryUI();
+    if (m_PlayerInventoryUI) m_PlayerInventoryUI->HideInventoryUI();
     // Left in the window, the settings would show again over the next pause of another kind.
     if (const auto settings = std::exchange(m_SettingsUI, {})) Destroy(settings->Object());
     m_PausePanel->SetActive(false);

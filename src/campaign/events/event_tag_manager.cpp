@@ -199,6 +199,12 @@ KM_EventTagManager::ChoiceContent KM_EventTagManager::GetChoiceContent(const std
 
     std::string commands;
     for (const auto& [command, weight] : GatherCommandChances(eventChoice)) {
+        // A preset that names nothing gives nothing, so a run does not offer it; the editor shows it as an error.
+        const CommandTag parsed = CommandTag::Parse(command);
+        if (!_isEditor && parsed.mode == Mode::Preset &&
+            (parsed.Grants(Target::Card) || parsed.Grants(Target::Relic)) && !PreviewCard(parsed, randomSeed) &&
+            !PreviewRelic(parsed, randomSeed))
+            continue;
         const int percent = totalWeight > 0 ? RoundToInt(static_cast<float>(weight) / totalWeight * 100) : 100;
         const std::string odds = percent < 100 ? std::to_string(percent) + "%: " : "";
         commands += "[" + odds + DescribeOutcome(command, language, randomSeed) + "]";

@@ -12,6 +12,7 @@
 #include "core/data_holders.h"
 #include "core/save/save_data_container.h"
 #include "core/save/save_data_manager.h"
+#include "core/shell/loading_screen.h"
 #include "core/shell/localizer.h"
 #include "core/shell/settings.h"
 #include "core/shell/windows_manager.h"
@@ -241,6 +242,11 @@ void KM_EventUI::ShowPortrait(const std::optional<KM_Event::Portrait>& portrait)
             sprite = isCommander ? assets->commanderSkinDatabase->GetStaticSpriteForSkin(GetCommanderID(), GetSkinID())
                                  : assets->imageDatabase->GetPortraitSpriteByID(portrait->portraitID);
         }
+    }
+    if (!portrait && KM_WindowsManager::Existing()) {
+        // No portrait viewer will take a showing loading screen away, so the passage does.
+        if (const Ref<KM_LoadingScreen> loading = KM_LoadingScreen::Instance(); loading && loading->IsActive())
+            loading->HideLoadingInterface(false);
     }
     m_PortraitFrame->SetActive(sprite || skeleton);
     m_CharacterPortrait->sprite = sprite;

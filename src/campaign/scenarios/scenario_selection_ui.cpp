@@ -3,6 +3,7 @@
 #include "campaign/scenarios/scenario_data_manager.h"
 #include "content/widgets/dropdown_ui.h"
 #include "core/shell/localizer.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui.h"
 
@@ -39,6 +40,10 @@ void KM_ScenarioSelectionUI::OnFirstFrame() {
     m_CampaignTabButton->onValueChanged.Add(this, &Self::OnClickGameModeButton);
     m_EndlessTabButton->onValueChanged.Add(this, &Self::OnClickGameModeButton);
     scenarioDropdownUI->Init([this](int index) { SelectScenarioByIndex(index); });
+}
+
+void KM_ScenarioSelectionUI::OnFrame() {
+    if (Input::Pressed(Key::PadLeftShoulder) || Input::Pressed(Key::PadRightShoulder)) ToggleScenarioType();
 }
 
 void KM_ScenarioSelectionUI::Init() {

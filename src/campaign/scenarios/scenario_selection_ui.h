@@ -15,6 +15,7 @@ class KM_ScenarioSelectionUI final : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     /// Reads the scenario pool and shows the first campaign.
     void Init();
@@ -23,7 +24,9 @@ public:
     void RandomizeSeed();
     void OnClickNextScenarioButton() { Step(1); }
     void OnClickPrevScenarioButton() { Step(-1); }
+    /// The pad's shoulder buttons call it.
     void ToggleScenarioType();
+    /// No control calls it: the panel has no tutorial switch, for a new run takes its tutorial from the settings.
     void ToggleTutorialValue();
 
     Ref<KM_DropdownUI> scenarioDropdownUI;

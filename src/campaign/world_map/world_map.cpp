@@ -9,6 +9,7 @@
 #include "campaign/world_map/world_map_view.h"
 #include "cards/relics/relic_database.h"
 #include "cards/relics/relic_persistents.h"
+#include "content/text_content.h"
 #include "core/data_holders.h"
 #include "core/framework/timer_manager.h"
 #include "core/save/save_data_container.h"
@@ -99,6 +100,7 @@ void KM_WorldMap::InitDataBase() {
 
 void KM_WorldMap::OnFirstFrame() {
     KM_WindowsManager::Instance()->CloseWindows();
+    // Made before the map, which needs a run to be drawn into and stored in.
     if (!KM_SaveDataContainer::Instance()->IsGameDataAssigned()) CreateDeveloperRun();
     worldMapUI->Init([this] { SetUpMap(); });
     KM_AudioManager::Instance()->PlayWorldMapBgm();
@@ -111,8 +113,10 @@ void KM_WorldMap::CreateDeveloperRun() {
         .gameMode = KM_GameMode::CAMPAIGN,
         .scenarioSectorDataCount = 1,
         .initiateGameDataManager = m_InitiateGameDataManager,
-        .seed = currentSeed,
+        .seed = SectorSeed(KM_GameData()),  // The sector seed of a record that holds nothing yet.
+        // A run cannot be made without a commander, who gives its health, souls and deck.
         .commanderID = KM_SaveDataManager::FIRST_COMMANDER_ID,
+        .scenarioTitleTextContent = std::make_shared<KM_TextContent>(),
     }));
 }
 

@@ -106,8 +106,9 @@ void KM_WorldMapRewardUI::AddLine(const Line& line, Action buttonAction) {
 }
 
 void KM_WorldMapRewardUI::AddCardReward(KM_SO_CardData* cardData, bool forced, Action buttonAction) {
-    AddLine({[cardData] { return cardData->GetCardName(); }, CardFace::Icon(*cardData), SkipValue(CardList{cardData}),
-             forced},
+    // A squad's line always shows the card's own icon, also for a module's squad; the card face shows its unit instead.
+    Sprite* icon = cardData->CardType() == KM_CardType::SQUAD ? cardData->CardIcon() : CardFace::Icon(*cardData);
+    AddLine({[cardData] { return cardData->GetCardName(); }, icon, SkipValue(CardList{cardData}), forced},
             std::move(buttonAction));
 }
 

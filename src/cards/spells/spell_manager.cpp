@@ -14,6 +14,7 @@
 #include "core/data_holders.h"
 #include "core/save/persistents.h"
 #include "core/shell/audio_manager.h"
+#include "engine/data/serializer.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
@@ -37,6 +38,7 @@ void KM_SpellManager::OnCreated() {
 }
 
 void KM_SpellManager::PickSpell(KM_SO_SpellData* spellData) {
+    // Also a new spell: a cast still in flight has not yet cleared the cells that its own aim marked.
     if (!spellData || spellData != m_CurrentSpellData) {
         ClearAimMarks();
     }
@@ -127,8 +129,11 @@ void KM_SpellManager::ActivateSpell(KM_SO_SpellData* spellData, const Vec3& hitP
         ClearAimMarks();
         SetMagicCircleVisibility(false);
     }
-    KM_AudioManager::Instance()->PlaySfx(spellData->SpellSfx());
-    SpawnSpellVisualEffect(*spellData, hitPoint, [spellData, hitPoint] { spellData->ActivateSpell(hitPoint); });
+    // What strikes is a copy of the spell as it was cast.
+    const auto cast = std::make_shared<KM_SO_SpellData>();
+    CopyFields(*cast, *spellData);
+    KM_AudioManager::Instance()->PlaySfx(cast->SpellSfx());
+    SpawnSpellVisualEffect(*cast, hitPoint, [cast, hitPoint] { cast->ActivateSpell(hitPoint); });
 }
 
 void KM_SpellManager::SpawnSpellVisualEffect(const KM_SO_SpellData& spellData, const Vec3& position,

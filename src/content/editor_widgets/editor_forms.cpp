@@ -1,9 +1,9 @@
 #include "content/editor_widgets/editor_forms.h"
 
 #include "content/loading/module_entry.h"
-#include "content/loading/module_numbers.h"
 #include "core/shell/localizer.h"
 #include "core/shell/windows_manager.h"
+#include "editors/common/field_rules.h"
 #include "engine/data/numbers.h"
 #include "engine/data/strings.h"
 #include "engine/input/input.h"
@@ -34,20 +34,25 @@ std::optional<int> ReadInteger(Ref<TextField> field) {
     return Checked(field, ParseInt(field->Text()));
 }
 
-std::string NumberProblem(Ref<TextField> field, const std::string& key, const NumberRule& rule) {
-    const std::string problem = TypedNumberProblem(key, field->Text(), rule);
+std::string NumberProblem(Ref<TextField> field, const FieldRules::Place& place, bool isRequired) {
+    const std::string problem = FieldRules::NumberProblem(place, field->Text(), isRequired);
     Tint(field, problem.empty());
     return problem.empty() ? problem : problem + "\n";
 }
 
-void ShowAsWritten(Ref<TextField> field, const Json& value, const NumberRule& rule) {
-    if (value.IsNull() || ReadNumber(value, rule).problem.empty()) return;
-    field->SetText(value.IsObject() || value.IsArray() ? value.Dump() : value.AsString());
+void ShowAsWritten(Ref<TextField> field, const Json& entry, const FieldRules::Place& place) {
+    const Json* value = entry.Find(place.key);
+    if (!value || (!value->IsNull() && FieldRules::ValueProblem(place, *value).empty())) return;
+    // A null that the file holds is shown too: the game reads it as left out, and a save would put a number there.
+    field->SetText(value->IsNull()                         ? "null"
+                   : value->IsObject() || value->IsArray() ? value->Dump()
+                                                           : value->AsString());
     Tint(field, false);
 }
 
 std::string TitleProblem(const std::string& title, bool isTaken) {
     if (title.empty()) return "Title can't be empty!";
+    if (std::string problem = FieldRules::NameProblem(title); !problem.empty()) return problem;
     return isTaken ? "That title already exist!" : "";
 }
 

@@ -5,7 +5,9 @@
 class Json;
 class Label;
 class TextField;
-struct NumberRule;
+namespace FieldRules {
+struct Place;
+}
 
 /// Small things that every form of the editors needs.
 namespace EditorForms {
@@ -15,12 +17,12 @@ void Tint(Ref<TextField> field, bool accepted);
 /// The field's number if the loader would take it; the field is tinted accordingly. A comma may stand for the point.
 std::optional<float> ReadDecimal(Ref<TextField> field);
 std::optional<int> ReadInteger(Ref<TextField> field);
-/// What the loader would say of the typed number once saved, as the log words it, with a line feed; empty when it
-/// would say nothing. The field is tinted accordingly.
-std::string NumberProblem(Ref<TextField> field, const std::string& key, const NumberRule& rule);
-/// A value of the file that the loader names is shown as written, not as the stand-in that the game uses, so that a
+/// What the loader would say of the typed number once saved there, as the log words it, with a line feed; empty when
+/// it would say nothing. The field is tinted accordingly.
+std::string NumberProblem(Ref<TextField> field, const FieldRules::Place& place, bool isRequired = false);
+/// A value of the entry that the loader names is shown as written, not as the stand-in that the game uses, so that a
 /// save cannot turn it into the stand-in in silence.
-void ShowAsWritten(Ref<TextField> field, const Json& value, const NumberRule& rule);
+void ShowAsWritten(Ref<TextField> field, const Json& entry, const FieldRules::Place& place);
 
 /// Why an entry or a module cannot have this title; empty when it can.
 std::string TitleProblem(const std::string& title, bool isTaken);

@@ -111,9 +111,8 @@ void KM_EventEditor_ModuleEditor::PrepareConfirmChangeTitleAndTag() {
 }
 
 std::string KM_EventEditor_ModuleEditor::FindTitleProblem(const std::string& title) const {
-    if (title.empty() || moduleDatabase->CheckIfModuleWithSameIDExists(title))
-        return EditorForms::TitleProblem(title, true);
-    if (!Files::IsPlainName(title)) return "The title must be a plain folder name!";
+    if (std::string problem = EditorForms::TitleProblem(title, false); !problem.empty()) return problem;
+    if (moduleDatabase->CheckIfModuleWithSameIDExists(title)) return EditorForms::TitleProblem(title, true);
     const KM_SO_Module* shown = ShownFolderModule();
     const bool isOwnFolder = shown && shown->mod_folderPath == FolderFor(title);
     // A folder of that name that holds no module would be written into, or would block the move.

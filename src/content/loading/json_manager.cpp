@@ -15,6 +15,7 @@
 #include "content/images/image_importer.h"
 #include "content/loading/module_checker.h"
 #include "content/loading/module_numbers.h"
+#include "content/loading/module_texts.h"
 #include "content/modules/editor_utility.h"
 #include "content/modules/file_directory_manager.h"
 #include "content/modules/module_files.h"
@@ -209,7 +210,7 @@ void KM_JSONManager::Complain(const std::string& entry, const std::string& probl
     Log::Warning("module {}, {}{}: {}", m_ModuleName, m_FileName, entry.empty() ? "" : ", " + entry, problem);
 }
 
-void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
+ContentHoldings KM_JSONManager::HoldingsFor(const KM_SO_Module& module) const {
     ContentHoldings holdings{relicDatabase,  utilityCardDatabase, spellDatabase,        squadDatabase,
                              imageDatabase,  cardEffectsDatabase, mapConfigurations,    bossDatabase,
                              battleDatabase, commanderDatabase,   &contentJsonNodeList, &m_Refused};
@@ -217,9 +218,24 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
         if (loaded->mod_folderPath.empty()) holdings.builtIns.push_back(loaded);
     }
     holdings.moduleFolder = module.mod_folderPath;
-    holdings.passagesRead = &m_PassagesRead[module.modName];
+    static const std::set<std::string> kNone;
+    const auto read = m_PassagesRead.find(module.modName);
+    holdings.passagesRead = read == m_PassagesRead.end() ? &kNone : &read->second;
     holdings.lostFiles = module.lostFiles;
-    holdings.lostFiles.insert(m_BrokenFiles[module.modName].begin(), m_BrokenFiles[module.modName].end());
+    if (const auto broken = m_BrokenFiles.find(module.modName); broken != m_BrokenFiles.end())
+        holdings.lostFiles.insert(broken->second.begin(), broken->second.end());
+    return holdings;
+}
+
+std::string KM_JSONManager::ValueProblem(const KM_SO_Module& module, std::string KM_SO_Module::*file,
+                                         std::string_view place, std::string_view key, const Json& value,
+                                         const Json& entry, const std::string& entryId) const {
+    const ContentHoldings holdings = HoldingsFor(module);
+    return ModuleChecker(holdings, {}).ValueProblem(file, place, key, value, entry, entryId);
+}
+
+void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
+    const ContentHoldings holdings = HoldingsFor(module);
     m_ModuleName = module.modName;
     const auto complain = [this](const std::string& file, const std::string& entry, const std::string& problem) {
         m_FileName = file;
@@ -231,9 +247,7 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
                                     Log::Note("module {}, {}, {}: {}", m_ModuleName, file, entry, news);
                                 });
     checker.Check(module);
-    CheckNumbersAndKeys(
-        module, [](const std::string& id) { return EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id); },
-        complain);
+    CheckModuleTexts(module, holdings, complain);
 }
 
 const Json& KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/loading/module_checker.h"
+
 #include <map>
 #include <set>
 
@@ -73,6 +75,13 @@ public:
 
     /// Names in the log each id of the module's files that points at nothing. Call once the whole load is in.
     void CheckModule(const KM_SO_Module& module);
+    /// For an editor: what the load would name of `value` at `key` of the object at `place` ("choice[2]", "" for the
+    /// entry) of the entry `entryId` of one of the module's files, in the words of its line after
+    /// "module <name>, <file>, <entry>: "; empty when it would name nothing. `entry` is the entry as it would be
+    /// written, with the value in place.
+    std::string ValueProblem(const KM_SO_Module& module, std::string KM_SO_Module::*file, std::string_view place,
+                             std::string_view key, const Json& value, const Json& entry,
+                             const std::string& entryId) const;
 
     // Single entries. Each is only built, not added to its database; null when the entry is unusable.
     std::shared_ptr<KM_Event> LoadEventNode(const std::string& eventId, const Json& node);
@@ -108,6 +117,8 @@ public:
     void ModifyEventImageInDatabase(const std::string& eventID, const std::string& imageID);
 
 private:
+    /// What the game and the loaded modules hold, for looking up what the module names.
+    ContentHoldings HoldingsFor(const KM_SO_Module& module) const;
     /// The file's whole document, or null after a complaint; good until the next call. Later complaints name this
     /// file.
     const Json& OpenFile(const std::string& text, const char* fileName);

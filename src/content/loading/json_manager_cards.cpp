@@ -158,7 +158,8 @@ void KM_JSONManager::ReadCommonCardKeys(KM_SO_CardData& card, const ModuleEntry&
 
     std::vector<std::string>& upgrades = card.CardUpgradeChoiceDataIDList();
     for (const std::string& id : entry.Texts("upgrade_to")) {
-        if (std::ranges::count(upgrades, id) == 0) upgrades.push_back(id);
+        // A card that upgrades into itself would offer the same card again; the checker names it.
+        if (id != card.CardID() && std::ranges::count(upgrades, id) == 0) upgrades.push_back(id);
     }
     card.SetCardEffects(entry.Resolve("card_effect", effects, &KM_SO_CardEffectsDatabase::GetCardEffectByID));
     if (entry.Text("discard_behavior") == "DESTROY") card.SetDiscardBehavior(effects.cardDiscardBehavior_Destroy);

@@ -28,6 +28,7 @@ KM_Event::EventChoice ReadChoice(const ModuleEntry& entry) {
     choice.requirementTags = entry.Texts("require");
     choice.choiceDialog = entry.TextReference("dialog");
     for (const Json& outcome : entry["target_events"].Items()) {
+        if (!outcome.IsObject()) continue;  // Named at load; read as left out.
         choice.targetEvents.push_back(
             {outcome["target_event_id"].AsString(),
              ModuleEntry(outcome, &KM_SO_Module::event_content_Asset, "choice[].target_events[]").Whole("chance")});
@@ -50,7 +51,9 @@ KM_Event ReadEvent(const std::string& eventId, const ModuleEntry& entry) {
     if (entry["battle"].IsObject())
         event.battle = {battle.Text("battleID"), battle.Text("winID"), battle.Text("loseID")};
     if (entry["shop"].IsObject()) event.shop = {shop.Text("buy"), shop.Text("noBuy")};
-    for (const Json& choice : entry["choice"].Items()) event.eventChoices.push_back(ReadChoice(ModuleEntry(choice)));
+    for (const Json& choice : entry["choice"].Items()) {
+        if (choice.IsObject()) event.eventChoices.push_back(ReadChoice(ModuleEntry(choice)));
+    }
     event.eventCommands = entry.Texts("command");
     return event;
 }

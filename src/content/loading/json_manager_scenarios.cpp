@@ -16,6 +16,7 @@ KM_Scenario::KM_SectorData ReadSector(const ModuleEntry& entry) {
         if (std::ranges::count(sector.biomeList, biome) == 0) sector.biomeList.push_back(biome);
     }
     for (const Json& node : entry["custom_event"].Items()) {
+        if (!node.IsObject()) continue;  // Named at load; read as left out.
         const ModuleEntry event(node, &KM_SO_Module::scenarioAsset, "sector_data[].custom_event[]");
         sector.customEventList.push_back({event.Whole("index"), event.Whole("sector"), event.Text("target_event_id"),
                                           event.Texts("target_commanders")});
@@ -30,6 +31,7 @@ KM_Scenario::KM_SectorEnemyRelic ReadEnemyRelics(const ModuleEntry& entry) {
     KM_Scenario::KM_SectorEnemyRelic relics;
     relics.sectorNum = entry.Whole("sector");
     for (const Json& node : entry["relic_data"].Items()) {
+        if (!node.IsObject()) continue;  // Named at load; read as left out.
         const ModuleEntry relic(node, &KM_SO_Module::scenarioAsset, "enemy_relic[].relic_data[]");
         // Each is a relic given to the enemy, so a slip of the keys must not hand it out millions of times.
         relics.enemyRelicDataList.push_back({relic.Whole("amount"), relic.Text("relicID")});
@@ -67,9 +69,11 @@ std::shared_ptr<KM_Scenario> KM_JSONManager::LoadScenarioNode(const std::string&
     scenario->gameMode = entry.Text("gamemode") == "ENDLESS" ? KM_GameMode::ENDLESS : KM_GameMode::CAMPAIGN;
     for (const Json& sector : entry["sector_data"].Items())
         scenario->sectorDataList.push_back(ReadSector(ModuleEntry(sector)));
-    for (const Json& relics : entry["enemy_relic"].Items())
-        scenario->sectorEnemyRelicList.push_back(
-            ReadEnemyRelics(ModuleEntry(relics, &KM_SO_Module::scenarioAsset, "enemy_relic[]")));
+    for (const Json& relics : entry["enemy_relic"].Items()) {
+        if (relics.IsObject())
+            scenario->sectorEnemyRelicList.push_back(
+                ReadEnemyRelics(ModuleEntry(relics, &KM_SO_Module::scenarioAsset, "enemy_relic[]")));
+    }
     scenario->SortEnemyRelicData();
     return scenario;
 } catch (const BadEntry& fault) {

@@ -24,6 +24,7 @@
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
 #include "content/images/image_database.h"
+#include "content/loading/module_rules.h"
 #include "content/loading/starter_lists.h"
 #include "content/modules/file_directory_manager.h"
 #include "content/modules/module.h"
@@ -57,23 +58,10 @@ struct Rule {
     const char* pictures = nullptr;
 };
 
-/// A path of keys from the entry: "a.b" goes into objects, "a[]" through each item of a list, "{}" takes the keys.
-struct Field {
-    /// What the value at the end of the path must be; the reader reads anything else as empty.
-    enum class Shape { One, List, Object, TextReference };
-    const char* path;
-    const Rule* rule;
-    Shape shape = Shape::One;
-};
-constexpr Field::Shape kList = Field::Shape::List;
-constexpr Field::Shape kObject = Field::Shape::Object;
-constexpr Field::Shape kReference = Field::Shape::TextReference;
-
-/// One content file: where its entries are, and what their keys name.
-struct FileRules {
+/// What each content file's entries are checked for besides the rules of their keys.
+struct FileChecks {
     std::string KM_SO_Module::*text;
-    std::vector<const char*> entryLists;  ///< Under "data"; empty: "data" itself holds the entries.
-    std::vector<Field> fields;
+    /// What the id of each entry names, or what the entry as a whole must be.
     const Rule* entryName = nullptr;
     /// Entries that this load left out, and that so cannot matter, are not looked at.
     bool (*isLoaded)(const ContentHoldings& game, const std::string& id) = nullptr;
@@ -179,6 +167,12 @@ bool HasPlayerRelic(const Context& c, const std::string& id) {
            c.game.relics->GetRelicDataByID_Player(id) != nullptr;
 }
 
+const char* LostFileOf(KM_CardType type) {
+    return type == KM_CardType::SQUAD   ? Layout::json_SquadDataPath
+           : type == KM_CardType::SPELL ? Layout::json_SpellDataPath
+                                        : Layout::json_UtilityDataPath;
+}
+
 const char* CardKindName(KM_CardType type) {
     switch (type) {
         case KM_CardType::SQUAD: return "squad card";
@@ -186,6 +180,16 @@ const char* CardKindName(KM_CardType type) {
         case KM_CardType::UTILITY: return "utility card";
         default: return "card";
     }
+}
+
+/// ": it is a utility card", when the id names a card or relic of another kind than the one wanted; else empty.
+std::string OtherKind(const Context& c, const std::string& id, KM_CardType wanted, bool isRelicWanted) {
+    for (const KM_CardType type : {KM_CardType::SQUAD, KM_CardType::SPELL, KM_CardType::UTILITY}) {
+        if (type != wanted && !IsLost(c, LostFileOf(type)) && !WasRefused(c, "card/", id) && HasCard(c, type, id))
+            return fmt::format(": it is a {}", CardKindName(type));
+    }
+    if (!isRelicWanted && c.game.relics->GetRelicDataByID_Player(id)) return ": it is a relic";
+    return {};
 }
 
 std::string CommandProblem(const Context& c, const Json& value) {
@@ -197,8 +201,8 @@ std::string CommandProblem(const Context& c, const Json& value) {
     if (tag.mode != CommandTag::Mode::Preset) return {};
     const bool isRelic = tag.target == CommandTag::Target::Relic;
     if (isRelic ? HasPlayerRelic(c, tag.id) : HasCard(c, tag.cardType, tag.id)) return {};
-    return fmt::format("holds \"{}\", which names no {} \"{}\"", text, isRelic ? "relic" : CardKindName(tag.cardType),
-                       tag.id);
+    return fmt::format("holds \"{}\", which names no {} \"{}\"{}", text, isRelic ? "relic" : CardKindName(tag.cardType),
+                       tag.id, OtherKind(c, tag.id, isRelic ? KM_CardType::ALL : tag.cardType, isRelic));
 }
 
 std::string RequirementProblem(const Context& c, const Json& value) {
@@ -298,7 +302,7 @@ std::string OutcomeProblem(const Context& /*c*/, const Json& choice) {
     for (const Json& outcome : outcomes.Items()) {
         const Json& chance = outcome["chance"];
         // A weight, or a number that is named on its own line.
-        if (!outcome.IsObject() || !(chance.IsNull() || (chance.IsNumber() && chance.AsDouble() == 0) ||
+        if (!outcome.IsObject() || !(!outcome.Has("chance") || (chance.IsNumber() && chance.AsDouble() == 0) ||
                                      (chance.IsString() && chance.AsString() == "0")))
             return {};
     }
@@ -309,7 +313,9 @@ std::string OutcomeProblem(const Context& /*c*/, const Json& choice) {
 std::string PortraitProblem(const Context& c, const Json& value) {
     const std::string& id = value.AsString();
     const Json& type = c.entry["portrait"]["type"];
-    if (type.IsNull()) return fmt::format("is \"{}\", but \"portrait\" has no \"type\", static or anim", id);
+    if (!c.entry["portrait"].Has("type"))
+        return fmt::format("is \"{}\", but \"portrait\" has no \"type\", static or anim", id);
+    if (!type.IsString()) return {};  // Named by the rule of its key.
     if (id == KM_Event::Portrait::CURRENT_COMMANDER || c.game.images->GetPortraitSpriteByID(id)) return {};
     if (!c.game.images->GetSkeletonDataByID(id)) {
         if (WasPictureRefused(c, Layout::image_charaPortraitPath, id)) return {};
@@ -317,11 +323,6 @@ std::string PortraitProblem(const Context& c, const Json& value) {
     }
     if (type.AsString() != "static") return {};
     return fmt::format("names the animation \"{}\", which a \"static\" portrait cannot show", id);
-}
-
-template <class Enum>
-bool IsNameOf(const Context& /*c*/, const std::string& value) {
-    return ParseEnum<Enum>(value).has_value();
 }
 
 // What each kind of key names.
@@ -389,9 +390,6 @@ const Rule kLanguage{
 const Rule kCommander{"commander", [](const Context& c, const std::string& id) {
                           return c.game.commanders->GetCommanderByID(id) != nullptr;
                       }};
-const Rule kOwner{"commander", [](const Context& c, const std::string& id) {
-                      return id == "UNIVERSAL" || c.game.commanders->GetCommanderByID(id) != nullptr;
-                  }};
 const Rule kSquadCard{"squad card",
                       [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::SQUAD, id); }};
 const Rule kSpellCard{"spell card",
@@ -414,20 +412,23 @@ const Rule kWayOut{"way out", nullptr, Rule::Style::Id, WayOutProblem};
 const Rule kOutcomes{"outcome", nullptr, Rule::Style::Id, OutcomeProblem};
 const Rule kEnglish{"English text", nullptr, Rule::Style::Id, [](const Context& c, const Json&) -> std::string {
                         // English stands in for every language that a text lacks.
-                        if (!c.entry.IsObject() || !c.entry["en"].AsString().empty()) return {};
+                        // One that is there but empty is named with the other texts.
+                        if (!c.entry.IsObject() || c.entry.Find("en")) return {};
                         return "has no English (\"en\"), so it shows empty in English and in each language it lacks";
                     }};
-const Rule kEnemyRelicEntry{"enemy relic", nullptr, Rule::Style::Id,
-                            [](const Context&, const Json& value) -> std::string {
-                                if (!value["relicID"].AsString().empty()) return {};
-                                return "has no \"relicID\", so it gives the enemy nothing";
-                            }};
+const Rule kEnemyRelicEntry{
+    "enemy relic", nullptr, Rule::Style::Id, [](const Context&, const Json& value) -> std::string {
+        if (!value["relicID"].AsString().empty() || (value.Has("relicID") && !value["relicID"].IsString())) return {};
+        return "has no \"relicID\", so it gives the enemy nothing";
+    }};
 /// A ranged attack without its projectile flies the battle's default one.
 const Rule kRangedAttack{"projectile", nullptr, Rule::Style::Id, [](const Context& c, const Json&) -> std::string {
                              if (c.entry["attack_type"].AsString() != "RANGED") return {};
                              std::vector<std::string> missing;
                              for (const char* key : {"projectile_prefab", "projectile_motion"}) {
-                                 if (c.entry[key].AsString().empty()) missing.push_back(fmt::format("\"{}\"", key));
+                                 // A value of another shape is named by its key's rule.
+                                 if (!c.entry.Has(key) || (c.entry[key].IsString() && c.entry[key].AsString().empty()))
+                                     missing.push_back(fmt::format("\"{}\"", key));
                              }
                              if (missing.empty()) return {};
                              return fmt::format("is RANGED but has no {}, so it shoots with the default {}",
@@ -447,169 +448,96 @@ const Rule kRequirement{"tag", nullptr, Rule::Style::Id, RequirementProblem};
 const Rule kPinnedRow{"row", nullptr, Rule::Style::Id, PinnedRowProblem};
 const Rule kPinnedSector{"sector", nullptr, Rule::Style::Id, PinnedSectorProblem};
 const Rule kEnemyRelicSector{"sector", nullptr, Rule::Style::Id, EnemyRelicSectorProblem};
-const Rule kUnitSize{"SMALL, MEDIUM, LARGE or VERY_LARGE", IsNameOf<KM_UnitSizeGroup>, Rule::Style::Choice};
-const Rule kAttackTargeting{"HOSTILES, FRIENDLIES or ALL",
-                            [](const Context& c, const std::string& value) {
-                                // The card editor writes this for a new squad; it reads as HOSTILES.
-                                return value == "ANYWHERE" || IsNameOf<KM_SO_Attack::KM_TargetType>(c, value);
-                            },
-                            Rule::Style::Choice};
-const Rule kSpellTargeting{
-    "ANYWHERE or SUMMON",
-    [](const Context&, const std::string& value) { return value == "ANYWHERE" || value == "SUMMON"; },
-    Rule::Style::Choice};
-const Rule kDiscardBehavior{
-    "DESTROY or EXHAUST",
-    [](const Context&, const std::string& value) { return value == "DESTROY" || value == "EXHAUST"; },
-    Rule::Style::Choice};
-const Rule kGameMode{"CAMPAIGN or ENDLESS",
-                     [](const Context&, const std::string& value) { return value == "CAMPAIGN" || value == "ENDLESS"; },
-                     Rule::Style::Choice};
-const Rule kPortraitType{"static or anim",
-                         [](const Context&, const std::string& value) { return value == "static" || value == "anim"; },
-                         Rule::Style::Choice};
+/// A scenario's mode decides how its sectors follow one another; its map, how each sector is laid out.
+const Rule kModeMap{"map", nullptr, Rule::Style::Id, [](const Context& c, const Json&) -> std::string {
+                        const std::string& config = c.entry["configID"].AsString();
+                        const bool isEndless = c.entry["gamemode"].AsString() == "ENDLESS";
+                        const char* other =
+                            isEndless ? "MapNodeConfiguration_Campaign" : "MapNodeConfiguration_Endless";
+                        if (config != other) return {};
+                        return fmt::format("\"configID\" is \"{}\", the map of {}, but {}: the game plays {} on it",
+                                           config, isEndless ? "a campaign" : "an endless run",
+                                           c.entry.Has("gamemode")
+                                               ? fmt::format("\"gamemode\" is {}", isEndless ? "ENDLESS" : "CAMPAIGN")
+                                               : std::string("the scenario has no \"gamemode\", so it is a campaign"),
+                                           isEndless ? "an endless run" : "a campaign");
+                    }};
 
-std::vector<Field> CardFields(const Rule& sameKind, std::vector<Field> own) {
-    std::vector<Field> fields = {{"name", &kModuleText},
-                                 {"desc", &kModuleText},
-                                 {"image_id", &kCardIcon},
-                                 {"target_commanders", &kOwner},
-                                 {"upgrade_to", &sameKind, kList},
-                                 {"card_effect", &kCardEffect, kList},
-                                 {"discard_behavior", &kDiscardBehavior},
-                                 {"in_hand_behavior", &kInHandBehavior},
-                                 {"perk_data", &kPerk}};
-    fields.insert(fields.end(), own.begin(), own.end());
-    return fields;
+/// What a value of a key's rule names, by the words of the rule.
+const Rule* LookupOf(std::string KM_SO_Module::*file, const KeyRule& rule) {
+    using Shape = KeyRule::Shape;
+    static const std::map<std::string_view, const Rule*> kIds = {{"relic effect", &kRelicEffect},
+                                                                 {"relic condition", &kRelicCondition},
+                                                                 {"card effect", &kCardEffect},
+                                                                 {"spell effect", &kSpellEffect},
+                                                                 {"in-hand behaviour", &kInHandBehavior},
+                                                                 {"perk", &kPerk},
+                                                                 {"sound", &kSound},
+                                                                 {"visual effect", &kVisualEffect},
+                                                                 {"ability", &kAbility},
+                                                                 {"attack area", &kAttackArea},
+                                                                 {"projectile", &kProjectile},
+                                                                 {"attack animation", &kAttackAnim},
+                                                                 {"head", &kHead},
+                                                                 {"left arm", &kLeftArm},
+                                                                 {"right arm", &kRightArm},
+                                                                 {"card icon", &kCardIcon},
+                                                                 {"relic icon", &kRelicIcon},
+                                                                 {"portrait", &kPortrait},
+                                                                 {"event background", &kBackground},
+                                                                 {"module text", &kModuleText},
+                                                                 {"commander", &kCommander},
+                                                                 {"squad card", &kSquadCard},
+                                                                 {"spell card", &kSpellCard},
+                                                                 {"utility card", &kUtilityCard},
+                                                                 {"enemy relic", &kEnemyRelic},
+                                                                 {"boss", &kBoss},
+                                                                 {"battle", &kBattle},
+                                                                 {"biome", &kBiome},
+                                                                 {"passage", &kLoadedPassage},
+                                                                 {"command tag", &kCommand},
+                                                                 {"requirement tag", &kRequirement},
+                                                                 {"map row", &kPinnedRow},
+                                                                 {"sector", &kEnemyRelicSector}};
+    static const std::map<std::string_view, const Rule*> kObjects = {{"choice", &kOutcomes},
+                                                                     {"pinned passage", &kPinnedSector},
+                                                                     {"enemy relic", &kEnemyRelicEntry},
+                                                                     {"text reference", &kTextReference}};
+    if (!rule.names) return nullptr;
+    const Shape shape = rule.shape == Shape::List ? rule.item : rule.shape;
+    // A starter names a passage of any module, loaded or not.
+    if (file == &KM_SO_Module::event_title_Asset) return &kPassage;
+    const auto& names = shape == Shape::Object || shape == Shape::TextReference ? kObjects : kIds;
+    const auto found = names.find(rule.names);
+    return found == names.end() ? nullptr : found->second;
 }
 
-// Follow-ups of passages (outcomes, battle results, shops) are named by the reader as it follows them; passages that
-// no starter leads to are not loaded for a run, such as the placeholder that every new module holds.
-const std::vector<FileRules>& AllRules() {
-    static const std::vector<FileRules> rules = {
-        {&KM_SO_Module::event_content_Asset,
-         {},
-         {{"biome", &kBiome, kList},
-          {"eventImg", &kBackground},
-          {"portrait.type", &kPortraitType},
-          {"portrait.image_id", &kPortrait},
-          {"title", &kTextReference, kReference},
-          {"dialog", &kTextReference, kReference},
-          {"battle.battleID", &kBattle},
-          {"command", &kCommand, kList},
-          {"choice[].dialog", &kTextReference, kReference},
-          {"choice[].require", &kRequirement, kList},
-          {"choice[]", &kOutcomes, kObject}},
-         &kWayOut,
-         [](const ContentHoldings& game, const std::string& id) { return game.passagesRead->contains(id); }},
-        {&KM_SO_Module::scenarioAsset,
-         {},
-         {{"title", &kTextReference, kReference},
-          {"desc", &kTextReference, kReference},
-          {"gamemode", &kGameMode},
-          {"sector_data[].bossID", &kBoss},
-          {"sector_data[].biome", &kBiome, kList},
-          {"sector_data[].elite_event", &kLoadedPassage, kList},
-          {"sector_data[].boss_event", &kLoadedPassage, kList},
-          {"sector_data[].sector_end_event", &kLoadedPassage},
-          {"sector_data[].custom_event[]", &kPinnedSector, kObject},
-          {"sector_data[].custom_event[].index", &kPinnedRow},
-          {"sector_data[].custom_event[].target_event_id", &kLoadedPassage},
-          {"sector_data[].custom_event[].target_commanders", &kCommander, kList},
-          {"enemy_relic[].sector", &kEnemyRelicSector},
-          {"enemy_relic[].relic_data[]", &kEnemyRelicEntry, kObject},
-          {"enemy_relic[].relic_data[].relicID", &kEnemyRelic}}},
-        {&KM_SO_Module::event_title_Asset, {}, {{"", &kPassage, kList}}, &kStarterList},
-        {&KM_SO_Module::dialogAsset, {}, {{"{}", &kLanguage}}, &kEnglish},
-        {&KM_SO_Module::relic_data_Asset,
-         {},
-         {{"name", &kModuleText},
-          {"desc", &kModuleText},
-          {"image_id", &kRelicIcon},
-          {"target_commanders", &kOwner},
-          {"relic_effect", &kRelicEffect, kList},
-          {"require", &kRelicCondition, kList}}},
-        {&KM_SO_Module::utility_data_Asset, {}, CardFields(kUtilityCard, {})},
-        {&KM_SO_Module::spell_data_Asset,
-         {},
-         CardFields(kSpellCard, {{"spell_effect", &kSpellEffect, kList},
-                                 {"sfx", &kSound},
-                                 {"visual_effect", &kVisualEffect},
-                                 {"spell_targeting", &kSpellTargeting}})},
-        {&KM_SO_Module::squad_data_Asset,
-         {"player_squad", "enemy_squad"},
-         CardFields(kSquadCard, {{"unit_size", &kUnitSize},
-                                 {"ability", &kAbility, kList},
-                                 {"sfx", &kSound},
-                                 {"projectile_prefab", &kProjectile},
-                                 {"projectile_motion", &kProjectileMotion},
-                                 {"attack_area", &kAttackArea},
-                                 {"attack_anim", &kAttackAnim},
-                                 {"attack_targeting", &kAttackTargeting},
-                                 {"head", &kHead},
-                                 {"arm_sprite_left", &kLeftArm},
-                                 {"arm_sprite_right", &kRightArm}}),
-         &kRangedAttack},
-    };
-    return rules;
-}
-
-using Leaf = std::function<void(const Json& value, const std::string& shown)>;
-/// Where the path meets a value of the wrong shape: where, and what it is instead.
-using Misfit = std::function<void(const std::string& shown, const std::string& problem)>;
-
-/// How a value is quoted in a complaint.
-std::string Shown(const Json& value) {
-    if (value.IsArray()) return "a list";
-    if (value.IsObject()) return "an object";
-    if (value.IsString()) return fmt::format("\"{}\"", value.AsString().substr(0, 40));
-    return value.Dump();
-}
-
-void Walk(const Json& node, std::string_view path, const std::string& shown, Field::Shape shape, const Leaf& leaf,
-          const Misfit& misfit) {
-    if (node.IsNull()) return;
-    if (path.empty()) {
-        if (shape == Field::Shape::List && !node.IsArray())
-            return misfit(shown, fmt::format("is {}, not a list", Shown(node)));
-        if (shape == Field::Shape::Object && !node.IsObject())
-            return misfit(shown, fmt::format("is {}, not an object", Shown(node)));
-        if (shape == Field::Shape::TextReference && !node.IsObject())
-            return misfit(shown, fmt::format("is {}, not an object with \"key\" and \"type\"", Shown(node)));
-        if (shape == Field::Shape::One && (node.IsArray() || node.IsObject()))
-            return misfit(shown, fmt::format("is {}, not a single value", Shown(node)));
-        if (!node.IsArray()) return leaf(node, shown);
-        for (const Json& item : node.Items()) {
-            if (item.IsArray() || item.IsObject()) {
-                misfit(shown, fmt::format("holds {}, not a single value", Shown(item)));
-            } else {
-                leaf(item, shown);
-            }
+/// ": it is a relic icon", when the id names a thing of a kind near the one wanted, such as another picture or another
+/// effect; else empty.
+std::string SiblingKind(const Rule& wanted, const Context& c, const std::string& id) {
+    static const std::vector<std::vector<const Rule*>> kSiblings = {
+        {&kCardIcon, &kRelicIcon, &kBackground, &kLeftArm, &kRightArm},
+        {&kRelicEffect, &kRelicCondition, &kCardEffect, &kSpellEffect, &kInHandBehavior, &kPerk, &kAbility},
+        {&kSound, &kVisualEffect, &kProjectile, &kAttackAnim, &kAttackArea}};
+    for (const std::vector<const Rule*>& siblings : kSiblings) {
+        if (std::ranges::count(siblings, &wanted) == 0) continue;
+        for (const Rule* sibling : siblings) {
+            if (sibling != &wanted && sibling->holds(c, id))
+                return fmt::format(
+                    ": it is {} {}",
+                    std::string_view("aeio").find(sibling->what[0]) == std::string_view::npos ? "a" : "an",
+                    sibling->what);
         }
-        return;
     }
-    const size_t dot = path.find('.');
-    std::string_view segment = path.substr(0, dot);
-    const std::string_view rest = dot == path.npos ? "" : path.substr(dot + 1);
-    if (segment == "{}") {
-        if (!node.IsObject()) return misfit(shown, fmt::format("is {}, not an object", Shown(node)));
-        for (const Json::Member& member : node.Members()) leaf(Json(member.key), shown);
-        return;
-    }
-    const bool isEach = segment.ends_with("[]");
-    if (isEach) segment.remove_suffix(2);
-    const std::string named = shown + (shown.empty() ? "" : ".") + std::string(segment);
-    if (!node.IsObject()) {
-        // An entry that is no object is the reader's to name.
-        if (!shown.empty()) misfit(shown, fmt::format("is {}, not an object", Shown(node)));
-        return;
-    }
-    const Json& child = node[segment];
-    if (!isEach) return Walk(child, rest, named, shape, leaf, misfit);
-    if (child.IsNull()) return;
-    if (!child.IsArray()) return misfit(named, fmt::format("is {}, not a list", Shown(child)));
-    for (int i = 0; i < Count(child.Items()); ++i)
-        Walk(child.Items()[i], rest, fmt::format("{}[{}]", named, i + 1), shape, leaf, misfit);
+    return {};
+}
+
+/// The kind of card that a rule names, if it names one.
+std::optional<KM_CardType> CardKindOf(const Rule& rule) {
+    if (&rule == &kSquadCard) return KM_CardType::SQUAD;
+    if (&rule == &kSpellCard) return KM_CardType::SPELL;
+    if (&rule == &kUtilityCard) return KM_CardType::UTILITY;
+    return std::nullopt;
 }
 
 /// An empty value stands for a key left out.
@@ -620,7 +548,11 @@ std::string ProblemOf(const Rule& rule, const Context& context, const Json& valu
     if (text.empty() || rule.holds(context, text)) return {};
     if (rule.style == Rule::Style::Choice) return fmt::format("is \"{}\", not {}", text, rule.what);
     if (WasPictureRefused(context, rule.pictures, text)) return {};
-    return fmt::format("names no {} \"{}\"{}", rule.what, text, UnreadPicture(context, rule.pictures, text));
+    if (const std::optional<KM_CardType> wanted = CardKindOf(rule))
+        return fmt::format("names no {} \"{}\"{}", rule.what, text, OtherKind(context, text, *wanted, false));
+    std::string hint = UnreadPicture(context, rule.pictures, text);
+    if (hint.empty()) hint = SiblingKind(rule, context, text);
+    return fmt::format("names no {} \"{}\"{}", rule.what, text, hint);
 }
 
 /// A key of an object in a file, where it stands.
@@ -760,10 +692,28 @@ void ForEachRepeatedId(const std::string& text, const std::vector<const char*>& 
     }
 }
 
+// Follow-ups of passages (outcomes, battle results, shops) are named by the reader as it follows them; passages that
+// no starter leads to are not loaded for a run, such as the placeholder that every new module holds.
+const std::vector<FileChecks>& AllChecks() {
+    static const std::vector<FileChecks> checks = {
+        {&KM_SO_Module::event_content_Asset, &kWayOut,
+         [](const ContentHoldings& game, const std::string& id) { return game.passagesRead->contains(id); }},
+        {&KM_SO_Module::scenarioAsset, &kModeMap},
+        {&KM_SO_Module::event_title_Asset, &kStarterList},
+        {&KM_SO_Module::dialogAsset, &kEnglish},
+        {&KM_SO_Module::relic_data_Asset},
+        {&KM_SO_Module::utility_data_Asset},
+        {&KM_SO_Module::spell_data_Asset},
+        {&KM_SO_Module::squad_data_Asset, &kRangedAttack},
+    };
+    return checks;
+}
+
 }  // namespace
 
 void ModuleChecker::Check(const KM_SO_Module& module) const {
-    for (const FileRules& file : AllRules()) {
+    for (const FileChecks& file : AllChecks()) {
+        const FileRules& rules = RulesOf(file.text);
         const std::string& text = module.*file.text;
         const Json* document = text.empty() ? nullptr : ParsedFiles::Of(text);
         if (!document) continue;  // The reader has said why.
@@ -771,16 +721,21 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
         const auto complain = [&](const std::string& entry, const std::string& shown, const std::string& problem) {
             m_Complain(fileName, entry, shown.empty() ? problem : fmt::format("\"{}\" {}", shown, problem));
         };
-        ForEachRepeatedId(text, file.entryLists,
+        const auto isLooked = [&](const std::string& id) { return !file.isLoaded || file.isLoaded(m_Holdings, id); };
+        ForEachRepeatedId(text, rules.entryLists,
                           [&](const std::string& id, const std::string& problem) { complain(id, "", problem); });
+        ForEachRepeatedKey(rules, text,
+                           [&](const std::string& id, const std::string& shown, const std::string& problem) {
+                               if (isLooked(id)) complain(id, shown, problem);
+                           });
         const char* ownKind = m_Note ? OwnKindName(file.text) : nullptr;
         const std::set<std::string> ownIds = ownKind ? GameOwnIds(m_Holdings, file.text) : std::set<std::string>();
         std::vector<const Json*> lists;
-        for (const char* key : file.entryLists) lists.push_back(&(*document)["data"][key]);
-        if (file.entryLists.empty()) lists.push_back(&(*document)["data"]);
+        for (const char* key : rules.entryLists) lists.push_back(&(*document)["data"][key]);
+        if (rules.entryLists.empty()) lists.push_back(&(*document)["data"]);
         for (const Json* list : lists) {
             for (const auto& [id, node] : list->Members()) {
-                if (file.isLoaded && !file.isLoaded(m_Holdings, id)) continue;
+                if (!isLooked(id)) continue;
                 // The relic pools keep the game's relic beside the module's, so only a lookup by id is replaced.
                 if (ownIds.contains(id) && file.text == &KM_SO_Module::relic_data_Asset)
                     m_Note(fileName, id,
@@ -793,30 +748,40 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
                     const std::string problem = ProblemOf(*file.entryName, context, Json(id));
                     if (!problem.empty()) complain(id, "", problem);
                 }
-                std::set<std::string> misfits;  // A wrong object is named once, not once for each key in it.
-                const Misfit misfit = [&](const std::string& shown, const std::string& problem) {
-                    if (misfits.insert(shown).second) complain(id, shown, problem);
-                };
-                for (const Field& field : file.fields) {
-                    const Leaf leaf = [&](const Json& value, const std::string& shown) {
-                        const std::string problem = ProblemOf(*field.rule, context, value);
-                        if (!problem.empty()) complain(id, shown, problem);
-                    };
-                    Walk(node, field.path, "", field.shape, leaf, misfit);
+                // A text's own keys are its languages.
+                if (file.text == &KM_SO_Module::dialogAsset) {
+                    for (const Json::Member& member : node.Members()) {
+                        const std::string problem = ProblemOf(kLanguage, context, Json(member.key));
+                        if (!problem.empty()) complain(id, "", problem);
+                    }
                 }
+                const RuleLookup lookup = [&](const KeyRule& rule, const Json& value, const std::string&) {
+                    const Rule* names = LookupOf(file.text, rule);
+                    return names ? ProblemOf(*names, context, value) : std::string();
+                };
+                CheckEntryValues(rules, id, node, lookup, [&](const std::string& shown, const std::string& problem) {
+                    complain(id, shown, problem);
+                });
             }
         }
     }
 }
 
+std::string ModuleChecker::ValueProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
+                                        const Json& value, const Json& entry, const std::string& entryId) const {
+    const Context context{m_Holdings, entry};
+    const RuleLookup lookup = [&](const KeyRule& rule, const Json& named, const std::string&) {
+        const Rule* names = LookupOf(file, rule);
+        return names ? ProblemOf(*names, context, named) : std::string();
+    };
+    return KeyValueProblem(file, place, key, value, entryId, lookup);
+}
+
 std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std::string& text) {
     std::vector<std::string> repeated;
-    for (const FileRules& rules : AllRules()) {
-        if (rules.text != file) continue;
-        ForEachRepeatedId(text, rules.entryLists, [&](const std::string& id, const std::string& problem) {
-            repeated.push_back(id + ": " + problem);
-        });
-    }
+    ForEachRepeatedId(text, RulesOf(file).entryLists, [&](const std::string& id, const std::string& problem) {
+        repeated.push_back(id + ": " + problem);
+    });
     return repeated;
 }
 

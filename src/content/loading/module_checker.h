@@ -60,6 +60,10 @@ public:
 
     /// Once the module and every module loaded with it have their content and pictures in place.
     void Check(const KM_SO_Module& module) const;
+    /// What the check would name of `value` at `key` of the object at `place` of an entry of `file`, in the words of
+    /// its line; empty when nothing. `entry` is the whole entry, with the value in place.
+    std::string ValueProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
+                             const Json& value, const Json& entry, const std::string& entryId) const;
 
 private:
     const ContentHoldings& m_Holdings;

@@ -20,6 +20,7 @@ struct NumberRule {
     int largest;
     bool isRequired = false;
     int fallback = 0;  ///< What stands in for a value that is missing or cannot be read.
+    int smallest = 0;  ///< Of a whole number; any other number may go as far below 0 as above.
 };
 
 /// The bound of tiers and of counts that make the game create so many of something.
@@ -57,8 +58,6 @@ const NumberRule& NumberRuleOf(std::string KM_SO_Module::*file, std::string_view
 /// `<file>, <entry>: <problem>`. Such a save would turn the mistake into a value in silence.
 std::vector<std::string> StandInsWrittenBack(std::string KM_SO_Module::*file, const Json& before, const Json& after);
 
-/// Names, in a loaded module, every number that its rule does not allow and every key that its entry's kind does not
-/// have. `isLoaded` says whether a passage was loaded for this run; the others cannot matter.
-void CheckNumbersAndKeys(
-    const KM_SO_Module& module, const std::function<bool(const std::string&)>& isLoaded,
-    const std::function<void(const std::string& file, const std::string& entry, const std::string& problem)>& complain);
+/// A yes-or-no value: true when written true, in any letter case, or as a number other than 0. Any other word reads
+/// as false; this names it, and is empty for what reads as meant.
+std::string FlagProblem(const Json& value);

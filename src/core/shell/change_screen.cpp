@@ -47,6 +47,8 @@ Routine KM_ChangeScreen::DoChangeScreen(std::string sceneName, bool withTransiti
     while (Scenes::LoadCount() == loadsBefore) co_await WaitFrame();
 
     if (withTransitionOut) co_await KM_WindowsManager::TransitionController()->StartTransitionOut();
+    // The change is over before the tooltips go: a change asked for as they hide starts at once.
+    ChangeScreenCoroutine = {};
     if (const auto tooltips = KM_TooltipManager::Existing()) tooltips->HideTooltips();
 }
 

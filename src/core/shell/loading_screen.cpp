@@ -6,8 +6,22 @@
 
 REGISTER_TYPE(KM_LoadingScreen);
 
+namespace {
+
+struct LastLoadingScreen {
+    Ref<KM_LoadingScreen> created;
+};
+
+}  // namespace
+
 Ref<KM_LoadingScreen> KM_LoadingScreen::Instance() {
-    return KM_WindowsManager::LoadingScreen();
+    // The window manager's overlay starts hidden and so is not created until it is first shown; till then it serves.
+    const Ref<KM_LoadingScreen>& created = Service<LastLoadingScreen>().created;
+    return created ? created : KM_WindowsManager::LoadingScreen();
+}
+
+void KM_LoadingScreen::OnCreated() {
+    Service<LastLoadingScreen>().created = this;
 }
 
 void KM_LoadingScreen::Describe(Fields& fields) {

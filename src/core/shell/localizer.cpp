@@ -32,8 +32,10 @@ const KM_Languages::LanguageGroup& KM_Localizer::CurrentLanguage() {
 }
 
 std::optional<std::string> KM_Localizer::FindTranslation_Term(Text key, Text language) {
-    const std::string code = KM_Languages::GetLanguageCode(language);
-    const std::string* text = Terms::Find(key, code.empty() ? Terms::Language() : code);
+    // Only an empty name means the current language: a name the table does not know has no texts.
+    const std::string code = language.empty() ? Terms::Language() : KM_Languages::GetLanguageCode(language);
+    if (code.empty()) return std::nullopt;
+    const std::string* text = Terms::Find(key, code);
     return text ? std::optional(*text) : std::nullopt;
 }
 
@@ -183,8 +185,11 @@ KM_Localizer::Translations KM_Localizer::GetAllTextContentFromPoolAll(Text textI
 }
 
 std::string KM_Localizer::GetTextContentFromPoolAllByLanguage(Text textId, Text type, Text languageCode) {
-    if (type == KM_TextContentIdentifier::TERM)
-        return GetTranslation_Term(textId, KM_Languages::GetLanguageName(languageCode));
+    if (type == KM_TextContentIdentifier::TERM) {
+        // A code of no language names no language, which has no texts, rather than the current one.
+        const std::string language = KM_Languages::GetLanguageName(languageCode);
+        return language.empty() ? "" : GetTranslation_Term(textId, language);
+    }
     if (type != KM_TextContentIdentifier::MOD) return "";
     const Json& texts = allTextContentNodeGroupList()[textId];
     return texts[texts.Has(languageCode) ? languageCode : Terms::kBaseLanguage].AsString();

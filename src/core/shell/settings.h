@@ -30,7 +30,7 @@ public:
     void UpdateGraphicQuality();
     void UpdateMusicVolume();
     void UpdateSfxVolume();
-    /// Stores the choice, but always applies the locked size.
+    /// Stores the choice, but always applies the locked size: full screen, scaled to the screen.
     void UpdateScreenResolution();
     void ChangeLanguage(const KM_Languages::LanguageGroup& language);
     void UpdateEnableAnalytics(bool enable);

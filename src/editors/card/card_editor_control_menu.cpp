@@ -7,6 +7,7 @@
 #include "content/editor_widgets/title_editor_base.h"
 #include "content/loading/json_manager.h"
 #include "editors/card/card_files.h"
+#include "editors/common/field_rules.h"
 #include "engine/ui/ui.h"
 
 REGISTER_TYPE(KM_CardEditor_CardEditorControlMenu);
@@ -181,6 +182,8 @@ void KM_CardEditor_CardEditorControlMenu::CloneCard() {
         Log::Info("card with same name already exist!");
         return Close();
     }
+    // The copy's id comes from a file that may have been written by hand: it is held to the rule of a typed one.
+    if (const std::string problem = FieldRules::NameProblem(newID); !problem.empty()) return EditorForms::Tell(problem);
     ModuleEdit edit;
     const Json* found = CardFiles::Record(edit, source, ashenDominionFaction);
     if (!found) return Close();

@@ -26,6 +26,7 @@
 #include "editors/card/card_search_widgets.h"
 #include "editors/card/spell_editor_ui.h"
 #include "editors/card/squad_editor_ui.h"
+#include "editors/common/field_rules.h"
 #include "engine/data/enums.h"
 #include "engine/data/numbers.h"
 #include "engine/data/strings.h"
@@ -43,8 +44,8 @@ constexpr int kShortestName = 3;
 const std::vector<std::string> kTiers{"COMMON", "UNCOMMON", "RARE", "EPIC"};
 
 /// Every kind of card reads its costs alike.
-const NumberRule& CardRule(const char* key) {
-    return NumberRuleOf(&KM_SO_Module::utility_data_Asset, key);
+FieldRules::Place CardPlace(const char* key) {
+    return {&KM_SO_Module::utility_data_Asset, key};
 }
 
 int IndexOf(const Ref<KM_DropdownUI>& dropdown, const std::string& text) {
@@ -116,8 +117,8 @@ std::string KM_CardEditor_UIGroup_CardStatContent::GetCommanderDropdownID() cons
 }
 
 void KM_CardEditor_UIGroup_CardStatContent::ShowAsWritten(const Json& record) {
-    EditorForms::ShowAsWritten(manaCostInputField, record["mana_cost"], CardRule("mana_cost"));
-    EditorForms::ShowAsWritten(shopCostInputField, record["shop_cost"], CardRule("shop_cost"));
+    EditorForms::ShowAsWritten(manaCostInputField, record, CardPlace("mana_cost"));
+    EditorForms::ShowAsWritten(shopCostInputField, record, CardPlace("shop_cost"));
 }
 
 std::string KM_CardEditor_UIGroup_CardStatContent::CheckIfInputValuesAreCorrect() {
@@ -125,7 +126,7 @@ std::string KM_CardEditor_UIGroup_CardStatContent::CheckIfInputValuesAreCorrect(
     for (const auto& [field, key] : {std::pair{manaCostInputField, "mana_cost"}, {shopCostInputField, "shop_cost"}}) {
         if (field->Text().empty()) field->SetText("0");
         // In the loader's words: what it would name is not saved.
-        problems += EditorForms::NumberProblem(field, key, CardRule(key));
+        problems += EditorForms::NumberProblem(field, CardPlace(key));
     }
     return problems;
 }

@@ -19,6 +19,7 @@
 #include "editors/card/card_files.h"
 #include "editors/card/card_search_widgets.h"
 #include "editors/card/squad_sprite.h"
+#include "editors/common/field_rules.h"
 #include "engine/audio/audio.h"
 #include "engine/data/enums.h"
 #include "engine/data/numbers.h"
@@ -37,8 +38,8 @@ struct NumberField {
     Ref<TextField> field;
 };
 
-const NumberRule& SquadRule(const char* key) {
-    return NumberRuleOf(&KM_SO_Module::squad_data_Asset, key);
+FieldRules::Place SquadPlace(const char* key) {
+    return {&KM_SO_Module::squad_data_Asset, key};
 }
 
 /// Fills empty fields with "0" and reports, in the loader's words, those that it would name.
@@ -47,14 +48,13 @@ std::string CheckFields(const std::vector<NumberField>& fields) {
     std::string problems;
     for (const NumberField& number : fields) {
         if (number.field->Text().empty()) number.field->SetText("0");
-        problems += EditorForms::NumberProblem(number.field, number.key, SquadRule(number.key));
+        problems += EditorForms::NumberProblem(number.field, SquadPlace(number.key));
     }
     return problems;
 }
 
 void ShowFieldsAsWritten(const Json& entry, const std::vector<NumberField>& fields) {
-    for (const NumberField& number : fields)
-        EditorForms::ShowAsWritten(number.field, entry[number.key], SquadRule(number.key));
+    for (const NumberField& number : fields) EditorForms::ShowAsWritten(number.field, entry, SquadPlace(number.key));
 }
 
 void WriteFields(Json& entry, const std::vector<NumberField>& fields) {
@@ -228,9 +228,7 @@ std::string KM_CardEditor_SquadEditorUI_Attack::CheckIfInputValuesAreCorrect() {
     if (!projectileSearchBar->isInputValid)
         problems += CardSearch::NotFound("PROJECTILE ", projectileSearchBar->GetSearchBarValue());
     // The speed is not filled in for the modder: a ranged attack needs one.
-    NumberRule speed = SquadRule("projectile_speed");
-    speed.isRequired = true;
-    problems += EditorForms::NumberProblem(projectileSpeedInput, "projectile_speed", speed);
+    problems += EditorForms::NumberProblem(projectileSpeedInput, SquadPlace("projectile_speed"), true);
     // The game loads no ranged attack without a motion, so the save asks for one.
     if (!projectileMotion_Direct_Toggle->IsOn() && !projectileMotion_Parabolic_Toggle->IsOn())
         problems += "PROJECTILE MOTION MUST BE DIRECT OR PARABOLIC!\n";
@@ -242,7 +240,7 @@ void KM_CardEditor_SquadEditorUI_Attack::ShowFileIds(const Json& entry) {
                                              hitsPerAttackInput, hitsDelayInput, attackCountBeforeRestInput,
                                              restTimeInput, attackRangeInput, attackSpeedInput}));
     if (entry["attack_type"].AsString() == "RANGED")
-        EditorForms::ShowAsWritten(projectileSpeedInput, entry["projectile_speed"], SquadRule("projectile_speed"));
+        EditorForms::ShowAsWritten(projectileSpeedInput, entry, SquadPlace("projectile_speed"));
     if (entry["attack_type"].AsString() == "RANGED")
         projectileSearchBar->SetInputValue(entry["projectile_prefab"].AsString(), true);
 }

@@ -6,6 +6,7 @@
 #include "content/modules/editor_utility.h"
 #include "content/modules/module_files.h"
 #include "core/shell/localizer.h"
+#include "editors/common/field_rules.h"
 #include "engine/data/strings.h"
 #include "engine/platform/files.h"
 
@@ -57,10 +58,12 @@ void ModuleEdit::MoveText(const std::string& from, const std::string& to) {
 }
 
 bool ModuleEdit::Commit() {
-    // A file that defines an id twice would be written back with one copy only, the other entry lost in silence.
+    // A file that defines an id or an entry's key twice would be written back with one copy only, the other lost in
+    // silence.
     for (const Document& document : m_Documents) {
         if (!m_Problem.empty() || document.after == document.before) continue;
         std::vector<std::string> repeated = RepeatedIds(document.file, document.text);
+        std::ranges::move(FieldRules::RepeatedKeys(document.file, document.text), std::back_inserter(repeated));
         for (std::string& line : repeated) line = NameOf(document.file) + ", " + line;
         if (!repeated.empty()) m_Problem = "NOT SAVED: " + Join(repeated, "\n");
     }

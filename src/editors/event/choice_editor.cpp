@@ -11,6 +11,7 @@
 #include "content/widgets/widget_pool.h"
 #include "core/data_holders.h"
 #include "core/shell/localizer.h"
+#include "editors/common/field_rules.h"
 #include "editors/common/module_edit.h"
 #include "editors/event/event_editor.h"
 #include "editors/event/event_tag_editor.h"
@@ -26,6 +27,9 @@ REGISTER_TYPE(KM_EventEditor_ChoiceEditor);
 REGISTER_TYPE(KM_EventEditor_UIGroup_Choice);
 
 namespace {
+
+/// Where an outcome's weight is saved.
+constexpr FieldRules::Place kChancePlace{&KM_SO_Module::event_content_Asset, "chance", "choice[].target_events[]"};
 
 constexpr int kPercent = 100;
 
@@ -155,12 +159,19 @@ void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::OnSearchInputValueChanged
 // never saves what the game would read as something else.
 void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::OnChanceInputValueChanged(const std::string& value) {
     if (!currentTargetEvent) return;
-    const NumberRule& rule = NumberRuleOf(&KM_SO_Module::event_content_Asset, "chance", "choice[].target_events[]");
+    const NumberRule rule = FieldRules::RuleOf(kChancePlace);
     const NumberReading chance = ReadNumber(Json(value), rule);
     EditorForms::Tint(eventChanceInput, chance.problem.empty());
     if (!chance.problem.empty()) return;
     currentTargetEvent->chance = static_cast<int>(chance.value);
     _OnChanceInputChanged.Invoke();
+}
+
+std::string KM_EventEditor_ChoiceEditor_TargetEventsManager::ChanceProblems() const {
+    std::string problems;
+    for (const Ref<KM_EventEditor_ChoiceEditor_TargetEventsEditorUI>& row : targetEventEditorUIList)
+        if (row->IsActiveSelf()) problems += EditorForms::NumberProblem(row->eventChanceInput, kChancePlace);
+    return problems;
 }
 
 void KM_EventEditor_ChoiceEditor_TargetEventsEditorUI::ChangeChanceResult(int64_t totalChance) {
@@ -318,6 +329,9 @@ void KM_EventEditor_ChoiceEditor::HideEditor() {
 }
 
 void KM_EventEditor_ChoiceEditor::SaveChoice() {
+    // A weight that the load would name is kept red and out of the choice, so the choice is not saved without it.
+    const std::string problems = targetEventsManager->ChanceProblems();
+    if (!problems.empty()) return EditorForms::Tell("NOT SAVED: " + problems.substr(0, problems.size() - 1));
     const std::string edited = choiceTextContentEditor->GetChoiceStringResult();
     tempEventChoice.choiceDialog = {KM_TextContentIdentifier::MOD, tempEventChoice.choiceID};
     // The edit goes with the choice's other languages, so that saving the passage writes it.

@@ -75,6 +75,8 @@ public:
         int buttonIndex, KM_Event::TargetEvent* targetEvent);
     void CountAllEventChances();
     bool IsAllTargetEventsInputValid() const;
+    /// What the load would name in the weights shown, one line each; the faulty ones turn red.
+    std::string ChanceProblems() const;
     void ShowTargetEventEditorUIByIndex(int index);
     void HideTargetEventEditorUIByIndex(int index);
 

@@ -5,6 +5,7 @@
 #include "content/editor_widgets/title_editor_base.h"
 #include "content/loading/json_manager.h"
 #include "content/loading/starter_lists.h"
+#include "editors/common/field_rules.h"
 #include "editors/common/module_edit.h"
 #include "editors/event/event_editor.h"
 #include "editors/widgets/biome_holder.h"
@@ -300,6 +301,9 @@ void KM_EventEditor_EventTitleEditor::CloneEvent() {
         Log::Info("event with same name already exist!");
         return;
     }
+    // The copy's id comes from a file that may have been written by hand: it is held to the rule of a typed one.
+    if (const std::string problem = FieldRules::NameProblem(cloneId); !problem.empty())
+        return EditorForms::Tell(problem);
     ModuleEdit edit;
     AddAndRemoveEventIDFromEventTitleJSON(edit, oldId);
     Json& passages = Passages(edit);

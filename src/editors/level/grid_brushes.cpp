@@ -82,7 +82,7 @@ void KM_GridManager::UpdateDefault() {
             case KM_BrushMode::NONE: break;
         }
     }
-    if (!Ui::IsTyping()) ReadBrushKeys();
+    ReadBrushKeys();
 }
 
 void KM_GridManager::ReadBrushKeys() {

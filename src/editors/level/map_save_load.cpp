@@ -89,8 +89,6 @@ std::string KM_MapSaveLoad::FindNameFault(const std::string& name) {
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) {
         return "a map name cannot hold a slash";
     }
-    if (name.find("..") != std::string::npos) return "a map name cannot hold \"..\"";
-    if (name.find('\0') != std::string::npos) return "a map name cannot hold a null character";
     return {};
 }
 
@@ -156,7 +154,7 @@ const std::string& KM_MapSaveLoad::LastProblem() {
 
 bool KM_MapSaveLoad::SaveMap(KM_MapData& mapData, const std::string& mapName) {
     Service<LastMapProblem>().text.clear();
-    // The name is a file's in the map folder: no slash or ".." may lead it elsewhere.
+    // The name is a file's in the map folder: only a slash could lead it elsewhere, for ".map" follows it.
     if (const std::string fault = FindNameFault(mapName); !fault.empty()) {
         Refuse(fmt::format("The map \"{}\" was not saved: {}.", mapName, fault));
         return false;

@@ -2,8 +2,10 @@
 
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
+#include "content/editor_widgets/editor_forms.h"
 #include "content/editor_widgets/title_editor_base.h"
 #include "content/loading/json_manager.h"
+#include "editors/common/field_rules.h"
 #include "editors/common/module_edit.h"
 #include "engine/ui/ui.h"
 
@@ -127,6 +129,8 @@ void KM_RelicEditor_RelicEditorControlMenu::CloneRelic() {
         Log::Warning("relic  with same name already exist!");
         return Close();
     }
+    // The copy's id comes from a file that may have been written by hand: it is held to the rule of a typed one.
+    if (const std::string problem = FieldRules::NameProblem(newID); !problem.empty()) return EditorForms::Tell(problem);
     ModuleEdit edit;
     Json& relics = edit.Data(kRelicFile);
     if (relics.Has(oldID)) {

@@ -13,6 +13,7 @@
 #include "content/widgets/dropdown_ui.h"
 #include "core/shell/localizer.h"
 #include "core/shell/settings.h"
+#include "editors/common/field_rules.h"
 #include "editors/common/module_edit.h"
 #include "editors/relic/relic_requirement_and_effect_ui.h"
 #include "editors/relic/relic_stat_content.h"
@@ -31,9 +32,8 @@ std::string TextKeyOf(const KM_TextContentIdentifier& reference, const std::stri
                                               : reference.m_TranslationKey;
 }
 
-/// The loader reads a relic's numbers with a point only, so a typed comma is written as one.
-std::string NumberText(const Ref<TextField>& field) {
-    return ReplaceAll(field->Text(), ",", ".");
+std::string NumberText(const Ref<TextField>& field, std::string_view key) {
+    return KM_RelicEditor_UIGroup_RelicStatContent::Written(field, key);
 }
 
 std::vector<std::string> IDsIn(const Json& list) {
@@ -211,9 +211,9 @@ void KM_InGameRelicEditorUI::SaveRelicStats(ModuleEdit& edit) {
     entry.Set("show_require", stats.showRelicRequirementsToggle->IsOn());
     entry.Set("appear_in_shop", stats.appearInShopToggle->IsOn());
     entry.Set("update_effect", stats.updateEffectToggle->IsOn());
-    entry.Set("update_tick", NumberText(stats.updateTickInputField));
-    entry.Set("active_time", NumberText(stats.activeTimeInputField));
-    entry.Set("shop_cost", NumberText(stats.shopCostInputField));
+    entry.Set("update_tick", NumberText(stats.updateTickInputField, "update_tick"));
+    entry.Set("active_time", NumberText(stats.activeTimeInputField, "active_time"));
+    entry.Set("shop_cost", NumberText(stats.shopCostInputField, "shop_cost"));
 }
 
 void KM_InGameRelicEditorUI::SaveRelicEffectAndRequirements(ModuleEdit& edit) {

@@ -6,6 +6,7 @@
 #include "content/loading/module_numbers.h"
 #include "content/modules/module.h"
 #include "content/widgets/dropdown_ui.h"
+#include "editors/common/field_rules.h"
 #include "engine/data/enums.h"
 #include "engine/data/numbers.h"
 #include "engine/data/strings.h"
@@ -99,20 +100,24 @@ std::string KM_RelicEditor_UIGroup_RelicStatContent::CheckNumbers() {
     for (const auto& [field, key] : {std::pair{shopCostInputField, "shop_cost"},
                                      {activeTimeInputField, "active_time"},
                                      {updateTickInputField, "update_tick"}}) {
-        // A typed comma is written as a point (see the save).
         // An empty field does not read as a number, so it stops the save rather than writing nothing.
-        NumberRule rule = NumberRuleOf(kRelicFile, key);
-        rule.isRequired = true;
-        const std::string problem = TypedNumberProblem(key, ReplaceAll(field->Text(), ",", "."), rule);
+        const std::string problem = FieldRules::NumberProblem({kRelicFile, key}, Written(field, key), true);
         EditorForms::Tint(field, problem.empty());
         if (!problem.empty()) problems += problem + "\n";
     }
     return problems;
 }
 
+std::string KM_RelicEditor_UIGroup_RelicStatContent::Written(const Ref<TextField>& field, std::string_view key) {
+    // The loader reads a relic's decimals with a point only, so a typed comma is written as one; a whole number is
+    // written as typed, so that "1,000" is named rather than saved as 1.
+    const bool isDecimal = FieldRules::RuleOf({kRelicFile, key}).form != NumberRule::Form::Whole;
+    return isDecimal ? ReplaceAll(field->Text(), ",", ".") : field->Text();
+}
+
 void KM_RelicEditor_UIGroup_RelicStatContent::ShowAsWritten(const Json& entry) {
     for (const auto& [field, key] : {std::pair{shopCostInputField, "shop_cost"},
                                      {activeTimeInputField, "active_time"},
                                      {updateTickInputField, "update_tick"}})
-        EditorForms::ShowAsWritten(field, entry[key], NumberRuleOf(kRelicFile, key));
+        EditorForms::ShowAsWritten(field, entry, {kRelicFile, key});
 }

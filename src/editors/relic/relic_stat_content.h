@@ -27,6 +27,8 @@ public:
     std::string CheckNumbers();
     /// The entry's numbers as written where the loader names them.
     void ShowAsWritten(const Json& entry);
+    /// The text that is saved for the number typed into the field for that key.
+    static std::string Written(const Ref<TextField>& field, std::string_view key);
 
     KM_SO_CommanderDatabase* commanderDatabase = nullptr;
     Ref<KM_DropdownUI> tierDropdown;

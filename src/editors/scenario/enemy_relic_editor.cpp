@@ -8,12 +8,18 @@
 #include "content/modules/module.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "content/widgets/widget_pool.h"
+#include "editors/common/field_rules.h"
 #include "engine/data/numbers.h"
 #include "engine/ui/ui.h"
 
 REGISTER_TYPE(KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI);
 REGISTER_TYPE(KM_ScenarioEditor_RelicDataEditorUI_RelicPerSectorDataUI);
 REGISTER_TYPE(KM_ScenarioEditor_RelicDataEditorUI);
+
+namespace {
+/// Where an enemy relic's amount is saved.
+constexpr FieldRules::Place kAmount{&KM_SO_Module::scenarioAsset, "amount", "enemy_relic[].relic_data[]"};
+}  // namespace
 
 void KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::Describe(Fields& fields) {
     fields.Required("relicSearchBar", relicSearchBar).Required("relicAmountInputField", relicAmountInputField);
@@ -38,7 +44,7 @@ void KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::Init(const std::str
 
 KM_Scenario::KM_EnemyRelicData KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::GetEnemyRelicData() const {
     const KM_SO_RelicData* relic = relicDatabase->GetRelicDataByName_Enemy(relicSearchBar->GetSearchBarValue());
-    const NumberRule& rule = NumberRuleOf(&KM_SO_Module::scenarioAsset, "amount", "enemy_relic[].relic_data[]");
+    const NumberRule rule = FieldRules::RuleOf(kAmount);
     return {static_cast<int>(ReadNumber(Json(relicAmountInputField->Text()), rule).value),
             relic ? relic->RelicID() : ""};
 }
@@ -51,9 +57,7 @@ std::string KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::CheckIfInput
         message += fmt::format("Relic event for \"{}\" not found!\n", name);
     }
     // The game gives at most so many of one relic, and reads nothing but a whole number: in the loader's words.
-    return message + EditorForms::NumberProblem(
-                         relicAmountInputField, "amount",
-                         NumberRuleOf(&KM_SO_Module::scenarioAsset, "amount", "enemy_relic[].relic_data[]"));
+    return message + EditorForms::NumberProblem(relicAmountInputField, kAmount);
 }
 
 void KM_ScenarioEditor_RelicDataEditorUI_RelicDataElementUI::OnRemoveRelicButtonClicked() {

@@ -2,8 +2,10 @@
 
 #include "campaign/scenarios/biome.h"
 #include "campaign/scenarios/scenario_data_manager.h"
+#include "content/editor_widgets/editor_forms.h"
 #include "content/editor_widgets/title_editor_base.h"
 #include "content/loading/json_manager.h"
+#include "editors/common/field_rules.h"
 #include "editors/common/module_edit.h"
 #include "engine/ui/ui.h"
 
@@ -141,6 +143,9 @@ void KM_ScenarioEditor_ScenarioTitleEditor::CloneScenario() {
         Log::Warning("scenario with same name already exist!");
         return;
     }
+    // The copy's id comes from a file that may have been written by hand: it is held to the rule of a typed one.
+    if (const std::string problem = FieldRules::NameProblem(copyID); !problem.empty())
+        return EditorForms::Tell(problem);
     ModuleEdit edit;
     Json& scenarios = edit.Data(kScenarioFile);
     if (scenarios.Has(originalScenarioID)) {

@@ -9,6 +9,7 @@
 #include "content/loading/module_checker.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "content/widgets/widget_pool.h"
+#include "editors/common/field_rules.h"
 #include "editors/common/module_edit.h"
 #include "editors/widgets/biome_holder.h"
 #include "engine/data/asset.h"
@@ -358,6 +359,9 @@ std::vector<KM_Scenario::KM_CustomScenarioEvent> KM_ScenarioEditor_SectorDataEdi
 
 bool KM_ScenarioEditor_SectorDataEditorUI::CheckIfAllFieldIsAllowed() {
     std::string message;
+    const std::string idProblem = FieldRules::NameProblem(sectorDataIDInputField->Text(), "Sector ID");
+    EditorForms::Tint(sectorDataIDInputField, idProblem.empty());
+    if (!idProblem.empty()) message += idProblem + "\n";
     if (!Check(bossSearchBar)) message += "Boss " + Quoted(bossSearchBar) + " not found!\n";
     if (!Check(bossEventSearchBar)) message += "Boss event " + Quoted(bossEventSearchBar) + " not found!\n";
     if (!Check(sectorEndEventSearchBar))

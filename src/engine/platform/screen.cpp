@@ -41,15 +41,28 @@ Vec2 Screen::Size() {
 }
 
 void Screen::SetResolution(int width, int height, bool fullscreen) {
-    SetFullscreen(fullscreen);
-    if (fullscreen) {
-        return;
-    }
     SDL_Window* window = TheWindow().Visible();
     if (!window) {
         TheWindow().m_Size = {std::max(width, 1), std::max(height, 1)};
+        TheWindow().m_Fullscreen = fullscreen;
         return;
     }
+    if (fullscreen) {
+        // The display shows the size asked for, scaled to the screen. A display that offers no mode near it leaves
+        // the window at the desktop's size.
+        const int display = SDL_GetWindowDisplayIndex(window);
+        SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr};
+        SDL_DisplayMode closest;
+        if (SDL_GetClosestDisplayMode(display, &wanted, &closest) && SDL_SetWindowDisplayMode(window, &closest) == 0 &&
+            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0) {
+            TheWindow().ReadSize();
+            TheWindow().m_Fullscreen = true;
+        } else {
+            SetFullscreen(true);
+        }
+        return;
+    }
+    SetFullscreen(false);
     const int display = SDL_GetWindowDisplayIndex(window);
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(display, &desktop) == 0) {
         width = std::min(width, desktop.w);

@@ -20,9 +20,11 @@ public:
     static int Width();
     static int Height();
     static Vec2 Size();
-    /// A full-screen window takes the desktop's size; a plain one never outgrows the desktop.
+    /// Full screen draws at the size given, scaled to the screen by the display (at the desktop's size where the
+    /// display offers no mode near it); a plain window never outgrows the desktop.
     static void SetResolution(int width, int height, bool fullscreen);
     static bool IsFullscreen();
+    /// A full-screen window here takes the desktop's size.
     static void SetFullscreen(bool fullscreen);
     /// From the smallest to the largest.
     static std::vector<Resolution> SupportedResolutions();

@@ -1,5 +1,6 @@
 #include "engine/text/rich_text.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "engine/data/templates.h"
@@ -44,16 +45,34 @@ public:
     explicit Parser(const TextStyle& style) : m_Style(style) {}
 
     RichText Parse(std::string_view text) {
+        m_Source = text;
         size_t shown = 0;
         for (size_t open = m_Style.richText ? text.find('<') : text.npos; open != text.npos;
              open = text.find('<', open + 1)) {
             const size_t close = text.find_first_of("<>", open + 1);
             if (close == text.npos || text[close] != '>') continue;
             Append(text.substr(shown, open - shown));
-            shown = ApplyTag(text.substr(open + 1, close - open - 1)) ? close + 1 : open;
+            m_Tag = text.substr(open, close - open + 1);
+            const bool applied = ApplyTag(text.substr(open + 1, close - open - 1));
+            // "a < b > c" is a comparison, not a tag that went wrong.
+            const bool looksLikeATag = m_Tag.size() > 2 && (std::isalpha(static_cast<unsigned char>(m_Tag[1])) ||
+                                                            (m_Tag[1] == '/' && m_Tag.size() > 3));
+            if (!applied && looksLikeATag) m_Slips.push_back({TagSlip::Kind::Unknown, std::string(m_Tag)});
+            shown = applied ? close + 1 : open;
         }
         Append(text.substr(shown));
         return std::move(m_Result);
+    }
+
+    std::vector<TagSlip> Slips(std::string_view text) {
+        Parse(text);
+        std::vector<std::pair<size_t, TagSlip>> unclosed;
+        for (const std::vector<Opened>* open : {&m_OpenBold, &m_OpenItalic, &m_OpenColors, &m_OpenScales}) {
+            for (const Opened& tag : *open) unclosed.push_back({tag.at, {TagSlip::Kind::Unclosed, tag.text}});
+        }
+        std::ranges::sort(unclosed, {}, &std::pair<size_t, TagSlip>::first);
+        for (auto& [at, slip] : unclosed) m_Slips.push_back(std::move(slip));
+        return std::move(m_Slips);
     }
 
 private:
@@ -72,8 +91,8 @@ private:
         if (equals == tag.npos) return ApplyBareTag(tag);
         const std::string_view name = tag.substr(0, equals);
         const std::string_view value = Unquoted(tag.substr(equals + 1));
-        if (name == "color") return Push(m_Colors, ColorFromTag(value));
-        if (name == "size") return Push(m_Scales, ScaleFromTag(value, m_Style.size));
+        if (name == "color") return Push(m_Colors, ColorFromTag(value), m_OpenColors);
+        if (name == "size") return Push(m_Scales, ScaleFromTag(value, m_Style.size), m_OpenScales);
         if ((name != "sprite name" && name != "sprite") || value.empty()) return false;
         Append(kSpritePlaceholder, value);
         return true;
@@ -82,12 +101,16 @@ private:
     bool ApplyBareTag(std::string_view tag) {
         if (tag == "b" || tag == "/b") {
             m_Bold = std::max(0, m_Bold + (tag == "b" ? 1 : -1));
+            Track(m_OpenBold, tag == "b");
         } else if (tag == "i" || tag == "/i") {
             m_Italic = std::max(0, m_Italic + (tag == "i" ? 1 : -1));
+            Track(m_OpenItalic, tag == "i");
         } else if (tag == "/color") {
             if (!m_Colors.empty()) m_Colors.pop_back();
+            Track(m_OpenColors, false);
         } else if (tag == "/size") {
             if (!m_Scales.empty()) m_Scales.pop_back();
+            Track(m_OpenScales, false);
         } else if (tag == "br") {
             Append("\n");
         } else {
@@ -96,13 +119,36 @@ private:
         return true;
     }
 
+    /// A tag that opens something, where it stands and as written.
+    struct Opened {
+        size_t at;
+        std::string text;
+    };
+
     template <class T>
-    static bool Push(std::vector<T>& stack, const std::optional<T>& value) {
+    bool Push(std::vector<T>& stack, const std::optional<T>& value, std::vector<Opened>& open) {
         if (value) stack.push_back(*value);
+        if (value) Track(open, true);
         return value.has_value();
     }
 
+    /// Follows which tags are open, for `Slips`.
+    void Track(std::vector<Opened>& open, bool opens) {
+        if (opens) {
+            open.push_back({static_cast<size_t>(m_Tag.data() - m_Source.data()), std::string(m_Tag)});
+        } else if (open.empty()) {
+            m_Slips.push_back({TagSlip::Kind::ClosesNothing, std::string(m_Tag)});
+        } else {
+            open.pop_back();
+        }
+    }
+
     const TextStyle& m_Style;
+    std::string_view m_Source;
+    /// The tag being applied, as written.
+    std::string_view m_Tag;
+    std::vector<TagSlip> m_Slips;
+    std::vector<Opened> m_OpenBold, m_OpenItalic, m_OpenColors, m_OpenScales;
     RichText m_Result;
     int m_Bold = 0;
     int m_Italic = 0;
@@ -114,4 +160,9 @@ private:
 
 RichText ParseRichText(std::string_view text, const TextStyle& style) {
     return Parser(style).Parse(text);
+}
+
+std::vector<TagSlip> FindTagSlips(std::string_view text) {
+    const TextStyle style;
+    return Parser(style).Slips(text);
 }

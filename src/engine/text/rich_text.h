@@ -27,3 +27,24 @@ struct RichText {
 
 /// Takes the tags out of a text. Whatever is no well-formed tag stays in it.
 RichText ParseRichText(std::string_view text, const TextStyle& style);
+
+/// A tag that a text's writer can hardly mean as it stands.
+struct TagSlip {
+    enum class Kind {
+        /// Not a tag that the text draws, so it shows as written.
+        Unknown,
+        /// Opened and never closed, so its look holds to the end of the text.
+        Unclosed,
+        /// A closing tag with nothing of its kind open, which is left out.
+        ClosesNothing,
+    };
+    Kind kind;
+    /// As written, with its brackets.
+    std::string tag;
+
+    bool operator==(const TagSlip&) const = default;
+};
+
+/// The slips of a rich text as `ParseRichText` reads it, in the order they stand, those never closed last. Whether a
+/// sprite exists is not asked.
+std::vector<TagSlip> FindTagSlips(std::string_view text);

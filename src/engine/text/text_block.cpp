@@ -39,10 +39,11 @@ const ShapedText& TextBlock::Shaped(const std::string& text, const TextStyle& st
     return m_Shaped;
 }
 
-const TextLayout& TextBlock::Layout(const std::string& text, const TextStyle& style, Vec2 box) {
+const TextLayout& TextBlock::Layout(const std::string& text, const TextStyle& style, Vec2 box, bool cut) {
     Shaped(text, style);
-    if (!m_Layout || box != m_Box) m_Layout = LayOutText(m_Shaped, style, box);
+    if (!m_Layout || box != m_Box || cut != m_Cut) m_Layout = LayOutText(m_Shaped, style, box, cut);
     m_Box = box;
+    m_Cut = cut;
     return *m_Layout;
 }
 

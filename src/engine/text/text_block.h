@@ -18,7 +18,8 @@ struct TextColors {
 class TextBlock {
 public:
     const ShapedText& Shaped(const std::string& text, const TextStyle& style);
-    const TextLayout& Layout(const std::string& text, const TextStyle& style, Vec2 box);
+    /// `cut`: what does not fit the box even at the smallest size is not drawn.
+    const TextLayout& Layout(const std::string& text, const TextStyle& style, Vec2 box, bool cut = false);
     /// Draws the last layout.
     void Paint(Painter& painter, Vec2 topLeft, const TextColors& colors) const;
 
@@ -33,6 +34,7 @@ private:
     TextStyle m_Style;
     std::string m_Language;
     Vec2 m_Box{0};
+    bool m_Cut = false;
     ShapedText m_Shaped;
     std::optional<TextLayout> m_Layout;
 };

@@ -66,6 +66,31 @@ bool SticksOut(const TextLayout& layout, Vec2 box) {
     return layout.size.x > box.x + kTolerance || layout.size.y - kLeading * layout.fontSize > box.y + kTolerance;
 }
 
+/// Keeps the lines that fit the box, and of each the glyphs that fit its width; the rest is not drawn.
+void CutToBox(TextLayout& layout, const ShapedText& text, Vec2 box) {
+    const float room = box.y + kTolerance + kLeading * layout.fontSize;
+    size_t kept = 0;
+    while (kept < layout.lines.size() && layout.lines[kept].height - layout.lines[kept].top <= room) ++kept;
+    if (kept == 0) {
+        const size_t first = layout.lines.front().first;
+        layout.lines = {TextLayout::Line{.first = first, .last = first}};
+    }
+    layout.lines.resize(std::max<size_t>(kept, 1));
+    layout.size = Vec2(0);
+    for (TextLayout::Line& line : layout.lines) {
+        while (line.width > box.x + kTolerance && line.last > line.first) {
+            --line.last;
+            line.width = 0;
+            float pen = 0;
+            for (size_t i = line.first; i < line.last; ++i) {
+                pen += text.glyphs[i].advance * layout.fontSize;
+                if (!text.glyphs[i].blank) line.width = pen;
+            }
+        }
+        layout.size = {std::max(layout.size.x, line.width), line.height - line.top};
+    }
+}
+
 void Align(TextLayout& layout, const ShapedText& text, Alignment align, Vec2 box) {
     const float drop = (box.y - layout.size.y) * FractionFromTop(align);
     float pen = 0;
@@ -112,13 +137,22 @@ float SmallestSize(const TextStyle& style) {
     return std::max(1.0f, style.minSize < 0 ? style.size * kDefaultShrinkLimit : style.minSize);
 }
 
-TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 box) {
+bool LiesInBox(const TextLayout& layout, Vec2 box) {
+    const float air = kLeading * layout.fontSize + kTolerance;
+    return std::ranges::all_of(layout.lines, [&](const TextLayout::Line& line) {
+        return line.first == line.last || (line.left >= -kTolerance && line.left + line.width <= box.x + kTolerance &&
+                                           line.top <= air && line.top - line.height >= -box.y - air);
+    });
+}
+
+TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 box, bool cut) {
     const float smallest = SmallestSize(style);
     TextLayout layout = BreakLines(text, style, style.size, box.x);
     while ((layout.splitsWord || SticksOut(layout, box)) && layout.fontSize > smallest) {
         layout = BreakLines(text, style, std::max(smallest, layout.fontSize * kShrinkStep), box.x);
     }
     layout.overflows = !text.glyphs.empty() && SticksOut(layout, box);
+    if (layout.overflows && cut) CutToBox(layout, text, box);
     Align(layout, text, style.align, box);
     return layout;
 }

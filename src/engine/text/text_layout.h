@@ -29,6 +29,7 @@ struct TextLayout {
     float fontSize = 0;
     Vec2 size{0};
     bool splitsWord = false;
+    /// It did not fit at its smallest size (and was cut, if it was laid out to be).
     bool overflows = false;
 
     /// A line of no width, as tall as the text, in front of this byte.
@@ -38,7 +39,10 @@ struct TextLayout {
 
 /// The size of the text at the style's own font size. A negative width never wraps.
 Vec2 MeasureText(const ShapedText& text, const TextStyle& style, float width);
-/// Lays the text out at the largest size, down to the style's smallest, at which it fits the box.
-TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 box);
+/// Lays the text out at the largest size, down to the style's smallest, at which it fits the box. What does not fit
+/// even then is left out when `cut` is set: the lines below the box, and the end of a line wider than it.
+TextLayout LayOutText(const ShapedText& text, const TextStyle& style, Vec2 box, bool cut = false);
+/// Whether every line with glyphs lies in the box, but for the air above and below the letters.
+bool LiesInBox(const TextLayout& layout, Vec2 box);
 /// How far a text of this style may shrink to fit its box.
 float SmallestSize(const TextStyle& style);

@@ -47,12 +47,14 @@ void Label::SetFontSize(float size) {
 }
 
 const TextLayout& Label::Layout() {
-    if (m_SizeCap <= 0 || m_SizeCap >= style.size) return m_Block->Layout(Text(), style, GetRect().Size());
+    // Whatever the text holds, it stays in its box: shrunk as far as the style lets it, then cut off.
+    if (m_SizeCap <= 0 || m_SizeCap >= style.size)
+        return m_Block->Layout(Text(), style, GetRect().Size(), !mayOverflow);
     TextStyle capped = style;
     capped.size = m_SizeCap;
     // It may still shrink as far as its own style lets it, should the cap not fit after all.
     capped.minSize = std::min(m_SizeCap, SmallestSize(style));
-    return m_Block->Layout(Text(), capped, GetRect().Size());
+    return m_Block->Layout(Text(), capped, GetRect().Size(), !mayOverflow);
 }
 
 float Label::FittedSize() {

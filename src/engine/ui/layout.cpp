@@ -50,7 +50,9 @@ float LayoutController::PreferredLengthOf(UiRect& rect, int axis) {
         if (rect.parts.graphic) return rect.parts.graphic->PreferredSize(axis == 0 ? -1 : rect.Width())[axis];
         return rect.Size()[axis];
     };
-    return std::max(wanted(), MinLength(rect, axis));
+    const float length = std::max(wanted(), MinLength(rect, axis));
+    const float most = rect.parts.item ? rect.parts.item->maxSize[axis] : -1;
+    return most >= 0 ? std::min(length, std::max(most, MinLength(rect, axis))) : length;
 }
 
 void LayoutItem::SetIgnoreLayout(bool ignore) {
@@ -65,7 +67,8 @@ void LayoutItem::SetPreferredSize(Vec2 size) {
 
 void LayoutItem::Describe(Fields& fields) {
     UiComponent::Describe(fields);
-    fields("ignoreLayout", ignoreLayout)("minSize", minSize)("preferredSize", preferredSize)("flexible", flexible);
+    fields("ignoreLayout", ignoreLayout)("minSize", minSize)("preferredSize", preferredSize)("maxSize", maxSize);
+    fields("flexible", flexible);
 }
 
 void LayoutItem::OnEnabled() {

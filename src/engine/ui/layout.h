@@ -24,6 +24,8 @@ public:
     bool ignoreLayout = false;
     Vec2 minSize{-1};
     Vec2 preferredSize{-1};
+    /// However much its content asks for, as for a text that then shrinks and is cut off.
+    Vec2 maxSize{-1};
     /// The object's share of the room left over in a row or column.
     Vec2 flexible{0};
 

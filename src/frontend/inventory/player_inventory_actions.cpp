@@ -151,6 +151,7 @@ void KM_PlayerInventoryUI::ShowUpgradePanel(const std::string& uniqueID) {
     const KM_DeckCardSaveData* record = KM_SaveDataContainer::Run().GetSaveDataByUniqueID(uniqueID);
     KM_SO_CardData* card = record ? CardOf(*record) : nullptr;
     CardList choices = card ? EvolutionsOf(*card) : CardList();
+    // Nothing to draw a pair from, as for a module's card whose evolutions no database knows: no window, no crash.
     if (choices.empty()) return;
 
     upgradePanel = OpenBeside<KM_UpgradePanel>(Object(), KM_WindowType::WorldMapPrefab::ItemUpgradePanel);

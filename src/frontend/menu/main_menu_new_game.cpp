@@ -28,6 +28,7 @@
 #include "progression/commanders/commander_database.h"
 #include "progression/selection/ascension_selector.h"
 #include "progression/selection/commander_selection_ui.h"
+#include "progression/tutorial/novice_manager.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ void KM_MainMenu::LoadModsNewGame(std::vector<KM_SO_Module*> dlcModules, std::ve
 }
 
 void KM_MainMenu::ShowCommanderSelectionUI() {
+    mainMenuUI->m_loadingScreenUI->ShowLoadingInterface();
     const Ref<KM_WindowsManager> windows = KM_WindowsManager::Instance();
     commanderSelectionUI = windows->CloneWindow<KM_CommanderSelectionUI>(
         KM_WindowType::MainMenuPrefab::CommanderSelectionUI, mainMenuUI->Object());
@@ -126,6 +128,10 @@ void KM_MainMenu::ShowCommanderSelectionUI() {
     scenarioSelectionUI->RandomizeSeed();
     commanderSelectionUI->SetCommanderButtonNavigation();
     SelectCommanderToggle();
+    // The guide's mask, while it is up, stays in front of the selection.
+    if (const auto novice = mainMenuUI->GetComponentInChildren<NoviceManager>(); novice && novice->IsGuiding())
+        novice->Object()->SetAsLastSibling();
+    mainMenuUI->m_loadingScreenUI->HideLoadingInterface(false);
 }
 
 void KM_MainMenu::SelectCommanderToggle() {

@@ -29,9 +29,16 @@ void KM_LevelupRewardUI::Init(KM_SO_CommanderData* commanderData, Ref<KM_Command
     animated->OnLevelChanged.Add(this, &KM_LevelupRewardUI::ShowRewards);
 }
 
+void KM_LevelupRewardUI::OnDisabled() {
+    for (const auto& line : m_CurrentRewardContent) {
+        if (const Ref<Button> ok = line ? line->OKButton() : nullptr) ok->onClick.RemoveAll(this);
+    }
+}
+
 void KM_LevelupRewardUI::ShowRewards() {
     for (const auto& line : std::exchange(m_CurrentRewardContent, {})) {
         line->HideRewardUI();
+        // Taken from the pool again, a line would otherwise confirm once for every level that it has shown.
         line->OKButton()->onClick.RemoveAll(this);
     }
     KM_AudioManager::Instance()->PlaySfx(m_WinClip, false, false);

@@ -13,6 +13,7 @@ class KM_LevelupRewardUI final : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnDisabled() override;
 
     void Init(KM_SO_CommanderData* commanderData, Ref<KM_CommanderLevelUpAnimated> animated);
 

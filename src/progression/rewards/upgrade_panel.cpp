@@ -64,6 +64,8 @@ void KM_UpgradePanel::OnFirstFrame() {
 
 void KM_UpgradePanel::ShowUpgradePanel() {
     particleSystemGO->SetActive(false);
+    leftUpgradeDefaultPosition = leftDetailInfoUI->Object()->Position();
+    rightUpgradeDefaultPosition = rightDetailInfoUI->Object()->Position();
     SetActive(true);
     backButton->SetActive(true);
 }
@@ -149,6 +151,15 @@ void KM_UpgradePanel::ChooseUpgrade(KM_SO_CardData* newCardData) {
 
 void KM_UpgradePanel::HideUpgradePanel() {
     KM_SquadModelViewerManager::Instance()->HideAllSquadModelViewer();
+    for (const auto& [panel, place] : {std::pair(leftDetailInfoUI, leftUpgradeDefaultPosition),
+                                       std::pair(rightDetailInfoUI, rightUpgradeDefaultPosition)}) {
+        panel->Object()->SetPosition(place);
+        panel->SetInteractable(false);
+        panel->SetActive(true);
+    }
+    leftArrow->SetActive(true);
+    rightArrow->SetActive(true);
+    backButton->SetActive(true);
     leftDetailInfoUI->DeactivateUnitPreviewButtonModel();
     rightDetailInfoUI->DeactivateUnitPreviewButtonModel();
     CardWidgets::Release(*m_DeckCard.squad);

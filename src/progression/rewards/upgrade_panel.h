@@ -40,7 +40,9 @@ private:
     Ref<SceneObject> leftArrow;
     Ref<SceneObject> rightArrow;
     Ref<SceneObject> m_Hint;
-    Ref<Label> m_Title;  ///< Optional: asks for a choice, then names what was done.
+    Ref<Label> m_Title;                  ///< Optional: asks for a choice, then names what was done.
+    Vec3 leftUpgradeDefaultPosition{0};  ///< Where the choices stood when the panel opened.
+    Vec3 rightUpgradeDefaultPosition{0};
     std::string currentUniqueID;
     Action _afterUpgradeAction;
     bool m_HasPicked = false;  ///< From then on Continue is the only way out.

@@ -1,6 +1,7 @@
 #include "progression/tutorial/novice_battle_control.h"
 
 #include "battle/buildings/building.h"
+#include "battle/buildings/building_ui.h"
 #include "battle/flow/battle_scene_manager.h"
 #include "battle/map/isometric_camera.h"
 #include "battle/units/runtime_sets.h"
@@ -11,7 +12,9 @@
 #include "cards/play/battle_card.h"
 #include "cards/play/cards_manager.h"
 #include "core/data_holders.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui.h"
 #include "services/statistics_tracker.h"
 
@@ -28,46 +31,82 @@ constexpr float FINAL_PAN_TIME = 1.5f;
 
 /// How far a unit may stand from a hint's edge and still count as hidden by it, in pixels.
 constexpr float HIDING_MARGIN = 12;
+/// A hint that would hide what it speaks of moves by quarters of its height, up to three heights away.
+constexpr int HINT_STEPS_PER_HEIGHT = 4;
+constexpr int HINT_STEPS = 3 * HINT_STEPS_PER_HEIGHT;
 
-/// The squad's feet and heads on the screen.
-std::vector<Vec2> SquadOnScreen() {
-    std::vector<Vec2> points;
+/// What a button's hint must leave in sight: each unit of the squad, feet and head, as a point, and the player's base
+/// with its bar, as a box.
+std::vector<Rect> KeptInSight() {
+    std::vector<Rect> sights;
     const Ref<Camera> camera = Camera::Main();
     const KM_SO_RuntimeSetsDatabase* sets = KM_SenceScripableDataSaver::Instance()->m_RuntimeSetsDatabase;
-    if (!camera || !sets || !sets->playerUnitRuntimeSets) return points;
-    for (const Ref<KM_Unit>& unit : sets->playerUnitRuntimeSets->Entities()) {
-        const Vec3 feet = unit->Position();
-        for (const Vec3& point : {feet, feet + Vec3(0, unit->GetHitboxHeight(), 0)})
-            points.push_back(Vec2(camera->WorldToScreenPoint(point)));
+    if (!camera) return sights;
+    if (sets && sets->playerUnitRuntimeSets) {
+        for (const Ref<KM_Unit>& unit : sets->playerUnitRuntimeSets->Entities()) {
+            const Vec3 feet = unit->Position();
+            for (const Vec3& point : {feet, feet + Vec3(0, unit->GetHitboxHeight(), 0)}) {
+                const Vec3 seen = camera->WorldToScreenPoint(point);
+                sights.push_back({seen.x, seen.y, 0, 0});
+            }
+        }
     }
-    return points;
+    const Ref<KM_BattleSceneManager> battle = KM_BattleSceneManager::Instance();
+    const Ref<KM_Building> base = battle ? battle->PlayerBase() : nullptr;
+    if (!base) return sights;
+    for (const Ref<MeshRenderer>& model : base->Object()->GetComponentsInChildren<MeshRenderer>()) {
+        if (!model->IsEnabled()) continue;
+        const Bounds box = model->WorldBounds();
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec2 seen(
+                camera->WorldToScreenPoint(box.Min() + box.size * Vec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1)));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+        sights.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+    }
+    if (const Ref<KM_BuildingUI> bar = base->BuildingUI(); bar && bar->MainPanel() && bar->MainPanel()->IsActive())
+        sights.push_back(UiRect::Of(*bar->MainPanel()).ScreenRect());
+    return sights;
 }
 
-bool Hides(const UiRect& panel, const std::vector<Vec2>& points) {
+bool Hides(const UiRect& panel, const std::vector<Rect>& sights) {
     Rect area = panel.ScreenRect();
     area.x -= HIDING_MARGIN;
     area.y -= HIDING_MARGIN;
     area.width += 2 * HIDING_MARGIN;
     area.height += 2 * HIDING_MARGIN;
-    return std::ranges::any_of(points, [&](Vec2 point) { return area.Contains(point); });
+    return std::ranges::any_of(sights, [&](const Rect& sight) { return area.Overlaps(sight); });
 }
 
-/// A button's hint speaks of the squad on the field, so it must not hide it: it stands beside its button, else above,
-/// else below, and only where all three hide some of the squad does it stay beside.
-void KeepClearOfSquad(SceneObject& hint) {
+bool OnScreen(const UiRect& panel) {
+    const Rect rect = panel.ScreenRect();
+    return rect.x >= 0 && rect.y >= 0 && rect.Max().x <= Screen::Width() && rect.Max().y <= Screen::Height();
+}
+
+/// A button's hint speaks of the squad on the field, so it must not hide it, nor the base that the squad leaves from:
+/// it stands beside its button, else as near below or above as leaves them in sight and stays on the screen, and only
+/// where no such place is does it stay beside.
+void KeepSquadAndBaseInSight(SceneObject& hint) {
     const Ref<SceneObject> panel = hint.Find("Hint");
     if (!panel) return;
     UiRect& rect = UiRect::Of(*panel);
     const Vec2 beside = rect.AnchoredPosition();
-    const std::vector<Vec2> squad = SquadOnScreen();
+    const std::vector<Rect> sights = KeptInSight();
     // Measured at its full size, which it pops up to.
     const Vec3 popping = panel->LocalScale();
     panel->SetLocalScale(Vec3(1));
     const auto clearAt = [&](float rise) {
         rect.SetAnchoredPosition(beside + Vec2(0, rise));
-        return !Hides(rect, squad);
+        return OnScreen(rect) && !Hides(rect, sights);
     };
-    if (!clearAt(0) && !clearAt(rect.Height()) && !clearAt(-rect.Height())) rect.SetAnchoredPosition(beside);
+    bool clear = clearAt(0);
+    for (int step = 1; !clear && step <= HINT_STEPS; ++step) {
+        const float rise = rect.Height() * static_cast<float>(step) / HINT_STEPS_PER_HEIGHT;
+        clear = clearAt(-rise) || clearAt(rise);
+    }
+    if (!clear) rect.SetAnchoredPosition(beside);
     panel->SetLocalScale(popping);
 }
 
@@ -145,7 +184,7 @@ void NoviceBattleControl::PointAtButton(Ref<SceneObject> button, Ref<SceneObject
     const auto corners = UiRect::Of(*button).WorldCorners();
     hint->SetPosition((corners[2] + corners[3]) * 0.5f);
     hint->SetActive(true);
-    KeepClearOfSquad(*hint);
+    KeepSquadAndBaseInSight(*hint);
     Time::SetScale(timeScale);
 }
 

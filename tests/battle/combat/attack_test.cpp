@@ -141,6 +141,25 @@ TEST_F(Attacks, AShotThatMeetsNothingEnds) {
     EXPECT_EQ(Wounds(target), 0);
 }
 
+TEST_F(Attacks, ASlowArcComesDownOnItsAimButOneThatChasesAFasterFoeEnds) {
+    const auto arc = [](bool homing) {
+        return Bow(fmt::format(R"("projectileMotion": "RangedParabolic", "speed": 1, "isHoming": {})", homing));
+    };
+    const auto flying = [] { return static_cast<bool>(World::FindComponent<KM_Projectile>()); };
+    const Ref<KM_Unit> far = Dummy(At(34, 20));
+    Strike(arc(false), far);
+    EXPECT_TRUE(StepUntil([&] { return !flying(); }, 15));
+    EXPECT_EQ(Wounds(far), 10);
+
+    const Ref<KM_Unit> fleeing = Dummy(At(24, 20));
+    const Ref<KM_Unit> archer = Spawn(Kind(arc(true), "UnitState_Rest"), At(20, 20));
+    archer->GetAttackBehavior()->PlayAttackSequence(*archer, *fleeing);
+    const auto flee = [&] { fleeing->SetPosition(fleeing->Position() + Vec3(2 * kFrame, 0, 0)); };
+    ASSERT_TRUE(StepUntil([&] { return flee(), flying(); }, 3));
+    EXPECT_TRUE(StepUntil([&] { return flee(), !flying(); }, 20));
+    EXPECT_EQ(Wounds(fleeing), 0);
+}
+
 TEST_F(Attacks, AShotMeantOnlyForAPropBreaksIt) {
     const Ref<KM_Destructible> crate =
         Instantiate(Templates::Get("buildings/Destructible_001"), At(26, 20), kNoRotation)

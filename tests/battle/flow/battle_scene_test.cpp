@@ -1,4 +1,5 @@
 #include "battle/buildings/building.h"
+#include "battle/buildings/building_ui.h"
 #include "battle/flow/battle_objective.h"
 #include "battle/flow/battle_resources.h"
 #include "battle/flow/enemies_manager.h"
@@ -7,23 +8,29 @@
 #include "battle/flow/player_base_manager.h"
 #include "battle/flow/state.h"
 #include "battle/flow/time_control_manager.h"
+#include "battle/map/grid_helper.h"
+#include "battle/map/isometric_camera.h"
 #include "battle/map/map_data.h"
 #include "battle/map/map_database.h"
 #include "battle/map/map_loader.h"
 #include "battle/units/runtime_sets.h"
 #include "battle/units/squad_manager.h"
 #include "battle/units/unit.h"
+#include "battle/units/unit_data.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "campaign/world_map/world_map.h"
 #include "cards/data/global_stats_mod.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_persistents.h"
+#include "cards/spells/spell_manager.h"
 #include "core/save/persistents.h"
 #include "core/save/save_data_container.h"
 #include "core/save/stored_values.h"
 #include "core/shell/change_screen.h"
+#include "core/shell/game_state_manager.h"
 #include "core/shell/scene_names.h"
 #include "core/shell/windows_manager.h"
+#include "engine/ui/ui.h"
 #include "frontend/confirmation_ui.h"
 #include "support/shipped_battle_test.h"
 
@@ -269,6 +276,61 @@ TEST_F(BattleScene, TheFallenDieOnceAndDecayWhileTheBattleEnds) {
     StepSeconds(8);
     EXPECT_EQ(KM_SquadManager::Instance()->EnemyUnit_DeadCounter(), fallen);
     EXPECT_EQ(enemies.Count(), 0) << "the corpses have decayed";
+}
+
+TEST_F(BattleScene, ATowerHoldsTheCellUnderItAndOneRaisedOffTheMapHoldsNone) {
+    StartBattle();
+    const KM_MapData& map = *KM_GridHelper::CurrentMapData();
+    KM_SO_UnitData* tower = Assets::Get<KM_SO_SquadData>("SquadID_AD_T1_001_1_0").SquadMembers().at(0).m_UnitData;
+    tower->SetIsTower(true);
+    auto* card = Assets::Create<KM_SO_SquadData>();
+    card->SetSquadMembers({{tower, 1}});
+    const float size = static_cast<float>(map.m_GridSize);
+    const int width = map.m_MapWidthX, cells = width * map.m_MapWidthZ;
+    // On the map; left of its second row, which counts as the end of the first; beyond its last row.
+    for (const Vec2& cell : {Vec2(2.5f, 1.5f), Vec2(-0.5f, 1.5f), Vec2(2.5f, map.m_MapWidthZ + 0.5f)})
+        KM_SquadManager::Instance()->SpawnSummonedSquad_Free(card, Vec3(cell.x * size, 0, cell.y * size), true);
+    StepSeconds(2);
+    const std::vector<bool>& free = KM_SpellManager::Instance()->GridForTowerAvailability();
+    ASSERT_EQ(Count(free), cells);
+    EXPECT_FALSE(free[width + 2]);
+    EXPECT_FALSE(free[width - 1]);
+    EXPECT_EQ(std::ranges::count(free, false), 2);
+}
+
+TEST_F(BattleScene, ASettingsButtonRefusedDuringTheCameraLeavesTheBackKeyToPause) {
+    using State = KM_GameStateManager::State;
+    StartBattle();
+    Battle().IsometricCamera()->PlayCinematicCamera_HighlightPositions({Battle().EnemyBase()->Position()});
+    Step();
+    for (const Ref<Button>& button : {Battle().SettingButton(), Battle().InventoryButton()}) button->onClick.Invoke();
+    Step(2);
+    EXPECT_FALSE(Battle().IsPaused());
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, State::NORMAL_IN_GAME);
+
+    Battle().IsometricCamera()->SkipCinematicCamera();
+    Step();
+    Hands().PressKey(Key::Escape);
+    Step(2);
+    EXPECT_TRUE(Battle().IsPaused());
+    Close();
+    Battle().SettingButton()->onClick.Invoke();
+    Step(2);
+    EXPECT_EQ(KM_GameStateManager::Instance()->currentState, State::SETTINGS_IN_GAME);
+}
+
+TEST_F(BattleScene, EachBaseWearsItsBarLiftedOverItsBody) {
+    StartBattle();
+    for (const Ref<KM_Building>& base : {Battle().PlayerBase(), Battle().EnemyBase()}) {
+        // Seen from afar in the middle of the view, where no top bar pushes a bar down.
+        Battle().IsometricCamera()->SetCameraZoomIndex(0, false, 0);
+        Battle().IsometricCamera()->MoveCameraTo(base->Position(), false, 0);
+        Step(2);
+        const Ref<KM_BuildingUI> bar = base->BuildingUI();
+        const float worn = bar->Object()->Position().y;
+        bar->UpdatePosition(base->Position(), 1);
+        EXPECT_GT(worn, bar->Object()->Position().y + 20) << base->Object()->Name();
+    }
 }
 
 }  // namespace

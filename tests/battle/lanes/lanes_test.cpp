@@ -222,6 +222,30 @@ TEST_F(Lanes, AnEnemyCutOffFromItsLaneIsPutAtItsFirstWaypoint) {
     EXPECT_EQ(unit->Lane().m_NextWaypoint, lane->waypointList.front());
 }
 
+TEST_F(Lanes, AUnitOfNeitherSideTakesNoLaneAndIsToldSo) {
+    const Ref<KM_Signpost> fork = Build();
+    const auto& lane = fork->WaypointController()->PlayerDirectionWaypointList().front();
+    KM_SO_StateAction& scan = Assets::Get<KM_SO_StateAction>("ScanLane");
+    for (const KM_Allegiance side : {kPlayer, kEnemy}) {
+        const Ref<KM_Unit> stray = Dummy(Centre(kFork), side);
+        stray->Object()->SetTag("Untagged");
+        scan.StartAction(*stray);
+        EXPECT_FALSE(stray->Lane().m_CurrentWaypointGroup);
+        EXPECT_FALSE(stray->Lane().m_LastSignpost);
+
+        // At the next signpost it only notes where it is; nothing lies ahead of it.
+        stray->Lane() = {lane, 0, lane->waypointList.front(), fork, nullptr};
+        scan.StartAction(*stray);
+        EXPECT_EQ(stray->Lane().m_LastSignpost, fork);
+        EXPECT_EQ(stray->Lane().m_CurrentWaypointGroup, lane);
+        EXPECT_EQ(stray->Lane().m_CurrentWaypointGroupIndex, 0);
+        EXPECT_FALSE(stray->Lane().m_NextWaypoint);
+        EXPECT_EQ(stray->Lane().m_NextSignpost, fork);
+        EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>{"Only can be used for player unit or enemy unit"});
+        Destroy(stray->Object());
+    }
+}
+
 TEST_F(Lanes, ARouteThatRunsInACircleIsShownOnce) {
     map.m_PlacedSignPostDataList[1].m_DirectionDataList = {Lane({{7, 4}, {4, 2}}, Cell(kFork))};
     Build();

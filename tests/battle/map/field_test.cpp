@@ -12,6 +12,7 @@
 #include "battle/map/theme_data.h"
 #include "battle/units/unit_data.h"
 #include "battle_ui/world/world_object_ui.h"
+#include "cards/spells/spell_manager.h"
 #include "core/save/persistents.h"
 #include "engine/data/templates.h"
 #include "engine/input/input.h"
@@ -55,6 +56,17 @@ TEST_F(FieldTest, LoadsBuildingsHalfTheDestructiblesAndAWalkableGround) {
     markers->ShowGridMarkers({3}, {98});
     EXPECT_EQ(std::ranges::count_if(markers->ActiveGridMarker(), [](const auto& marker) { return marker->IsActive(); }),
               2);
+}
+
+TEST_F(FieldTest, EveryCellOfALoadedMapIsAddedFreeForTowers) {
+    const Ref<KM_SpellManager> spells =
+        Make(R"({ "name": "Spells", "components": { "KM_SpellManager": {} } })")->GetComponent<KM_SpellManager>();
+    spells->GridForTowerAvailability() = {false};
+    Open("map_snow_small_000");
+    const std::vector<bool>& cells = spells->GridForTowerAvailability();
+    ASSERT_EQ(Count(cells), 1 + Count(KM_GridHelper::CurrentMapData()->m_GridDataList));
+    EXPECT_EQ(std::ranges::count(cells, false), 1);
+    EXPECT_FALSE(cells.front());
 }
 
 TEST_F(FieldTest, AShownMarkerLeavesTheGroundBeneathItToRays) {

@@ -576,4 +576,24 @@ TEST_F(UnitTest, MinesAreLaidOnlyWhereThereIsGround) {
     EXPECT_EQ(mines->GetRandomLandMinePos({1, 6, 21}, 2, 1, 99).size(), 3u);
 }
 
+TEST_F(UnitTest, AMineAtTheMidpointOnTheGroundIsNotLaidTwice) {
+    const Ref<KM_LandMineManager> mines = KM_LandMineManager::Instance();
+    Make(R"({ "name": "Ledge", "layer": 8, "components": { "MeshCollider": {} } })")
+        ->GetComponent<MeshCollider>()
+        ->SetMesh(std::vector<Vec3>{{0, 5.7f, 0}, {0, 5.7f, 12}, {12, 5.7f, 12}, {12, 5.7f, 0}},
+                  std::vector{0, 1, 3, 3, 1, 2});
+    std::vector<Vec3> midPoints{{20, 5, 21}};
+    for (const Vec3& from : {Vec3(37.3f, 41.9f, 29.1f), Vec3(-13.1f, 23.3f, 44.7f)}) {
+        const std::optional<RaycastHit> aim = Physics::Linecast(from, from + (Vec3(6.1f, 5.7f, 5.3f) - from) * 2.f);
+        ASSERT_TRUE(aim);
+        midPoints.push_back(aim->point);
+    }
+    for (const Vec3& midPoint : midPoints) {
+        const std::vector<Vec3> laid = mines->GetRandomLandMinePos(midPoint, 2, 1, 99);
+        ASSERT_EQ(laid.size(), 4u) << midPoint.x;
+        EXPECT_EQ(laid.front(), midPoint);
+        for (const Vec3& other : std::span(laid).subspan(1)) EXPECT_GT(Distance(other, midPoint), 1.9f);
+    }
+}
+
 }  // namespace

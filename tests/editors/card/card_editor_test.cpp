@@ -475,4 +475,203 @@ TEST_F(CardEditor, TheOwnerIsChosenByNameAndStoredByIdAsTheRunsCompareIt) {
     EXPECT_EQ(TextAt("Owner"), "Commander\n" + first.commanderName);
 }
 
+TEST_F(CardEditor, EveryNumberIsTakenAsTypedAndWhatTheLoadWouldNameIsNotSaved) {
+    MakeCard("Knight");
+    const std::string squads = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    struct Typed {
+        std::string field, typed, console;
+    };
+    // No character is dropped on the way in, so the field says what the file would hold.
+    const auto expectRefused = [&](const std::string& page, const std::vector<Typed>& cases) {
+        for (const auto& [field, typed, console] : cases) {
+            Hands().Fill(field, typed);
+            EXPECT_EQ(Player::Find(field)->GetComponent<TextField>()->Text(), typed);
+            Hands().Tap(page + "/Save");
+            EXPECT_EQ(TextAt(page + "/Console"), console) << field << " " << typed;
+            EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads) << field << " " << typed;
+            Hands().Tap(page + "/Revert");
+        }
+    };
+    expectRefused(
+        "Detail",
+        {
+            {"ManaCost/Value", "1e12", "\"mana_cost\" is \"1e12\", more than 1000000: the game uses 1000000\n"},
+            {"ShopCost/Value", "1e12", "\"shop_cost\" is \"1e12\", more than 1000000: the game uses 1000000\n"},
+            {"ShopCost/Value", "1,000", "\"shop_cost\" is \"1,000\", not a whole number: the game uses 0\n"},
+            {"ManaCost/Value", "2.5", "\"mana_cost\" is \"2.5\", not a whole number: the game uses 2\n"},
+        });
+
+    Hands().Tap("SquadButton");
+    expectRefused(
+        "SquadPanel",
+        {
+            {"Count/Value", "0", "\"unit_count\" is \"0\", less than 1: the game uses 1\n"},
+            {"Count/Value", "1e12", "\"unit_count\" is \"1e12\", more than 100: the game uses 100\n"},
+            {"Health/Value", "0", "\"health\" is \"0\", less than 1: a unit without health falls as it comes\n"},
+            {"Health/Value", "6O", "\"health\" is \"6O\", not a whole number: the game uses 0\n"},
+            {"Hits/Value", "0", "\"hits_per_attack\" is \"0\", less than 1: an attack without hits never strikes\n"},
+            {"BeforeRest/Value", "-2", "\"attack_count_before_rest\" is \"-2\", less than 0: the game uses 0\n"},
+            {"Armor/Value", "1e2",
+             "\"armor\" is \"1e2\", not digits with at most one point or comma: the game uses 0\n"},
+            {"Sight/Value", "1,5,0",
+             "\"view_distance\" is \"1,5,0\", not digits with at most one point or comma: the game uses 0\n"},
+            {"MoveSpeed/Value", "fast",
+             "\"move_speed\" is \"fast\", not digits with at most one point or comma: the game uses 0\n"},
+            {"DamageMin/Value", "12abc", "\"damage_min\" is \"12abc\", not a number: the game uses 0\n"},
+            {"DamageMax/Value", "1e12", "\"damage_max\" is \"1e12\", more than 1000000: the game uses 1000000\n"},
+            {"CritRate/Value", "-1",
+             "\"crit_rate\" is \"-1\", not digits with at most one point or comma: the game uses 0\n"},
+            {"CritMultiplier/Value", "x2",
+             "\"crit_multiplier\" is \"x2\", not digits with at most one point or comma: the game uses 0\n"},
+            {"HitDelay/Value", "0.5s",
+             "\"hits_delay\" is \"0.5s\", not digits with at most one point or comma: the game uses 0\n"},
+            {"RestTime/Value", "99999999", "\"rest_time\" is \"99999999\", more than 1000000: the game uses 1000000\n"},
+            {"Range/Value", "1e1",
+             "\"attack_range\" is \"1e1\", not digits with at most one point or comma: the game uses 0\n"},
+            {"AttackSpeed/Value", "1.2.3",
+             "\"attack_speed\" is \"1.2.3\", not digits with at most one point or comma: the game uses 0\n"},
+        });
+    // A ranged attack's speed is read by the same rule, and is never left out.
+    Hands().Tap("Ranged");
+    Hands().Fill("Projectile/Input", "stone");
+    Hands().Tap("Projectile/Suggestion");
+    Hands().Tap("Direct");
+    Hands().Fill("ProjectileSpeed/Value", "1e12");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"),
+              "\"projectile_speed\" is \"1e12\", more than 1000000: the game uses 1000000\n");
+    // Unlike the squad's own decimals, the speed is read with a point only.
+    Hands().Fill("ProjectileSpeed/Value", "1,5");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "\"projectile_speed\" is \"1,5\", not a number: the game uses 0\n");
+    Hands().Fill("ProjectileSpeed/Value", "1.5");
+    Hands().Fill("Count/Value", "1");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "CARD SAVED SUCCESSFULLY");
+    const Json knight = File("squad_data.json")["data"]["player_squad"]["Knight"];
+    EXPECT_EQ(knight["unit_count"].AsString(), "1");
+    EXPECT_EQ(knight["projectile_speed"].AsString(), "1.5");
+}
+
+TEST_F(CardEditor, ASquadOfNoUnitsOrANullInItsFileOpensRedAndIsNotSavedSo) {
+    MakeCard("Knight");
+    EditByHand("squad_data.json",
+               [](Json& data) { data.At("player_squad").At("Knight").Set("unit_count", "0").Set("health", Json()); });
+    const std::string squads = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("SquadButton");
+    const Ref<TextField> count = Player::Find("Count/Value")->GetComponent<TextField>();
+    EXPECT_EQ(count->Text(), "0");
+    EXPECT_EQ(count->TargetImage()->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Player::Find("Health/Value")->GetComponent<TextField>()->Text(), "null");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(
+        TextAt("SquadPanel/Console"),
+        "\"unit_count\" is \"0\", less than 1: the game uses 1\n\"health\" is \"null\", not a "
+        "whole number: the game uses 0\n");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
+}
+
+TEST_F(CardEditor, AnIdIsPlainTextWhereverItIsTypedOrCopied) {
+    const struct {
+        std::string id, warning;
+    } refused[] = {
+        {"../salt eel/men", "Title can't hold \"/\" or \"\\\"!"},
+        {"salt\\eel", "Title can't hold \"/\" or \"\\\"!"},
+        {"salt..eel", "Title can't hold \"..\"!"},
+        {" salt eel", "Title can't start or end with a space!"},
+        {"salt eel ", "Title can't start or end with a space!"},
+    };
+    for (const auto& [id, warning] : refused) EXPECT_EQ(MakeCard(id), warning) << id;
+    EXPECT_EQ(File("squad_data.json")["data"]["player_squad"].Members().size(), 0u);
+
+    EXPECT_EQ(MakeCard("salt eel men"), "");
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Rename");
+    for (const auto& [id, warning] : refused) {
+        Hands().Fill("CardMenu/Input", id);
+        Hands().Tap("CardMenu/Accept");
+        EXPECT_EQ(TextAt("CardMenu/Warning"), warning) << id;
+    }
+    Hands().Tap("CardMenu/Cancel");
+    const Json squads = File("squad_data.json")["data"]["player_squad"];
+    EXPECT_EQ(squads.Members().size(), 1u);
+    EXPECT_EQ(squads["salt eel men"]["name"].AsString(), "squad_salt eel men_title");
+
+    // An id written by hand is not copied into one that the editor would refuse.
+    EditByHand("squad_data.json", [](Json& data) {
+        Json& side = data.At("player_squad");
+        side.Set("salt/eel", side["salt eel men"]);
+    });
+    Restart();
+    Hands().Tap("Browser/=Trial");
+    Hands().Tap("ModuleWindow/Edit");
+    Hands().Await("both cards", [] { return Player::FindAll("Inventory/Grid/Face").size() == 2; });
+    for (int i = 0; i < 2 && TextAt("CardMenu/Current") != "Current Card ID : salt/eel"; ++i) {
+        Hands().Tap(fmt::format("Inventory/Grid/Face[{}]", i));
+        if (TextAt("CardMenu/Current") != "Current Card ID : salt/eel") Hands().Tap("CardMenu/Confirm");
+    }
+    ASSERT_EQ(TextAt("CardMenu/Current"), "Current Card ID : salt/eel");
+    Hands().Tap("CardMenu/Clone");
+    EXPECT_EQ(TextAt("Confirmation/Text"), "Title can't hold \"/\" or \"\\\"!");
+    EXPECT_FALSE(File("squad_data.json")["data"]["player_squad"].Has("salt/eel - copy"));
+}
+
+TEST_F(CardEditor, ASaveKeepsUnknownKeysAndRefusesAFileThatWritesAKeyTwice) {
+    MakeCard("Lamp", Kind::UTILITY);
+    MakeCard("Wick", Kind::UTILITY);
+    const std::string path = PathOf("utility_data.json");
+    EditByHand("utility_data.json", [](Json& data) {
+        data.At("Lamp").Set("lamp_note", "by hand");
+        data.At("Wick").Set("wick_note", "by hand");
+    });
+    const std::string mended = Files::Read(path).value();
+    // The parse keeps the last of a key written twice, so the first would be lost by writing the file back.
+    std::string twice = ReplaceAll(mended, "\"lamp_note\":\"by hand\"", "\"tier\":\"2\",\n\"lamp_note\":\"by hand\"");
+    twice = ReplaceAll(twice, "\"wick_note\":\"by hand\"", "\"wick_note\":\"by hand\",\n\"wick_note\":\"again\"");
+    ASSERT_NE(twice, mended);
+    Files::Write(path, twice);
+
+    Hands().Tap("Inventory/Grid/Face");
+    ASSERT_EQ(TextAt("CardMenu/Current"), "Current Card ID : Lamp");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("ManaCost/Value", "7");
+    Hands().Tap("Detail/Save");
+    const std::string console = TextAt("Detail/Console");
+    EXPECT_TRUE(Contains(console, "NOT SAVED: utility_data.json, Lamp: \"tier\" is written 2 times, on lines "))
+        << console;
+    EXPECT_TRUE(Contains(console, "\nutility_data.json, Wick: \"wick_note\" is written 2 times, on lines ")) << console;
+    EXPECT_EQ(Files::Read(path).value(), twice);
+    Hands().Tap("Confirmation/=OK");
+    Log::TakeWarnings();
+
+    Files::Write(path, mended);
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
+    const Json cards = File("utility_data.json")["data"];
+    EXPECT_EQ(cards["Lamp"]["mana_cost"].AsString(), "7");
+    EXPECT_EQ(cards["Lamp"]["lamp_note"].AsString(), "by hand");
+    EXPECT_EQ(cards["Wick"], Json::Parse(mended).value()["data"]["Wick"]);
+}
+
+TEST_F(CardEditor, ARepeatedKeyOfASquadIsFoundOnEitherSide) {
+    MakeCard("Knight");
+    MakeCard("Raider", Kind::SQUAD, Side::ACCORD);
+    const std::string path = PathOf("squad_data.json");
+    Files::Write(path, ReplaceAll(Files::Read(path).value(), "\"ability\": [", "\"is_boss\": true, \"ability\": ["));
+    const std::string twice = Files::Read(path).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("SquadButton");
+    Hands().Tap("SquadPanel/Save");
+    const std::string console = TextAt("SquadPanel/Console");
+    EXPECT_TRUE(Contains(console, "squad_data.json, Knight: \"is_boss\" is written 2 times")) << console;
+    EXPECT_TRUE(Contains(console, "squad_data.json, Raider: \"is_boss\" is written 2 times")) << console;
+    EXPECT_EQ(Files::Read(path).value(), twice);
+    Log::TakeWarnings();
+}
+
 }  // namespace

@@ -176,6 +176,11 @@ TEST_F(EventEditor, APassageWithoutATitleIsRefusedAndANewOneIsFiledUnderItsKinds
     Hands().Fill("TitleWindow/Input", "fair");
     Hands().Tap("TitleWindow/Create");
     EXPECT_EQ(Player::TextOf(Player::Find("TitleWindow/Warning")), "That title already exist!");
+    // A passage's id makes its text keys, so it is plain text.
+    Hands().Fill("TitleWindow/Input", "../Fair");
+    Hands().Tap("TitleWindow/Create");
+    EXPECT_EQ(Player::TextOf(Player::Find("TitleWindow/Warning")), "Title can't hold \"/\" or \"\\\"!");
+    EXPECT_FALSE(Passages().Has("../Fair"));
 
     Hands().Fill("TitleWindow/Input", "Fair");
     Hands().Tap("TitleWindow/Kinds/STORY");
@@ -298,6 +303,42 @@ TEST_F(EventEditor, AWeightTheGameNamesIsNotSavedAsItsStandInUntilOneIsTyped) {
     Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "3");
     Hands().Tap("ChoiceEditor/Save");
     EXPECT_EQ(Passages()["fair"]["choice"][1]["target_events"][0]["chance"].AsDouble(), 3);
+}
+
+TEST_F(EventEditor, AKeyWrittenTwiceDeepInAPassageIsNamedByItsPlaceAndNotSavedOver) {
+    Edit("json/event_content.json", R"("fair_left", "chance": 1)", R"("fair_left", "chance": 1, "chance": 2)");
+    const std::string written = Files::Read(PathOf("json/event_content.json")).value();
+    OpenModule();
+    EditDetail("fair");
+    const std::string refusal = RefusedSave();
+    EXPECT_TRUE(Contains(refusal,
+                         "NOT SAVED: event_content.json, fair: \"choice[2].target_events[1].chance\" is written 2 "
+                         "times, on lines "))
+        << refusal;
+    Hands().Tap("Confirmation/=OK");
+    EXPECT_EQ(Files::Read(PathOf("json/event_content.json")).value(), written);
+}
+
+TEST_F(EventEditor, AWeightTypedThatTheGameWouldNameStopsTheChoicesSave) {
+    const std::string written = Files::Read(PathOf("json/event_content.json")).value();
+    OpenModule();
+    EditDetail("fair");
+    Hands().Tap("ChoiceField/Label/Edit");
+    Hands().Tap("ChoiceField/List/Choice[1]");
+    for (const auto& [typed, line] : std::vector<std::pair<std::string, std::string>>{
+             {"1e12", "\"chance\" is \"1e12\", more than 1000000: the game uses 1000000"},
+             {"-3", "\"chance\" is \"-3\", less than 0: the game uses 0"},
+             {"often", "\"chance\" is \"often\", not a whole number: the game uses 0"}}) {
+        Hands().Fill("ChoiceEditor/Outcome[0]/Chance", typed);
+        Hands().Tap("ChoiceEditor/Save");
+        EXPECT_EQ(Player::TextOf(Hands().AwaitObject("Confirmation")), "A Moment\nNOT SAVED: " + line + "\nOK")
+            << typed;
+        Hands().Tap("Confirmation/=OK");
+        EXPECT_EQ(Files::Read(PathOf("json/event_content.json")).value(), written) << typed;
+    }
+    Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "4");
+    Hands().Tap("ChoiceEditor/Save");
+    EXPECT_EQ(Passages()["fair"]["choice"][1]["target_events"][0]["chance"].AsDouble(), 4);
 }
 
 TEST_F(EventEditor, AChoiceOpensWithItsStoredTextAndSharesItsWeights) {

@@ -72,9 +72,9 @@ TEST_F(MapSaveLoadTest, ASavedMapComesBackWholeUnderItsName) {
     EXPECT_EQ(loaded->m_PlacedProps[0].m_PropPosition, map.m_PlacedProps[0].m_PropPosition);
 }
 
-TEST_F(MapSaveLoadTest, RefusesNamesThatWouldLeaveTheFolder) {
+TEST_F(MapSaveLoadTest, RefusesOnlyNamesThatWouldLeaveTheFolder) {
     KM_MapData map = SmallMap();
-    for (const char* name : {"../x", "a/b", "..", "a\\b", "/etc/x"}) {
+    for (const char* name : {"../x", "a/b", "a\\b", "/etc/x"}) {
         EXPECT_FALSE(KM_MapSaveLoad::SaveMap(map, name)) << name;
         EXPECT_FALSE(KM_MapSaveLoad::LastProblem().empty()) << name;
         EXPECT_FALSE(KM_MapSaveLoad::LoadMap(std::string(name) + ".map")) << name;
@@ -82,6 +82,15 @@ TEST_F(MapSaveLoadTest, RefusesNamesThatWouldLeaveTheFolder) {
     EXPECT_EQ(map.m_MapName, "");
     EXPECT_FALSE(Files::Exists(Files::DataFolder() + "/x.map"));
     EXPECT_TRUE(KM_MapSaveLoad::GetAllSavedMapNames().empty());
+
+    // Dots, even two in a row, stay in the folder: ".map" follows them.
+    for (const char* name : {"Wait...", "v1..2", ".."}) {
+        ASSERT_TRUE(KM_MapSaveLoad::SaveMap(map, name)) << name;
+        EXPECT_EQ(map.m_MapName, name);
+        const std::optional<std::string> bytes = Files::Read(MapFile(std::string(name) + ".map"));
+        ASSERT_TRUE(bytes) << name;
+        EXPECT_NE(bytes->find(fmt::format("\"m_MapName\": \"{}\"", name)), std::string::npos) << name;
+    }
 }
 
 TEST_F(MapSaveLoadTest, ListsEveryMapFileAndEveryOtherFileWithOneDot) {

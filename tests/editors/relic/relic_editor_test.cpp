@@ -98,6 +98,22 @@ TEST_F(RelicEditor, CreatesRenamesCopiesAndDeletesRelicsInTheModuleFiles) {
     EXPECT_EQ(Player::FindAll("Inventory/Relics/default_name").size(), 2u);
 }
 
+TEST_F(RelicEditor, ARelicsIdIsPlainText) {
+    Create("../relicIcon/x");
+    EXPECT_EQ(Player::TextOf(Player::Find("Menu/Warning")), "Title can't hold \"/\" or \"\\\"!");
+    for (const std::string id : {"Lantern ", "Lan..tern"}) {
+        Hands().Fill("Menu/Input", id);
+        Hands().Tap("Menu/Create");
+        EXPECT_NE(Player::TextOf(Player::Find("Menu/Warning")), "") << id;
+    }
+    EXPECT_EQ(Relics().Members().size(), 0u);
+    Hands().Fill("Menu/Input", "Lantern");
+    Hands().Tap("Menu/Create");
+    Rename("Lan/tern");
+    EXPECT_EQ(Player::TextOf(Player::Find("Menu/Warning")), "Title can't hold \"/\" or \"\\\"!");
+    EXPECT_EQ(KeysOf(Relics()), std::vector<std::string>{"Lantern"});
+}
+
 TEST_F(RelicEditor, GoingBackFromARelicClosesItsPage) {
     CreateAndOpen("Lantern");
     ASSERT_TRUE(Player::Find("Detail/Save"));
@@ -168,7 +184,11 @@ TEST_F(RelicEditor, RefusesToSaveWhatTheGameCouldNotReadAndWritesNothing) {
              {"ShopCost/Value", "99999999",
               "\"shop_cost\" is \"99999999\", more than 1000000: the game uses 1000000\n"},
              {"ShopCost/Value", "-5", "\"shop_cost\" is \"-5\", less than 0: the game uses 0\n"},
-             {"ActiveTime/Value", "", "\"active_time\" is missing: the game uses 0\n"}}) {
+             {"ActiveTime/Value", "", "\"active_time\" is missing: the game uses 0\n"},
+             // Typed whole, as the load reads it: nothing is dropped on the way into the field.
+             {"ShopCost/Value", "1e12", "\"shop_cost\" is \"1e12\", more than 1000000: the game uses 1000000\n"},
+             {"ShopCost/Value", "1,000", "\"shop_cost\" is \"1,000\", not a whole number: the game uses 0\n"},
+             {"ActiveTime/Value", "soon", "\"active_time\" is \"soon\", not a number: the game uses 0\n"}}) {
         Hands().Fill(field, text);
         Hands().Tap("Detail/Save");
         EXPECT_EQ(Console(), console) << field << " " << text;

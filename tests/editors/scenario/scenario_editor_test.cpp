@@ -173,6 +173,13 @@ TEST_F(ScenarioEditor, RefusesToSaveFaultyRelicRowsOrNoSectorAndWritesNothing) {
               "Sector Num for enemy relic data must be at least 1!\nRelic event for \"Nobody's Relic\" not found!\n"
               "\"amount\" is missing: the game uses 0\n");
     EXPECT_EQ(Scenarios(), before);
+    // Typed whole, and read as the load reads it.
+    Pick("Relic/Search", "Full Rations");
+    Hands().Fill("Block/Sector/Value", "1");
+    Hands().Fill("Relic/Amount", "1e12");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Text("Detail/Console"), "\"amount\" is \"1e12\", more than 100: the game uses 100\n");
+    EXPECT_EQ(Scenarios(), before);
 
     Hands().Tap("Block/DeleteBlock");
     EditSector(0);
@@ -229,6 +236,29 @@ TEST_F(ScenarioEditor, SectorsAreSavedByTheirPlaceSoThatNoSaveUndoesAnother) {
     ASSERT_EQ(left.Size(), 1);
     EXPECT_EQ(left[0]["biome"], Json::Array({"snow", "desert", "temple"}));
     EXPECT_EQ(left[0]["weather"].AsString(), "fog");
+}
+
+TEST_F(ScenarioEditor, IdsOfScenariosAndSectorsArePlainText) {
+    Create("al/pha");
+    EXPECT_EQ(Text("Menu/Warning"), "Title can't hold \"/\" or \"\\\"!");
+    Hands().Fill("Menu/Input", " alpha");
+    Hands().Tap("Menu/Create");
+    EXPECT_EQ(Text("Menu/Warning"), "Title can't start or end with a space!");
+    Hands().Fill("Menu/Input", "alpha");
+    Hands().Tap("Menu/Create");
+    Hands().Tap("Menu/Rename");
+    Hands().Fill("Menu/Input", "al..pha");
+    Hands().Tap("Menu/Accept");
+    EXPECT_EQ(Text("Menu/Warning"), "Title can't hold \"..\"!");
+    EXPECT_EQ(KeysOf(Scenarios()), std::vector<std::string>{"alpha"});
+
+    Hands().Tap("Menu/Edit");
+    EditSector(0);
+    const Json before = Scenarios();
+    Hands().Fill("SectorPanel/SectorID/Value", "../first");
+    Hands().Tap("SectorPanel/Save");
+    EXPECT_EQ(Text("SectorPanel/Console"), "Sector ID can't hold \"/\" or \"\\\"!\n");
+    EXPECT_EQ(Scenarios(), before);
 }
 
 TEST_F(ScenarioEditor, ItsTwoColumnsShareAWideScreenWithoutCoveringEachOther) {

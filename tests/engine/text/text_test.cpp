@@ -35,6 +35,25 @@ TEST_F(Text, TagsNestAndStrayBracketsStay) {
     EXPECT_FALSE(text.spans[3].color || text.spans[3].bold);
 }
 
+TEST_F(Text, NamesTagsThatAreNoneOrThatAreNeverClosed) {
+    using enum TagSlip::Kind;
+    const struct {
+        const char* text;
+        std::vector<TagSlip> slips;
+    } cases[] = {
+        {"<b>a</b> <color=red>b</color> <size=50%>c</size> <i>d</i><br><sprite=coin>", {}},
+        {"<color=red>the rest is red", {{Unclosed, "<color=red>"}}},
+        {"<b><i>x</i>", {{Unclosed, "<b>"}}},
+        {"<i>x</b>", {{ClosesNothing, "</b>"}, {Unclosed, "<i>"}}},
+        {"<u>x</u> <color=reddish>y</color>",
+         {{Unknown, "<u>"}, {Unknown, "</u>"}, {Unknown, "<color=reddish>"}, {ClosesNothing, "</color>"}}},
+        {"<size=12>a <b>b", {{Unclosed, "<size=12>"}, {Unclosed, "<b>"}}},
+        {"1 < 2 and 3 > 2", {}},
+        {"2 < 3", {}},
+    };
+    for (const auto& [text, slips] : cases) EXPECT_EQ(FindTagSlips(text), slips) << text;
+}
+
 TEST_F(Text, WrapsByTheRulesOfEachScript) {
     EXPECT_THAT(LinesOf("The dead march\non", 100), ElementsAre("The dead ", "march\n", "on"));
     EXPECT_THAT(LinesOf("亡者前行。很好", 85), ElementsAre("亡者前", "行。很好"));
@@ -84,6 +103,34 @@ TEST_F(Text, ShrinksBeforeItSplitsAWordOrOverflows) {
     EXPECT_LT(fitted.fontSize, 40);
     EXPECT_FALSE(fitted.overflows);
     EXPECT_TRUE(LayOutText(word, style, {60, 24}).overflows);
+}
+
+TEST_F(Text, WhatDoesNotFitAtTheSmallestSizeIsCutOffAtTheBox) {
+    const TextStyle style{.size = 20, .minSize = 10, .align = Alignment::Center};
+    std::string story;
+    for (int i = 0; i < 600; ++i) story += "The lantern sways. ";
+    const struct {
+        std::string text;
+        TextStyle style;
+        Vec2 box;
+    } cases[] = {{story, style, {200, 60}},
+                 {std::string(300, 'W'), style, {200, 60}},
+                 {story, {.size = 20, .minSize = 10, .wrap = false}, {200, 60}},
+                 {story, style, {200, 5}}};
+    for (const auto& [text, style, box] : cases) {
+        const ShapedText shaped = ShapeText(text, style, "en");
+        const TextLayout uncut = LayOutText(shaped, style, box);
+        const TextLayout cut = LayOutText(shaped, style, box, true);
+        EXPECT_TRUE(uncut.overflows && cut.overflows) << text.substr(0, 20);
+        EXPECT_FALSE(LiesInBox(uncut, box)) << text.substr(0, 20);
+        EXPECT_TRUE(LiesInBox(cut, box)) << text.substr(0, 20);
+        EXPECT_EQ(cut.fontSize, 10);
+        EXPECT_FALSE(cut.lines.empty());
+    }
+    // A text that fits is laid out as it would be without the cut.
+    const ShapedText fits = ShapeText("The lantern sways.", style, "en");
+    EXPECT_EQ(LayOutText(fits, style, {200, 60}, true).lines.size(), 1u);
+    EXPECT_EQ(LayOutText(fits, style, {200, 60}, true).fontSize, 20);
 }
 
 TEST_F(Text, FallsBackByRegionAndCountsWhatNoFontHas) {

@@ -107,6 +107,21 @@ TEST_F(Layout, GridWrapsAndColumnGrowsWithItsText) {
     EXPECT_FLOAT_EQ(At("Column")->Height(), 96 + 210);
 }
 
+TEST_F(Layout, AColumnGrowsWithItsTextNoFurtherThanTheTextMayAsk) {
+    Show(R"({ "name": "Column", "rect": { "size": [250, 0] },
+              "components": { "ColumnLayout": { "expandWidth": true, "controlHeight": true }, "FitToContent": { "height": true } },
+              "children": [ { "name": "Text", "rect": {}, "text": "Bones", "label": { "size": 40, "minSize": 20 },
+                              "components": { "LayoutItem": { "maxSize": [-1, 100] } } } ] })");
+    EXPECT_FLOAT_EQ(At("Column")->Height(), 48);
+    std::string story;
+    for (int i = 0; i < 100; ++i) story += "Bones march home. ";
+    At<Label>("Text")->SetText(story);
+    Step();
+    EXPECT_FLOAT_EQ(At("Column")->Height(), 100);
+    EXPECT_TRUE(At<Label>("Text")->Overflows());
+    EXPECT_TRUE(LiesInBox(At<Label>("Text")->Layout(), At("Text")->Size()));
+}
+
 TEST_F(Layout, ShortKeysChangeOnlyWhatTheyName) {
     Show(
         R"({ "name": "Ok", "extends": "ui/primary_button", "color": "#ff0000", "text": "Go", "rect": { "position": [0, 50] } },

@@ -3,12 +3,14 @@
 import unicodedata
 
 import sheets
+from oven import BakeError
 
 NAME_ORDER = "{word} {kind}"
 RULES_JOINED = "{first} {next}"  # Languages that write no spaces between sentences drop it.
 MOST_ABILITY_RULES = 2  # Past that, a card with a role shows the role and leaves the rules to holding it.
-# How many characters a card in the hand holds at its text's full size, with the ability names that the card adds
-# under its rules. A wide character, such as a Chinese one, counts twice.
+# How many characters a card in the hand holds at its text's full size, in English, with the ability names that the
+# card adds under its rules. Which rules a card states is its own, and every language states the same ones: a longer
+# language fits them by the card's layout, never by leaving one out.
 CARD_ROOM = 56
 
 
@@ -19,17 +21,19 @@ def text_width(text):
 class SquadTexts:
     def __init__(self, assets, roster, translations, ability_names=None):
         """`translations` maps English phrases to those of one language; what it lacks stays English.
-        `ability_names` maps an ability's term to its name in that language, for the room that the names take.
+        `ability_names` maps an ability's term to its English name, for the room that the names take.
 
         Where a language's adjectives agree with their noun, a kind is `{"text": ..., "gender": "f"}` and the first
         word of a name `{"m": ..., "f": ..., "n": ...}`: each name takes the word's form for its kind's gender."""
         self.phrases = {}
+        self._assets = assets
         self._roster = roster
         self._translations = translations
         self._upgrades = sheets.supplement(assets, "upgrades")
         self._ability_names = ability_names or {}
 
     def terms(self, boss_names):
+        self._check_own_lines()
         terms = {f"Boss Names/{boss}": self._say(name) for boss, name in boss_names.items()}
         for unit in self._roster.units.values():
             terms[f"Unit Names/{unit['id']}"] = self._name(unit["name"], unit["level"])
@@ -40,6 +44,18 @@ class SquadTexts:
             if flavor := self._roster.kind(leader)["flavor"]:
                 terms[f"Squad Flavor Text/{squad['id']}"] = self._say(flavor)
         return terms
+
+    def _check_own_lines(self):
+        """Each kind's role and flavour line is its own: two cards that say the same read as one squad twice."""
+        for column in ("role", "flavor"):
+            kinds = {}
+            for kind, row in sheets.supplement(self._assets, "kinds").items():
+                if not row[column]:
+                    continue
+                line = self._translations.get(row[column], row[column])
+                if line in kinds:
+                    raise BakeError(f'kinds.csv: {kinds[line]} and {kind} have the same {column} line, "{line}"')
+                kinds[line] = kind
 
     def _say(self, phrase, gender=None):
         translated = self._translations.get(phrase, phrase)
@@ -80,16 +96,19 @@ class SquadTexts:
             text = self._say(RULES_JOINED).format(first=text, next=self._say(rule))
         return text
 
-    def _fits(self, rules, names):
-        shown = self._join(rules) + ("\n" + ", ".join(names) if names else "")
+    @staticmethod
+    def _fits(rules, names):
+        """Whether the English card holds these rules, so that the choice is the same in every language."""
+        shown = " ".join(rules) + ("\n" + ", ".join(names) if names else "")
         return text_width(shown) <= CARD_ROOM
 
     def _rules_of(self, unit):
         return [row["rule"] for row in self._roster.abilities(unit) if row and row["rule"]]
 
     def _rules(self, unit, names):
-        """What the upgrade changes, then the abilities' rules while the card has room for them, then the role while
-        the card says little else. The card names every ability under its rules, and holding it reads each one out."""
+        """What the upgrade changes, then the abilities' rules while the English card has room for them, then the role
+        while the card says little else. The card names every ability under its rules, and holding it reads each one
+        out. `names` are the English ability names, so that every language states the same rules."""
         upgrade = self._upgrades.get(unit["name"].split()[0]) if unit["level"] > 1 else None
         abilities = self._rules_of(unit)
         if unit["level"] > 1:

@@ -42,12 +42,13 @@ def ability_names(oven, language):
 
 def write_terms(oven, roster):
     boss_names = encounters.boss_names(oven.assets, roster)
-    english = SquadTexts(oven.assets, roster, {}, ability_names(oven, "en"))
+    names = ability_names(oven, "en")
+    english = SquadTexts(oven.assets, roster, {}, names)
     oven.write_json("terms/en/squads.json", english.terms(boss_names))
     oven.write_json("squad_phrases.json", english.phrases)
     for path in oven.sources("sheets/translations/*.json"):
         with blame(path):
-            texts = SquadTexts(oven.assets, roster, json.loads(path.read_bytes()), ability_names(oven, path.stem))
+            texts = SquadTexts(oven.assets, roster, json.loads(path.read_bytes()), names)
             oven.write_json(f"terms/{path.stem}/squads.json", texts.terms(boss_names))
 
 

@@ -44,7 +44,7 @@ battle: random
 
 = battle_snow_warrant BATTLE snow
 title: The Warrant
-portrait: portrait_knight
+portrait: portrait_officer
 An officer reads out a warrant for you, dead or alive. He is annoyed to learn that he cannot simply collect.
 battle: random
 
@@ -158,7 +158,7 @@ battle: random
 
 = elite_snow_1 BOSS
 title: The Goatherd Guard
-portrait: portrait_knight
+portrait: portrait_veteran
 These are the veterans who carry Brumehorn his dinner and come back. Nothing about you is going to frighten them.
 battle: random
 
