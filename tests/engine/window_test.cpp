@@ -42,26 +42,21 @@ protected:
     static Window& TheWindow() { return Service<Window>(); }
     static IVec2 WindowSize() { return {TheWindow().WindowSize().width, TheWindow().WindowSize().height}; }
 
-    /// Where the pointer lands on the screen when the system puts it at a pixel of the window, from its top left.
-    static Vec2 PointerAt(IVec2 fromTop) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = fromTop.x;
-        event.motion.y = fromTop.y;
+    /// The system's event, as the window hands it on in the next frame.
+    static void Deliver(SDL_Event event) {
         SDL_PushEvent(&event);
         TheWindow().PumpEvents();
         Input::BeginFrame(0);
+    }
+
+    /// Where the pointer lands on the screen when the system puts it at a pixel of the window, from its top left.
+    static Vec2 PointerAt(IVec2 fromTop) {
+        Deliver({.motion = {.type = SDL_MOUSEMOTION, .x = fromTop.x, .y = fromTop.y}});
         return Input::PointerPosition();
     }
 
     static Vec2 FingerAt(Vec2 fractionFromTop) {
-        SDL_Event event{};
-        event.type = SDL_FINGERDOWN;
-        event.tfinger.x = fractionFromTop.x;
-        event.tfinger.y = fractionFromTop.y;
-        SDL_PushEvent(&event);
-        TheWindow().PumpEvents();
-        Input::BeginFrame(0);
+        Deliver({.tfinger = {.type = SDL_FINGERDOWN, .x = fractionFromTop.x, .y = fractionFromTop.y}});
         return Input::Touches().at(0).position;
     }
 
@@ -158,11 +153,7 @@ TEST_F(DesktopWindow, LeavingFullScreenGivesTheScreenTheWindowsOwnSizeBack) {
     // The desktop takes the window out of full screen by itself.
     Screen::SetResolution(1920, 1080, true);
     ASSERT_EQ(SDL_SetWindowFullscreen(SDL_GL_GetCurrentWindow(), 0), 0);
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = SDL_WINDOWEVENT_RESTORED;
-    SDL_PushEvent(&event);
-    TheWindow().PumpEvents();
+    Deliver({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
     expectTheWindowsOwnSize("left by the desktop");
 }
 

@@ -52,7 +52,7 @@ Window::~Window() {
 
 void Window::Open(const ApplicationOptions& options) {
     m_Mode = options.display;
-    m_Size = {options.size.x, options.size.y};
+    m_Size = m_WindowSize = {options.size.x, options.size.y};
     if (m_Mode == DisplayMode::None) {
         return;
     }
