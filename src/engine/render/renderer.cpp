@@ -424,7 +424,7 @@ bool Renderer::DrawFrameIfChanged() {
 
 bool Renderer::Draw(Drawing drawing) {
     const bool drawn = DrawScreen(drawing);
-    if (drawn && Service<Window>().Mode() == DisplayMode::Window && Service<Window>().ScalesScreen()) {
+    if (drawn && Service<Window>().ScalesScreen()) {
         m_State->ShowScaled();
     }
     return drawn;
