@@ -14,6 +14,8 @@
 #include "engine/audio/audio.h"
 #include "engine/data/templates.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/interface.h"
 #include "engine/world/scenes.h"
 #include "support/game_test.h"
@@ -163,6 +165,30 @@ TEST_F(Shell, AnyResolutionChosenIsStoredButTheLockedSizeIsShownFullScreen) {
     EXPECT_EQ(GameData::Settings::GameFullscreenMode(), 1);
     EXPECT_EQ(Screen::Size(), Vec2(1920, 1080));
     EXPECT_TRUE(Screen::IsFullscreen());
+}
+
+/// In a real window, on a desktop of 1024 x 768 that shows nothing.
+class ShellInAWindow : public Shell {
+protected:
+    ShellInAWindow() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        options.display = ApplicationOptions::Display::Window;
+    }
+    ~ShellInAWindow() override { unsetenv("SDL_VIDEODRIVER"); }
+};
+
+TEST_F(ShellInAWindow, AnyResolutionChosenShowsTheLockedSizeInAFullScreenWindow) {
+    for (const Resolution window : {Resolution{800, 450}, Resolution{700, 700}}) {
+        Screen::SetResolution(window.width, window.height, false);
+        ASSERT_EQ(Screen::Size(), Vec2(window.width, window.height));
+        Settings().m_CurrentResolutionIndex = 0;
+        Settings().UpdateScreenResolution();
+        EXPECT_TRUE(Screen::IsFullscreen());
+        EXPECT_EQ(Screen::Size(), Vec2(1920, 1080)) << window.width << " x " << window.height;
+        EXPECT_EQ(Service<Window>().WindowSize(), (Resolution{1024, 768}));
+        const Pixels frame = Service<Renderer>().Screenshot();
+        EXPECT_EQ(IVec2(frame.width, frame.height), IVec2(1920, 1080));
+    }
 }
 
 TEST_F(Shell, AnOldChineseSettingIsMigrated) {
