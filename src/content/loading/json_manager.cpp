@@ -172,6 +172,12 @@ std::string KM_JSONManager::ValueProblem(const KM_SO_Module& module, std::string
     return ModuleChecker(holdings, {}).ValueProblem(file, place, key, value, entry, entryId);
 }
 
+std::vector<std::string> KM_JSONManager::EntryProblems(const KM_SO_Module& module, std::string KM_SO_Module::*file,
+                                                       const std::string& entryId, const Json& entry) const {
+    const ContentHoldings holdings = HoldingsFor(module);
+    return ModuleChecker(holdings, {}).EntryProblems(file, entryId, entry);
+}
+
 void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
     const ContentHoldings holdings = HoldingsFor(module);
     m_ModuleName = module.modName;

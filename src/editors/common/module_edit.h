@@ -49,7 +49,7 @@ private:
     };
 
     Json Read(File file, std::string& text);
-    void RefuseTextsLeftWithoutEnglish();
+    void RefuseWhatTheLoadNames();
     void Write();
     void RefreshLoadedTexts();
 

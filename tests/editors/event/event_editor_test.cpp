@@ -223,8 +223,8 @@ TEST_F(EventEditor, AStoryWithoutEnglishIsNotSavedEmptyUntilItIsWritten) {
     const std::string texts = Files::Read(PathOf("json/text_content.json")).value();
     EditDetail("fair");
     EXPECT_EQ(RefusedSave(),
-              "A Moment\nNOT SAVED: text_content.json, fair_dialog: has no English (\"en\"), so it shows empty in "
-              "English and in each language it lacks\nOK");
+              "A Moment\nNOT SAVED: text_content.json, fair_dialog: \"en\" is empty, so it shows empty in English and "
+              "in each language it lacks\nOK");
     EXPECT_EQ(Files::Read(PathOf("json/text_content.json")).value(), texts);
     Hands().Tap("Confirmation/=OK");
     Log::TakeWarnings();
@@ -313,7 +313,7 @@ TEST_F(EventEditor, AKeyWrittenTwiceDeepInAPassageIsNamedByItsPlaceAndNotSavedOv
     const std::string refusal = RefusedSave();
     EXPECT_TRUE(Contains(refusal,
                          "NOT SAVED: event_content.json, fair: \"choice[2].target_events[1].chance\" is written 2 "
-                         "times, on lines "))
+                         "times, on line "))
         << refusal;
     Hands().Tap("Confirmation/=OK");
     EXPECT_EQ(Files::Read(PathOf("json/event_content.json")).value(), written);
