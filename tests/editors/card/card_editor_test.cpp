@@ -684,3 +684,48 @@ TEST_F(CardEditor, ARepeatedKeyOfASquadIsFoundOnEitherSide) {
 }
 
 }  // namespace
+
+// What the load names in a card's file is refused in its words, or kept as it stands: never saved over in silence.
+TEST_F(CardEditor, WhatTheLoadNamesInACardsFileIsRefusedInItsWordsOrKept) {
+    MakeCard("Knight");
+    MakeCard("Bolt", Kind::SPELL);
+    EditByHand("squad_data.json", [](Json& data) {
+        Json self = Json::Array();
+        self.Add(Json("Knight"));
+        data.At("player_squad")
+            .At("Knight")
+            .Set("image_id", "../relicIcon/x")
+            .Set("upgrade_to", self)
+            .Set("sfx", "../y")
+            .Set("tier", Json())
+            .Set("armor", Json());
+    });
+    const std::string squads = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("CardName/Input", "Bone Archers");
+    Hands().Tap("Detail/Save");
+    EXPECT_TRUE(
+        Contains(TextAt("Detail/Console"), "\"upgrade_to\" names the squad card itself, so the game leaves it out\n"))
+        << TextAt("Detail/Console");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
+
+    // A null stays the loader's null until a value is typed over it; a path where a sound's id belongs is named too.
+    Hands().Tap("SquadButton");
+    Hands().Fill("Health/Value", "70");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"),
+              "\"armor\" is null, not digits with at most one point or comma: the game uses 0\nSFX FOR \" ../y\" NOT "
+              "FOUND!\n\"sfx\" is \"../y\", a path, not an id: the game finds nothing by it\n");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
+    Hands().Fill("Armor/Value", "1");
+    Hands().Tap("SpawnSound/Enabled");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "CARD SAVED SUCCESSFULLY");
+    // The keys that the panel does not write are kept as they were, mistakes and all.
+    const Json knight = File("squad_data.json")["data"]["player_squad"]["Knight"];
+    EXPECT_EQ(knight["health"].AsString(), "70");
+    EXPECT_EQ(knight["armor"].AsString(), "1");
+    EXPECT_EQ(knight["image_id"].AsString(), "../relicIcon/x");
+    EXPECT_TRUE(knight["tier"].IsNull());
+}
