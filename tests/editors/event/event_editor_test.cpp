@@ -305,6 +305,25 @@ TEST_F(EventEditor, AWeightTheGameNamesIsNotSavedAsItsStandInUntilOneIsTyped) {
     EXPECT_EQ(Passages()["fair"]["choice"][1]["target_events"][0]["chance"].AsDouble(), 3);
 }
 
+// A null reads as a weight left out, but the load names it, and a save would write its 0 in silence.
+TEST_F(EventEditor, ANullWeightIsNotSavedAsItsStandInUntilOneIsTyped) {
+    Edit("json/event_content.json", R"("fair_left", "chance": 1)", R"("fair_left", "chance": null)");
+    const std::string written = Files::Read(PathOf("json/event_content.json")).value();
+    OpenModule();
+    EditDetail("fair");
+    EXPECT_EQ(RefusedSave(),
+              "A Moment\nNOT SAVED: event_content.json, fair: \"choice[2].target_events[1].chance\" is null, not a "
+              "whole number: the game uses 0\nOK");
+    Hands().Tap("Confirmation/=OK");
+    EXPECT_EQ(Files::Read(PathOf("json/event_content.json")).value(), written);
+
+    Hands().Tap("ChoiceField/Label/Edit");
+    Hands().Tap("ChoiceField/List/Choice[1]");
+    Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "2");
+    Hands().Tap("ChoiceEditor/Save");
+    EXPECT_EQ(Passages()["fair"]["choice"][1]["target_events"][0]["chance"].AsDouble(), 2);
+}
+
 TEST_F(EventEditor, AKeyWrittenTwiceDeepInAPassageIsNamedByItsPlaceAndNotSavedOver) {
     Edit("json/event_content.json", R"("fair_left", "chance": 1)", R"("fair_left", "chance": 1, "chance": 2)");
     const std::string written = Files::Read(PathOf("json/event_content.json")).value();

@@ -343,6 +343,33 @@ TEST_F(ScenarioEditor, AnAmountTheGameNamesIsNotSavedAsItsStandInUntilAnotherIsT
     EXPECT_EQ(Scenarios()["alpha"]["enemy_relic"][0]["relic_data"][0]["amount"].AsString(), "99");
 }
 
+// A null reads as the amount left out, but the load names it, and a save would write its 0 in silence.
+TEST_F(ScenarioEditor, ANullAmountIsNotSavedAsItsStandInUntilOneIsTyped) {
+    Create("alpha");
+    Hands().Tap("Menu/Confirm");
+    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
+    Json none = Json::Object();
+    none.Set("amount", Json()).Set("relicID", "RelicID_ENEMY_RANK001");
+    document.At("data").At("alpha").At("enemy_relic").Items().at(0).At("relic_data").Add(std::move(none));
+    Files::Write(PathOf("scenario_base.json"), document.Dump());
+    const std::string written = *Files::Read(PathOf("scenario_base.json"));
+    Restart();
+    Hands().Tap("Browser/=Trial");
+    Hands().Tap("ModuleWindow/Edit");
+    Hands().AwaitObject("Browser/=alpha");
+    Open("alpha");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Text("Detail/Console"),
+              "NOT SAVED: scenario_base.json, alpha: \"enemy_relic[1].relic_data[1].amount\" is null, not a whole "
+              "number: the game uses 0");
+    Hands().Tap("Confirmation/=OK");
+    EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written);
+
+    Hands().Fill("Relic/Amount", "3");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Scenarios()["alpha"]["enemy_relic"][0]["relic_data"][0]["amount"].AsString(), "3");
+}
+
 TEST_F(ScenarioEditor, ChecksOnlyTheRowsShownAndOnlyTheFirstFaultyPinnedPassage) {
     Create("alpha");
     Hands().Tap("Menu/Edit");
