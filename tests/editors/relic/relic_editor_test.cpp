@@ -7,6 +7,7 @@
 #include "core/shell/localizer.h"
 #include "editors/relic/relic_requirement_and_effect_ui.h"
 #include "engine/data/json.h"
+#include "engine/data/strings.h"
 #include "engine/data/templates.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
@@ -216,6 +217,38 @@ TEST_F(RelicEditor, SaysSoWhenTheModuleCannotBeWrittenAndKeepsItsFilesWhole) {
     EXPECT_TRUE(Player::Find("Confirmation"));
     EXPECT_EQ(Texts(), texts);
     EXPECT_EQ(Relics(), relics);
+}
+
+// A text that the game would draw otherwise than it was typed is refused in the words of the load.
+TEST_F(RelicEditor, RefusesATextWhoseTagsOrPlaceholdersTheGameWouldShowAsWritten) {
+    CreateAndOpen("Lantern");
+    const Json texts = Texts();
+    for (const auto& [field, typed, line] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"Detail/Name/Input", "<color=red>Lantern",
+              "relic_Lantern_title: \"en\" opens \"<color=red>\" and never closes it, so it holds to the end of the "
+              "text"},
+             {"Detail/Description/Input", "A <blink>bell</blink>", "relic_Lantern_desc: \"en\" holds"},
+         }) {
+        Hands().Fill(field, typed);
+        Hands().Tap("Detail/Save");
+        EXPECT_TRUE(Contains(Console(), "NOT SAVED: text_content.json, " + line)) << Console();
+        EXPECT_EQ(Texts(), texts) << typed;
+        Hands().Tap("Confirmation/=OK");
+        Hands().Tap("Detail/Revert");
+    }
+    // In another language, a placeholder that the English text does not hold would show as written.
+    for (int i = 0; i < 9 && KM_Localizer::CurrentLanguage().LangCode() != "fr"; ++i) Hands().Tap("TopBar/Next");
+    ASSERT_EQ(KM_Localizer::CurrentLanguage().LangCode(), "fr");
+    Hands().Fill("Detail/Name/Input", "Lanterne [COMMANDE]");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Console(),
+              "NOT SAVED: text_content.json, relic_Lantern_title: \"fr\" holds [COMMANDE], which its English text "
+              "does not, so it shows as written");
+    EXPECT_EQ(Texts(), texts);
+    Hands().Tap("Confirmation/=OK");
+    Hands().Fill("Detail/Name/Input", "<b>Lanterne</b>");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Texts()["relic_Lantern_title"]["fr"].AsString(), "<b>Lanterne</b>");
 }
 
 TEST_F(RelicEditor, ShowsAnIdThatNamesNothingInRedInsteadOfDroppingIt) {
