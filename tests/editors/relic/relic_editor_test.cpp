@@ -233,6 +233,13 @@ TEST_F(RelicEditor, RefusesATextWhoseTagsOrPlaceholdersTheGameWouldShowAsWritten
         Hands().Tap("Detail/Save");
         EXPECT_TRUE(Contains(Console(), "NOT SAVED: text_content.json, " + line)) << Console();
         EXPECT_EQ(Texts(), texts) << typed;
+        // The tags that the line quotes are shown as typed, not drawn.
+        for (const Ref<Label>& label : Player::Find("Confirmation")->GetComponentsInChildren<Label>()) {
+            if (Contains(label->Text(), "NOT SAVED")) {
+                EXPECT_FALSE(label->style.richText);
+            }
+        }
+        EXPECT_FALSE(Player::Find("Detail/Console")->GetComponent<Label>()->style.richText);
         Hands().Tap("Confirmation/=OK");
         Hands().Tap("Detail/Revert");
     }
