@@ -133,8 +133,12 @@ std::vector<std::string> KM_CardEditor_CardEvolutionUI::NamedIds() const {
     std::vector<std::string> ids;
     for (const std::string& label : rows->Values()) {
         if (label.empty()) continue;
-        const KM_SO_CardData* card = Find(label);
-        ids.push_back(card ? card->CardID() : own && own->CardName() == label ? _currentCardID : label);
+        // A text that names nothing is flagged as such by the list.
+        if (const KM_SO_CardData* card = Find(label)) {
+            ids.push_back(card->CardID());
+        } else if (own && own->CardName() == label) {
+            ids.push_back(_currentCardID);
+        }
     }
     return ids;
 }

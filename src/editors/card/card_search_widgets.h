@@ -98,7 +98,7 @@ public:
     void AddCardEvolution() { AddRow(); }
     int GetCardEvolutionCount() const { return RowCount(); }
     std::vector<KM_SO_CardData*> GetCardEvolutionList() const { return Objects(); }
-    /// The ids that the rows would name in the file: the card's own, or the text as it stands where none is offered.
+    /// The ids of the cards that the rows name, the card's own among them, as the file would hold them.
     std::vector<std::string> NamedIds() const;
 
 private:

@@ -14,7 +14,20 @@
 
 namespace {
 constexpr ModuleEdit::File kTextFile = &KM_SO_Module::dialogAsset;
+
+/// A problem without the places of its items ("sector_data[]"), so that what was named before is known again once
+/// the editor has moved it, as a deletion moves the items after it.
+std::string Unplaced(const std::string& problem) {
+    std::string unplaced;
+    bool isIndex = false;
+    for (const char c : problem) {
+        if (c == '[') isIndex = true;
+        if (c == ']') isIndex = false;
+        if (!isIndex || c == '[' || !std::isdigit(static_cast<unsigned char>(c))) unplaced += c;
+    }
+    return unplaced;
 }
+}  // namespace
 
 Json& ModuleEdit::Data(File file) {
     const auto open = std::ranges::find(m_Documents, file, &Document::file);
@@ -67,13 +80,14 @@ bool ModuleEdit::Commit() {
         for (std::string& line : repeated) line = NameOf(document.file) + ", " + line;
         if (!repeated.empty()) m_Problem = "NOT SAVED: " + Join(repeated, "\n");
     }
-    if (m_Problem.empty()) RefuseWhatTheLoadNames();
+    // A stand-in written back is named by the value that it replaced, before what follows from it.
     for (const Document& document : m_Documents) {
         if (!m_IsRefusingStandIns || !m_Problem.empty()) break;
         const std::vector<std::string> standIns =
             StandInsWrittenBack(document.file, document.before["data"], document.after["data"]);
         if (!standIns.empty()) m_Problem = "NOT SAVED: " + Join(standIns, "\n");
     }
+    if (m_Problem.empty()) RefuseWhatTheLoadNames();
     if (m_Problem.empty()) Write();
     if (!m_Problem.empty()) {
         EditorForms::Tell(m_Problem);
@@ -87,8 +101,14 @@ bool ModuleEdit::Commit() {
 // is called saved that the game reads otherwise. What it named before the edit is kept as it was, but for a text left
 // without its English.
 void ModuleEdit::RefuseWhatTheLoadNames() {
-    const Ref<KM_JSONManager> loader = World::FindComponent<KM_JSONManager>();
+    const Ref<KM_JSONManager> loader = m_Target.loader;
     const KM_SO_Module& module = *m_Target.targetModule;
+    // What the entries name is looked up among the texts and passages as this edit would write them.
+    const auto events = std::ranges::find(m_Documents, &KM_SO_Module::event_content_Asset, &Document::file);
+    const Json* passages = events == m_Documents.end() ? nullptr : &events->after;
+    auto& groups = KM_Localizer::textContentNodeGroupList();
+    const bool isTextEdited = !m_Documents.empty() && m_Documents.front().file == kTextFile;
+    if (isTextEdited) groups.push_back({module.modName, m_Documents.front().after});
     std::vector<std::string> named;
     for (const Document& document : m_Documents) {
         if (document.after == document.before) continue;
@@ -104,11 +124,12 @@ void ModuleEdit::RefuseWhatTheLoadNames() {
                 if (was && *was == entry) continue;
                 const auto problemsOf = [&](const Json& written) {
                     std::vector<std::string> problems;
-                    if (loader) problems = loader->EntryProblems(module, document.file, id, written);
+                    if (loader) problems = loader->EntryProblems(module, document.file, id, written, passages);
                     if (isTexts) std::ranges::move(TextProblems(written), std::back_inserter(problems));
                     return problems;
                 };
-                const std::vector<std::string> old = was ? problemsOf(*was) : std::vector<std::string>();
+                std::vector<std::string> old = was ? problemsOf(*was) : std::vector<std::string>();
+                for (std::string& problem : old) problem = Unplaced(problem);
                 // A text that lacked its English and still lacks it would be called saved while it shows empty.
                 const bool isStillWithoutEnglish =
                     isTexts && was && (*was)["en"].AsString().empty() && entry["en"].AsString().empty();
@@ -116,12 +137,14 @@ void ModuleEdit::RefuseWhatTheLoadNames() {
                     const bool isOnEnglish =
                         problem.starts_with("has no English") || problem.starts_with("\"en\" is empty");
                     // The forms write a text they show empty as empty, as a card's text is until it is written.
-                    const bool isRefused = isOnEnglish ? isStillWithoutEnglish : std::ranges::count(old, problem) == 0;
+                    const bool isRefused =
+                        isOnEnglish ? isStillWithoutEnglish : std::ranges::count(old, Unplaced(problem)) == 0;
                     if (isRefused) named.push_back(fmt::format("{}, {}: {}", NameOf(document.file), id, problem));
                 }
             }
         }
     }
+    if (isTextEdited) groups.pop_back();
     if (!named.empty()) m_Problem = "NOT SAVED: " + Join(named, "\n");
 }
 

@@ -124,6 +124,10 @@ TEST_F(ScenarioEditor, EnemyRelicBlocksHiddenFromAnEarlierScenarioAreNotChecked)
 
 TEST_F(ScenarioEditor, SavesTextsModeAndEnemyRelicsInTheOrderShown) {
     Create("alpha");
+    // The editor does not change a scenario's map: an endless run is played on the endless one.
+    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
+    document.At("data").At("alpha").Set("configID", "MapNodeConfiguration_Endless");
+    Files::Write(PathOf("scenario_base.json"), document.Dump());
     Hands().Tap("Menu/Edit");
     Hands().Fill("Detail/Title/Input", "The Short March");
     Hands().Tap("Detail/Endless");
@@ -143,6 +147,25 @@ TEST_F(ScenarioEditor, SavesTextsModeAndEnemyRelicsInTheOrderShown) {
     EXPECT_EQ(alpha["enemy_relic"][1]["relic_data"][0]["relicID"].AsString(), "RelicID_ENEMY_001");
     EXPECT_EQ(alpha["enemy_relic"][1]["relic_data"][0]["amount"].AsString(), "0");
     EXPECT_EQ(KeysOf(alpha["enemy_relic"][1]["relic_data"][0]), (std::vector<std::string>{"amount", "relicID"}));
+}
+
+// The editor shows no map: a mode that the scenario's map is not made for is refused in the load's words.
+TEST_F(ScenarioEditor, AModeOfTheOtherMapIsNotSaved) {
+    Create("alpha");
+    const std::string written = *Files::Read(PathOf("scenario_base.json"));
+    Hands().Tap("Menu/Edit");
+    Hands().Tap("Detail/Endless");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Text("Detail/Console"),
+              "NOT SAVED: scenario_base.json, alpha: \"configID\" is \"MapNodeConfiguration_Campaign\", the map of a "
+              "campaign, but \"gamemode\" is ENDLESS: the game plays an endless run on it");
+    Hands().Tap("Confirmation/=OK");
+    EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written);
+    Hands().Tap("Detail/Campaign");
+    Hands().Fill("Detail/Title/Input", "The Long March");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Text("Detail/Console"), "Scenario Saved");
+    EXPECT_EQ(Scenarios()["alpha"]["gamemode"].AsString(), "CAMPAIGN");
 }
 
 TEST_F(ScenarioEditor, SavesUnderTheLanguageOfTheTopBarAndRevertsToWhatWasSaved) {
