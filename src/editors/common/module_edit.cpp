@@ -1,5 +1,7 @@
 #include "editors/common/module_edit.h"
 
+#include <set>
+
 #include "content/editor_widgets/editor_forms.h"
 #include "content/loading/json_manager.h"
 #include "content/loading/module_checker.h"
@@ -26,6 +28,13 @@ std::string Unplaced(const std::string& problem) {
         if (!isIndex || c == '[' || !std::isdigit(static_cast<unsigned char>(c))) unplaced += c;
     }
     return unplaced;
+}
+/// The id of a lookup that found nothing ("names no spell card \"x\""), or empty.
+std::string UnfoundId(const std::string& problem) {
+    const size_t names = problem.find("names no ");
+    const size_t open = names == std::string::npos ? names : problem.find('"', names);
+    const size_t close = open == std::string::npos ? open : problem.find('"', open + 1);
+    return close == std::string::npos ? "" : problem.substr(open + 1, close - open - 1);
 }
 }  // namespace
 
@@ -109,6 +118,15 @@ void ModuleEdit::RefuseWhatTheLoadNames() {
     auto& groups = KM_Localizer::textContentNodeGroupList();
     const bool isTextEdited = !m_Documents.empty() && m_Documents.front().file == kTextFile;
     if (isTextEdited) groups.push_back({module.modName, m_Documents.front().after});
+    // The game looks ids up among what it read: one that this edit gives, as a rename does, is there once written.
+    std::set<std::string> given;
+    for (const Document& document : m_Documents) {
+        const FileRules& rules = RulesOf(document.file);
+        for (const char* key : rules.entryLists)
+            for (const auto& [id, entry] : document.after["data"][key].Members()) given.insert(id);
+        if (rules.entryLists.empty())
+            for (const auto& [id, entry] : document.after["data"].Members()) given.insert(id);
+    }
     std::vector<std::string> named;
     for (const Document& document : m_Documents) {
         if (document.after == document.before) continue;
@@ -139,7 +157,8 @@ void ModuleEdit::RefuseWhatTheLoadNames() {
                     // The forms write a text they show empty as empty, as a card's text is until it is written.
                     const bool isRefused =
                         isOnEnglish ? isStillWithoutEnglish : std::ranges::count(old, Unplaced(problem)) == 0;
-                    if (isRefused) named.push_back(fmt::format("{}, {}: {}", NameOf(document.file), id, problem));
+                    if (isRefused && !given.contains(UnfoundId(problem)))
+                        named.push_back(fmt::format("{}, {}: {}", NameOf(document.file), id, problem));
                 }
             }
         }

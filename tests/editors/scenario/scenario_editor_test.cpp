@@ -339,58 +339,39 @@ TEST_F(ScenarioEditor, KeepsWhatTheEditorDoesNotShowOfAHandWrittenSector) {
 }
 
 TEST_F(ScenarioEditor, AnAmountTheGameNamesIsNotSavedAsItsStandInUntilAnotherIsTyped) {
-    Create("alpha");
-    Hands().Tap("Menu/Confirm");
-    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
-    Json many = Json::Object();
-    many.Set("amount", "500").Set("relicID", "RelicID_ENEMY_RANK001");
-    document.At("data").At("alpha").At("enemy_relic").Items().at(0).At("relic_data").Add(std::move(many));
-    Files::Write(PathOf("scenario_base.json"), document.Dump());
+    // A null reads as the amount left out, but the load names it, and a save would write its 0 in silence.
+    const std::vector<std::tuple<std::string, Json, std::string, std::string>> cases = {
+        {"alpha", Json("500"), "100", "is \"500\", more than 100: the game uses 100"},
+        {"beta", Json(), "0", "is null, not a whole number: the game uses 0"},
+    };
+    for (const auto& [id, amount, shown, line] : cases) {
+        Create(id);
+        Hands().Tap("Menu/Confirm");
+        Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
+        Json relic = Json::Object();
+        relic.Set("amount", amount).Set("relicID", "RelicID_ENEMY_RANK001");
+        document.At("data").At(id).At("enemy_relic").Items().at(0).At("relic_data").Add(std::move(relic));
+        Files::Write(PathOf("scenario_base.json"), document.Dump());
+    }
     const std::string written = *Files::Read(PathOf("scenario_base.json"));
     Restart();
     Hands().Tap("Browser/=Trial");
     Hands().Tap("ModuleWindow/Edit");
-    Hands().AwaitObject("Browser/=alpha");
+    for (const auto& [id, amount, shown, line] : cases) {
+        Hands().AwaitObject("Browser/=" + id);
+        Open(id);
+        ASSERT_EQ(FieldText("Relic/Amount"), shown) << id;
+        Hands().Tap("Detail/Save");
+        EXPECT_EQ(Text("Detail/Console"),
+                  "NOT SAVED: scenario_base.json, " + id + ": \"enemy_relic[1].relic_data[1].amount\" " + line);
+        Hands().Tap("Confirmation/=OK");
+        EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written) << id;
+        World::FindComponent<KM_ScenarioEditor>()->_Back();
+    }
     Open("alpha");
-    ASSERT_EQ(FieldText("Relic/Amount"), "100");
-    Hands().Tap("Detail/Save");
-    EXPECT_EQ(
-        Text("Detail/Console"),
-        "NOT SAVED: scenario_base.json, alpha: \"enemy_relic[1].relic_data[1].amount\" is \"500\", more than 100: "
-        "the game uses 100");
-    Hands().Tap("Confirmation/=OK");
-    EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written);
-
     Hands().Fill("Relic/Amount", "99");
     Hands().Tap("Detail/Save");
     EXPECT_EQ(Scenarios()["alpha"]["enemy_relic"][0]["relic_data"][0]["amount"].AsString(), "99");
-}
-
-// A null reads as the amount left out, but the load names it, and a save would write its 0 in silence.
-TEST_F(ScenarioEditor, ANullAmountIsNotSavedAsItsStandInUntilOneIsTyped) {
-    Create("alpha");
-    Hands().Tap("Menu/Confirm");
-    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
-    Json none = Json::Object();
-    none.Set("amount", Json()).Set("relicID", "RelicID_ENEMY_RANK001");
-    document.At("data").At("alpha").At("enemy_relic").Items().at(0).At("relic_data").Add(std::move(none));
-    Files::Write(PathOf("scenario_base.json"), document.Dump());
-    const std::string written = *Files::Read(PathOf("scenario_base.json"));
-    Restart();
-    Hands().Tap("Browser/=Trial");
-    Hands().Tap("ModuleWindow/Edit");
-    Hands().AwaitObject("Browser/=alpha");
-    Open("alpha");
-    Hands().Tap("Detail/Save");
-    EXPECT_EQ(Text("Detail/Console"),
-              "NOT SAVED: scenario_base.json, alpha: \"enemy_relic[1].relic_data[1].amount\" is null, not a whole "
-              "number: the game uses 0");
-    Hands().Tap("Confirmation/=OK");
-    EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written);
-
-    Hands().Fill("Relic/Amount", "3");
-    Hands().Tap("Detail/Save");
-    EXPECT_EQ(Scenarios()["alpha"]["enemy_relic"][0]["relic_data"][0]["amount"].AsString(), "3");
 }
 
 TEST_F(ScenarioEditor, ChecksOnlyTheRowsShownAndOnlyTheFirstFaultyPinnedPassage) {
