@@ -21,9 +21,8 @@ std::string NumberProblem(const Place& place, const std::string& written, bool i
 
 std::string ValueProblem(const Place& place, const Json& value, bool isRequired) {
     const std::string key(place.key);
-    const bool isLeftOut = value.IsNull() || (value.IsString() && value.AsString().empty());
-    // A field that is never saved empty: what the game reads for a missing value stands in.
-    if (isRequired && isLeftOut) {
+    // A field that is never saved empty: what the game reads for a missing value stands in. A null is named as null.
+    if (isRequired && value.IsString() && value.AsString().empty()) {
         NumberRule rule = RuleOf(place);
         rule.isRequired = true;
         return ::NumberProblem(key, value, rule);

@@ -274,6 +274,24 @@ TEST_F(RelicEditor, ShowsAnIdThatNamesNothingInRedInsteadOfDroppingIt) {
     EXPECT_EQ(Relics()["Lantern"]["relic_effect"], Json::Array({"RE_Lost"}));
 }
 
+// A null of the file reads as left out, but the load names it: it is shown, and not saved as a number in silence.
+TEST_F(RelicEditor, ANullInTheFileIsShownAndNotSavedAsANumber) {
+    CreateAndOpen("Lantern");
+    const std::string path = options.dataFolder + "/Mods/Trial/json/relic_data.json";
+    Json document = *Json::Parse(*Files::Read(path));
+    document.At("data").At("Lantern").Set("shop_cost", Json());
+    Files::Write(path, document.Dump());
+    const Json before = Relics();
+    Hands().Tap("Detail/Revert");
+    EXPECT_EQ(Player::Find("ShopCost/Value")->GetComponent<TextField>()->Text(), "null");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Console(), "\"shop_cost\" is null, not a whole number: the game uses 0\n");
+    EXPECT_EQ(Relics(), before);
+    Hands().Fill("ShopCost/Value", "0");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Relics()["Lantern"]["shop_cost"].AsString(), "0");
+}
+
 TEST_F(RelicEditor, HiddenRowsOfAnEarlierRelicAreNeitherShownNorSaved) {
     CreateAndOpen("Many");
     for (const char* label : {"Mana at least 60", "Mana below 15", "During a mulligan"}) Pick("Requirements", label);
