@@ -395,6 +395,32 @@ TEST_F(ScenarioEditor, ChecksOnlyTheRowsShownAndOnlyTheFirstFaultyPinnedPassage)
     EXPECT_EQ(Scenarios()["alpha"]["sector_data"][1]["custom_event"], Json::Array());
 }
 
+TEST_F(ScenarioEditor, APinnedPassageOfANullRowIsNotSavedUntilOneIsTyped) {
+    Create("alpha");
+    Hands().Tap("Menu/Confirm");
+    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
+    Json pin = Json::Object();
+    pin.Set("index", Json()).Set("sector", "1").Set("target_event_id", "event_gamestart_notutorial_1");
+    pin.Set("target_commanders", Json::Array());
+    document.At("data").At("alpha").At("sector_data").Items().at(0).At("custom_event").Add(std::move(pin));
+    Files::Write(PathOf("scenario_base.json"), document.Dump());
+    const std::string written = *Files::Read(PathOf("scenario_base.json"));
+    Restart();
+    Hands().Tap("Browser/=Trial");
+    Hands().Tap("ModuleWindow/Edit");
+    Hands().AwaitObject("Browser/=alpha");
+    Open("alpha");
+    EditSector(0);
+    Hands().Tap("SectorPanel/Save");
+    // The row reads as 0, which the pinned passages' own check refuses before the file is looked at.
+    EXPECT_EQ(Text("SectorPanel/Console"), "Sector Y Index for event_gamestart_notutorial_1 must be at least 1!\n");
+    EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written);
+    Hands().Fill("PinnedPassage/MapRow/Value", "3");
+    Hands().Tap("SectorPanel/Save");
+    EXPECT_EQ(Text("SectorPanel/Console"), "Sector Data Saved");
+    EXPECT_EQ(Scenarios()["alpha"]["sector_data"][0]["custom_event"][0]["index"].AsString(), "3");
+}
+
 TEST_F(ScenarioEditor, APinOnARowWithoutEventNodesIsNotSavedUntilItIsMoved) {
     Create("alpha");
     Hands().Tap("Menu/Edit");
