@@ -288,7 +288,7 @@ const Mistake kMistakes[] = {
 /// The second module's descriptor lists its files wrongly, one mistake for each kind of file.
 constexpr const char* kWaresDescriptor = R"({"data":{"mod_name":"Ember Wares","mandatory_files":{
     "dialog":["Texts"],"relic_data":["relics.json"],"spell_data":["spells"],"utility_data":["tools_a","tools_b"],
-    "squad_data":["units"]}}})";
+    "squad_data":["units"],"scenario":["scenarios"],"title":["starters"],"content":["passages"]}}})";
 
 class ModuleMistakes : public GameTest {
 protected:
@@ -407,7 +407,13 @@ protected:
         put("json/relics.json", R"({"data":{}})");
         put("spells.json", R"({"data":{}})");
         put("json/tools_a.json", R"({"data":{}})");
-        put("json/tools_b.json", R"({"data":{"w_cost":{"pool_type":"EVENT","mana_cost":"-1"}}})");
+        put("json/tools_b.json", R"({"version":2,"data":{"w_cost":{"pool_type":"EVENT","mana_cost":"-1"}}})");
+        // Files that are not one object with their contents under "data", and two that no list names.
+        put("json/scenarios.json", R"([{"w_day":{}}])");
+        put("json/starters.json", R"({"RANDOM_EVENT_STARTERS":["w_fair"]})");
+        put("json/passages.json", R"({"data":[{"w_fair":{}}]})");
+        put("json/extra.json", R"({"data":{}})");
+        put("json/relic_data.json", R"({"data":{}})");
         put("json/units.json", "{\"data\": {\n\"player_squad\": {,\n}}}");
     }
 };
@@ -422,6 +428,11 @@ const char* const kWaresLines[] = {
     "mod_data.json, utility_data: lists 2 files; they are read in turn, and the last read, tools_b.json, replaces the "
     "others",
     R"(tools_b.json, w_cost: "mana_cost" is "-1", less than 0: the game uses 0)",
+    R"(tools_b.json: holds "version" beside "data"; the game reads only "data", so it leaves that out)",
+    R"(scenarios.json: it is a list, not one object with its contents under "data", so the file is left out)",
+    R"(starters.json: it has no "data", under which its contents must stand, so the file is left out)",
+    R"(passages.json: "data" is a list, not an object, so the file is left out)",
+    "extra.json: no list of mod_data.json names it, so the game does not read it",
     "units.json: parse error at line 2, column 18: syntax error while parsing object key - unexpected ','; expected "
     "string literal, so the file is left out",
 };
@@ -530,7 +541,8 @@ const char* const kTallowLines[] = {
     // Whole files.
     "Tallow Ledger, mod_data.json, content: lists 2 files; they are read in turn, and the last read, "
     "event_content.json, replaces the others",
-    "Tallow Ledger, mod_data.json, scenario: tallow_scenarios.json is not there, so it is left out",
+    "Tallow Ledger, mod_data.json, scenario: tallow_scenarios.json is not there, so it is left out; there is "
+    "scenario_base.json, which no list names",
     "Tallow Ledger, mod_data.json, spell_data: Spell_Data.json was not there, so the game wrote an empty one and read "
     "that; there is spell_data.json, whose name differs in letter case",
     "Tallow Ledger, mod_data.json, squad_data: squad_data.json was not there, so the game wrote an empty one and read "

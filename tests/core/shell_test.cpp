@@ -258,16 +258,21 @@ TEST_F(Shell, WindowsAreMadeByNameAndTheStateRemembersOneStepBack) {
     EXPECT_EQ(states.previousState, State::MAIN_MENU);
 }
 
-TEST_F(Shell, OnlyAnEmptyLanguageMeansTheCurrentOneAndAnUnknownOneHasNoTexts) {
+TEST_F(Shell, AnUnknownLanguageNameHasNoTextsAndAnUnknownCodeReadsTheCurrentLanguage) {
     const std::string yes = KM_Localizer::GetTranslation_Term("Dialog/yes", "English");
+    const std::string oui = KM_Localizer::GetTranslation_Term("Dialog/yes", "French");
     ASSERT_FALSE(yes.empty());
-    EXPECT_EQ(KM_Localizer::GetTranslation_Term("Dialog/yes"), yes);
+    ASSERT_NE(oui, yes);
+    KM_Localizer::SwitchLanguage("French");
+    EXPECT_EQ(KM_Localizer::GetTranslation_Term("Dialog/yes"), oui);
     for (const char* unknown : {"english", "Klingon"}) {
         EXPECT_FALSE(KM_Localizer::FindTranslation_Term("Dialog/yes", unknown)) << unknown;
         EXPECT_EQ(KM_Localizer::GetTranslation_Term("Dialog/yes", unknown), "") << unknown;
     }
     EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("Dialog/yes", "term", "en"), yes);
-    EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("Dialog/yes", "term", "tlh"), "");
+    // A code names a language through the table, and one it does not know names none: the current one is read.
+    EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("Dialog/yes", "term", "tlh"), oui);
+    KM_Localizer::SwitchLanguage("English");
 }
 
 TEST_F(Shell, LaterModulesReplaceWholeTextsAndEnglishIsTheFallback) {

@@ -17,13 +17,17 @@
 #include "battle/units/unit.h"
 #include "battle/units/unit_runtime_sets.h"
 #include "cards/data/squad_data.h"
+#include "content/loading/event_mod_manager.h"
+#include "content/modules/modules_database.h"
 #include "core/data_holders.h"
 #include "core/shell/scene_names.h"
 #include "drive/battle_bot.h"
 #include "drive/command.h"
 #include "drive/run_steps.h"
+#include "engine/platform/files.h"
 #include "engine/render/renderer.h"
 #include "engine/world/scenes.h"
+#include "frontend/menu/main_menu.h"
 
 namespace {
 
@@ -200,8 +204,80 @@ void MeasureDrawing(DriveOptions options, Json& figures) {
     figures.Set("peak_mb", static_cast<int>(usage.ru_maxrss / 1024));
 }
 
+/// The files of a module with about so many bytes of texts and cards: each card has its name and text, and the
+/// utility cards lead on to one another.
+std::map<std::string, std::string> LargeModule(size_t bytes) {
+    std::string texts, utilities, spells, squads;
+    for (int i = 0; texts.size() + utilities.size() + spells.size() + squads.size() < bytes; ++i) {
+        const char* comma = i > 0 ? "," : "";
+        texts += fmt::format(
+            R"({0}"b{1}_title":{{"en":"Bench card {1}","de":"Messkarte {1}"}},)"
+            R"("b{1}_desc":{{"en":"Deal 5 damage to every foe in the lane, then draw a card.","de":"Verursacht 5 Schaden."}})",
+            comma, i);
+        utilities += fmt::format(
+            R"({0}"bu{1}":{{"name":"b{1}_title","desc":"b{1}_desc","image_id":"icon_SpellArmorUp","tier":"1",)"
+            R"("level":"1","mana_cost":"10","pool_type":"EVENT","target_commanders":"UNIVERSAL",)"
+            R"("card_effect":["CE_Draw2"],"discard_behavior":"EXHAUST","upgrade_to":["bu{2}"]}})",
+            comma, i, i + 1);
+        spells += fmt::format(
+            R"({0}"bs{1}":{{"name":"b{1}_title","desc":"b{1}_desc","tier":"1","mana_cost":"20","pool_type":"EVENT",)"
+            R"("spell_targeting":"ANYWHERE"}})",
+            comma, i);
+        squads += fmt::format(
+            R"({0}"bq{1}":{{"name":"b{1}_title","desc":"b{1}_desc","tier":"1","level":"1","mana_cost":"25",)"
+            R"("pool_type":"EVENT","target_commanders":"UNIVERSAL","unit_count":"3","unit_size":"MEDIUM",)"
+            R"("health":"80","armor":"0","view_distance":"10","move_speed":"3.5","attack_type":"MELEE",)"
+            R"("damage_min":"14","damage_max":"22","crit_rate":"10","crit_multiplier":"2","hits_per_attack":"1",)"
+            R"("hits_delay":"0","rest_time":"0","attack_range":"6","attack_speed":"100","attack_area":"Direct",)"
+            R"("attack_anim":"AttackAnim_Swing","head":"AD_T1_001_militia","body":"AD_T1_001_militia",)"
+            R"("arm_sprite_left":"dagger_01","arm_sprite_right":"AD_T1_001_militia"}})",
+            comma, i);
+    }
+    // The last card leads on to the first.
+    utilities.replace(utilities.rfind(R"(["bu)"), std::string::npos, R"(["bu0"]})");
+    return {{"mod_data.json", R"({"data":{"mod_name":"Bench","mandatory_files":{"dialog":["text_content"],)"
+                              R"("relic_data":["relic_data"],"utility_data":["utility_data"],)"
+                              R"("spell_data":["spell_data"],"squad_data":["squad_data"]}}})"},
+            {"json/text_content.json", "{\"data\":{" + texts + "}}"},
+            {"json/relic_data.json", R"({"data":{}})"},
+            {"json/utility_data.json", "{\"data\":{" + utilities + "}}"},
+            {"json/spell_data.json", "{\"data\":{" + spells + "}}"},
+            {"json/squad_data.json", R"({"data":{"enemy_squad":{},"player_squad":{)" + squads + "}}}"}};
+}
+
+/// The seconds it takes to find and load a module of about so many bytes as a new run loads it, from the title: the
+/// better of two loads, as other programs share the machine.
+double LoadModuleOfSize(const DriveOptions& options, size_t bytes) {
+    Playthrough game(options);
+    game.options.scene = KM_SceneNames::TITLE;
+    for (const auto& [file, text] : LargeModule(bytes))
+        Files::Write(game.options.dataFolder + "/Mods/bench/" + file, text);
+    Player& player = game.Start();
+    player.AwaitScene(KM_SceneNames::TITLE);
+    const Ref<KM_MainMenu> menu = KM_MainMenu::Instance();
+    const auto load = [&] {
+        menu->eventModManager->ClearDatabases();
+        menu->eventModManager->ImportModulesFromModsFolder();
+        bool isDone = false;
+        menu->LoadMods({}, KM_SenceScripableDataSaver::Instance()->moduleDatabase->modModuleList,
+                       [&] { isDone = true; });
+        player.Await("the module", [&] { return isDone; });
+    };
+    return std::min(Timed(load), Timed(load)) / 1e3;
+}
+
+/// A module's load must grow with its size, not with its square.
+void MeasureModuleLoading(const DriveOptions& options, Json& figures) {
+    constexpr size_t kSmall = 3'000'000, kLarge = 30'000'000;
+    const double small = LoadModuleOfSize(options, kSmall), large = LoadModuleOfSize(options, kLarge);
+    figures.Set("module_load_s_3mb", Rounded(small)).Set("module_load_s_30mb", Rounded(large));
+    figures.Set("module_load_s_per_mb", std::round(std::max(small / 3, large / 30) * 1000) / 1000);
+    figures.Set("module_load_30mb_to_3mb", Rounded(large / small));
+}
+
 Json RunBench(const DriveOptions& options) {
     Json figures;
+    MeasureModuleLoading(options, figures);
     MeasureDrawing(options, figures);
     MeasureSimulation(options, figures);
     return figures;

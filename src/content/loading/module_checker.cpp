@@ -715,7 +715,7 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
     for (const FileChecks& file : AllChecks()) {
         const FileRules& rules = RulesOf(file.text);
         const std::string& text = module.*file.text;
-        const std::optional<Json> document = text.empty() ? std::nullopt : Json::Parse(text);
+        const Json* document = text.empty() ? nullptr : ParsedFiles::Of(text);
         if (!document) continue;  // The reader has said why.
         const std::string fileName = module.ListedName(ModuleFile::For(file.text).standardName);
         const auto complain = [&](const std::string& entry, const std::string& shown, const std::string& problem) {

@@ -63,7 +63,7 @@ struct Shown {
 std::map<std::string, std::vector<Shown>> WhatShowsEachText(const KM_SO_Module& module) {
     std::map<std::string, std::vector<Shown>> shown;
     const auto data = [&](std::string KM_SO_Module::*file) {
-        std::optional<Json> document = (module.*file).empty() ? std::nullopt : Json::Parse(module.*file);
+        const Json* document = (module.*file).empty() ? nullptr : ParsedFiles::Of(module.*file);
         return document ? Json((*document)["data"]) : Json();
     };
     const auto named = [&](const Json& key, Use use, const std::string& id) {
@@ -296,8 +296,10 @@ std::vector<std::string> TextProblems(const Json& byLanguage) {
 
 void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holdings,
                       const std::function<void(const std::string&, const std::string&, const std::string&)>& complain) {
-    const std::optional<Json> document = module.dialogAsset.empty() ? std::nullopt : Json::Parse(module.dialogAsset);
-    if (!document) return;  // The reader has said why.
+    // A copy: the files that the loader keeps parsed are looked through again below.
+    const Json* parsed = module.dialogAsset.empty() ? nullptr : ParsedFiles::Of(module.dialogAsset);
+    if (!parsed) return;  // The reader has said why.
+    const std::optional<Json> document = *parsed;
     const std::string fileName = module.ListedName(ModuleFile::For(&KM_SO_Module::dialogAsset).standardName);
     const std::map<std::string, std::vector<Shown>> shownBy = WhatShowsEachText(module);
 

@@ -54,7 +54,9 @@ Json& ModuleEdit::Data(File file) {
 Json ModuleEdit::Read(File file, std::string& read) {
     const KM_SO_Module& module = *m_Target.targetModule;
     const ModuleFile& kind = ModuleFile::For(file);
-    const bool isOnDisk = m_Target.targetFolder == FolderTarget::MOD && Files::Exists(kind.PathIn(module));
+    // What a link out of the module's folder leads to is not the module's.
+    const bool isOnDisk = m_Target.targetFolder == FolderTarget::MOD && Files::Exists(kind.PathIn(module)) &&
+                          !IsLedOut(module, kind.PathIn(module));
     if (const std::optional<std::string> text = isOnDisk ? Files::Read(kind.PathIn(module)) : module.*file) {
         const std::optional<Json> content = Json::Parse(Trim(*text).empty() ? kind.emptyText : *text);
         read = *text;

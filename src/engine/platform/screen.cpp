@@ -48,8 +48,8 @@ void Screen::SetResolution(int width, int height, bool fullscreen) {
         return;
     }
     if (fullscreen) {
-        // The display shows the size asked for, scaled to the screen. A display that offers no mode near it leaves
-        // the window at the desktop's size.
+        // The display shows its mode nearest the size asked for and no smaller, scaled to the screen. A display whose
+        // modes are all smaller leaves the window at the desktop's size.
         const int display = SDL_GetWindowDisplayIndex(window);
         SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr};
         SDL_DisplayMode closest;

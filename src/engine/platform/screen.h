@@ -20,8 +20,9 @@ public:
     static int Width();
     static int Height();
     static Vec2 Size();
-    /// Full screen draws at the size given, scaled to the screen by the display (at the desktop's size where the
-    /// display offers no mode near it); a plain window never outgrows the desktop.
+    /// Full screen switches the display to its mode nearest the size given and at least as large, which the display
+    /// scales to the screen; where every mode is smaller, the window takes the desktop's size. A plain window never
+    /// outgrows the desktop.
     static void SetResolution(int width, int height, bool fullscreen);
     static bool IsFullscreen();
     /// A full-screen window here takes the desktop's size.
