@@ -22,6 +22,7 @@
 #include "engine/data/terms.h"
 #include "engine/render/sprite.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/shaping.h"
 #include "engine/ui/ui.h"
 
 namespace {
@@ -355,6 +356,8 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
     std::map<std::string, Overflows> byLanguage;
     {
         TextPlaces places(canvas);
+        // A card's name and text are the same in each place that shows it.
+        const SharedShaping shared;
         for (const auto& [code, texts] : toMeasure) {
             Terms::SetLanguage(code);
             Measure(places, texts, cards, holdings, byLanguage[code]);
