@@ -11,13 +11,10 @@
 #include "cards/data/card_database.h"
 #include "cards/data/squad_database.h"
 #include "cards/relics/relic_database.h"
-#include "core/save/save_data_container.h"
-#include "core/save/save_data_manager.h"
-#include "core/save/stored_values.h"
+#include "content/module_run.h"
 #include "engine/data/strings.h"
 #include "engine/platform/files.h"
 #include "engine/render/pixels.h"
-#include "support/game_test.h"
 
 namespace {
 
@@ -196,10 +193,8 @@ std::string Entries(const std::vector<std::pair<std::string, std::string>>& entr
     return "{" + Join(members, ",") + "\n}";
 }
 
-class ModuleTrial : public GameTest {
+class ModuleTrial : public ModuleRun {
 protected:
-    ModuleTrial() { options.scene = "KM_Title"; }
-
     std::string Folder(const char* module) const { return options.dataFolder + "/Mods/" + module + "/"; }
 
     void WriteCove() {
@@ -384,21 +379,11 @@ protected:
 };
 
 TEST_F(ModuleTrial, EachMistakeOfADocsReaderIsNamedOnceAndTheGoodEntriesPlay) {
-    Hands().AwaitObject("MainMenuUI");
-    GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_OVER);
-    GameData::Tutorial::SetWhereToGoTutorial(1);
-    KM_SaveDataManager::SaveGlobalData(KM_SaveDataContainer::Instance()->globalData);
+    SkipTheGuide();
     WriteCove();
     WriteLedger();
-    Restart();
     const std::map<std::string, std::string> before = Holdings();
-    Hands().Tap("Buttons/Mods");
-    Hands().Tap("ModulePickerUI/Box[0]");
-    Hands().Tap("ModulePickerUI/Box[1]");
-    Hands().Tap("ModulePickerUI/Load");
-    Hands().Tap("CommanderSelectionUI/Start");
-    Hands().AwaitScene("KM_WorldMap");
-    Log::TakeWarnings();
+    StartARunWithBothModules();
 
     std::vector<std::string> warnings;
     for (const std::string& line : Split(*Files::Read(options.dataFolder + "/log.txt"), '\n'))
@@ -429,14 +414,22 @@ TEST_F(ModuleTrial, EachMistakeOfADocsReaderIsNamedOnceAndTheGoodEntriesPlay) {
         if (!claimed[i]) others += "\n" + warnings[i];
     if (!others.empty()) ADD_FAILURE() << "warnings of no mistake:" << others;
 
-    // Every good entry came in.
-    EXPECT_TRUE(Assets::Get<KM_SO_SquadDatabase>("SquadDatabase").GetCardDataById("bc_eelmen"));
-    EXPECT_TRUE(Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase").GetCardDataById("bc_lantern"));
-    EXPECT_TRUE(Assets::Get<KM_SO_SpellDatabase>("SpellDatabase").GetCardDataById("bc_squall"));
-    EXPECT_TRUE(Assets::Get<KM_SO_RelicDatabase>("RelicDatabase").GetRelicDataByID_Player("bc_tide"));
+    // Every good entry came in, and so did every entry whose mistake is a value, playing with its stand-in.
+    const auto& squads = Assets::Get<KM_SO_SquadDatabase>("SquadDatabase");
+    for (const char* id :
+         {"bc_eelmen", "bc_reversed_dmg", "bc_melee_proj", "bc_no_health", "bc_crit", "bc_comma_speed"})
+        EXPECT_TRUE(squads.GetCardDataById(id)) << id;
+    const auto& utilities = Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase");
+    for (const char* id : {"bc_lantern", "bc_spaced", "bc_thousands", "bc_spell_key"})
+        EXPECT_TRUE(utilities.GetCardDataById(id)) << id;
+    for (const char* id : {"bc_squall", "bc_case_fx", "bc_flag_cost"})
+        EXPECT_TRUE(Assets::Get<KM_SO_SpellDatabase>("SpellDatabase").GetCardDataById(id)) << id;
+    for (const char* id : {"bc_tide", "bc_exp_price", "bc_lowfolder", "bc_plus_tier"})
+        EXPECT_TRUE(Assets::Get<KM_SO_RelicDatabase>("RelicDatabase").GetRelicDataByID_Player(id)) << id;
     const std::vector<std::string> scenarios = ScenarioDataManager::Instance()->GetAllScenarioID();
-    EXPECT_EQ(std::ranges::count(scenarios, "cove_run"), 1);
-    for (const char* id : {"cove", "cove_paid", "cove_left", "bc_twice"})
+    for (const char* id : {"cove_run", "bc_texttype", "bc_unlisted_elite", "bc_sector0"})
+        EXPECT_EQ(std::ranges::count(scenarios, id), 1) << id;
+    for (const char* id : {"cove", "cove_paid", "cove_left", "bc_twice", "bc_gate", "bc_chance"})
         EXPECT_TRUE(EvenDataManager::Instance()->GetEventWithIDFromPool_All(id)) << id;
 
     // Nothing outside the modules' folders changed: not the profile, not the preferences.
