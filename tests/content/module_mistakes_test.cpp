@@ -11,13 +11,10 @@
 #include "cards/data/squad_database.h"
 #include "cards/relics/relic_database.h"
 #include "content/loading/module_entry.h"
-#include "core/save/save_data_container.h"
-#include "core/save/save_data_manager.h"
-#include "core/save/stored_values.h"
+#include "content/module_run.h"
 #include "engine/data/strings.h"
 #include "engine/platform/files.h"
 #include "engine/render/pixels.h"
-#include "support/game_test.h"
 
 namespace {
 
@@ -290,30 +287,8 @@ constexpr const char* kWaresDescriptor = R"({"data":{"mod_name":"Ember Wares","m
     "dialog":["Texts"],"relic_data":["relics.json"],"spell_data":["spells"],"utility_data":["tools_a","tools_b"],
     "squad_data":["units"],"scenario":["scenarios"],"title":["starters"],"content":["passages"]}}})";
 
-class ModuleMistakes : public GameTest {
+class ModuleMistakes : public ModuleRun {
 protected:
-    ModuleMistakes() { options.scene = "KM_Title"; }
-
-    /// Past the guided run, so that the title screen offers the modules.
-    void SkipTheGuide() {
-        Hands().AwaitObject("MainMenuUI");
-        GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_OVER);
-        GameData::Tutorial::SetWhereToGoTutorial(1);
-        KM_SaveDataManager::SaveGlobalData(KM_SaveDataContainer::Instance()->globalData);
-    }
-
-    /// After a launch: both modules turned on in the picker, and a new run started with them.
-    void StartARunWithBothModules() {
-        Restart();
-        Hands().Tap("Buttons/Mods");
-        Hands().Tap("ModulePickerUI/Box[0]");
-        Hands().Tap("ModulePickerUI/Box[1]");
-        Hands().Tap("ModulePickerUI/Load");
-        Hands().Tap("CommanderSelectionUI/Start");
-        Hands().AwaitScene("KM_WorldMap");
-        Log::TakeWarnings();
-    }
-
     /// The log's warnings and notes, each without its "warning: " or "note: ", sorted.
     std::pair<std::string, std::string> LoggedLines() const {
         std::vector<std::string> warnings, notes;
