@@ -192,12 +192,50 @@ std::string OtherKind(const Context& c, const std::string& id, KM_CardType wante
     return {};
 }
 
+bool IsRequirementTag(const std::string& text) {
+    const std::vector<std::string> words = Split(text, '_');
+    const std::string name = words.size() < 4 ? "" : Join({words[0], words[1], words[2], "X"}, "_");
+    return std::ranges::count(KM_EventTagList::requirementList, name) > 0;
+}
+
+/// Does any card or relic of the tag's kind have the tier that it draws from?
+bool HasTier(const Context& c, const CommandTag& tag) {
+    if (tag.target == CommandTag::Target::Relic) {
+        const auto relics = c.game.relics->GetRelicDataList_Player(true, true);
+        return std::ranges::any_of(relics, [&](const KM_SO_RelicData* relic) { return relic->RelicTier() == tag.x; });
+    }
+    const KM_SO_CardDatabase* cards = c.game.utilities;
+    if (tag.cardType == KM_CardType::SQUAD) cards = c.game.squads;
+    if (tag.cardType == KM_CardType::SPELL) cards = c.game.spells;
+    const auto isOfTier = [&](const KM_SO_CardData* card) { return card && card->CardTier() == tag.x; };
+    return std::ranges::any_of(cards->GetCardDataList(), isOfTier) ||
+           std::ranges::any_of(cards->GetCardDataList_Mod(), isOfTier);
+}
+
+/// What a tag that reads well cannot give: a tier that nothing has, a range written from high to low.
+std::string YieldProblem(const Context& c, const CommandTag& tag, const std::string& text) {
+    const bool isCards = tag.target == CommandTag::Target::Card && tag.cardType != KM_CardType::ALL;
+    if (tag.hasTier && tag.x != 0 && (isCards || tag.target == CommandTag::Target::Relic) && !HasTier(c, tag))
+        return fmt::format("holds \"{}\", but no {} has the tier {}, so it gives nothing", text,
+                           isCards ? CardKindName(tag.cardType) : "relic", tag.x);
+    if (tag.isRange && tag.x > tag.y)
+        return fmt::format(
+            "holds \"{}\", whose range is written from high to low: the game draws between {} and {} "
+            "all the same",
+            text, tag.y, tag.x);
+    return {};
+}
+
 std::string CommandProblem(const Context& c, const Json& value) {
     const std::string& text = value.AsString();
     const CommandTag tag = CommandTag::Parse(text);
+    if (tag.status == CommandTag::Status::Unknown && IsRequirementTag(text))
+        return fmt::format("holds \"{}\", a requirement tag, which acts only in \"require\", so it does nothing here",
+                           text);
     if (tag.status == CommandTag::Status::Unknown) return fmt::format("holds the unknown tag \"{}\"", text);
     if (tag.status == CommandTag::Status::Malformed)
         return fmt::format("holds the tag \"{}\", whose number cannot be read", text);
+    if (const std::string problem = YieldProblem(c, tag, text); !problem.empty()) return problem;
     if (tag.mode != CommandTag::Mode::Preset) return {};
     const bool isRelic = tag.target == CommandTag::Target::Relic;
     if (isRelic ? HasPlayerRelic(c, tag.id) : HasCard(c, tag.cardType, tag.id)) return {};
@@ -209,8 +247,10 @@ std::string RequirementProblem(const Context& c, const Json& value) {
     const std::string& text = value.AsString();
     const std::vector<std::string> words = Split(text, '_');
     const std::string name = words.size() < 4 ? "" : Join({words[0], words[1], words[2], "X"}, "_");
-    if (std::ranges::count(KM_EventTagList::requirementList, name) == 0)
-        return fmt::format("holds the unknown tag \"{}\"", text);
+    if (!IsRequirementTag(text) && CommandTag::Parse(text).status != CommandTag::Status::Unknown)
+        return fmt::format("holds \"{}\", a command tag, which acts only in \"command\", so it does nothing here",
+                           text);
+    if (!IsRequirementTag(text)) return fmt::format("holds the unknown tag \"{}\"", text);
     if (name == "HAVE_Relic_Preset_X") {
         const std::string id = PresetId(text);
         if (HasPlayerRelic(c, id)) return {};
@@ -732,6 +772,18 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
         const std::set<std::string> ownIds = ownKind ? GameOwnIds(m_Holdings, file.text) : std::set<std::string>();
         std::vector<const Json*> lists;
         for (const char* key : rules.entryLists) lists.push_back(&(*document)["data"][key]);
+        // Where the entries stand in lists, whatever stands beside them is read by nothing.
+        if (!rules.entryLists.empty()) {
+            std::vector<std::string> wanted;
+            for (const char* key : rules.entryLists) wanted.push_back(fmt::format("\"{}\"", key));
+            for (const Json::Member& member : (*document)["data"].Members()) {
+                if (std::ranges::count_if(rules.entryLists, [&](const char* key) { return member.key == key; }) == 0)
+                    complain(member.key, "",
+                             fmt::format("stands straight under \"data\", where the game reads only {}, so it is left "
+                                         "out",
+                                         Join(wanted, " and ")));
+            }
+        }
         if (rules.entryLists.empty()) lists.push_back(&(*document)["data"]);
         for (const Json* list : lists) {
             for (const auto& [id, node] : list->Members()) {
