@@ -32,7 +32,8 @@ const Case kCases[] = {
     {&KM_SO_Module::scenarioAsset, "sector_data[1]", "biome", "null", ""},  // The reader names a sector without biomes.
     {&KM_SO_Module::scenarioAsset, "enemy_relic[1]", "sector", "null",
      R"("enemy_relic[1].sector" is null, not a whole number: the game uses 0)"},
-    {&KM_SO_Module::dialogAsset, "", "de", "[]", R"("de" is a list, not a single value)"},
+    {&KM_SO_Module::dialogAsset, "", "de", "[]",
+     R"("de" is a list, not a single value: the game reads it as left out)"},
     {&KM_SO_Module::utility_data_Asset, "", "discard_behavior", R"("EXHAUST")", ""},
 };
 

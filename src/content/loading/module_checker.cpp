@@ -56,6 +56,8 @@ struct Rule {
     std::string (*problem)(const Context&, const Json&) = nullptr;
     /// Where the module keeps pictures of this kind, for ids that name one.
     const char* pictures = nullptr;
+    /// Every id that there is, where the game can list them, for an id that differs from one only in letter case.
+    std::vector<std::string> (*ids)(const Context&) = nullptr;
 };
 
 /// What each content file's entries are checked for besides the rules of their keys.
@@ -81,6 +83,14 @@ std::string UnreadPicture(const Context& c, const char* folder, const std::strin
                 ": {}/{} is there, but only pictures whose names end in \".png\", in lower case, are read", folder,
                 name);
         }
+    }
+    // The picture is in the module, but in the folder of another kind, or one whose name differs in letter case.
+    const std::string images = c.game.moduleFolder + "/" + Layout::image_folderPath;
+    for (const std::string& file :
+         Files::Exists(images) ? Files::ListTree(images, ".png") : std::vector<std::string>()) {
+        const std::string path = std::string(Layout::image_folderPath) + "/" + file;
+        if (path.substr(path.rfind('/') + 1) == id + ".png" && !path.starts_with(std::string(folder) + "/"))
+            return fmt::format(": {} is there, but the game reads these pictures only from {}/", path, folder);
     }
     return {};
 }
@@ -383,11 +393,17 @@ const Rule kInHandBehavior{"in-hand behaviour", [](const Context& c, const std::
                            }};
 const Rule kPerk{
     "perk", [](const Context& c, const std::string& id) { return c.game.effects->GetPerkDataById(id) != nullptr; }};
-const Rule kSound{"sound",
-                  [](const Context& c, const std::string& id) { return c.game.effects->GetSfxByID(id) != nullptr; }};
-const Rule kVisualEffect{"visual effect", [](const Context& c, const std::string& id) {
-                             return static_cast<bool>(c.game.effects->GetVisualEffectByID(id));
-                         }};
+const Rule kSound{
+    "sound",         [](const Context& c, const std::string& id) { return c.game.effects->GetSfxByID(id) != nullptr; },
+    Rule::Style::Id, nullptr,
+    nullptr,         [](const Context& c) { return c.game.effects->GetSfxIDList(); }};
+const Rule kVisualEffect{
+    "visual effect",
+    [](const Context& c, const std::string& id) { return static_cast<bool>(c.game.effects->GetVisualEffectByID(id)); },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return c.game.effects->GetVisualEffectIDList(); }};
 const Rule kAbility{
     "ability", [](const Context& c, const std::string& id) { return c.game.squads->GetAbilityByID(id) != nullptr; }};
 const Rule kAttackArea{"attack area", [](const Context& c, const std::string& id) {
@@ -426,7 +442,16 @@ const Rule kBackground{
 const Rule kModuleText{"module text", [](const Context& c, const std::string& key) { return HasModuleText(c, key); }};
 const Rule kTextReference{"text", nullptr, Rule::Style::Id, TextReferenceProblem};
 const Rule kLanguage{
-    "language", [](const Context&, const std::string& code) { return !KM_Languages::GetLanguageName(code).empty(); }};
+    "language",
+    [](const Context&, const std::string& code) { return !KM_Languages::GetLanguageName(code).empty(); },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context&) {
+        std::vector<std::string> codes;
+        for (const auto& language : KM_Languages::availableLanguages) codes.push_back(language.LangCode());
+        return codes;
+    }};
 const Rule kCommander{"commander", [](const Context& c, const std::string& id) {
                           return c.game.commanders->GetCommanderByID(id) != nullptr;
                       }};
@@ -572,6 +597,16 @@ std::string SiblingKind(const Rule& wanted, const Context& c, const std::string&
     return {};
 }
 
+/// ": the game has it as "zh-CN", ...", when the id differs from one that there is only in letter case.
+std::string OtherLetterCase(const Rule& rule, const Context& c, const std::string& id) {
+    if (!rule.ids) return {};
+    for (const std::string& known : rule.ids(c)) {
+        if (known != id && ToLower(known) == ToLower(id))
+            return fmt::format(": there is \"{}\", but ids differ in letter case", known);
+    }
+    return {};
+}
+
 /// The kind of card that a rule names, if it names one.
 std::optional<KM_CardType> CardKindOf(const Rule& rule) {
     if (&rule == &kSquadCard) return KM_CardType::SQUAD;
@@ -592,6 +627,7 @@ std::string ProblemOf(const Rule& rule, const Context& context, const Json& valu
         return fmt::format("names no {} \"{}\"{}", rule.what, text, OtherKind(context, text, *wanted, false));
     std::string hint = UnreadPicture(context, rule.pictures, text);
     if (hint.empty()) hint = SiblingKind(rule, context, text);
+    if (hint.empty()) hint = OtherLetterCase(rule, context, text);
     return fmt::format("names no {} \"{}\"{}", rule.what, text, hint);
 }
 

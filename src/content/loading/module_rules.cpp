@@ -494,7 +494,8 @@ public:
         }
         // A single text.
         if (value.IsArray() || value.IsObject())
-            return m_Complain(shown, fmt::format("{} {}, not a single value", verb, Shown(value)));
+            return m_Complain(
+                shown, fmt::format("{} {}, not a single value: the game reads it as left out", verb, Shown(value)));
         if (shape == Shape::Choice) return Choice(rule, value, shown);
         if (!value.IsString()) {
             // The reader names the id that the text of the number names.
