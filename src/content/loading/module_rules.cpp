@@ -665,6 +665,17 @@ std::string Holds(const KeyRule& rule, Shape shape) {
     return {};
 }
 
+/// What the rule says of the other keys of its object, in the words of the guide.
+std::string Relations(const KeyRule& rule) {
+    std::string words;
+    if (rule.atMost) words += fmt::format("; at most `{}`", rule.atMost);
+    if (rule.readOnlyWhen.first)
+        words += fmt::format("; read only when `{}` is `{}`", rule.readOnlyWhen.first, rule.readOnlyWhen.second);
+    if (rule.overruledBy) words += fmt::format("; not read when `{}` is there too", rule.overruledBy);
+    if (rule.repeated) words += "; each id once";
+    return words;
+}
+
 }  // namespace
 
 const std::vector<FileRules>& ContentFileRules() {
@@ -762,7 +773,7 @@ std::string KeyTables() {
                                   Article(objects.kind), objects.kind,
                                   *objects.path ? fmt::format(", at `{}`", objects.path) : "");
             for (const KeyRule& rule : objects.keys)
-                tables += fmt::format("| `{}` | {} | {}|\n", rule.key, Holds(rule, rule.shape),
+                tables += fmt::format("| `{}` | {}{} | {}|\n", rule.key, Holds(rule, rule.shape), Relations(rule),
                                       rule.isRequired ? "yes " : "");
             tables += "\n";
         }
