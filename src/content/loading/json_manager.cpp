@@ -93,13 +93,15 @@ std::vector<std::string> PictureFolders() {
             Layout::image_cardIconPath, std::string(Layout::image_headSpritePath) + "/<head>"};
 }
 
-/// The files under images/ that stand where no kind of picture is read from. A folder that differs from one that is
+/// The pictures under images/ that stand where no kind of picture is read from. A folder that differs from one that is
 /// read only in letter case is left to the lines of the ids that name its pictures, which say where they are.
 std::vector<std::string> PicturesInNoFolder(const std::string& moduleFolder) {
     std::vector<std::string> stray;
     const std::string images = moduleFolder + "/" + Layout::image_folderPath;
     if (!Files::Exists(images) || !LinkOutOf(moduleFolder, images).empty()) return stray;
     for (const std::string& file : Files::ListTree(images, "")) {
+        // Only pictures: the files that the game writes to say what goes in a folder are no mistake.
+        if (!ToLower(file).ends_with(".png")) continue;
         const std::string path = std::string(Layout::image_folderPath) + "/" + file;
         const std::string folder = ToLower(path.substr(0, path.rfind('/')));
         const bool isRead = std::ranges::any_of(PictureFolders(), [&](const std::string& read) {

@@ -136,6 +136,13 @@ std::string HeadProblem(const Context& c, const Json& value) {
     return fmt::format("names no head \"{}\"{}", id, unread.empty() ? "" : ": " + unread);
 }
 
+/// A whole number as its key's rule reads it; none when the rule names it, as its own line stands for it.
+std::optional<int> ReadWhole(const Json& value, const NumberRule& rule) {
+    const NumberReading reading = ReadNumber(value, rule);
+    if (!reading.problem.empty()) return std::nullopt;
+    return static_cast<int>(reading.value);
+}
+
 /// A refused entry has been named once already; what names it need not say so again.
 bool WasRefused(const Context& c, const char* kind, const std::string& id) {
     return c.game.refused->contains(kind + id);
@@ -305,7 +312,7 @@ std::string PinnedRowProblem(const Context& c, const Json& value) {
 /// A campaign plays its sectors in order, so a pin there shows only if it names the sector it stands in.
 std::string PinnedSectorProblem(const Context& c, const Json& value) {
     if (c.entry["gamemode"].AsString() == "ENDLESS") return {};
-    const std::optional<int> pinned = value.Has("sector") ? ParseInt(value["sector"].AsString()) : 1;
+    const std::optional<int> pinned = ReadWhole(value["sector"], kPinSector);
     const std::vector<Json>& sectors = c.entry["sector_data"].Items();
     for (int i = 0; i < Count(sectors); ++i) {
         const std::vector<Json>& pins = sectors[i]["custom_event"].Items();
@@ -318,7 +325,7 @@ std::string PinnedSectorProblem(const Context& c, const Json& value) {
 
 /// A campaign ends with its last sector; relics from a later one never come.
 std::string EnemyRelicSectorProblem(const Context& c, const Json& value) {
-    const std::optional<int> sector = ParseInt(value.AsString());
+    const std::optional<int> sector = ReadWhole(value, kSectorNumber);
     const int sectors = Count(c.entry["sector_data"].Items());
     if (c.entry["gamemode"].AsString() == "ENDLESS" || !sector || *sector <= sectors) return {};
     return fmt::format("is {}, but the campaign has {} sector{}", *sector, sectors, sectors == 1 ? "" : "s");
@@ -874,7 +881,7 @@ std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std:
 }
 
 std::string PinnedRowProblem(const KM_MapNodeConfigurationData* config, const Json& index) {
-    const std::optional<int> row = ParseInt(index.AsString());
+    const std::optional<int> row = ReadWhole(index, kRequiredWhole);
     if (!row || !config || CanHoldEvent(*config, *row - 1)) return {};
     return fmt::format("is row {}, which has no event node on the map", *row);
 }

@@ -532,6 +532,8 @@ private:
         for (const Json& item : list.Items()) {
             if (!item.IsString() || item.AsString().empty() || std::ranges::count(seen, item.AsString()) > 0) continue;
             seen.push_back(item.AsString());
+            // What names nothing is named for that, once for each time, and is never offered at all.
+            if (m_Lookup && !m_Lookup(rule, item, shown).empty()) continue;
             const auto times = std::ranges::count(list.Items(), item);
             if (times > 1) m_Complain(shown, fmt::format("holds {} {} times, {}", Shown(item), times, rule.repeated));
         }
