@@ -41,15 +41,6 @@ const char* Wanted(const NumberRule& rule) {
 
 std::optional<double> Parsed(const Json& value, const NumberRule& rule) {
     if (!value.IsNumber() && !value.IsString()) return std::nullopt;
-    // A whole number written as a text is digits alone, with a point for a part that is cut off and a minus that is
-    // named as below the least: a sign, a space, an exponent or a thousands comma makes it no number, in every key.
-    if (rule.form == NumberRule::Form::Whole && value.IsString()) {
-        const std::string& text = value.AsString();
-        const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
-        if (digits.empty() || digits.find_first_not_of("0123456789.") != digits.npos ||
-            std::ranges::count(digits, '.') > 1 || digits.front() == '.' || digits.back() == '.')
-            return std::nullopt;
-    }
     if (rule.form != NumberRule::Form::DecimalText) return ParseDouble(value.AsString());
     // Written in the device's number format, which may use a comma; no sign, exponent or space.
     const std::string text = ReplaceAll(value.AsString(), ",", ".");
@@ -97,6 +88,15 @@ NumberReading ReadNumber(const Json& value, const NumberRule& rule) {
     if (*number > rule.largest) return named(rule.largest, fmt::format("more than {}", rule.largest));
     if (rule.form == NumberRule::Form::Whole && *number != std::trunc(*number))
         return named(std::trunc(*number), Wanted(rule));
+    // Read as it is, but named: a sign, a space or an exponent in a whole number written as a text, alike in every
+    // key, so that the editors refuse what the load would name.
+    if (rule.form == NumberRule::Form::Whole && value.IsString() &&
+        value.AsString().find_first_not_of("0123456789.") != std::string::npos)
+        return {*number, fmt::format("is {}, not written in digits alone: the game reads it as {}", Shown(value),
+                                     Written(rule, *number))};
+    // Within the file's bounds, but less than the thing needs: read as it is, and named with what follows.
+    if (*number < rule.least)
+        return {*number, fmt::format("is {}, less than {}: {}", Shown(value), rule.least, rule.belowLeast)};
     return {*number, {}};
 }
 

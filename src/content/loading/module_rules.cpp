@@ -222,7 +222,7 @@ const std::vector<FileRules>& AllFiles() {
                                    Number("damage_max"),
                                    Decimal("crit_rate", kPercentage),
                                    Decimal("crit_multiplier"),
-                                   Whole("hits_per_attack", kCountNumber),
+                                   Whole("hits_per_attack", kHitsPerAttack),
                                    Decimal("hits_delay"),
                                    Whole("attack_count_before_rest"),
                                    Decimal("rest_time"),
@@ -639,6 +639,7 @@ std::string Holds(const KeyRule& rule, Shape shape) {
         const int smallest = number.form == NumberRule::Form::Decimal ? -number.largest : number.smallest;
         std::string words = fmt::format("from {} to {}", smallest, number.largest);
         if (!number.isRequired && number.fallback != 0) words += fmt::format("; {} when left out", number.fallback);
+        if (number.belowLeast) words += fmt::format("; less than {} is named, as {}", number.least, number.belowLeast);
         return words;
     };
     switch (shape) {
