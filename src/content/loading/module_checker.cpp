@@ -143,6 +143,21 @@ std::optional<int> ReadWhole(const Json& value, const NumberRule& rule) {
     return static_cast<int>(reading.value);
 }
 
+/// The object at a place of an entry as a line writes it ("choice[2].target_events[1]"); null when there is none.
+const Json& ObjectAt(const Json& entry, std::string_view place) {
+    static const Json kNone;
+    const Json* object = &entry;
+    for (const std::string& segment : place.empty() ? std::vector<std::string>() : Split(std::string(place), '.')) {
+        const size_t open = segment.find('[');
+        object = &(*object)[segment.substr(0, open)];
+        if (open == std::string::npos) continue;
+        const std::optional<int> index = ParseInt(segment.substr(open + 1, segment.size() - open - 2));
+        if (!index || *index < 1 || *index > Count(object->Items())) return kNone;
+        object = &object->Items()[*index - 1];
+    }
+    return *object;
+}
+
 /// A refused entry has been named once already; what names it need not say so again.
 bool WasRefused(const Context& c, const char* kind, const std::string& id) {
     return c.game.refused->contains(kind + id);
@@ -869,7 +884,9 @@ std::string ModuleChecker::ValueProblem(std::string KM_SO_Module::*file, std::st
         const Rule* names = LookupOf(file, rule);
         return names ? ProblemOf(*names, context, named) : std::string();
     };
-    return KeyValueProblem(file, place, key, value, entryId, lookup);
+    if (std::string problem = KeyValueProblem(file, place, key, value, entryId, lookup); !problem.empty())
+        return problem;
+    return KeyRelationProblem(file, place, key, ObjectAt(entry, place));
 }
 
 std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std::string& text) {

@@ -70,25 +70,26 @@ KeyRule Required(KeyRule rule, Named named = Named::Here) {
     rule.named = named;
     return rule;
 }
-KeyRule AlsoRead(KeyRule rule, const char* word) {
-    rule.alsoRead = word;
+/// `rule` with one more of what it says.
+template <class Value>
+KeyRule With(KeyRule rule, Value KeyRule::*field, Value value) {
+    rule.*field = std::move(value);
     return rule;
+}
+KeyRule AlsoRead(KeyRule rule, const char* word) {
+    return With(std::move(rule), &KeyRule::alsoRead, word);
 }
 KeyRule AtMost(KeyRule rule, const char* key) {
-    rule.atMost = key;
-    return rule;
+    return With(std::move(rule), &KeyRule::atMost, key);
 }
 KeyRule ReadOnlyWhen(KeyRule rule, const char* key, const char* value) {
-    rule.readOnlyWhen = {key, value};
-    return rule;
+    return With(std::move(rule), &KeyRule::readOnlyWhen, std::pair(key, value));
 }
 KeyRule OverruledBy(KeyRule rule, const char* key) {
-    rule.overruledBy = key;
-    return rule;
+    return With(std::move(rule), &KeyRule::overruledBy, key);
 }
 KeyRule Once(KeyRule rule, const char* repeated) {
-    rule.repeated = repeated;
-    return rule;
+    return With(std::move(rule), &KeyRule::repeated, repeated);
 }
 /// A key that only a ranged squad reads.
 KeyRule Ranged(KeyRule rule) {
@@ -715,6 +716,23 @@ std::string KeyValueProblem(std::string KM_SO_Module::*file, std::string_view pl
     Json object = Json::Object();
     object.Set(key, value);
     check.Object(*objects, object, std::string(place), false);
+    return found;
+}
+
+std::string KeyRelationProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
+                               const Json& object) {
+    const FileRules& rules = RulesOf(file);
+    const ObjectRules* objects = ObjectsAt(rules, PathOf(place));
+    if (!objects || !object.IsObject()) return {};
+    std::string found;
+    const std::string quoted = fmt::format("\"{}\"", key);
+    const EntryComplaint complain = [&](const std::string& shown, const std::string& problem) {
+        const bool isOfKey = shown == key || shown.ends_with("." + std::string(key)) || Contains(problem, quoted);
+        if (found.empty() && isOfKey) found = shown.empty() ? problem : fmt::format("\"{}\" {}", shown, problem);
+    };
+    const std::string entryId;
+    EntryCheck check(rules, entryId, {}, complain);
+    check.Relations(*objects, object, std::string(place));
     return found;
 }
 

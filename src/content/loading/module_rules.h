@@ -98,6 +98,12 @@ using RuleLookup = std::function<std::string(const KeyRule& rule, const Json& va
 std::string KeyValueProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
                             const Json& value, const std::string& entryId = {}, const RuleLookup& lookup = {});
 
+/// What the other keys of `object`, the object at `place` of an entry of `file` with the value of `key` in place, say
+/// of that value, in the words of the load: a least above its most, a key that the object's kind does not read, one
+/// that another stands in for. Empty when nothing.
+std::string KeyRelationProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
+                               const Json& object);
+
 /// Each key that the text of a content file writes twice in one object of an entry, as `<entry>: <problem>` in the
 /// words of the load: writing the file back would keep only the last.
 std::vector<std::string> RepeatedKeys(std::string KM_SO_Module::*file, std::string_view text);
