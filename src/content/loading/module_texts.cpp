@@ -218,6 +218,8 @@ std::string UnknownPlaceholderProblem(const std::string& english) {
 
 /// The characters of a text that no font of the game has, which it draws as its "missing" glyph.
 std::string UndrawableProblem(const std::string& code, const std::string& text) {
+    // Every font of the game draws plain ASCII, so only a text with other characters is shaped to find out.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return {};
     if (ShapeText(text, TextStyle(), code).missing == 0) return {};
     std::vector<std::string> missing;
     for (const char32_t character : DecodeUtf8(text)) {
