@@ -267,6 +267,19 @@ std::string KM_JSONManager::ValueProblem(const KM_SO_Module& module, std::string
     return ModuleChecker(holdings, {}).ValueProblem(file, place, key, value, entry, entryId);
 }
 
+std::vector<std::string> KM_JSONManager::EntryProblems(const KM_SO_Module& module, std::string KM_SO_Module::*file,
+                                                       const std::string& entryId, const Json& entry,
+                                                       const Json* passages) const {
+    ContentHoldings holdings = HoldingsFor(module);
+    std::vector<Json> documents;
+    if (passages) {
+        documents.push_back(*passages);
+        documents.insert(documents.end(), contentJsonNodeList.begin(), contentJsonNodeList.end());
+        holdings.eventDocuments = &documents;
+    }
+    return ModuleChecker(holdings, {}).EntryProblems(file, entryId, entry);
+}
+
 void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
     const ContentHoldings holdings = HoldingsFor(module);
     m_ModuleName = module.modName;

@@ -82,6 +82,12 @@ public:
     std::string ValueProblem(const KM_SO_Module& module, std::string KM_SO_Module::*file, std::string_view place,
                              std::string_view key, const Json& value, const Json& entry,
                              const std::string& entryId) const;
+    /// For an editor: all that the load would name of the values of one entry as it would be written, each in the
+    /// words of its line after "module <name>, <file>, <entry>: ". `passages` is the event file as the edit would
+    /// write it, looked through before those that were read.
+    std::vector<std::string> EntryProblems(const KM_SO_Module& module, std::string KM_SO_Module::*file,
+                                           const std::string& entryId, const Json& entry,
+                                           const Json* passages = nullptr) const;
 
     // Single entries. Each is only built, not added to its database; null when the entry is unusable.
     std::shared_ptr<KM_Event> LoadEventNode(const std::string& eventId, const Json& node);

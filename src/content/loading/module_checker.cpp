@@ -889,6 +889,25 @@ std::string ModuleChecker::ValueProblem(std::string KM_SO_Module::*file, std::st
     return KeyRelationProblem(file, place, key, ObjectAt(entry, place));
 }
 
+std::vector<std::string> ModuleChecker::EntryProblems(std::string KM_SO_Module::*file, const std::string& entryId,
+                                                      const Json& entry) const {
+    const Context context{m_Holdings, entry};
+    const RuleLookup lookup = [&](const KeyRule& rule, const Json& named, const std::string&) {
+        const Rule* names = LookupOf(file, rule);
+        return names ? ProblemOf(*names, context, named) : std::string();
+    };
+    std::vector<std::string> problems;
+    for (const FileChecks& checks : AllChecks()) {
+        if (checks.text != file || !checks.entryName) continue;
+        if (std::string problem = ProblemOf(*checks.entryName, context, Json(entryId)); !problem.empty())
+            problems.push_back(std::move(problem));
+    }
+    CheckEntryValues(RulesOf(file), entryId, entry, lookup, [&](const std::string& shown, const std::string& problem) {
+        problems.push_back(shown.empty() ? problem : fmt::format("\"{}\" {}", shown, problem));
+    });
+    return problems;
+}
+
 std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std::string& text) {
     std::vector<std::string> repeated;
     ForEachRepeatedId(text, RulesOf(file).entryLists, [&](const std::string& id, const std::string& problem) {

@@ -159,8 +159,12 @@ std::vector<std::string> StandInsWrittenBack(std::string KM_SO_Module::*file, co
                 if (!written || *written == entry) continue;
                 const std::vector<PlacedNumber> now = NumbersOf(kind, *written);
                 for (const PlacedNumber& was : NumbersOf(kind, entry)) {
-                    const NumberReading read = ReadNumber(was.value, *was.rule);
-                    if (read.problem.empty() || was.value.IsNull()) continue;
+                    NumberReading read = ReadNumber(was.value, *was.rule);
+                    // A null is named as null by the rules of keys, though it reads as a number left out.
+                    if (was.value.IsNull())
+                        read.problem = fmt::format("is null, {}: the game uses {}", Wanted(*was.rule),
+                                                   Written(*was.rule, was.rule->fallback));
+                    if (read.problem.empty()) continue;
                     const auto same = std::ranges::find(now, was.place, &PlacedNumber::place);
                     if (same == now.end() || same->value == was.value) continue;
                     const NumberReading rewritten = ReadNumber(same->value, *was.rule);

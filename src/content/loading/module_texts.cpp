@@ -305,6 +305,23 @@ std::string WhereItOverflows(const std::vector<std::pair<Use, std::string>>& ove
 
 }  // namespace
 
+std::vector<std::string> TextProblems(const Json& byLanguage) {
+    std::vector<std::string> problems;
+    if (!byLanguage.IsObject()) return problems;
+    const Json* english = byLanguage.Find("en");
+    const std::string englishText = english ? english->AsString() : "";
+    if (english && english->IsString() && englishText.empty())
+        problems.push_back("\"en\" is empty, so it shows empty in English and in each language it lacks");
+    for (const auto& [code, value] : byLanguage.Members()) {
+        if (!value.IsString() || value.AsString().empty()) continue;
+        if (std::string tags = TagProblem(code, value.AsString()); !tags.empty()) problems.push_back(std::move(tags));
+        if (code == "en" || !english) continue;
+        if (std::string marks = PlaceholderProblem(code, value.AsString(), englishText); !marks.empty())
+            problems.push_back(std::move(marks));
+    }
+    return problems;
+}
+
 void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holdings,
                       const std::function<void(const std::string&, const std::string&, const std::string&)>& complain) {
     // A copy: the files that the loader keeps parsed are looked through again below.
@@ -321,8 +338,7 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
         if (!byLanguage.IsObject()) continue;  // Named by the checker of keys.
         const Json* english = byLanguage.Find("en");
         const std::string englishText = english ? english->AsString() : "";
-        if (english && english->IsString() && englishText.empty())
-            complain(fileName, key, "\"en\" is empty, so it shows empty in English and in each language it lacks");
+        for (const std::string& problem : TextProblems(byLanguage)) complain(fileName, key, problem);
         const auto uses = shownBy.find(key);
         if (const std::string unknown = UnknownPlaceholderProblem(englishText); !unknown.empty())
             complain(fileName, key, unknown);
@@ -334,12 +350,6 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
         for (const auto& [code, value] : byLanguage.Members()) {
             if (!value.IsString() || value.AsString().empty()) continue;
             const std::string& text = value.AsString();
-            const std::string tags = TagProblem(code, text);
-            if (!tags.empty()) complain(fileName, key, tags);
-            if (code != "en" && english) {
-                const std::string problem = PlaceholderProblem(code, text, englishText);
-                if (!problem.empty()) complain(fileName, key, problem);
-            }
             if (uses == shownBy.end() || KM_Languages::GetLanguageName(code).empty()) continue;
             if (const std::string undrawable = UndrawableProblem(code, text); !undrawable.empty())
                 complain(fileName, key, undrawable);
