@@ -289,8 +289,6 @@ const Mistake kMistakes[] = {
     {"squad_data", "enemy_squad", "m_spaced_hits", "jugglers", R"("hits_per_attack":"1")", R"("hits_per_attack":"2 ")",
      R"(squad_data.json, m_spaced_hits: "hits_per_attack" is "2 ", not written in digits alone: the game reads it as 2)"},
     // Ranges that the thing needs, and keys of the same object that bound one another.
-    {"squad_data", "player_squad", "m_frail", "jugglers", R"("hits_per_attack":"1")", R"("hits_per_attack":"0")",
-     R"(squad_data.json, m_frail: "hits_per_attack" is "0", less than 1: an attack without hits never strikes)"},
     {"squad_data", "player_squad", "m_sure_crit", "jugglers", R"("crit_rate":"10")", R"("crit_rate":"100,5")",
      R"(squad_data.json, m_sure_crit: "crit_rate" is "100,5", more than 100: the game uses 100)"},
     {"scenario_base", "", "m_sector_zero", "fair_day", R"("sector":"1","target)", R"("sector":"0","target)",

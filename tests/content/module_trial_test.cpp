@@ -154,10 +154,6 @@ const Slip kSlips[] = {
      {"Brine Cove", "squad_data.json", "bc_melee_proj", "projectile"},
      "\"projectile_speed\", \"projectile_motion\" and \"projectile_prefab\" are read only when \"attack_type\" is "
      "RANGED"},
-    {"a health of 0",
-     "the docs say a unit needs some health: named",
-     {"Brine Cove", "squad_data.json", "bc_no_health", "health"},
-     "\"health\" is \"0\", less than 1: a unit without health falls as it comes"},
     {"a crit rate of 150 percent",
      "named as more than 100 percent; 100 stands",
      {"Brine Cove", "squad_data.json", "bc_crit", "crit_rate"},
@@ -371,6 +367,7 @@ protected:
                     {"bc_melee_proj",
                      With(With(kSquad, R"("attack_type":"RANGED")", R"("attack_type":"MELEE")").c_str(),
                           R"("attack_range":"6")", R"("attack_range":"1")")},
+                    // No mistake, and so no line: a unit of no health fights until the first hit it takes fells it.
                     {"bc_no_health", With(kSquad, R"("health":"80")", R"("health":"0")")},
                     {"bc_crit", With(kSquad, R"("crit_rate":"10")", R"("crit_rate":"150")")},
                     {"bc_comma_speed", With(kSquad, R"("projectile_speed":"14")", R"("projectile_speed":"14,5")")},

@@ -94,9 +94,6 @@ NumberReading ReadNumber(const Json& value, const NumberRule& rule) {
         value.AsString().find_first_not_of("0123456789.") != std::string::npos)
         return {*number, fmt::format("is {}, not written in digits alone: the game reads it as {}", Shown(value),
                                      Written(rule, *number))};
-    // Within the file's bounds, but less than the thing needs: read as it is, and named with what follows.
-    if (*number < rule.least)
-        return {*number, fmt::format("is {}, less than {}: {}", Shown(value), rule.least, rule.belowLeast)};
     return {*number, {}};
 }
 

@@ -21,10 +21,6 @@ struct NumberRule {
     bool isRequired = false;
     int fallback = 0;  ///< What stands in for a value that is missing or cannot be read.
     int smallest = 0;  ///< Of a whole number; any other number may go as far below 0 as above.
-    /// What the thing needs at the least, where that is more than `smallest`: less is read as it is, and named with
-    /// `belowLeast`, what then comes of it.
-    int least = 0;
-    const char* belowLeast = nullptr;
 };
 
 /// The bound of tiers and of counts that make the game create so many of something.
@@ -42,11 +38,6 @@ inline constexpr NumberRule kRequiredCount{NumberRule::Form::Whole, kLargestCoun
 inline constexpr NumberRule kPinSector{NumberRule::Form::Whole, kLargestNumber, false, 1, 1};
 /// The sector of a block of enemy relics, counted from 1.
 inline constexpr NumberRule kSectorNumber{NumberRule::Form::Whole, kLargestNumber, true, 0, 1};
-/// A unit of no health falls as it comes, and an attack of no hits never strikes; left out, either reads as 0.
-inline constexpr NumberRule kUnitHealth{
-    NumberRule::Form::Whole, kLargestNumber, false, 0, 0, 1, "a unit without health falls as it comes"};
-inline constexpr NumberRule kHitsPerAttack{
-    NumberRule::Form::Whole, kLargestCount, false, 0, 0, 1, "an attack without hits never strikes"};
 /// A chance written as a percentage.
 inline constexpr NumberRule kPercentage{NumberRule::Form::DecimalText, 100, true};
 

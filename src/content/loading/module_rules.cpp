@@ -211,7 +211,7 @@ const std::vector<FileRules>& AllFiles() {
            CardKeys("squad card", {Choice("unit_size", {"SMALL", "MEDIUM", "LARGE", "VERY_LARGE"}),
                                    Flag("is_boss"),
                                    Flag("is_tower"),
-                                   Whole("health", kUnitHealth),
+                                   Whole("health"),
                                    Decimal("armor"),
                                    Decimal("view_distance"),
                                    Decimal("move_speed"),
@@ -223,7 +223,7 @@ const std::vector<FileRules>& AllFiles() {
                                    Number("damage_max"),
                                    Decimal("crit_rate", kPercentage),
                                    Decimal("crit_multiplier"),
-                                   Whole("hits_per_attack", kHitsPerAttack),
+                                   Whole("hits_per_attack", kCountNumber),
                                    Decimal("hits_delay"),
                                    Whole("attack_count_before_rest"),
                                    Decimal("rest_time"),
@@ -640,7 +640,6 @@ std::string Holds(const KeyRule& rule, Shape shape) {
         const int smallest = number.form == NumberRule::Form::Decimal ? -number.largest : number.smallest;
         std::string words = fmt::format("from {} to {}", smallest, number.largest);
         if (!number.isRequired && number.fallback != 0) words += fmt::format("; {} when left out", number.fallback);
-        if (number.belowLeast) words += fmt::format("; less than {} is named, as {}", number.least, number.belowLeast);
         return words;
     };
     switch (shape) {
