@@ -334,8 +334,8 @@ TEST_F(Modules, AFileThatIsNotOneObjectWithItsContentsUnderDataOrThatNoListNames
          "\"data\", so it leaves them out"},
         // An empty list names no file, and what else is in json/ is not a content file.
         {"mod_data.json", nullptr,
-         "module Marrow Fair, relic_data.json: no list of mod_data.json names it, so the game does not read it (list "
-         "it as \"relic_data\" under \"relic_data\")"},
+         "module Marrow Fair, mod_data.json, relic_data: lists no file, so the game reads none of this kind; there is "
+         "relic_data.json, which no list names"},
     };
     for (const Case& mistake : cases) {
         SCOPED_TRACE(mistake.file);

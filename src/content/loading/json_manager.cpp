@@ -64,6 +64,11 @@ std::string LookAlike(const std::string& moduleFolder, const std::string& entry,
     const bool isStandardUnlisted =
         Files::Exists(folder + "/" + kind.standardName) && !IsListed(lists, kind.standardName);
     if (isStandardUnlisted) meant.insert(kind.standardName);
+    // A space at either end is easily typed and hard to see.
+    if (const std::string trimmed(Trim(entry)); trimmed != entry && Files::Exists(folder + "/" + trimmed + ".json")) {
+        meant.insert(trimmed + ".json");
+        return fmt::format("; there is {}.json, and the name in the list has a space at one end", trimmed);
+    }
     if (ToLower(entry).ends_with(".json") && Files::Exists(folder + "/" + entry)) {
         meant.insert(entry);
         return fmt::format("; there is {}, but the list names files without \".json\"", entry);
@@ -80,6 +85,34 @@ std::string LookAlike(const std::string& moduleFolder, const std::string& entry,
             return fmt::format("; there is {} in the module, but the game reads files only from json/", path);
     }
     return isStandardUnlisted ? fmt::format("; there is {}, which no list names", kind.standardName) : "";
+}
+
+/// The folders of images/ that the game reads pictures from; a head's two pictures stand in a folder of its own.
+std::vector<std::string> PictureFolders() {
+    return {Layout::image_charaPortraitPath, Layout::image_eventBGPath, Layout::image_relicIconPath,
+            Layout::image_cardIconPath, std::string(Layout::image_headSpritePath) + "/<head>"};
+}
+
+/// The pictures under images/ that stand where no kind of picture is read from. A folder that differs from one that is
+/// read only in letter case is left to the lines of the ids that name its pictures, which say where they are.
+std::vector<std::string> PicturesInNoFolder(const std::string& moduleFolder) {
+    std::vector<std::string> stray;
+    const std::string images = moduleFolder + "/" + Layout::image_folderPath;
+    if (!Files::Exists(images) || !LinkOutOf(moduleFolder, images).empty()) return stray;
+    for (const std::string& file : Files::ListTree(images, "")) {
+        // Only pictures: the files that the game writes to say what goes in a folder are no mistake.
+        if (!ToLower(file).ends_with(".png")) continue;
+        const std::string path = std::string(Layout::image_folderPath) + "/" + file;
+        const std::string folder = ToLower(path.substr(0, path.rfind('/')));
+        const bool isRead = std::ranges::any_of(PictureFolders(), [&](const std::string& read) {
+            const std::string wanted = ToLower(read);
+            return folder == wanted ||
+                   (wanted.ends_with("/<head>") && folder.starts_with(wanted.substr(0, wanted.size() - 6)) &&
+                    std::ranges::count(folder, '/') == 2);
+        });
+        if (!isRead) stray.push_back(path);
+    }
+    return stray;
 }
 
 /// The files in json/ that no list of the descriptor names, but for those that a line has named already, each with a
@@ -355,6 +388,12 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
         m_FileName = name;
         Complain({}, "no list of mod_data.json names it, so the game does not read it" + hint);
     }
+    for (const std::string& picture : PicturesInNoFolder(modFolderPath)) {
+        m_FileName = picture;
+        Complain({}, fmt::format("it is in no folder that the game reads pictures from, so it is not read (they are "
+                                 "{})",
+                                 Join(PictureFolders(), ", ")));
+    }
 
     const std::string cover = modFolderPath + "/" + Layout::mod_modCoverPath;
     if (std::optional<Pixels> pixels =
@@ -371,6 +410,16 @@ void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& fil
         return Complain(file.descriptorKey, entries.Dump().substr(0, 40) + " is not a list of file names");
     std::string lastRead;
     bool isLost = isListed && !entries.Items().empty();
+    if (isListed && entries.IsArray() && entries.Items().empty()) {
+        const std::string standard =
+            fmt::format("{}/{}/{}", module.mod_folderPath, Layout::json_folderPath, file.standardName);
+        // The kind's own file, there but unlisted, is what the list was meant to name: this line stands for it.
+        const bool isThere = Files::Exists(standard) && !IsListed(lists, file.standardName);
+        if (isThere) m_Meant.insert(file.standardName);
+        Complain(file.descriptorKey,
+                 fmt::format("lists no file, so the game reads none of this kind{}",
+                             isThere ? fmt::format("; there is {}, which no list names", file.standardName) : ""));
+    }
     for (const Json& entry : entries.Items()) {
         if (!Files::IsPlainName(entry.AsString())) {
             Complain(file.descriptorKey, entry.Dump() + " is not a plain file name");

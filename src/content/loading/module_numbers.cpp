@@ -88,6 +88,12 @@ NumberReading ReadNumber(const Json& value, const NumberRule& rule) {
     if (*number > rule.largest) return named(rule.largest, fmt::format("more than {}", rule.largest));
     if (rule.form == NumberRule::Form::Whole && *number != std::trunc(*number))
         return named(std::trunc(*number), Wanted(rule));
+    // Read as it is, but named: a sign, a space or an exponent in a whole number written as a text, alike in every
+    // key, so that the editors refuse what the load would name.
+    if (rule.form == NumberRule::Form::Whole && value.IsString() &&
+        value.AsString().find_first_not_of("0123456789.") != std::string::npos)
+        return {*number, fmt::format("is {}, not written in digits alone: the game reads it as {}", Shown(value),
+                                     Written(rule, *number))};
     return {*number, {}};
 }
 

@@ -204,6 +204,33 @@ std::string UnfilledProblem(const std::string& english, const std::vector<Shown>
         Listed(marks), NameOf(other->use), other->id);
 }
 
+/// A placeholder of the English text that the game fills in nowhere: it shows as written in every language.
+std::string UnknownPlaceholderProblem(const std::string& english) {
+    std::vector<std::string> marks = Placeholders(english);
+    std::erase_if(marks, IsFilled);
+    marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+    if (marks.empty()) return {};
+    return fmt::format(
+        "\"en\" holds {}, which the game fills in nowhere, so {} as written (it fills in {} and {}, in a "
+        "choice)",
+        Listed(marks), marks.size() == 1 ? "it shows" : "they show", kFilled[0], kFilled[1]);
+}
+
+/// The characters of a text that no font of the game has, which it draws as its "missing" glyph.
+std::string UndrawableProblem(const std::string& code, const std::string& text) {
+    // Every font of the game draws plain ASCII, so only a text with other characters is shaped to find out.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return {};
+    if (ShapeText(text, TextStyle(), code).missing == 0) return {};
+    std::vector<std::string> missing;
+    for (const char32_t character : DecodeUtf8(text)) {
+        const std::string one = EncodeUtf8(std::u32string(1, character));
+        if (std::ranges::count(missing, "\"" + one + "\"") == 0 && ShapeText(one, TextStyle(), code).missing > 0)
+            missing.push_back("\"" + one + "\"");
+    }
+    return fmt::format("\"{}\" holds {}, which no font of the game has, so it shows a blank box there", code,
+                       Listed(missing));
+}
+
 /// Where a place of cards shows them, as a complaint names it.
 const char* CardPlaceName(const CardPlace& place) {
     const std::string_view name = place.Name();
@@ -313,6 +340,8 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
         const std::string englishText = english ? english->AsString() : "";
         for (const std::string& problem : TextProblems(byLanguage)) complain(fileName, key, problem);
         const auto uses = shownBy.find(key);
+        if (const std::string unknown = UnknownPlaceholderProblem(englishText); !unknown.empty())
+            complain(fileName, key, unknown);
         if (uses != shownBy.end()) {
             const std::string unfilled = UnfilledProblem(englishText, uses->second);
             if (!unfilled.empty()) complain(fileName, key, unfilled);
@@ -322,6 +351,8 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
             if (!value.IsString() || value.AsString().empty()) continue;
             const std::string& text = value.AsString();
             if (uses == shownBy.end() || KM_Languages::GetLanguageName(code).empty()) continue;
+            if (const std::string undrawable = UndrawableProblem(code, text); !undrawable.empty())
+                complain(fileName, key, undrawable);
             ToMeasure& measure = toMeasure[code];
             for (const Shown& shown : uses->second) {
                 switch (shown.use) {
