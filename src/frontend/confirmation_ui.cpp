@@ -20,7 +20,12 @@ void KM_ConfirmationUI::Show(const std::string& text, Answer callback, bool show
     Show(text, nullptr, std::move(callback), showNoButton);
 }
 
-void KM_ConfirmationUI::Show(const std::string& text, const Owner& owner, Answer callback, bool showNoButton) {
+void KM_ConfirmationUI::Show(const std::string& text, const Owner& owner, Answer callback, bool showNoButton,
+                             bool isPlain) {
+    if (_confirmationText->style.richText == isPlain) {
+        _confirmationText->style.richText = !isPlain;
+        _confirmationText->GetRect().MarkLayoutDirty();
+    }
     _confirmationText->SetText(text);
     _noButton->SetActive(showNoButton);
     _yesButton->GetComponentInChildren<Label>()->SetTerm(showNoButton ? "Dialog/yes" : "Dialog/ok");

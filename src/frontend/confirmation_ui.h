@@ -18,8 +18,8 @@ public:
     /// Replaces any question on screen and enters `POP_UP_CONFIRMATION`; the callback chooses the state that follows.
     /// The dialog outlives scenes, so the callback should capture a `Ref`, or come with an owner.
     void Show(const std::string& text, Answer callback, bool showNoButton);
-    /// The callback is dropped if its owner is gone by the time of the answer.
-    void Show(const std::string& text, const Owner& owner, Answer callback, bool showNoButton);
+    /// The callback is dropped if its owner is gone by the time of the answer. A plain text shows its tags as written.
+    void Show(const std::string& text, const Owner& owner, Answer callback, bool showNoButton, bool isPlain = false);
 
     void YesButtonOnClick() { OnOptionSelected(true); }
     void NoButtonOnClick() { OnOptionSelected(false); }

@@ -32,7 +32,8 @@ const Case kCases[] = {
     {&KM_SO_Module::scenarioAsset, "sector_data[1]", "biome", "null", ""},  // The reader names a sector without biomes.
     {&KM_SO_Module::scenarioAsset, "enemy_relic[1]", "sector", "null",
      R"("enemy_relic[1].sector" is null, not a whole number: the game uses 0)"},
-    {&KM_SO_Module::dialogAsset, "", "de", "[]", R"("de" is a list, not a single value)"},
+    {&KM_SO_Module::dialogAsset, "", "de", "[]",
+     R"("de" is a list, not a single value: the game reads it as left out)"},
     {&KM_SO_Module::utility_data_Asset, "", "discard_behavior", R"("EXHAUST")", ""},
 };
 
@@ -60,6 +61,26 @@ TEST_F(KeyLookups, AnEditorIsToldWhatTheLoadWouldSayOfAnId) {
     EXPECT_EQ(problem("ability"), R"("ability" names no ability "nothing")");
     EXPECT_EQ(problem("image_id"), R"("image_id" names no card icon "Book_2": it is a relic icon)");
     EXPECT_EQ(problem("pool_type"), "");
+}
+
+TEST_F(KeyLookups, AnEditorIsToldWhatTheOtherKeysOfTheEntrySayOfAValue) {
+    const Ref<KM_EventModManager> loader = Instantiate(Templates::Get<KM_EventModManager>("content/module_loader"));
+    auto* module = Assets::Create<KM_SO_Module>("Marrow Fair");
+    module->modName = "Marrow Fair";
+    const auto problem = [&](std::string KM_SO_Module::*file, const char* key, const char* text) {
+        const Json entry = *Json::Parse(text);
+        return loader->jsonManager->ValueProblem(*module, file, "", key, entry[key], entry, "jugglers");
+    };
+    const auto squad = &KM_SO_Module::squad_data_Asset;
+    // Either end of a range names the pair, as the least that stands above the most.
+    EXPECT_EQ(problem(squad, "damage_max", R"({"damage_min":"30","damage_max":"10"})"),
+              R"("damage_min" is 30, more than "damage_max" (10): the game reads the two as the range from 10 to 30)");
+    EXPECT_EQ(problem(squad, "damage_max", R"({"damage_min":"10","damage_max":"10"})"), "");
+    EXPECT_EQ(problem(squad, "projectile_speed", R"({"attack_type":"MELEE","projectile_speed":"9"})"),
+              R"("projectile_speed" is read only when "attack_type" is RANGED, and it is MELEE, so it does nothing)");
+    EXPECT_EQ(problem(squad, "projectile_speed", R"({"attack_type":"RANGED","projectile_speed":"9"})"), "");
+    EXPECT_EQ(problem(&KM_SO_Module::event_content_Asset, "shop", R"({"battle":{},"shop":{}})"),
+              R"("battle" is not read, as a passage that has "shop" opens that in its place)");
 }
 
 }  // namespace

@@ -11,13 +11,10 @@
 #include "cards/data/squad_database.h"
 #include "cards/relics/relic_database.h"
 #include "content/loading/module_entry.h"
-#include "core/save/save_data_container.h"
-#include "core/save/save_data_manager.h"
-#include "core/save/stored_values.h"
+#include "content/module_run.h"
 #include "engine/data/strings.h"
 #include "engine/platform/files.h"
 #include "engine/render/pixels.h"
-#include "support/game_test.h"
 
 namespace {
 
@@ -87,7 +84,7 @@ const Mistake kMistakes[] = {
      R"(scenario_base.json, m_mode: "gamemode" is "campaign", not CAMPAIGN or ENDLESS)"},
     {"scenario_base", "", "m_ends", "fair_day", R"("sector_data_id":"only")",
      R"("sector_data_id":"only","sector_end_event":["event_scenario_ch1_1"])",
-     R"(scenario_base.json, m_ends: "sector_data[1].sector_end_event" is a list, not a single value)"},
+     R"(scenario_base.json, m_ends: "sector_data[1].sector_end_event" is a list, not a single value: the game reads it as left out)"},
     // Starters and texts.
     {"event_title", "", "RANDOM_EVENT_STARTER", "[]", "[]", "[]",
      R"(event_title.json, RANDOM_EVENT_STARTER: names no list of starters "RANDOM_EVENT_STARTER")"},
@@ -141,7 +138,7 @@ const Mistake kMistakes[] = {
     {"relic_data", "", "m_one_effect", kCard, "{", R"({"relic_effect":"RE_BaseHealth_Plus25",)",
      R"(relic_data.json, m_one_effect: "relic_effect" is "RE_BaseHealth_Plus25", not a list)"},
     {"relic_data", "", "m_owners", kCard, "{", R"({"target_commanders":["UNIVERSAL"],)",
-     R"(relic_data.json, m_owners: "target_commanders" is a list, not a single value)"},
+     R"(relic_data.json, m_owners: "target_commanders" is a list, not a single value: the game reads it as left out)"},
     // Cards.
     {"utility_data", "", "m_card_effect", kCard, "{", R"({"card_effect":["CE_Nothing"],)",
      R"(utility_data.json, m_card_effect: "card_effect" names no card effect "CE_Nothing")"},
@@ -158,7 +155,7 @@ const Mistake kMistakes[] = {
     {"utility_data", "", "m_pool", kCard, "EVENT", "event",
      R"(utility_data.json, m_pool: "pool_type" must be BASE, UNLOCKABLE, GENERATED, EVENT, CURSE, BOSS, STARTER or FILLER, not "event")"},
     {"utility_data", "", "m_name_reference", kCard, "{", R"({"name":{"key":"utility_encore_title","type":"mod"},)",
-     R"(utility_data.json, m_name_reference: "name" is an object, not a single value)"},
+     R"(utility_data.json, m_name_reference: "name" is an object, not a single value: the game reads it as left out)"},
     {"spell_data", "", "m_spell_effect", kCard, "{", R"({"spell_effect":["SE_Nothing"],)",
      R"(spell_data.json, m_spell_effect: "spell_effect" names no spell effect "SE_Nothing")"},
     {"spell_data", "", "m_aim", kCard, "{", R"({"spell_targeting":"EVERYWHERE",)",
@@ -257,7 +254,7 @@ const Mistake kMistakes[] = {
      R"({"title":{"key":"fair_title","type":"mod","lang":"en"},)",
      R"(event_content.json, m_reference_key: "title.lang" is not a key of a text reference, and is left out)"},
     {"spell_data", "", "m_flag_list", kCard, "{", R"({"spell_targeting":["SUMMON"],)",
-     R"(spell_data.json, m_flag_list: "spell_targeting" is a list, not a single value)"},
+     R"(spell_data.json, m_flag_list: "spell_targeting" is a list, not a single value: the game reads it as left out)"},
     {"utility_data", "", "m_path_icon", kCard, "{", R"({"image_id":"../relicIcon/ring",)",
      R"(utility_data.json, m_path_icon: "image_id" is "../relicIcon/ring", a path, not an id: the game finds nothing by it)"},
     {"squad_data", "player_squad", "m_path_sound", "jugglers", "{", R"({"sfx":"hits\\one",)",
@@ -283,37 +280,56 @@ const Mistake kMistakes[] = {
      R"(event_title.json, BATTLE_EVENT_STARTERS: holds null, not an id: the game skips it)"},
     {"squad_data", "player_squad", "m_no_units", "jugglers", R"("unit_count":"3")", R"("unit_count":"0")",
      R"(squad_data.json, m_no_units: "unit_count" is "0", less than 1: the game uses 1)"},
+    // A whole number written as a text is digits alone, in every key of every file.
+    {"utility_data", "", "m_exp_level", kCard, "{", R"({"level":"1e1",)",
+     R"(utility_data.json, m_exp_level: "level" is "1e1", not written in digits alone: the game reads it as 10)"},
+    {"event_content", "", "m_plus_chance", kPassage, "{",
+     R"({"choice":[{"choice_id":"a","target_events":[{"target_event_id":"fair_left","chance":"+3"}]}],)",
+     R"(event_content.json, m_plus_chance: "choice[1].target_events[1].chance" is "+3", not written in digits alone: the game reads it as 3)"},
+    {"squad_data", "enemy_squad", "m_spaced_hits", "jugglers", R"("hits_per_attack":"1")", R"("hits_per_attack":"2 ")",
+     R"(squad_data.json, m_spaced_hits: "hits_per_attack" is "2 ", not written in digits alone: the game reads it as 2)"},
+    // Ranges that the thing needs, and keys of the same object that bound one another.
+    {"squad_data", "player_squad", "m_sure_crit", "jugglers", R"("crit_rate":"10")", R"("crit_rate":"100,5")",
+     R"(squad_data.json, m_sure_crit: "crit_rate" is "100,5", more than 100: the game uses 100)"},
+    {"scenario_base", "", "m_sector_zero", "fair_day", R"("sector":"1","target)", R"("sector":"0","target)",
+     R"(scenario_base.json, m_sector_zero: "sector_data[1].custom_event[1].sector" is "0", less than 1: the game uses 1)"},
+    {"squad_data", "enemy_squad", "m_low_high", "jugglers", R"("damage_min":"14","damage_max":"22")",
+     R"("damage_min":8.5,"damage_max":4)",
+     R"(squad_data.json, m_low_high: "damage_min" is 8.5, more than "damage_max" (4): the game reads the two as the range from 4 to 8.5)"},
+    {"squad_data", "player_squad", "m_melee_motion", "jugglers",
+     R"("attack_type":"RANGED","projectile_speed":"14","projectile_motion":"PARABOLIC","projectile_prefab":"stone")",
+     R"("attack_type":"MELEE","projectile_motion":"DIRECT")",
+     R"(squad_data.json, m_melee_motion: "projectile_motion" is read only when "attack_type" is RANGED, and it is MELEE, so it does nothing)"},
+    {"utility_data", "", "m_upgrade_twice", kCard, "{", R"({"upgrade_to":["encore","encore"],)",
+     R"(utility_data.json, m_upgrade_twice: "upgrade_to" holds "encore" 2 times, so the game offers it once)"},
+    // Tags that read well but cannot give anything, or stand in the other list.
+    {"event_content", "", "m_tier_seven", kPassage, "{", R"({"command":["GET_Spell_Draft_Tier_7"],)",
+     R"(event_content.json, m_tier_seven: "command" holds "GET_Spell_Draft_Tier_7", but no spell card has the tier 7, so it gives nothing)"},
+    {"event_content", "", "m_walls_reversed", kPassage, "{", R"({"command":["GET_MaxHealth_RandomFlat_40_20"],)",
+     R"(event_content.json, m_walls_reversed: "command" holds "GET_MaxHealth_RandomFlat_40_20", whose range is written from high to low: the game draws between 20 and 40 all the same)"},
+    {"event_content", "", "m_command_needed", kPassage, "{",
+     R"({"choice":[{"choice_id":"a","require":["GET_Souls_Flat_5"]}],)",
+     R"(event_content.json, m_command_needed: "choice[1].require" holds "GET_Souls_Flat_5", a command tag, which acts only in "command", so it does nothing here)"},
+    // What names nothing says what it nearly names: a picture of another folder, an id in other letter case.
+    {"utility_data", "", "m_icon_elsewhere", kCard, "{", R"({"image_id":"bg_only",)",
+     R"(utility_data.json, m_icon_elsewhere: "image_id" names no card icon "bg_only": images/eventBG/bg_only.png is there, but the game reads these pictures only from images/cardIcon/)"},
+    {"squad_data", "enemy_squad", "m_sound_case", "jugglers", "{", R"({"sfx":"sfx_frost",)",
+     R"(squad_data.json, m_sound_case: "sfx" names no sound "sfx_frost": there is "SFX_Frost", but ids differ in letter case)"},
+    // Texts that the game cannot draw as written.
+    {"text_content", "", "m_amount_text", R"({"en":"Gain [AMOUNT] souls."})", "}", "}",
+     R"(text_content.json, m_amount_text: "en" holds [AMOUNT], which the game fills in nowhere, so it shows as written (it fills in [COMMAND] and [REQUIRE], in a choice))"},
+    {"spell_data", "", "m_glyph_spell", kCard, "{", R"({"name":"m_glyph_name",)", nullptr},
+    {"text_content", "", "m_glyph_name", R"({"en":"Eel","de":"Aal 🐟"})", "}", "}",
+     R"(text_content.json, m_glyph_name: "de" holds "🐟", which no font of the game has, so it shows a blank box there)"},
 };
 
 /// The second module's descriptor lists its files wrongly, one mistake for each kind of file.
 constexpr const char* kWaresDescriptor = R"({"data":{"mod_name":"Ember Wares","mandatory_files":{
     "dialog":["Texts"],"relic_data":["relics.json"],"spell_data":["spells"],"utility_data":["tools_a","tools_b"],
-    "squad_data":["units"]}}})";
+    "squad_data":["units"],"scenario":["scenarios"],"title":["starters"],"content":["passages"]}}})";
 
-class ModuleMistakes : public GameTest {
+class ModuleMistakes : public ModuleRun {
 protected:
-    ModuleMistakes() { options.scene = "KM_Title"; }
-
-    /// Past the guided run, so that the title screen offers the modules.
-    void SkipTheGuide() {
-        Hands().AwaitObject("MainMenuUI");
-        GameData::Lables::SetNoviciateLable(GameData::Lables::TUTORIAL_OVER);
-        GameData::Tutorial::SetWhereToGoTutorial(1);
-        KM_SaveDataManager::SaveGlobalData(KM_SaveDataContainer::Instance()->globalData);
-    }
-
-    /// After a launch: both modules turned on in the picker, and a new run started with them.
-    void StartARunWithBothModules() {
-        Restart();
-        Hands().Tap("Buttons/Mods");
-        Hands().Tap("ModulePickerUI/Box[0]");
-        Hands().Tap("ModulePickerUI/Box[1]");
-        Hands().Tap("ModulePickerUI/Load");
-        Hands().Tap("CommanderSelectionUI/Start");
-        Hands().AwaitScene("KM_WorldMap");
-        Log::TakeWarnings();
-    }
-
     /// The log's warnings and notes, each without its "warning: " or "note: ", sorted.
     std::pair<std::string, std::string> LoggedLines() const {
         std::vector<std::string> warnings, notes;
@@ -357,6 +373,8 @@ protected:
         Files::Write(PathOf("images/cardIcon/torn.png"), EncodePng(Pixels(4, 4)).substr(0, 40));
         Files::Write(PathOf("images/cardIcon/photo.png"), "\xff\xd8\xff\xe0 not a PNG");
         Files::Write(PathOf("images/relicIcon/banner.png"), EncodePng(Pixels(3000, 1)));
+        Files::Write(PathOf("images/eventBG/bg_only.png"), EncodePng(Pixels(64, 36)));
+        Files::Write(PathOf("images/cards/lamp.png"), EncodePng(Pixels(4, 4)));
     }
 
     /// The parser keeps one of two entries with one id, so these are written into the text.
@@ -407,7 +425,13 @@ protected:
         put("json/relics.json", R"({"data":{}})");
         put("spells.json", R"({"data":{}})");
         put("json/tools_a.json", R"({"data":{}})");
-        put("json/tools_b.json", R"({"data":{"w_cost":{"pool_type":"EVENT","mana_cost":"-1"}}})");
+        put("json/tools_b.json", R"({"version":2,"data":{"w_cost":{"pool_type":"EVENT","mana_cost":"-1"}}})");
+        // Files that are not one object with their contents under "data", and two that no list names.
+        put("json/scenarios.json", R"([{"w_day":{}}])");
+        put("json/starters.json", R"({"RANDOM_EVENT_STARTERS":["w_fair"]})");
+        put("json/passages.json", R"({"data":[{"w_fair":{}}]})");
+        put("json/extra.json", R"({"data":{}})");
+        put("json/relic_data.json", R"({"data":{}})");
         put("json/units.json", "{\"data\": {\n\"player_squad\": {,\n}}}");
     }
 };
@@ -422,6 +446,11 @@ const char* const kWaresLines[] = {
     "mod_data.json, utility_data: lists 2 files; they are read in turn, and the last read, tools_b.json, replaces the "
     "others",
     R"(tools_b.json, w_cost: "mana_cost" is "-1", less than 0: the game uses 0)",
+    R"(tools_b.json: holds "version" beside "data"; the game reads only "data", so it leaves that out)",
+    R"(scenarios.json: it is a list, not one object with its contents under "data", so the file is left out)",
+    R"(starters.json: it has no "data", under which its contents must stand, so the file is left out)",
+    R"(passages.json: "data" is a list, not an object, so the file is left out)",
+    "extra.json: no list of mod_data.json names it, so the game does not read it",
     "units.json: parse error at line 2, column 18: syntax error while parsing object key - unexpected ','; expected "
     "string literal, so the file is left out",
 };
@@ -435,6 +464,8 @@ TEST_F(ModuleMistakes, EachIsNamedOnceInTheLogAndTheRestOfTheModulePlays) {
         "module Marrow Fair, images/cardIcon/torn.png: it is a damaged PNG file",
         "module Marrow Fair, images/cardIcon/photo.png: it is not a PNG file",
         "module Marrow Fair, images/relicIcon/banner.png: it is 3000 by 1 pixels, more than 2048 a side",
+        "module Marrow Fair, images/cards/lamp.png: it is in no folder that the game reads pictures from, so it is not "
+        "read (they are images/charaPortrait, images/eventBG, images/relicIcon, images/cardIcon, images/head/<head>)",
         "module Marrow Fair, spell_data.json, m_twice: is defined 2 times, on lines 2 and 3; the last stands",
         R"(module Marrow Fair, squad_data.json, m_sides: is defined 2 times: on line 2 in "enemy_squad" and on line 4 in )"
         R"("player_squad"; the one in "enemy_squad" stands, as player and enemy squads share one space of ids)",
@@ -530,7 +561,8 @@ const char* const kTallowLines[] = {
     // Whole files.
     "Tallow Ledger, mod_data.json, content: lists 2 files; they are read in turn, and the last read, "
     "event_content.json, replaces the others",
-    "Tallow Ledger, mod_data.json, scenario: tallow_scenarios.json is not there, so it is left out",
+    "Tallow Ledger, mod_data.json, scenario: tallow_scenarios.json is not there, so it is left out; there is "
+    "scenario_base.json, which no list names",
     "Tallow Ledger, mod_data.json, spell_data: Spell_Data.json was not there, so the game wrote an empty one and read "
     "that; there is spell_data.json, whose name differs in letter case",
     "Tallow Ledger, mod_data.json, squad_data: squad_data.json was not there, so the game wrote an empty one and read "

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <map>
+
 #include "battle/combat/attack.h"
 #include "battle/units/unit_data.h"
 #include "campaign/events/even_data_manager.h"
@@ -247,7 +250,8 @@ TEST_F(Modules, FolderModulesAreFoundInNameOrder) {
 TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
     Put("fair/mod_data.json", R"({"data": {"mod_name": "Old", "by": "me", "mandatory_files": {"dialog": ["words"]}}})");
     Put("fair/json/words.json", R"({"data": {}})");
-    Files::Remove(PathOf("fair/json/spell_data.json"));
+    for (const char* file : {"spell_data", "event_content", "event_title", "scenario_base", "text_content"})
+        Files::Remove(PathOf(fmt::format("fair/json/{}.json", file)));
     // The lists that it lacks are made, with their files, in silence.
     EXPECT_FALSE(Contains(Load(), "mod_data.json"));
     KM_SO_Module& module = *Registry().GetModuleByID_Mod("Old");
@@ -261,25 +265,30 @@ TEST_F(Modules, DescriptorsAreCompletedAndSavesGoToTheListedFile) {
 
 TEST_F(Modules, AListedFileThatIsMissingIsNamedAndOnlyACardFileIsMade) {
     Edit("fair/mod_data.json", "[\"relic_data\"]", "[\"relics\"]");
-    EXPECT_EQ(Load(), "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out");
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out; there is "
+              "relic_data.json, which no list names");
     EXPECT_FALSE(Files::Exists(PathOf("fair/json/relics.json")));
     // A listed card file that is missing is written from the template, and the line says so.
     Edit("fair/mod_data.json", "[\"spell_data\"]", "[\"spells\"]");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out; there is "
+              "relic_data.json, which no list names\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json was not there, so the game wrote an "
-              "empty one and read that");
+              "empty one and read that; there is spell_data.json, which no list names");
     EXPECT_TRUE(Files::Exists(PathOf("fair/json/spells.json")));
     // At the next launch the file that was written is there, empty, and the modder's own is still elsewhere.
     Put("fair/spells.json", R"({"data": {}})");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out; there is "
+              "relic_data.json, which no list names\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
               "the module, but the game reads files only from json/");
     // That line stands for the cards the file would have held: the passage that gives one is not named for it.
     Edit("fair/mod_data.json", "[\"squad_data\"]", "[\"Squad_Data\"]");
     EXPECT_EQ(Load(),
-              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out\n"
+              "module Marrow Fair, mod_data.json, relic_data: relics.json is not there, so it is left out; there is "
+              "relic_data.json, which no list names\n"
               "module Marrow Fair, mod_data.json, spell_data: spells.json is empty; there is spells.json in "
               "the module, but the game reads files only from json/\n"
               "module Marrow Fair, mod_data.json, squad_data: Squad_Data.json was not there, so the game wrote "
@@ -305,6 +314,124 @@ TEST_F(Modules, TheCoverIsStretchedOverASquareOf512) {
     EXPECT_EQ(shown.ReadPixels().At(0, 300), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(shown.ReadPixels().At(511, 0), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(shown.ReadPixels().At(255, 256), (Rgba{128, 0, 127, 255}));
+}
+
+TEST_F(Modules, AFileThatIsNotOneObjectWithItsContentsUnderDataOrThatNoListNamesIsNamedOnce) {
+    struct Case {
+        const char *file, *text, *line;
+    };
+    const Case cases[] = {
+        {"mod_data.json", R"([{"data":{"mod_name":"Marrow Fair"}}])",
+         "module fair, mod_data.json: it is a list, not one object with its contents under \"data\", so the module is "
+         "left out"},
+        {"json/text_content.json", R"("hello")",
+         "module Marrow Fair, text_content.json: it is a text, not one object with its contents under \"data\", so "
+         "the file is left out"},
+        {"json/utility_data.json", R"({"data":null})",
+         "module Marrow Fair, utility_data.json: \"data\" is null, not an object, so the file is left out"},
+        {"json/spell_data.json", R"({"cards":{},"data":{},"notes":"mine"})",
+         "module Marrow Fair, spell_data.json: holds \"cards\", \"notes\" beside \"data\"; the game reads only "
+         "\"data\", so it leaves them out"},
+        // An empty list names no file, and what else is in json/ is not a content file.
+        {"mod_data.json", nullptr,
+         "module Marrow Fair, mod_data.json, relic_data: lists no file, so the game reads none of this kind; there is "
+         "relic_data.json, which no list names"},
+    };
+    for (const Case& mistake : cases) {
+        SCOPED_TRACE(mistake.file);
+        Install("fair");
+        Put("fair/json/notes.txt", "not a content file");
+        if (mistake.text) {
+            Put(std::string("fair/") + mistake.file, mistake.text);
+        } else {
+            Edit("fair/mod_data.json", "[\"relic_data\"]", "[]");
+        }
+        EXPECT_EQ(Load(), mistake.line);
+    }
+}
+
+/// Everything that the game keeps in a folder, with its bytes.
+std::map<std::string, std::string> HeldIn(const std::string& folder) {
+    std::map<std::string, std::string> held;
+    for (const std::string& file : Files::ListTree(folder, ""))
+        held[file] = Files::Read(folder + "/" + file).value_or("");
+    return held;
+}
+
+TEST_F(Modules, ALinkOutOfTheModulesFolderIsNamedAndNeitherReadNorWrittenThrough) {
+    const std::string outside = options.dataFolder + "/outside";
+    Files::Write(outside + "/picture.png", EncodePng(Pixels(4, 4)));
+    Files::Write(outside + "/texts.json", R"({"data":{"fair_title":{"en":"Not the module's"}}})");
+    Files::Write(outside + "/mod_data.json", R"({"data":{"mod_name":"Far Away","mandatory_files":{}}})");
+    Files::CreateFolder(outside + "/heads");
+    const std::map<std::string, std::string> before = HeldIn(outside);
+    const auto link = [&](const std::string& to, const std::string& at) {
+        if (Contains(at, "/")) Files::CreateFolder(PathOf(at.substr(0, at.rfind('/'))));
+        std::filesystem::create_symlink(to, PathOf(at));
+    };
+    link(options.dataFolder + "/preferences.json", "fair/images/cardIcon/prefs.png");
+    link("../../../../outside/picture.png", "fair/images/relicIcon/far.png");
+    link(outside + "/picture.png", "fair/mod_cover.png");
+    link(outside + "/heads", "fair/images/head");
+    Files::Remove(PathOf("fair/json/text_content.json"));
+    link(outside + "/texts.json", "fair/json/text_content.json");
+    Install("other");
+    Files::Remove(PathOf("other/mod_data.json"));
+    link(outside + "/mod_data.json", "other/mod_data.json");
+    link(outside, "away");
+
+    EXPECT_EQ(Load(),
+              "module away, Mods/away: links to a place outside Mods, so the game leaves the module out\n"
+              "module Marrow Fair, json/text_content.json: links to a place outside the module's folder, so the "
+              "game leaves it out\n"
+              "module Marrow Fair, mod_cover.png: links to a place outside the module's folder, so the game leaves "
+              "it out\n"
+              "module other, mod_data.json: links to a place outside the module's folder, so the game leaves the "
+              "module out\n"
+              "module Marrow Fair, images/head: links to a place outside the module's folder, so the game leaves it "
+              "out\n"
+              "module Marrow Fair, images/relicIcon/far.png: links to a place outside the module's folder, so the "
+              "game leaves it out\n"
+              "module Marrow Fair, images/cardIcon/prefs.png: links to a place outside the module's folder, so the "
+              "game leaves it out");
+    ASSERT_EQ(Registry().modModuleList.size(), 1u);
+    const KM_SO_Module& module = *Registry().modModuleList[0];
+    EXPECT_EQ(module.dialogAsset, "");
+    EXPECT_EQ(Text("fair_title", "en"), "");
+    EXPECT_FALSE(module.mod_cover_image);
+    EXPECT_FALSE(module.GetCardIcon("prefs") || module.GetRelicIcon("far") || module.GetHeadPart("sample"));
+
+    // The editors cannot write through the link either.
+    KM_SO_Module& edited = *Registry().modModuleList[0];
+    EXPECT_FALSE(ModuleFile::For(&KM_SO_Module::dialogAsset).Save(edited, *Json::Parse(R"({"data":{}})")));
+    EXPECT_EQ(Count(Log::TakeWarnings()), 1);
+    EXPECT_EQ(HeldIn(outside), before);
+}
+
+TEST_F(Modules, AContentFolderLinkedOutIsNamedOnceForAllItHolds) {
+    const std::string outside = options.dataFolder + "/outside/json";
+    for (const std::string& file : Files::ListFiles(PathOf("fair/json")))
+        Files::Write(outside + "/" + file, *Files::Read(PathOf("fair/json/" + file)));
+    Files::Write(outside + "/stray.json", R"({"data":{}})");
+    Files::Remove(PathOf("fair/json"));
+    std::filesystem::create_symlink(outside, PathOf("fair/json"));
+    const std::map<std::string, std::string> before = HeldIn(outside);
+    EXPECT_EQ(Load(),
+              "module Marrow Fair, json: links to a place outside the module's folder, so the game leaves it out");
+    EXPECT_EQ(HeldIn(outside), before);
+    EXPECT_TRUE(Squads().empty());
+}
+
+TEST_F(Modules, ALinkThatStaysInsideTheModulesFolderIsFollowed) {
+    Put("fair/texts/all.json", *Files::Read(PathOf("fair/json/text_content.json")));
+    Files::Remove(PathOf("fair/json/text_content.json"));
+    std::filesystem::create_symlink("../texts/all.json", PathOf("fair/json/text_content.json"));
+    Files::Write(PathOf("fair/pictures/ball.png"), EncodePng(Pixels(4, 4)));
+    Files::CreateFolder(PathOf("fair/images"));
+    std::filesystem::create_symlink(PathOf("fair/pictures"), PathOf("fair/images/cardIcon"));
+    EXPECT_EQ(Load(), "");
+    EXPECT_EQ(Text("fair_title", "en"), "The Marrow Fair");
+    EXPECT_TRUE(Registry().modModuleList.at(0)->GetCardIcon("ball"));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/audio/audio.h"
 #include "engine/data/templates.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/interface.h"
 #include "engine/world/scenes.h"
 #include "support/game_test.h"
@@ -165,6 +167,30 @@ TEST_F(Shell, AnyResolutionChosenIsStoredButTheLockedSizeIsShownFullScreen) {
     EXPECT_TRUE(Screen::IsFullscreen());
 }
 
+/// In a real window, on a desktop of 1024 x 768 that shows nothing.
+class ShellInAWindow : public Shell {
+protected:
+    ShellInAWindow() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        options.display = ApplicationOptions::Display::Window;
+    }
+    ~ShellInAWindow() override { unsetenv("SDL_VIDEODRIVER"); }
+};
+
+TEST_F(ShellInAWindow, AnyResolutionChosenShowsTheLockedSizeInAFullScreenWindow) {
+    for (const Resolution window : {Resolution{800, 450}, Resolution{700, 700}}) {
+        Screen::SetResolution(window.width, window.height, false);
+        ASSERT_EQ(Screen::Size(), Vec2(window.width, window.height));
+        Settings().m_CurrentResolutionIndex = 0;
+        Settings().UpdateScreenResolution();
+        EXPECT_TRUE(Screen::IsFullscreen());
+        EXPECT_EQ(Screen::Size(), Vec2(1920, 1080)) << window.width << " x " << window.height;
+        EXPECT_EQ(Service<Window>().WindowSize(), (Resolution{1024, 768}));
+        const Pixels frame = Service<Renderer>().Screenshot();
+        EXPECT_EQ(IVec2(frame.width, frame.height), IVec2(1920, 1080));
+    }
+}
+
 TEST_F(Shell, AnOldChineseSettingIsMigrated) {
     GameData::SetGameVersion("1.0.1");
     GameData::Settings::SetGameSystemLanguage("Chinese");
@@ -258,16 +284,21 @@ TEST_F(Shell, WindowsAreMadeByNameAndTheStateRemembersOneStepBack) {
     EXPECT_EQ(states.previousState, State::MAIN_MENU);
 }
 
-TEST_F(Shell, OnlyAnEmptyLanguageMeansTheCurrentOneAndAnUnknownOneHasNoTexts) {
+TEST_F(Shell, AnUnknownLanguageNameHasNoTextsAndAnUnknownCodeReadsTheCurrentLanguage) {
     const std::string yes = KM_Localizer::GetTranslation_Term("Dialog/yes", "English");
+    const std::string oui = KM_Localizer::GetTranslation_Term("Dialog/yes", "French");
     ASSERT_FALSE(yes.empty());
-    EXPECT_EQ(KM_Localizer::GetTranslation_Term("Dialog/yes"), yes);
+    ASSERT_NE(oui, yes);
+    KM_Localizer::SwitchLanguage("French");
+    EXPECT_EQ(KM_Localizer::GetTranslation_Term("Dialog/yes"), oui);
     for (const char* unknown : {"english", "Klingon"}) {
         EXPECT_FALSE(KM_Localizer::FindTranslation_Term("Dialog/yes", unknown)) << unknown;
         EXPECT_EQ(KM_Localizer::GetTranslation_Term("Dialog/yes", unknown), "") << unknown;
     }
     EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("Dialog/yes", "term", "en"), yes);
-    EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("Dialog/yes", "term", "tlh"), "");
+    // A code names a language through the table, and one it does not know names none: the current one is read.
+    EXPECT_EQ(KM_Localizer::GetTextContentFromPoolAllByLanguage("Dialog/yes", "term", "tlh"), oui);
+    KM_Localizer::SwitchLanguage("English");
 }
 
 TEST_F(Shell, LaterModulesReplaceWholeTextsAndEnglishIsTheFallback) {

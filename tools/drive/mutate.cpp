@@ -86,6 +86,13 @@ const ModderMistake kModderMistakes[] = {
     {"json/squad_data.json", R"("projectile_motion": "PARABOLIC", "projectile_prefab": "stone",)", ""},
     {"json/utility_data.json", R"("image_id": "icon_SpellArmorUp")", R"("image_id": "ball")",
      "images/cardIcon/ball.png", "images/cardIcon/ball.PNG"},
+    // Whole files: one that no list names, and files that are not one object with their contents under "data".
+    {"mod_data.json", R"("title": ["event_title"], )", ""},
+    {"json/spell_data.json", R"({ "data": {} })", R"({ "spells": {} })"},
+    {"json/relic_data.json", R"({ "data": {} })", R"({ "data": [] })"},
+    {"json/event_title.json", R"({ "data": { "RANDOM_EVENT_STARTERS": ["fair"] } })",
+     R"([{ "data": { "RANDOM_EVENT_STARTERS": ["fair"] } }])"},
+    {"json/utility_data.json", R"({ "data": {)", R"({ "version": 2, "data": {)"},
 };
 
 /// What every case starts from.

@@ -39,24 +39,24 @@ void Unfile(Groups& groups, const std::string& id) {
     for (auto& group : groups) Unfile(group._passagesIDList, id);
 }
 
-void FileOnce(Ids& ids, const std::string& id) {
-    if (Holds(ids, id)) {
+void FileOnce(Ids& ids, EventPool::Tally& filed, const std::string& id) {
+    if (filed.CountOf(ids, id) > 0) {
         Log::Info("Conflicting ID in battle events!");
     } else {
-        ids.push_back(id);
+        filed.File(ids, id);
     }
 }
 
-void File(Ids& ids, const std::string& id, const std::string& groupName, std::string_view kind) {
-    for (std::ptrdiff_t n = std::ranges::count(ids, id); n > 0; --n)
-        Log::Info("Conflicting ID in {} {} events!", groupName, kind);
-    ids.push_back(id);
+void File(Ids& ids, EventPool::Tally& filed, const std::string& id, const std::string& groupName,
+          std::string_view kind) {
+    for (int n = filed.CountOf(ids, id); n > 0; --n) Log::Info("Conflicting ID in {} {} events!", groupName, kind);
+    filed.File(ids, id);
 }
 
 void File(Groups& groups, const std::string& id, const std::vector<Biome>& biomes, std::string_view kind) {
     for (auto& group : groups) {
         if (biomes.empty() || std::ranges::count(biomes, group._biome) > 0)
-            File(group._passagesIDList, id, EnumName(group._biome), kind);
+            File(group._passagesIDList, group._filed, id, EnumName(group._biome), kind);
     }
 }
 
@@ -77,6 +77,27 @@ Ids DistinctStarters(const Groups& groups) {
 
 }  // namespace
 
+void EventPool::Tally::Follow(const Ids& ids) {
+    // The list changed behind the tally's back: counted afresh.
+    if (m_Total == ids.size()) return;
+    m_Counts.clear();
+    for (const std::string& filed : ids) ++m_Counts[filed];
+    m_Total = ids.size();
+}
+
+int EventPool::Tally::CountOf(const Ids& ids, const std::string& id) {
+    Follow(ids);
+    const auto found = m_Counts.find(id);
+    return found == m_Counts.end() ? 0 : found->second;
+}
+
+void EventPool::Tally::File(Ids& ids, const std::string& id) {
+    Follow(ids);
+    ids.push_back(id);
+    ++m_Counts[id];
+    m_Total = ids.size();
+}
+
 void EventPool::ClearDatabase() {
     *this = {};
 }
@@ -94,21 +115,22 @@ void EventPool::InitCampfireEvents() {
 }
 
 void EventPool::AddEventPassage(std::shared_ptr<KM_Event> newEventPassage) {
-    const auto same = std::ranges::find(allEventPassages, newEventPassage->event_id, &KM_Event::event_id);
-    if (same == allEventPassages.end()) {
+    const size_t same = m_PassagePlaces.Find(allEventPassages, newEventPassage->event_id);
+    if (same == m_PassagePlaces.kNone) {
         allEventPassages.push_back(std::move(newEventPassage));
     } else {
-        *same = std::move(newEventPassage);
+        allEventPassages[same] = std::move(newEventPassage);
     }
 }
 
 void EventPool::DeleteEventPassageByEventID(const std::string& eventId) {
     std::erase_if(allEventPassages, [eventId](const auto& passage) { return passage->event_id == eventId; });
+    m_PassagePlaces.Forget();
 }
 
 std::shared_ptr<KM_Event> EventPool::GetEventWithIDFromPool_All(const std::string& id) const {
-    const auto found = std::ranges::find(allEventPassages, id, &KM_Event::event_id);
-    return found == allEventPassages.end() ? nullptr : *found;
+    const size_t found = m_PassagePlaces.Find(allEventPassages, id);
+    return found == m_PassagePlaces.kNone ? nullptr : allEventPassages[found];
 }
 
 bool EventPool::CheckIfEventWithSameIDExist(const std::string& id) const {
@@ -134,18 +156,19 @@ void EventPool::AddShopEventStarterID(const std::string& eventID, const std::vec
 }
 
 void EventPool::AddStoryEventStarterID(const std::string& eventID) {
-    FileOnce(storyEventStarterPassagesID, eventID);
+    FileOnce(storyEventStarterPassagesID, m_StoryFiled, eventID);
 }
 
 void EventPool::AddBossEventStarterID(const std::string& eventID) {
-    FileOnce(bossEventStarterPassagesID, eventID);
+    FileOnce(bossEventStarterPassagesID, m_BossFiled, eventID);
 }
 
 void EventPool::AddCampfirePassage(const std::string& eventID, Campfire campfireEventType) {
     auto& groups = campfireEventStarterPassagesGroupList;
     const auto group =
         std::ranges::find(groups, campfireEventType, &CampfireEventStarterPassagesGroup::_campfireEventType);
-    if (group != groups.end()) File(group->_passagesIDList, eventID, EnumName(campfireEventType), "campfire");
+    if (group != groups.end())
+        File(group->_passagesIDList, group->_filed, eventID, EnumName(campfireEventType), "campfire");
 }
 
 void EventPool::AddEventIDToEventType(const std::string& eventId, KM_EventType eventType,

@@ -2,6 +2,9 @@
 
 #include "campaign/events/event.h"
 #include "campaign/events/event_type.h"
+#include "engine/data/id_index.h"
+
+#include <unordered_map>
 
 /// Every passage by id, and the starter lists: the passages that can open a node of the map. The run-time pool and
 /// the editors' pool have all of this in common.
@@ -9,14 +12,29 @@ class EventPool {
 public:
     enum class CampfireEventType { REST = 0, TRAIN, STUDY, GATHER, SCAVENGE };
 
+    /// How often each id stands in a list of starters, so that filing thousands takes no longer than reading them.
+    class Tally {
+    public:
+        int CountOf(const std::vector<std::string>& ids, const std::string& id);
+        void File(std::vector<std::string>& ids, const std::string& id);
+
+    private:
+        void Follow(const std::vector<std::string>& ids);
+
+        std::unordered_map<std::string, int> m_Counts;
+        size_t m_Total = 0;
+    };
+
     struct EventStarterPassagesGroup {
         KM_Biome::Biome _biome = KM_Biome::Biome::NONE;
         std::vector<std::string> _passagesIDList;
+        Tally _filed;
     };
 
     struct CampfireEventStarterPassagesGroup {
         CampfireEventType _campfireEventType = CampfireEventType::REST;
         std::vector<std::string> _passagesIDList;
+        Tally _filed;
     };
 
     void ClearDatabase();
@@ -66,4 +84,10 @@ public:
     std::vector<EventStarterPassagesGroup> randomEventStarterPassagesGroupList;
     std::vector<EventStarterPassagesGroup> shopEventStarterPassagesGroupList;
     std::vector<std::shared_ptr<KM_Event>> allEventPassages;
+    /// After a passage's id was changed in place.
+    void ForgetPassageIds() { m_PassagePlaces.Forget(); }
+
+private:
+    Tally m_StoryFiled, m_BossFiled;
+    IdIndex<std::shared_ptr<KM_Event>, &KM_Event::event_id> m_PassagePlaces;
 };

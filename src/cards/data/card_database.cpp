@@ -55,8 +55,9 @@ void KM_SO_CardDatabase::CleanCardDatabase() {
 }
 
 KM_SO_CardData* KM_SO_CardDatabase::GetCardDataById(const std::string& cardID) const {
-    KM_SO_CardData* modCard = FindBy(cardListDatabase_Mod, &KM_SO_CardData::CardID, cardID);
-    return modCard ? modCard : FindBy(cardListDatabase, &KM_SO_CardData::CardID, cardID);
+    const size_t place = m_ModCardPlaces.Find(cardListDatabase_Mod, cardID);
+    return place != m_ModCardPlaces.kNone ? cardListDatabase_Mod[place]
+                                          : FindBy(cardListDatabase, &KM_SO_CardData::CardID, cardID);
 }
 
 KM_SO_CardData* KM_SO_CardDatabase::GetCardDataByName(const std::string& cardName) const {
@@ -65,7 +66,7 @@ KM_SO_CardData* KM_SO_CardDatabase::GetCardDataByName(const std::string& cardNam
 }
 
 bool KM_SO_CardDatabase::CheckIfModdedCardWithSameIDExist(const std::string& cardID) const {
-    return FindBy(cardListDatabase_Mod, &KM_SO_CardData::CardID, cardID) != nullptr;
+    return m_ModCardPlaces.Find(cardListDatabase_Mod, cardID) != m_ModCardPlaces.kNone;
 }
 
 CardList KM_SO_CardDatabase::SquadsOfFaction(const std::string& factionID) const {
@@ -101,22 +102,28 @@ KM_SO_CardData* KM_SO_CardDatabase::GetRandomCard() const {
 }
 
 void KM_SO_CardDatabase::AddCardFromMod(KM_SO_CardData* cardData) {
-    const auto same =
-        std::ranges::find(std::views::reverse(cardListDatabase_Mod), cardData->CardID(), &KM_SO_CardData::CardID);
-    if (same == std::views::reverse(cardListDatabase_Mod).end()) {
+    // Only this adds, and it keeps one card to an id, so the first of the id is also the last.
+    const size_t same = m_ModCardPlaces.Find(cardListDatabase_Mod, cardData->CardID());
+    if (same == m_ModCardPlaces.kNone) {
         cardListDatabase_Mod.push_back(cardData);
     } else {
-        *same = cardData;
+        cardListDatabase_Mod[same] = cardData;
     }
 }
 
 void KM_SO_CardDatabase::ResetCardDatabase_Mod() {
     cardListDatabase_Mod.clear();
+    m_ModCardPlaces.Forget();
 }
 
 void KM_SO_CardDatabase::DeleteCardFromDatabaseByCardData(KM_SO_CardData* cardData) {
     // The card itself stays with the asset library, because the editor's widgets may still show it.
     std::erase(cardListDatabase_Mod, cardData);
+    m_ModCardPlaces.Forget();
+}
+
+void KM_SO_CardDatabase::ForgetModCardIds() {
+    m_ModCardPlaces.Forget();
 }
 
 void KM_SO_CardDatabase::UpdateModCardName() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/data/card_data.h"
+#include "engine/data/id_index.h"
 
 class KM_SO_Factions;
 
@@ -61,6 +62,8 @@ public:
     void AddCardFromMod(KM_SO_CardData* cardData);
     void ResetCardDatabase_Mod();
     void DeleteCardFromDatabaseByCardData(KM_SO_CardData* cardData);
+    /// After a module card's id was changed in place.
+    void ForgetModCardIds();
     /// Names every module card in the current language.
     void UpdateModCardName();
 
@@ -104,6 +107,8 @@ private:
     void AddCardToShop(KM_SO_CardData* card);
     void AddCardToCursePool(KM_SO_CardData* card);
     void AddToPool(KM_SO_CardData* card, CardList& all, std::vector<CardList>& byTier) const;
+
+    IdIndex<KM_SO_CardData*, &KM_SO_CardData::CardID> m_ModCardPlaces;
 };
 
 class KM_SO_SpellDatabase final : public KM_SO_CardDatabase {

@@ -76,7 +76,8 @@ void Confirm(const Owner& owner, Action onYes) {
 }
 
 void Tell(const std::string& text) {
-    KM_WindowsManager::ConfirmationUI()->Show(text, {}, false);
+    // What the editors tell quotes the module's texts, whose tags must show as they were typed.
+    KM_WindowsManager::ConfirmationUI()->Show(text, {}, {}, false, true);
 }
 
 }  // namespace EditorForms

@@ -1,5 +1,7 @@
 #include "content/images/image_importer.h"
 
+#include "content/modules/module_files.h"
+
 #include "content/modules/module.h"
 #include "engine/platform/files.h"
 #include "engine/render/sprite.h"
@@ -61,6 +63,7 @@ std::string KM_ImageImporter::RefusalOf(std::string_view bytes) {
 }
 
 std::optional<Pixels> KM_ImageImporter::ReadPicture(const KM_SO_Module& module, const std::string& path) {
+    if (IsLedOut(module, path)) return std::nullopt;
     const std::optional<std::string> bytes = Files::Read(path);
     std::optional<Pixels> pixels = bytes ? DecodePng(*bytes, kLongestSide) : std::nullopt;
     const std::string file =

@@ -9,6 +9,7 @@
 #include "content/loading/json_manager.h"
 #include "content/modules/file_directory_manager.h"
 #include "content/modules/module.h"
+#include "content/modules/module_files.h"
 #include "content/modules/modules_database.h"
 #include "core/shell/localizer.h"
 #include "engine/platform/files.h"
@@ -80,6 +81,7 @@ void KM_EventModManager::LoadModules_Mod(const std::vector<KM_SO_Module*>& modul
 
 Routine KM_EventModManager::LoadFolderModules(std::vector<KM_SO_Module*> modules, Wanted wanted,
                                               Action afterLoadingComplete) {
+    jsonManager->ForgetParsedFiles();
     // One after another, so that squads rank as the other content does and not by whose pictures came in first.
     for (int i = Count(modules) - 1; i >= 0; --i) {
         Guarded(this, [&] { LoadModule(*modules[i], wanted, false); });
@@ -90,6 +92,7 @@ Routine KM_EventModManager::LoadFolderModules(std::vector<KM_SO_Module*> modules
     if (!wanted.isEditor) {
         for (const KM_SO_Module* module : modules) Guarded(this, [&] { jsonManager->CheckModule(*module); });
     }
+    jsonManager->ForgetParsedFiles();
     if (afterLoadingComplete) afterLoadingComplete();
 }
 
@@ -121,7 +124,8 @@ void KM_EventModManager::ImportBuiltInPictures(const KM_SO_Module& module) {
 
 Routine KM_EventModManager::ImportFolderPictures(KM_SO_Module& module) {
     const std::string folder = module.mod_folderPath + "/";
-    PrepareImageFolders(folder);
+    module.linksOut.clear();
+    PrepareImageFolders(module);
     const std::string heads = folder + Layout::image_headSpritePath;
     return imageImporter->ImportImageFiles_Mod(
         &module, PicturesIn(folder + Layout::image_charaPortraitPath), PicturesIn(folder + Layout::image_eventBGPath),
@@ -129,11 +133,16 @@ Routine KM_EventModManager::ImportFolderPictures(KM_SO_Module& module) {
         InFolder(heads, Files::ListFolders(heads)), [this, &module] { LoadSquads(module); });
 }
 
-void KM_EventModManager::PrepareImageFolders(const std::string& moduleFolder) const {
-    CreateWithHint(moduleFolder + Layout::image_relicIconPath, "PUT YOUR CUSTOM RELIC ICONS HERE");
-    CreateWithHint(moduleFolder + Layout::image_cardIconPath, "PUT YOUR CUSTOM CARD ICONS HERE");
+void KM_EventModManager::PrepareImageFolders(const KM_SO_Module& module) const {
+    const std::string moduleFolder = module.mod_folderPath + "/";
+    // Nothing is made through a link out of the module's folder.
+    const auto make = [&](const char* folder, const char* hint) {
+        return !IsLedOut(module, moduleFolder + folder + "/" + hint) && CreateWithHint(moduleFolder + folder, hint);
+    };
+    make(Layout::image_relicIconPath, "PUT YOUR CUSTOM RELIC ICONS HERE");
+    make(Layout::image_cardIconPath, "PUT YOUR CUSTOM CARD ICONS HERE");
     const std::string heads = moduleFolder + Layout::image_headSpritePath;
-    if (!CreateWithHint(heads, "PUT YOUR CUSTOM HEAD SPRITE HERE")) return;
+    if (!make(Layout::image_headSpritePath, "PUT YOUR CUSTOM HEAD SPRITE HERE")) return;
     Files::Write(heads + "/sample/headFront.png", EncodePng(template_headFront->ReadPixels()));
     Files::Write(heads + "/sample/headBack.png", EncodePng(template_headBack->ReadPixels()));
 }

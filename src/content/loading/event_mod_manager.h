@@ -52,7 +52,7 @@ private:
     void LoadSquads(const KM_SO_Module& module);
     void ImportBuiltInPictures(const KM_SO_Module& module);
     Routine ImportFolderPictures(KM_SO_Module& module);
-    void PrepareImageFolders(const std::string& moduleFolder) const;
+    void PrepareImageFolders(const KM_SO_Module& module) const;
     void RegisterPictures(const KM_SO_Module& module);
 
     Sprite* template_headFront = nullptr;

@@ -46,25 +46,118 @@ std::string KindsOfFile() {
     return Join(keys, ", ") + " or " + last;
 }
 
-/// A file of the module that the modder may have meant instead of json/<entry>.json; empty when there is none.
-std::string LookAlike(const std::string& moduleFolder, const std::string& entry) {
+/// Whether some list of the descriptor names that file of json/.
+bool IsListed(const Json& lists, const std::string& name) {
+    return std::ranges::any_of(lists.Members(), [&](const Json::Member& list) {
+        return std::ranges::any_of(list.value.Items(),
+                                   [&](const Json& entry) { return entry.AsString() + ".json" == name; });
+    });
+}
+
+/// A file of the module that the modder may have meant instead of json/<entry>.json, said after "; ", and put in
+/// `meant`; empty when there is none. The standard file of the kind counts when no list names it.
+std::string LookAlike(const std::string& moduleFolder, const std::string& entry, const ModuleFile& kind,
+                      const Json& lists, std::set<std::string>& meant) {
     const std::string folder = moduleFolder + "/" + Layout::json_folderPath;
     const std::string wanted = ToLower(entry + ".json");
-    if (ToLower(entry).ends_with(".json") && Files::Exists(folder + "/" + entry))
+    // Whatever else the line names, it stands for the kind's own file left unlisted.
+    const bool isStandardUnlisted =
+        Files::Exists(folder + "/" + kind.standardName) && !IsListed(lists, kind.standardName);
+    if (isStandardUnlisted) meant.insert(kind.standardName);
+    // A space at either end is easily typed and hard to see.
+    if (const std::string trimmed(Trim(entry)); trimmed != entry && Files::Exists(folder + "/" + trimmed + ".json")) {
+        meant.insert(trimmed + ".json");
+        return fmt::format("; there is {}.json, and the name in the list has a space at one end", trimmed);
+    }
+    if (ToLower(entry).ends_with(".json") && Files::Exists(folder + "/" + entry)) {
+        meant.insert(entry);
         return fmt::format("; there is {}, but the list names files without \".json\"", entry);
+    }
     for (const std::string& name : Files::ListFiles(folder)) {
-        if (ToLower(name) == wanted && name != entry + ".json")
+        if (ToLower(name) == wanted && name != entry + ".json") {
+            meant.insert(name);
             return fmt::format("; there is {}, whose name differs in letter case", name);
+        }
     }
     for (const std::string& path : Files::ListTree(moduleFolder, ".json")) {
         const std::string name = path.substr(path.rfind('/') + 1);
         if (ToLower(name) == wanted && !path.starts_with(std::string(Layout::json_folderPath) + "/"))
             return fmt::format("; there is {} in the module, but the game reads files only from json/", path);
     }
+    return isStandardUnlisted ? fmt::format("; there is {}, which no list names", kind.standardName) : "";
+}
+
+/// The folders of images/ that the game reads pictures from; a head's two pictures stand in a folder of its own.
+std::vector<std::string> PictureFolders() {
+    return {Layout::image_charaPortraitPath, Layout::image_eventBGPath, Layout::image_relicIconPath,
+            Layout::image_cardIconPath, std::string(Layout::image_headSpritePath) + "/<head>"};
+}
+
+/// The pictures under images/ that stand where no kind of picture is read from. A folder that differs from one that is
+/// read only in letter case is left to the lines of the ids that name its pictures, which say where they are.
+std::vector<std::string> PicturesInNoFolder(const std::string& moduleFolder) {
+    std::vector<std::string> stray;
+    const std::string images = moduleFolder + "/" + Layout::image_folderPath;
+    if (!Files::Exists(images) || !LinkOutOf(moduleFolder, images).empty()) return stray;
+    for (const std::string& file : Files::ListTree(images, "")) {
+        // Only pictures: the files that the game writes to say what goes in a folder are no mistake.
+        if (!ToLower(file).ends_with(".png")) continue;
+        const std::string path = std::string(Layout::image_folderPath) + "/" + file;
+        const std::string folder = ToLower(path.substr(0, path.rfind('/')));
+        const bool isRead = std::ranges::any_of(PictureFolders(), [&](const std::string& read) {
+            const std::string wanted = ToLower(read);
+            return folder == wanted ||
+                   (wanted.ends_with("/<head>") && folder.starts_with(wanted.substr(0, wanted.size() - 6)) &&
+                    std::ranges::count(folder, '/') == 2);
+        });
+        if (!isRead) stray.push_back(path);
+    }
+    return stray;
+}
+
+/// The files in json/ that no list of the descriptor names, but for those that a line has named already, each with a
+/// hint when its name is a standard one.
+std::vector<std::pair<std::string, std::string>> UnlistedFiles(const std::string& moduleFolder, const Json& lists,
+                                                               const std::set<std::string>& named) {
+    std::vector<std::pair<std::string, std::string>> unlisted;
+    const std::string folder = moduleFolder + "/" + Layout::json_folderPath;
+    // What a link out of the module's folder holds is not the module's: the link has its line.
+    if (!LinkOutOf(moduleFolder, folder).empty()) return unlisted;
+    for (const std::string& name : Files::ListFiles(folder)) {
+        if (!name.ends_with(".json") || IsListed(lists, name) || named.contains(name)) continue;
+        std::string hint;
+        for (const ModuleFile& file : ModuleFile::All()) {
+            if (name == file.standardName)
+                hint = fmt::format(" (list it as \"{}\" under \"{}\")", file.StandardEntry(), file.descriptorKey);
+        }
+        unlisted.emplace_back(name, hint);
+    }
+    return unlisted;
+}
+
+/// "a list", "a text", ... as the modder would call what stands in a file.
+const char* ShapeOf(const Json& value) {
+    switch (value.GetKind()) {
+        case Json::Kind::Array: return "a list";
+        case Json::Kind::String: return "a text";
+        case Json::Kind::Number: return "a number";
+        case Json::Kind::Bool: return "true or false";
+        case Json::Kind::Object: return "an object";
+        default: return "null";
+    }
+}
+
+/// Why the parsed file is not one object with its contents under "data"; empty when it is.
+std::string FaultOfShape(const Json& document) {
+    if (!document.IsObject())
+        return fmt::format("it is {}, not one object with its contents under \"data\"", ShapeOf(document));
+    if (!document.Has("data")) return "it has no \"data\", under which its contents must stand";
+    if (!document["data"].IsObject()) return fmt::format("\"data\" is {}, not an object", ShapeOf(document["data"]));
     return {};
 }
 
 constexpr int kCoverSide = 512;
+constexpr size_t kLargestEmptyFile = 4096;
 
 /// Stretched over a square of that side, each pixel blended from the four nearest of the picture.
 Pixels StretchedTo(const Pixels& picture, int side) {
@@ -127,11 +220,13 @@ void KM_JSONManager::InitImport(const std::string& moduleName) {
     m_BrokenFiles.erase(moduleName);
     m_ModuleName = moduleName;
     m_ListedNames.clear();
+    m_KeepsParsed = false;
 }
 
 void KM_JSONManager::InitImport(const KM_SO_Module& module) {
     InitImport(module.modName);
     m_ListedNames = module.readFrom;
+    m_KeepsParsed = !module.mod_folderPath.empty();
 }
 
 std::string KM_JSONManager::ListedName(const char* fileName) const {
@@ -172,6 +267,19 @@ std::string KM_JSONManager::ValueProblem(const KM_SO_Module& module, std::string
     return ModuleChecker(holdings, {}).ValueProblem(file, place, key, value, entry, entryId);
 }
 
+std::vector<std::string> KM_JSONManager::EntryProblems(const KM_SO_Module& module, std::string KM_SO_Module::*file,
+                                                       const std::string& entryId, const Json& entry,
+                                                       const Json* passages) const {
+    ContentHoldings holdings = HoldingsFor(module);
+    std::vector<Json> documents;
+    if (passages) {
+        documents.push_back(*passages);
+        documents.insert(documents.end(), contentJsonNodeList.begin(), contentJsonNodeList.end());
+        holdings.eventDocuments = &documents;
+    }
+    return ModuleChecker(holdings, {}).EntryProblems(file, entryId, entry);
+}
+
 void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
     const ContentHoldings holdings = HoldingsFor(module);
     m_ModuleName = module.modName;
@@ -179,6 +287,7 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
         m_FileName = file;
         Complain(entry, problem);
     };
+    const ParsedFiles::Used parsed(m_Parsed);
     const ModuleChecker checker(holdings, complain,
                                 [this](const std::string& file, const std::string& entry, const std::string& news) {
                                     Log::Note("module {}, {}, {}: {}", m_ModuleName, file, entry, news);
@@ -187,15 +296,32 @@ void KM_JSONManager::CheckModule(const KM_SO_Module& module) {
     CheckModuleTexts(module, holdings, complain);
 }
 
-Json KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
+const Json& KM_JSONManager::OpenFile(const std::string& text, const char* fileName) {
     m_FileName = ListedName(fileName);
-    std::string problem = "it has no \"data\" object";
-    std::optional<Json> document = Json::Parse(text, &problem);
-    if (document && (*document)["data"].IsObject()) return std::move(*document);
+    std::string problem;
+    const Json* document = nullptr;
+    if (m_KeepsParsed) {
+        document = m_Parsed.Parse(text, &problem);
+    } else if (std::optional<Json> parsed = Json::Parse(text, &problem)) {
+        m_Opened = std::move(*parsed);
+        document = &m_Opened;
+    }
+    if (document) problem = FaultOfShape(*document);
+    if (problem.empty()) {
+        std::vector<std::string> beside;
+        for (const Json::Member& member : document->Members()) {
+            if (member.key != "data") beside.push_back(fmt::format("\"{}\"", member.key));
+        }
+        if (!beside.empty())
+            Complain({}, fmt::format("holds {} beside \"data\"; the game reads only \"data\", so it leaves {} out",
+                                     Join(beside, ", "), beside.size() > 1 ? "them" : "that"));
+        return *document;
+    }
     m_BrokenFiles[m_ModuleName].insert(fileName);
     const bool isDescriptor = std::string_view(fileName) == Layout::json_ModDataPath;
     Complain({}, problem + (isDescriptor ? ", so the module is left out" : ", so the file is left out"));
-    return {};
+    m_Opened = Json();
+    return m_Opened;
 }
 
 void KM_JSONManager::ImportModules_Mod() {
@@ -204,12 +330,25 @@ void KM_JSONManager::ImportModules_Mod() {
     for (const std::string& name : Files::ListFolders(mods)) {
         const std::string folder = mods + "/" + name;
         const std::string descriptor = folder + "/" + Layout::json_ModDataPath;
-        if (Files::Exists(descriptor)) ImportNewModule(descriptor, folder);
+        if (!Files::Exists(descriptor)) continue;
+        // The game writes into a module's folder, so it must lie in Mods.
+        if (!LinkOutOf(mods, folder).empty()) {
+            Log::Warning("module {}, {}/{}: links to a place outside {}, so the game leaves the module out", name,
+                         Layout::module_ModPath, name, Layout::module_ModPath);
+            continue;
+        }
+        ImportNewModule(descriptor, folder);
     }
 }
 
 void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const std::string& modFolderPath) {
     m_ModuleName = modFolderPath.substr(modFolderPath.rfind('/') + 1);
+    m_KeepsParsed = false;
+    m_Meant.clear();
+    if (const std::string link = LinkOutOf(modFolderPath, modDataFilePath); !link.empty()) {
+        m_FileName = link;
+        return Complain({}, "links to a place outside the module's folder, so the game leaves the module out");
+    }
     Json descriptor = OpenFile(Files::Read(modDataFilePath).value_or(""), Layout::json_ModDataPath);
     if (descriptor.IsNull()) return;
     const std::string name = descriptor["data"]["mod_name"].AsString();
@@ -240,12 +379,21 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
         // A listed relic file that is missing is named, not made: only the card files are made where they are listed.
         const bool makesMissing =
             isAbsent || (IsSuppliedWhenAbsent(file) && file.text != &KM_SO_Module::relic_data_Asset);
-        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"][file.descriptorKey], makesMissing,
-                        !isAbsent);
+        ReadListedFiles(*module, file, descriptor["data"]["mandatory_files"], makesMissing, !isAbsent);
     }
     if (completed)
         module->mod_data =
             KM_EditorUtility::SaveTextFile_Mod(modDataFilePath, descriptor.Dump()).value_or(descriptor.Dump());
+    for (const auto& [name, hint] : UnlistedFiles(modFolderPath, descriptor["data"]["mandatory_files"], m_Meant)) {
+        m_FileName = name;
+        Complain({}, "no list of mod_data.json names it, so the game does not read it" + hint);
+    }
+    for (const std::string& picture : PicturesInNoFolder(modFolderPath)) {
+        m_FileName = picture;
+        Complain({}, fmt::format("it is in no folder that the game reads pictures from, so it is not read (they are "
+                                 "{})",
+                                 Join(PictureFolders(), ", ")));
+    }
 
     const std::string cover = modFolderPath + "/" + Layout::mod_modCoverPath;
     if (std::optional<Pixels> pixels =
@@ -255,12 +403,23 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
     moduleDatabase->AddModule_Mod(module);
 }
 
-void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries,
-                                     bool makesMissing, bool isListed) {
+void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& lists, bool makesMissing,
+                                     bool isListed) {
+    const Json& entries = lists[file.descriptorKey];
     if (!entries.IsNull() && !entries.IsArray())
         return Complain(file.descriptorKey, entries.Dump().substr(0, 40) + " is not a list of file names");
     std::string lastRead;
     bool isLost = isListed && !entries.Items().empty();
+    if (isListed && entries.IsArray() && entries.Items().empty()) {
+        const std::string standard =
+            fmt::format("{}/{}/{}", module.mod_folderPath, Layout::json_folderPath, file.standardName);
+        // The kind's own file, there but unlisted, is what the list was meant to name: this line stands for it.
+        const bool isThere = Files::Exists(standard) && !IsListed(lists, file.standardName);
+        if (isThere) m_Meant.insert(file.standardName);
+        Complain(file.descriptorKey,
+                 fmt::format("lists no file, so the game reads none of this kind{}",
+                             isThere ? fmt::format("; there is {}, which no list names", file.standardName) : ""));
+    }
     for (const Json& entry : entries.Items()) {
         if (!Files::IsPlainName(entry.AsString())) {
             Complain(file.descriptorKey, entry.Dump() + " is not a plain file name");
@@ -268,23 +427,29 @@ void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& fil
         }
         const std::string name = entry.AsString() + ".json";
         const std::string path = fmt::format("{}/{}/{}", module.mod_folderPath, Layout::json_folderPath, name);
+        // Neither read nor written: what it holds is not the module's.
+        if (IsLedOut(module, path)) {
+            isLost = isListed;
+            continue;
+        }
         const bool isMissing = !Files::Exists(path);
-        std::string lookAlike = isMissing ? LookAlike(module.mod_folderPath, entry.AsString()) : "";
+        const auto lookAlike = [&] { return LookAlike(module.mod_folderPath, entry.AsString(), file, lists, m_Meant); };
+        std::string alike = isMissing ? lookAlike() : "";
         // The template is written where the list says, as the card files always were; the line says so.
         if (makesMissing && isMissing) KM_EditorUtility::SaveTextFile_Mod(path, file.emptyText);
         std::optional<std::string> text = Files::Read(path);
-        // Written empty at an earlier launch, it is read in silence, though the modder's file is elsewhere.
-        const bool isLeftEmpty =
-            makesMissing && !isMissing && text && Json::Parse(*text) == Json::Parse(file.emptyText);
-        const bool isEmptyInstead =
-            isListed && isLeftEmpty && !(lookAlike = LookAlike(module.mod_folderPath, entry.AsString())).empty();
+        // Written empty at an earlier launch, it is read in silence, though the modder's file is elsewhere. An empty
+        // file is small: a large one is not read twice to find that out.
+        const bool isLeftEmpty = makesMissing && !isMissing && text && text->size() <= kLargestEmptyFile &&
+                                 Json::Parse(*text) == Json::Parse(file.emptyText);
+        const bool isEmptyInstead = isListed && isLeftEmpty && !(alike = lookAlike()).empty();
         if (isEmptyInstead) {
-            Complain(file.descriptorKey, fmt::format("{} is empty{}", name, lookAlike));
+            Complain(file.descriptorKey, fmt::format("{} is empty{}", name, alike));
         } else if (text && isMissing && isListed) {
             Complain(file.descriptorKey,
-                     fmt::format("{} was not there, so the game wrote an empty one and read that{}", name, lookAlike));
+                     fmt::format("{} was not there, so the game wrote an empty one and read that{}", name, alike));
         } else if (!text && isMissing) {
-            Complain(file.descriptorKey, fmt::format("{} is not there, so it is left out{}", name, lookAlike));
+            Complain(file.descriptorKey, fmt::format("{} is not there, so it is left out{}", name, alike));
         } else if (!text) {
             Complain(file.descriptorKey, fmt::format("cannot read {}, so it is left out", name));
         }

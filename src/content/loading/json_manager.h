@@ -6,6 +6,7 @@
 #include <set>
 
 #include "campaign/events/event.h"
+#include "content/modules/module_files.h"
 #include "engine/data/json.h"
 
 class KM_SO_BattleDataList;
@@ -51,6 +52,8 @@ public:
     void InitImport(const KM_SO_Module& module);
     /// Forgets the event files of earlier modules, in which later ones look up passages.
     void ClearContentJsonNode();
+    /// Folder modules' files are parsed once for reading and checking; this lets go of them.
+    void ForgetParsedFiles() { m_Parsed.Clear(); }
     /// The event files read since the last clear, in reading order.
     const std::vector<Json>& ContentJsonNodes() const { return contentJsonNodeList; }
     void LoadDialogFile_Base(const std::string& text, const std::string& moduleName);
@@ -79,6 +82,12 @@ public:
     std::string ValueProblem(const KM_SO_Module& module, std::string KM_SO_Module::*file, std::string_view place,
                              std::string_view key, const Json& value, const Json& entry,
                              const std::string& entryId) const;
+    /// For an editor: all that the load would name of the values of one entry as it would be written, each in the
+    /// words of its line after "module <name>, <file>, <entry>: ". `passages` is the event file as the edit would
+    /// write it, looked through before those that were read.
+    std::vector<std::string> EntryProblems(const KM_SO_Module& module, std::string KM_SO_Module::*file,
+                                           const std::string& entryId, const Json& entry,
+                                           const Json* passages = nullptr) const;
 
     // Single entries. Each is only built, not added to its database; null when the entry is unusable.
     std::shared_ptr<KM_Event> LoadEventNode(const std::string& eventId, const Json& node);
@@ -116,14 +125,15 @@ public:
 private:
     /// What the game and the loaded modules hold, for looking up what the module names.
     ContentHoldings HoldingsFor(const KM_SO_Module& module) const;
-    /// The file's whole document, or null after a complaint. Later complaints name this file.
-    Json OpenFile(const std::string& text, const char* fileName);
+    /// The file's whole document, or null after a complaint; good until the next call. Later complaints name this
+    /// file.
+    const Json& OpenFile(const std::string& text, const char* fileName);
     /// The name under which the current module lists the file of that standard name.
     std::string ListedName(const char* fileName) const;
     void Complain(const std::string& entry, const std::string& problem) const;
     /// With `makesMissing`, a listed file that does not exist is made from the empty template. A list that the
     /// descriptor did not have (`isListed` false) names the standard file, which is made in silence.
-    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& entries, bool makesMissing,
+    void ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& lists, bool makesMissing,
                          bool isListed);
 
     void LoadEventFile_Base(const std::string& text);
@@ -145,6 +155,13 @@ private:
     KM_SO_CardData* ReadSquad(const ModuleEntry& entry, KM_Allegiance allegiance) const;
     KM_SO_UnitAttack* ReadAttack(const ModuleEntry& entry) const;
     void ReadUnitLook(KM_SO_UnitData& unit, const ModuleEntry& entry) const;
+
+    ParsedFiles m_Parsed;
+    /// A folder module's files are kept parsed until it is checked.
+    bool m_KeepsParsed = false;
+    Json m_Opened;
+    /// The files of json/ that the lines of the module's missing files have named as meant.
+    std::set<std::string> m_Meant;
 
     KM_SO_MapNodeConfigurationDatabase* mapConfigurations = nullptr;
     KM_SO_ModulesDatabase* moduleDatabase = nullptr;

@@ -86,7 +86,7 @@ void KM_JSONManager::LoadEventFile_Base(const std::string& text) {
 }
 
 void KM_JSONManager::LoadTitleFile_Base(const std::string& text) {
-    const Json document = OpenFile(text, KM_FileDirectoryManager::json_TitlePath);
+    const Json& document = OpenFile(text, KM_FileDirectoryManager::json_TitlePath);
     m_FileName = ListedName(KM_FileDirectoryManager::json_ContentPath);
     for (const StarterList& list : kStarterLists) LoadEvent(document["data"][list.key], list.type);
 }

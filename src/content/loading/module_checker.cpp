@@ -56,6 +56,8 @@ struct Rule {
     std::string (*problem)(const Context&, const Json&) = nullptr;
     /// Where the module keeps pictures of this kind, for ids that name one.
     const char* pictures = nullptr;
+    /// Every id that there is, where the game can list them, for an id that differs from one only in letter case.
+    std::vector<std::string> (*ids)(const Context&) = nullptr;
 };
 
 /// What each content file's entries are checked for besides the rules of their keys.
@@ -81,6 +83,14 @@ std::string UnreadPicture(const Context& c, const char* folder, const std::strin
                 ": {}/{} is there, but only pictures whose names end in \".png\", in lower case, are read", folder,
                 name);
         }
+    }
+    // The picture is in the module, but in the folder of another kind, or one whose name differs in letter case.
+    const std::string images = c.game.moduleFolder + "/" + Layout::image_folderPath;
+    for (const std::string& file :
+         Files::Exists(images) ? Files::ListTree(images, ".png") : std::vector<std::string>()) {
+        const std::string path = std::string(Layout::image_folderPath) + "/" + file;
+        if (path.substr(path.rfind('/') + 1) == id + ".png" && !path.starts_with(std::string(folder) + "/"))
+            return fmt::format(": {} is there, but the game reads these pictures only from {}/", path, folder);
     }
     return {};
 }
@@ -124,6 +134,28 @@ std::string HeadProblem(const Context& c, const Json& value) {
         return fmt::format("names the head \"{}\", which has no {}, {}", id, side, WithoutSide(lacking));
     }
     return fmt::format("names no head \"{}\"{}", id, unread.empty() ? "" : ": " + unread);
+}
+
+/// A whole number as its key's rule reads it; none when the rule names it, as its own line stands for it.
+std::optional<int> ReadWhole(const Json& value, const NumberRule& rule) {
+    const NumberReading reading = ReadNumber(value, rule);
+    if (!reading.problem.empty()) return std::nullopt;
+    return static_cast<int>(reading.value);
+}
+
+/// The object at a place of an entry as a line writes it ("choice[2].target_events[1]"); null when there is none.
+const Json& ObjectAt(const Json& entry, std::string_view place) {
+    static const Json kNone;
+    const Json* object = &entry;
+    for (const std::string& segment : place.empty() ? std::vector<std::string>() : Split(std::string(place), '.')) {
+        const size_t open = segment.find('[');
+        object = &(*object)[segment.substr(0, open)];
+        if (open == std::string::npos) continue;
+        const std::optional<int> index = ParseInt(segment.substr(open + 1, segment.size() - open - 2));
+        if (!index || *index < 1 || *index > Count(object->Items())) return kNone;
+        object = &object->Items()[*index - 1];
+    }
+    return *object;
 }
 
 /// A refused entry has been named once already; what names it need not say so again.
@@ -192,12 +224,50 @@ std::string OtherKind(const Context& c, const std::string& id, KM_CardType wante
     return {};
 }
 
+bool IsRequirementTag(const std::string& text) {
+    const std::vector<std::string> words = Split(text, '_');
+    const std::string name = words.size() < 4 ? "" : Join({words[0], words[1], words[2], "X"}, "_");
+    return std::ranges::count(KM_EventTagList::requirementList, name) > 0;
+}
+
+/// Does any card or relic of the tag's kind have the tier that it draws from?
+bool HasTier(const Context& c, const CommandTag& tag) {
+    if (tag.target == CommandTag::Target::Relic) {
+        const auto relics = c.game.relics->GetRelicDataList_Player(true, true);
+        return std::ranges::any_of(relics, [&](const KM_SO_RelicData* relic) { return relic->RelicTier() == tag.x; });
+    }
+    const KM_SO_CardDatabase* cards = c.game.utilities;
+    if (tag.cardType == KM_CardType::SQUAD) cards = c.game.squads;
+    if (tag.cardType == KM_CardType::SPELL) cards = c.game.spells;
+    const auto isOfTier = [&](const KM_SO_CardData* card) { return card && card->CardTier() == tag.x; };
+    return std::ranges::any_of(cards->GetCardDataList(), isOfTier) ||
+           std::ranges::any_of(cards->GetCardDataList_Mod(), isOfTier);
+}
+
+/// What a tag that reads well cannot give: a tier that nothing has, a range written from high to low.
+std::string YieldProblem(const Context& c, const CommandTag& tag, const std::string& text) {
+    const bool isCards = tag.target == CommandTag::Target::Card && tag.cardType != KM_CardType::ALL;
+    if (tag.hasTier && tag.x != 0 && (isCards || tag.target == CommandTag::Target::Relic) && !HasTier(c, tag))
+        return fmt::format("holds \"{}\", but no {} has the tier {}, so it gives nothing", text,
+                           isCards ? CardKindName(tag.cardType) : "relic", tag.x);
+    if (tag.isRange && tag.x > tag.y)
+        return fmt::format(
+            "holds \"{}\", whose range is written from high to low: the game draws between {} and {} "
+            "all the same",
+            text, tag.y, tag.x);
+    return {};
+}
+
 std::string CommandProblem(const Context& c, const Json& value) {
     const std::string& text = value.AsString();
     const CommandTag tag = CommandTag::Parse(text);
+    if (tag.status == CommandTag::Status::Unknown && IsRequirementTag(text))
+        return fmt::format("holds \"{}\", a requirement tag, which acts only in \"require\", so it does nothing here",
+                           text);
     if (tag.status == CommandTag::Status::Unknown) return fmt::format("holds the unknown tag \"{}\"", text);
     if (tag.status == CommandTag::Status::Malformed)
         return fmt::format("holds the tag \"{}\", whose number cannot be read", text);
+    if (const std::string problem = YieldProblem(c, tag, text); !problem.empty()) return problem;
     if (tag.mode != CommandTag::Mode::Preset) return {};
     const bool isRelic = tag.target == CommandTag::Target::Relic;
     if (isRelic ? HasPlayerRelic(c, tag.id) : HasCard(c, tag.cardType, tag.id)) return {};
@@ -209,8 +279,10 @@ std::string RequirementProblem(const Context& c, const Json& value) {
     const std::string& text = value.AsString();
     const std::vector<std::string> words = Split(text, '_');
     const std::string name = words.size() < 4 ? "" : Join({words[0], words[1], words[2], "X"}, "_");
-    if (std::ranges::count(KM_EventTagList::requirementList, name) == 0)
-        return fmt::format("holds the unknown tag \"{}\"", text);
+    if (!IsRequirementTag(text) && CommandTag::Parse(text).status != CommandTag::Status::Unknown)
+        return fmt::format("holds \"{}\", a command tag, which acts only in \"command\", so it does nothing here",
+                           text);
+    if (!IsRequirementTag(text)) return fmt::format("holds the unknown tag \"{}\"", text);
     if (name == "HAVE_Relic_Preset_X") {
         const std::string id = PresetId(text);
         if (HasPlayerRelic(c, id)) return {};
@@ -255,7 +327,7 @@ std::string PinnedRowProblem(const Context& c, const Json& value) {
 /// A campaign plays its sectors in order, so a pin there shows only if it names the sector it stands in.
 std::string PinnedSectorProblem(const Context& c, const Json& value) {
     if (c.entry["gamemode"].AsString() == "ENDLESS") return {};
-    const std::optional<int> pinned = value.Has("sector") ? ParseInt(value["sector"].AsString()) : 1;
+    const std::optional<int> pinned = ReadWhole(value["sector"], kPinSector);
     const std::vector<Json>& sectors = c.entry["sector_data"].Items();
     for (int i = 0; i < Count(sectors); ++i) {
         const std::vector<Json>& pins = sectors[i]["custom_event"].Items();
@@ -268,7 +340,7 @@ std::string PinnedSectorProblem(const Context& c, const Json& value) {
 
 /// A campaign ends with its last sector; relics from a later one never come.
 std::string EnemyRelicSectorProblem(const Context& c, const Json& value) {
-    const std::optional<int> sector = ParseInt(value.AsString());
+    const std::optional<int> sector = ReadWhole(value, kSectorNumber);
     const int sectors = Count(c.entry["sector_data"].Items());
     if (c.entry["gamemode"].AsString() == "ENDLESS" || !sector || *sector <= sectors) return {};
     return fmt::format("is {}, but the campaign has {} sector{}", *sector, sectors, sectors == 1 ? "" : "s");
@@ -343,11 +415,17 @@ const Rule kInHandBehavior{"in-hand behaviour", [](const Context& c, const std::
                            }};
 const Rule kPerk{
     "perk", [](const Context& c, const std::string& id) { return c.game.effects->GetPerkDataById(id) != nullptr; }};
-const Rule kSound{"sound",
-                  [](const Context& c, const std::string& id) { return c.game.effects->GetSfxByID(id) != nullptr; }};
-const Rule kVisualEffect{"visual effect", [](const Context& c, const std::string& id) {
-                             return static_cast<bool>(c.game.effects->GetVisualEffectByID(id));
-                         }};
+const Rule kSound{
+    "sound",         [](const Context& c, const std::string& id) { return c.game.effects->GetSfxByID(id) != nullptr; },
+    Rule::Style::Id, nullptr,
+    nullptr,         [](const Context& c) { return c.game.effects->GetSfxIDList(); }};
+const Rule kVisualEffect{
+    "visual effect",
+    [](const Context& c, const std::string& id) { return static_cast<bool>(c.game.effects->GetVisualEffectByID(id)); },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return c.game.effects->GetVisualEffectIDList(); }};
 const Rule kAbility{
     "ability", [](const Context& c, const std::string& id) { return c.game.squads->GetAbilityByID(id) != nullptr; }};
 const Rule kAttackArea{"attack area", [](const Context& c, const std::string& id) {
@@ -386,7 +464,16 @@ const Rule kBackground{
 const Rule kModuleText{"module text", [](const Context& c, const std::string& key) { return HasModuleText(c, key); }};
 const Rule kTextReference{"text", nullptr, Rule::Style::Id, TextReferenceProblem};
 const Rule kLanguage{
-    "language", [](const Context&, const std::string& code) { return !KM_Languages::GetLanguageName(code).empty(); }};
+    "language",
+    [](const Context&, const std::string& code) { return !KM_Languages::GetLanguageName(code).empty(); },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context&) {
+        std::vector<std::string> codes;
+        for (const auto& language : KM_Languages::availableLanguages) codes.push_back(language.LangCode());
+        return codes;
+    }};
 const Rule kCommander{"commander", [](const Context& c, const std::string& id) {
                           return c.game.commanders->GetCommanderByID(id) != nullptr;
                       }};
@@ -532,6 +619,16 @@ std::string SiblingKind(const Rule& wanted, const Context& c, const std::string&
     return {};
 }
 
+/// ": the game has it as "zh-CN", ...", when the id differs from one that there is only in letter case.
+std::string OtherLetterCase(const Rule& rule, const Context& c, const std::string& id) {
+    if (!rule.ids) return {};
+    for (const std::string& known : rule.ids(c)) {
+        if (known != id && ToLower(known) == ToLower(id))
+            return fmt::format(": there is \"{}\", but ids differ in letter case", known);
+    }
+    return {};
+}
+
 /// The kind of card that a rule names, if it names one.
 std::optional<KM_CardType> CardKindOf(const Rule& rule) {
     if (&rule == &kSquadCard) return KM_CardType::SQUAD;
@@ -552,6 +649,7 @@ std::string ProblemOf(const Rule& rule, const Context& context, const Json& valu
         return fmt::format("names no {} \"{}\"{}", rule.what, text, OtherKind(context, text, *wanted, false));
     std::string hint = UnreadPicture(context, rule.pictures, text);
     if (hint.empty()) hint = SiblingKind(rule, context, text);
+    if (hint.empty()) hint = OtherLetterCase(rule, context, text);
     return fmt::format("names no {} \"{}\"{}", rule.what, text, hint);
 }
 
@@ -715,7 +813,7 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
     for (const FileChecks& file : AllChecks()) {
         const FileRules& rules = RulesOf(file.text);
         const std::string& text = module.*file.text;
-        const std::optional<Json> document = text.empty() ? std::nullopt : Json::Parse(text);
+        const Json* document = text.empty() ? nullptr : ParsedFiles::Of(text);
         if (!document) continue;  // The reader has said why.
         const std::string fileName = module.ListedName(ModuleFile::For(file.text).standardName);
         const auto complain = [&](const std::string& entry, const std::string& shown, const std::string& problem) {
@@ -732,6 +830,18 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
         const std::set<std::string> ownIds = ownKind ? GameOwnIds(m_Holdings, file.text) : std::set<std::string>();
         std::vector<const Json*> lists;
         for (const char* key : rules.entryLists) lists.push_back(&(*document)["data"][key]);
+        // Where the entries stand in lists, whatever stands beside them is read by nothing.
+        if (!rules.entryLists.empty()) {
+            std::vector<std::string> wanted;
+            for (const char* key : rules.entryLists) wanted.push_back(fmt::format("\"{}\"", key));
+            for (const Json::Member& member : (*document)["data"].Members()) {
+                if (std::ranges::count_if(rules.entryLists, [&](const char* key) { return member.key == key; }) == 0)
+                    complain(member.key, "",
+                             fmt::format("stands straight under \"data\", where the game reads only {}, so it is left "
+                                         "out",
+                                         Join(wanted, " and ")));
+            }
+        }
         if (rules.entryLists.empty()) lists.push_back(&(*document)["data"]);
         for (const Json* list : lists) {
             for (const auto& [id, node] : list->Members()) {
@@ -774,7 +884,28 @@ std::string ModuleChecker::ValueProblem(std::string KM_SO_Module::*file, std::st
         const Rule* names = LookupOf(file, rule);
         return names ? ProblemOf(*names, context, named) : std::string();
     };
-    return KeyValueProblem(file, place, key, value, entryId, lookup);
+    if (std::string problem = KeyValueProblem(file, place, key, value, entryId, lookup); !problem.empty())
+        return problem;
+    return KeyRelationProblem(file, place, key, ObjectAt(entry, place));
+}
+
+std::vector<std::string> ModuleChecker::EntryProblems(std::string KM_SO_Module::*file, const std::string& entryId,
+                                                      const Json& entry) const {
+    const Context context{m_Holdings, entry};
+    const RuleLookup lookup = [&](const KeyRule& rule, const Json& named, const std::string&) {
+        const Rule* names = LookupOf(file, rule);
+        return names ? ProblemOf(*names, context, named) : std::string();
+    };
+    std::vector<std::string> problems;
+    for (const FileChecks& checks : AllChecks()) {
+        if (checks.text != file || !checks.entryName) continue;
+        if (std::string problem = ProblemOf(*checks.entryName, context, Json(entryId)); !problem.empty())
+            problems.push_back(std::move(problem));
+    }
+    CheckEntryValues(RulesOf(file), entryId, entry, lookup, [&](const std::string& shown, const std::string& problem) {
+        problems.push_back(shown.empty() ? problem : fmt::format("\"{}\" {}", shown, problem));
+    });
+    return problems;
 }
 
 std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std::string& text) {
@@ -786,7 +917,7 @@ std::vector<std::string> RepeatedIds(std::string KM_SO_Module::*file, const std:
 }
 
 std::string PinnedRowProblem(const KM_MapNodeConfigurationData* config, const Json& index) {
-    const std::optional<int> row = ParseInt(index.AsString());
+    const std::optional<int> row = ReadWhole(index, kRequiredWhole);
     if (!row || !config || CanHoldEvent(*config, *row - 1)) return {};
     return fmt::format("is row {}, which has no event node on the map", *row);
 }

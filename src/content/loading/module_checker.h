@@ -64,6 +64,10 @@ public:
     /// its line; empty when nothing. `entry` is the whole entry, with the value in place.
     std::string ValueProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
                              const Json& value, const Json& entry, const std::string& entryId) const;
+    /// Every value of the entry `entryId` of `file` that the check would name, each as `"<place>" <problem>` in the
+    /// words of its line.
+    std::vector<std::string> EntryProblems(std::string KM_SO_Module::*file, const std::string& entryId,
+                                           const Json& entry) const;
 
 private:
     const ContentHoldings& m_Holdings;

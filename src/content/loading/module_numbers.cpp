@@ -88,6 +88,12 @@ NumberReading ReadNumber(const Json& value, const NumberRule& rule) {
     if (*number > rule.largest) return named(rule.largest, fmt::format("more than {}", rule.largest));
     if (rule.form == NumberRule::Form::Whole && *number != std::trunc(*number))
         return named(std::trunc(*number), Wanted(rule));
+    // Read as it is, but named: a sign, a space or an exponent in a whole number written as a text, alike in every
+    // key, so that the editors refuse what the load would name.
+    if (rule.form == NumberRule::Form::Whole && value.IsString() &&
+        value.AsString().find_first_not_of("0123456789.") != std::string::npos)
+        return {*number, fmt::format("is {}, not written in digits alone: the game reads it as {}", Shown(value),
+                                     Written(rule, *number))};
     return {*number, {}};
 }
 
@@ -150,8 +156,12 @@ std::vector<std::string> StandInsWrittenBack(std::string KM_SO_Module::*file, co
                 if (!written || *written == entry) continue;
                 const std::vector<PlacedNumber> now = NumbersOf(kind, *written);
                 for (const PlacedNumber& was : NumbersOf(kind, entry)) {
-                    const NumberReading read = ReadNumber(was.value, *was.rule);
-                    if (read.problem.empty() || was.value.IsNull()) continue;
+                    NumberReading read = ReadNumber(was.value, *was.rule);
+                    // A null is named as null by the rules of keys, though it reads as a number left out.
+                    if (was.value.IsNull())
+                        read.problem = fmt::format("is null, {}: the game uses {}", Wanted(*was.rule),
+                                                   Written(*was.rule, was.rule->fallback));
+                    if (read.problem.empty()) continue;
                     const auto same = std::ranges::find(now, was.place, &PlacedNumber::place);
                     if (same == now.end() || same->value == was.value) continue;
                     const NumberReading rewritten = ReadNumber(same->value, *was.rule);

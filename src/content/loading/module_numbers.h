@@ -34,8 +34,12 @@ inline constexpr NumberRule kDecimalNumber{NumberRule::Form::Decimal, kLargestNu
 inline constexpr NumberRule kRequiredDecimal{NumberRule::Form::DecimalText, kLargestNumber, true};
 inline constexpr NumberRule kRequiredWhole{NumberRule::Form::Whole, kLargestNumber, true};
 inline constexpr NumberRule kRequiredCount{NumberRule::Form::Whole, kLargestCount, true};
-/// A pinned passage's sector: the first when left out.
-inline constexpr NumberRule kPinSector{NumberRule::Form::Whole, kLargestNumber, false, 1};
+/// A pinned passage's sector: the first when left out. Sectors count from 1.
+inline constexpr NumberRule kPinSector{NumberRule::Form::Whole, kLargestNumber, false, 1, 1};
+/// The sector of a block of enemy relics, counted from 1.
+inline constexpr NumberRule kSectorNumber{NumberRule::Form::Whole, kLargestNumber, true, 0, 1};
+/// A chance written as a percentage.
+inline constexpr NumberRule kPercentage{NumberRule::Form::DecimalText, 100, true};
 
 struct NumberReading {
     double value;

@@ -30,8 +30,8 @@ KeyRule Whole(const char* key, const NumberRule& rule = kWholeNumber, const char
 KeyRule Number(const char* key) {
     return {key, Shape::Number, nullptr, &kDecimalNumber};
 }
-KeyRule Decimal(const char* key) {
-    return {key, Shape::DecimalText, nullptr, &kRequiredDecimal, {}, true};
+KeyRule Decimal(const char* key, const NumberRule& rule = kRequiredDecimal) {
+    return {key, Shape::DecimalText, nullptr, &rule, {}, true};
 }
 KeyRule Flag(const char* key) {
     return {key, Shape::Flag};
@@ -70,9 +70,30 @@ KeyRule Required(KeyRule rule, Named named = Named::Here) {
     rule.named = named;
     return rule;
 }
-KeyRule AlsoRead(KeyRule rule, const char* word) {
-    rule.alsoRead = word;
+/// `rule` with one more of what it says.
+template <class Value>
+KeyRule With(KeyRule rule, Value KeyRule::*field, Value value) {
+    rule.*field = std::move(value);
     return rule;
+}
+KeyRule AlsoRead(KeyRule rule, const char* word) {
+    return With(std::move(rule), &KeyRule::alsoRead, word);
+}
+KeyRule AtMost(KeyRule rule, const char* key) {
+    return With(std::move(rule), &KeyRule::atMost, key);
+}
+KeyRule ReadOnlyWhen(KeyRule rule, const char* key, const char* value) {
+    return With(std::move(rule), &KeyRule::readOnlyWhen, std::pair(key, value));
+}
+KeyRule OverruledBy(KeyRule rule, const char* key) {
+    return With(std::move(rule), &KeyRule::overruledBy, key);
+}
+KeyRule Once(KeyRule rule, const char* repeated) {
+    return With(std::move(rule), &KeyRule::repeated, repeated);
+}
+/// A key that only a ranged squad reads.
+KeyRule Ranged(KeyRule rule) {
+    return ReadOnlyWhen(std::move(rule), "attack_type", "RANGED");
 }
 
 KeyRule Owner() {
@@ -80,7 +101,7 @@ KeyRule Owner() {
 }
 
 std::vector<KeyRule> CardKeys(const char* kind, std::vector<KeyRule> own) {
-    KeyRule upgrades = ListOf("upgrade_to", Shape::Id, kind);
+    KeyRule upgrades = Once(ListOf("upgrade_to", Shape::Id, kind), "so the game offers it once");
     upgrades.isNotSelf = true;
     std::vector<KeyRule> keys = {TextKey("name"),
                                  TextKey("desc"),
@@ -106,7 +127,8 @@ const ObjectRules kReferenceRules{
     "", "text reference", {Text("key"), Required(Choice("type", {"mod", "term"}), Named::Elsewhere)}};
 
 const KeyRule kLanguageText = Text("");
-const KeyRule kStarters = ListOf("", Shape::Id, "passage");
+const KeyRule kStarters =
+    Once(ListOf("", Shape::Id, "passage"), "so the game offers it more often than the others, and in every biome");
 
 const std::vector<FileRules>& AllFiles() {
     static const std::vector<FileRules> files = {
@@ -116,8 +138,9 @@ const std::vector<FileRules>& AllFiles() {
          {{"",
            "passage",
            {Whole("tier"), ListOf("biome", Shape::Id, "biome"), Id("eventImg", "event background"),
-            ObjectOf("portrait", "portrait"), Reference("title"), Reference("dialog"), ObjectOf("battle", "battle"),
-            ObjectOf("shop", "shop"), ObjectsOf("choice", "choice"), ListOf("command", Shape::Tag, "command tag")}},
+            ObjectOf("portrait", "portrait"), Reference("title"), Reference("dialog"),
+            OverruledBy(ObjectOf("battle", "battle"), "shop"), ObjectOf("shop", "shop"), ObjectsOf("choice", "choice"),
+            ListOf("command", Shape::Tag, "command tag")}},
           {"portrait", "portrait", {Choice("type", {"static", "anim"}), Id("image_id", "portrait")}},
           {"battle",
            "battle",
@@ -157,7 +180,7 @@ const std::vector<FileRules>& AllFiles() {
             ListOf("target_commanders", Shape::Id, "commander")}},
           {"enemy_relic[]",
            "block of enemy relics",
-           {Whole("sector", kRequiredWhole, "sector"), ObjectsOf("relic_data", "enemy relic")}},
+           {Whole("sector", kSectorNumber, "sector"), ObjectsOf("relic_data", "enemy relic")}},
           {"enemy_relic[].relic_data[]",
            "enemy relic",
            {Id("relicID", "enemy relic"), Whole("amount", kRequiredCount)}}}},
@@ -193,12 +216,12 @@ const std::vector<FileRules>& AllFiles() {
                                    Decimal("view_distance"),
                                    Decimal("move_speed"),
                                    Required(Choice("attack_type", {"MELEE", "RANGED"}), Named::Elsewhere),
-                                   Number("projectile_speed"),
-                                   Choice("projectile_motion", {"DIRECT", "PARABOLIC"}),
-                                   Id("projectile_prefab", "projectile"),
-                                   Number("damage_min"),
+                                   Ranged(Number("projectile_speed")),
+                                   Ranged(Choice("projectile_motion", {"DIRECT", "PARABOLIC"})),
+                                   Ranged(Id("projectile_prefab", "projectile")),
+                                   AtMost(Number("damage_min"), "damage_max"),
                                    Number("damage_max"),
-                                   Decimal("crit_rate"),
+                                   Decimal("crit_rate", kPercentage),
                                    Decimal("crit_multiplier"),
                                    Whole("hits_per_attack", kCountNumber),
                                    Decimal("hits_delay"),
@@ -365,6 +388,55 @@ public:
                 if (!problem.empty()) m_Complain(Joined(shown, rule.key), problem);
             }
         }
+        Relations(objects, object, shown);
+    }
+
+    /// What the keys of one object say of one another: a least above its most, a key that the object's kind does
+    /// not read, a key that another stands in for.
+    void Relations(const ObjectRules& objects, const Json& object, const std::string& shown) {
+        const auto ruleOf = [&](std::string_view key) -> const KeyRule* {
+            const auto rule = std::ranges::find(objects.keys, key, &KeyRule::key);
+            return rule == objects.keys.end() ? nullptr : &*rule;
+        };
+        // Keys that the object's kind does not read are named together, as one choice leaves them all unread.
+        std::map<std::pair<std::string, std::string>, std::vector<std::string>> unread;
+        for (const KeyRule& rule : objects.keys) {
+            if (!object.Has(rule.key)) continue;
+            const std::string place = Joined(shown, rule.key);
+            if (rule.atMost && object.Has(rule.atMost)) {
+                const KeyRule* most = ruleOf(rule.atMost);
+                const NumberReading least = ReadNumber(object[rule.key], *rule.number);
+                const NumberReading highest = ReadNumber(object[rule.atMost], *most->number);
+                if (least.problem.empty() && highest.problem.empty() && least.value > highest.value)
+                    m_Complain(place,
+                               fmt::format("is {}, more than \"{}\" ({}): the game reads the two as the range from {} "
+                                           "to {}",
+                                           FormatFloat(static_cast<float>(least.value)), rule.atMost,
+                                           FormatFloat(static_cast<float>(highest.value)),
+                                           FormatFloat(static_cast<float>(highest.value)),
+                                           FormatFloat(static_cast<float>(least.value))));
+            }
+            if (rule.overruledBy && object[rule.key].IsObject() && object[rule.overruledBy].IsObject())
+                m_Complain(place, fmt::format("is not read, as {} {} that has \"{}\" opens that in its place",
+                                              Article(objects.kind), objects.kind, rule.overruledBy));
+            if (const auto [key, wanted] = rule.readOnlyWhen; key) {
+                const KeyRule* deciding = ruleOf(key);
+                const std::string& held = object[key].AsString();
+                // A value that is none of those allowed is named by its own rule.
+                if (held != wanted && deciding && std::ranges::count(deciding->values, held) > 0)
+                    unread[{key, held}].push_back(fmt::format("\"{}\"", rule.key));
+            }
+        }
+        for (const auto& [deciding, keys] : unread) {
+            const KeyRule& rule = *ruleOf(keys.front().substr(1, keys.front().size() - 2));
+            std::vector<std::string> named = keys;
+            const std::string last = named.back();
+            named.pop_back();
+            m_Complain(shown, fmt::format("{} {} read only when \"{}\" is {}, and it is {}, so {} nothing",
+                                          named.empty() ? last : Join(named, ", ") + " and " + last,
+                                          keys.size() == 1 ? "is" : "are", deciding.first, rule.readOnlyWhen.second,
+                                          deciding.second, keys.size() == 1 ? "it does" : "they do"));
+        }
     }
 
     /// A value of `rule` whose shape is `shape`: the rule's own, or that of an item of its list.
@@ -393,6 +465,7 @@ public:
             }
             case Shape::List: {
                 if (!value.IsArray()) return m_Complain(shown, fmt::format("is {}, not a list", Shown(value)));
+                if (rule.repeated) Repeats(rule, value, shown);
                 const std::string path = Joined(parentPath, std::string(rule.key) + "[]");
                 for (int i = 0; i < Count(value.Items()); ++i) {
                     const Json& item = value.Items()[i];
@@ -422,7 +495,8 @@ public:
         }
         // A single text.
         if (value.IsArray() || value.IsObject())
-            return m_Complain(shown, fmt::format("{} {}, not a single value", verb, Shown(value)));
+            return m_Complain(
+                shown, fmt::format("{} {}, not a single value: the game reads it as left out", verb, Shown(value)));
         if (shape == Shape::Choice) return Choice(rule, value, shown);
         if (!value.IsString()) {
             // The reader names the id that the text of the number names.
@@ -451,6 +525,19 @@ private:
         if (value.IsString() && (text.empty() || (rule.alsoRead && text == rule.alsoRead))) return;
         if (value.IsString() && std::ranges::count(rule.values, text) > 0) return;
         m_Complain(shown, fmt::format("is {}, not {}", Shown(value), Alternatives(rule.values)));
+    }
+
+    /// Each item that a list whose items count once holds more than once.
+    void Repeats(const KeyRule& rule, const Json& list, const std::string& shown) {
+        std::vector<std::string> seen;
+        for (const Json& item : list.Items()) {
+            if (!item.IsString() || item.AsString().empty() || std::ranges::count(seen, item.AsString()) > 0) continue;
+            seen.push_back(item.AsString());
+            // What names nothing is named for that, once for each time, and is never offered at all.
+            if (m_Lookup && !m_Lookup(rule, item, shown).empty()) continue;
+            const auto times = std::ranges::count(list.Items(), item);
+            if (times > 1) m_Complain(shown, fmt::format("holds {} {} times, {}", Shown(item), times, rule.repeated));
+        }
     }
 
     void Look(const KeyRule& rule, const Json& value, const std::string& shown) {
@@ -581,6 +668,17 @@ std::string Holds(const KeyRule& rule, Shape shape) {
     return {};
 }
 
+/// What the rule says of the other keys of its object, in the words of the guide.
+std::string Relations(const KeyRule& rule) {
+    std::string words;
+    if (rule.atMost) words += fmt::format("; at most `{}`", rule.atMost);
+    if (rule.readOnlyWhen.first)
+        words += fmt::format("; read only when `{}` is `{}`", rule.readOnlyWhen.first, rule.readOnlyWhen.second);
+    if (rule.overruledBy) words += fmt::format("; not read when `{}` is there too", rule.overruledBy);
+    if (rule.repeated) words += "; each id once";
+    return words;
+}
+
 }  // namespace
 
 const std::vector<FileRules>& ContentFileRules() {
@@ -617,6 +715,23 @@ std::string KeyValueProblem(std::string KM_SO_Module::*file, std::string_view pl
     Json object = Json::Object();
     object.Set(key, value);
     check.Object(*objects, object, std::string(place), false);
+    return found;
+}
+
+std::string KeyRelationProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
+                               const Json& object) {
+    const FileRules& rules = RulesOf(file);
+    const ObjectRules* objects = ObjectsAt(rules, PathOf(place));
+    if (!objects || !object.IsObject()) return {};
+    std::string found;
+    const std::string quoted = fmt::format("\"{}\"", key);
+    const EntryComplaint complain = [&](const std::string& shown, const std::string& problem) {
+        const bool isOfKey = shown == key || shown.ends_with("." + std::string(key)) || Contains(problem, quoted);
+        if (found.empty() && isOfKey) found = shown.empty() ? problem : fmt::format("\"{}\" {}", shown, problem);
+    };
+    const std::string entryId;
+    EntryCheck check(rules, entryId, {}, complain);
+    check.Relations(*objects, object, std::string(place));
     return found;
 }
 
@@ -678,7 +793,7 @@ std::string KeyTables() {
                                   Article(objects.kind), objects.kind,
                                   *objects.path ? fmt::format(", at `{}`", objects.path) : "");
             for (const KeyRule& rule : objects.keys)
-                tables += fmt::format("| `{}` | {} | {}|\n", rule.key, Holds(rule, rule.shape),
+                tables += fmt::format("| `{}` | {}{} | {}|\n", rule.key, Holds(rule, rule.shape), Relations(rule),
                                       rule.isRequired ? "yes " : "");
             tables += "\n";
         }

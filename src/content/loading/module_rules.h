@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/loading/module_numbers.h"
@@ -46,6 +47,14 @@ struct KeyRule {
     const char* alsoRead = nullptr;
     /// An id of the entry's own kind, which may not name the entry itself.
     bool isNotSelf = false;
+    /// The key of the same object whose number this one may not exceed, as "damage_max" for "damage_min".
+    const char* atMost = nullptr;
+    /// Read only while the key `readOnlyWhen.first` of the same object holds `readOnlyWhen.second`.
+    std::pair<const char*, const char*> readOnlyWhen = {nullptr, nullptr};
+    /// The key of the same object that is read in this one's place when both are there.
+    const char* overruledBy = nullptr;
+    /// For a list whose items count once: what the game does with one written again. Null: a repeat may be meant.
+    const char* repeated = nullptr;
 };
 
 /// The keys of the objects at one path of an entry ("" the entry itself, "choice[]" each of its choices).
@@ -88,6 +97,12 @@ using RuleLookup = std::function<std::string(const KeyRule& rule, const Json& va
 /// With `lookup`, it says what the ids name too (ModuleChecker::ValueProblem gives the checker's).
 std::string KeyValueProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
                             const Json& value, const std::string& entryId = {}, const RuleLookup& lookup = {});
+
+/// What the other keys of `object`, the object at `place` of an entry of `file` with the value of `key` in place, say
+/// of that value, in the words of the load: a least above its most, a key that the object's kind does not read, one
+/// that another stands in for. Empty when nothing.
+std::string KeyRelationProblem(std::string KM_SO_Module::*file, std::string_view place, std::string_view key,
+                               const Json& object);
 
 /// Each key that the text of a content file writes twice in one object of an entry, as `<entry>: <problem>` in the
 /// words of the load: writing the file back would keep only the last.

@@ -22,6 +22,7 @@
 #include "engine/data/terms.h"
 #include "engine/render/sprite.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/shaping.h"
 #include "engine/ui/ui.h"
 
 namespace {
@@ -63,7 +64,7 @@ struct Shown {
 std::map<std::string, std::vector<Shown>> WhatShowsEachText(const KM_SO_Module& module) {
     std::map<std::string, std::vector<Shown>> shown;
     const auto data = [&](std::string KM_SO_Module::*file) {
-        std::optional<Json> document = (module.*file).empty() ? std::nullopt : Json::Parse(module.*file);
+        const Json* document = (module.*file).empty() ? nullptr : ParsedFiles::Of(module.*file);
         return document ? Json((*document)["data"]) : Json();
     };
     const auto named = [&](const Json& key, Use use, const std::string& id) {
@@ -203,6 +204,33 @@ std::string UnfilledProblem(const std::string& english, const std::vector<Shown>
         Listed(marks), NameOf(other->use), other->id);
 }
 
+/// A placeholder of the English text that the game fills in nowhere: it shows as written in every language.
+std::string UnknownPlaceholderProblem(const std::string& english) {
+    std::vector<std::string> marks = Placeholders(english);
+    std::erase_if(marks, IsFilled);
+    marks.erase(std::unique(marks.begin(), marks.end()), marks.end());
+    if (marks.empty()) return {};
+    return fmt::format(
+        "\"en\" holds {}, which the game fills in nowhere, so {} as written (it fills in {} and {}, in a "
+        "choice)",
+        Listed(marks), marks.size() == 1 ? "it shows" : "they show", kFilled[0], kFilled[1]);
+}
+
+/// The characters of a text that no font of the game has, which it draws as its "missing" glyph.
+std::string UndrawableProblem(const std::string& code, const std::string& text) {
+    // Every font of the game draws plain ASCII, so only a text with other characters is shaped to find out.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return {};
+    if (ShapeText(text, TextStyle(), code).missing == 0) return {};
+    std::vector<std::string> missing;
+    for (const char32_t character : DecodeUtf8(text)) {
+        const std::string one = EncodeUtf8(std::u32string(1, character));
+        if (std::ranges::count(missing, "\"" + one + "\"") == 0 && ShapeText(one, TextStyle(), code).missing > 0)
+            missing.push_back("\"" + one + "\"");
+    }
+    return fmt::format("\"{}\" holds {}, which no font of the game has, so it shows a blank box there", code,
+                       Listed(missing));
+}
+
 /// Where a place of cards shows them, as a complaint names it.
 const char* CardPlaceName(const CardPlace& place) {
     const std::string_view name = place.Name();
@@ -277,10 +305,29 @@ std::string WhereItOverflows(const std::vector<std::pair<Use, std::string>>& ove
 
 }  // namespace
 
+std::vector<std::string> TextProblems(const Json& byLanguage) {
+    std::vector<std::string> problems;
+    if (!byLanguage.IsObject()) return problems;
+    const Json* english = byLanguage.Find("en");
+    const std::string englishText = english ? english->AsString() : "";
+    if (english && english->IsString() && englishText.empty())
+        problems.push_back("\"en\" is empty, so it shows empty in English and in each language it lacks");
+    for (const auto& [code, value] : byLanguage.Members()) {
+        if (!value.IsString() || value.AsString().empty()) continue;
+        if (std::string tags = TagProblem(code, value.AsString()); !tags.empty()) problems.push_back(std::move(tags));
+        if (code == "en" || !english) continue;
+        if (std::string marks = PlaceholderProblem(code, value.AsString(), englishText); !marks.empty())
+            problems.push_back(std::move(marks));
+    }
+    return problems;
+}
+
 void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holdings,
                       const std::function<void(const std::string&, const std::string&, const std::string&)>& complain) {
-    const std::optional<Json> document = module.dialogAsset.empty() ? std::nullopt : Json::Parse(module.dialogAsset);
-    if (!document) return;  // The reader has said why.
+    // A copy: the files that the loader keeps parsed are looked through again below.
+    const Json* parsed = module.dialogAsset.empty() ? nullptr : ParsedFiles::Of(module.dialogAsset);
+    if (!parsed) return;  // The reader has said why.
+    const std::optional<Json> document = *parsed;
     const std::string fileName = module.ListedName(ModuleFile::For(&KM_SO_Module::dialogAsset).standardName);
     const std::map<std::string, std::vector<Shown>> shownBy = WhatShowsEachText(module);
 
@@ -291,9 +338,10 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
         if (!byLanguage.IsObject()) continue;  // Named by the checker of keys.
         const Json* english = byLanguage.Find("en");
         const std::string englishText = english ? english->AsString() : "";
-        if (english && english->IsString() && englishText.empty())
-            complain(fileName, key, "\"en\" is empty, so it shows empty in English and in each language it lacks");
+        for (const std::string& problem : TextProblems(byLanguage)) complain(fileName, key, problem);
         const auto uses = shownBy.find(key);
+        if (const std::string unknown = UnknownPlaceholderProblem(englishText); !unknown.empty())
+            complain(fileName, key, unknown);
         if (uses != shownBy.end()) {
             const std::string unfilled = UnfilledProblem(englishText, uses->second);
             if (!unfilled.empty()) complain(fileName, key, unfilled);
@@ -302,13 +350,9 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
         for (const auto& [code, value] : byLanguage.Members()) {
             if (!value.IsString() || value.AsString().empty()) continue;
             const std::string& text = value.AsString();
-            const std::string tags = TagProblem(code, text);
-            if (!tags.empty()) complain(fileName, key, tags);
-            if (code != "en" && english) {
-                const std::string problem = PlaceholderProblem(code, text, englishText);
-                if (!problem.empty()) complain(fileName, key, problem);
-            }
             if (uses == shownBy.end() || KM_Languages::GetLanguageName(code).empty()) continue;
+            if (const std::string undrawable = UndrawableProblem(code, text); !undrawable.empty())
+                complain(fileName, key, undrawable);
             ToMeasure& measure = toMeasure[code];
             for (const Shown& shown : uses->second) {
                 switch (shown.use) {
@@ -343,6 +387,8 @@ void CheckModuleTexts(const KM_SO_Module& module, const ContentHoldings& holding
     std::map<std::string, Overflows> byLanguage;
     {
         TextPlaces places(canvas);
+        // A card's name and text are the same in each place that shows it.
+        const SharedShaping shared;
         for (const auto& [code, texts] : toMeasure) {
             Terms::SetLanguage(code);
             Measure(places, texts, cards, holdings, byLanguage[code]);

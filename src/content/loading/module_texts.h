@@ -2,9 +2,17 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class KM_SO_Module;
 struct ContentHoldings;
+
+class Json;
+
+/// What the load names of one text, given by language, without what shows it: tags that the game does not know or
+/// that are never closed, placeholders other than those of its English text, and an English text that is empty. Each
+/// in the words of its line after "<file>, <key>: ".
+std::vector<std::string> TextProblems(const Json& byLanguage);
 
 /// Looks once at every text of a module's text file, in every language it gives, against what the game draws: tags
 /// that it does not know or that are never closed, placeholders other than those of the English text, an English

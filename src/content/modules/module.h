@@ -59,5 +59,7 @@ public:
     }
     /// Of a folder module: the standard names of the kinds whose listed file is missing, or was written empty.
     std::set<std::string> lostFiles;
+    /// Of a folder module: the links out of its folder that have been named, relative to the folder.
+    mutable std::set<std::string> linksOut;
     std::string bakedFolder;  ///< Where the build puts a built-in module's files.
 };

@@ -2,6 +2,7 @@
 
 #include "content/modules/editor_utility.h"
 #include "content/modules/file_directory_manager.h"
+#include "engine/data/strings.h"
 #include "engine/platform/files.h"
 
 namespace {
@@ -52,8 +53,10 @@ void ModuleFile::ListIn(Json& descriptor) const {
 }
 
 bool ModuleFile::SaveDescriptor(KM_SO_Module& module, const Json& descriptor) {
-    const std::optional<std::string> saved =
-        KM_EditorUtility::SaveTextFile_Mod(module.mod_folderPath + "/" + Layout::json_ModDataPath, descriptor.Dump());
+    const std::string path = module.mod_folderPath + "/" + Layout::json_ModDataPath;
+    // Nothing is written through a link out of the module's folder.
+    if (IsLedOut(module, path)) return false;
+    const std::optional<std::string> saved = KM_EditorUtility::SaveTextFile_Mod(path, descriptor.Dump());
     if (saved) module.mod_data = *saved;
     return saved.has_value();
 }
@@ -65,7 +68,58 @@ bool ModuleFile::Save(KM_SO_Module& module, const Json& document) const {
         ListIn(descriptor);
         if (!SaveDescriptor(module, descriptor)) return false;
     }
+    if (IsLedOut(module, PathIn(module))) return false;
     const std::optional<std::string> saved = KM_EditorUtility::SaveTextFile_Mod(PathIn(module), document.Dump());
     if (saved) module.*text = *saved;
     return saved.has_value();
+}
+
+std::string LinkOutOf(const std::string& folder, const std::string& path) {
+    if (!path.starts_with(folder + "/")) return {};
+    const std::string inside = Files::RealPath(folder);
+    std::string at = folder;
+    for (const std::string& part : Split(path.substr(folder.size() + 1), '/')) {
+        at += "/" + part;
+        if (!Files::IsLink(at)) continue;
+        const std::string real = Files::RealPath(at);
+        if (real != inside && !real.starts_with(inside + "/")) return at.substr(folder.size() + 1);
+    }
+    return {};
+}
+
+bool IsLedOut(const KM_SO_Module& module, const std::string& path) {
+    if (module.mod_folderPath.empty()) return false;
+    const std::string link = LinkOutOf(module.mod_folderPath, path);
+    if (link.empty()) return false;
+    if (module.linksOut.insert(link).second)
+        Log::Warning("module {}, {}: links to a place outside the module's folder, so the game leaves it out",
+                     module.modName, link);
+    return true;
+}
+
+namespace {
+
+ParsedFiles* g_InUse = nullptr;
+
+}  // namespace
+
+const Json* ParsedFiles::Parse(const std::string& text, std::string* error) {
+    auto [place, isNew] = m_Documents.try_emplace({text.data(), text.size()});
+    Parsed& parsed = place->second;
+    if (isNew) parsed.document = Json::Parse(text, &parsed.error);
+    if (error && !parsed.document) *error = parsed.error;
+    return parsed.document ? &*parsed.document : nullptr;
+}
+
+ParsedFiles::Used::Used(ParsedFiles& files) : m_Outer(std::exchange(g_InUse, &files)) {}
+
+ParsedFiles::Used::~Used() {
+    g_InUse = m_Outer;
+}
+
+const Json* ParsedFiles::Of(const std::string& text) {
+    if (g_InUse) return g_InUse->Parse(text);
+    static std::optional<Json> unkept;
+    unkept = Json::Parse(text);
+    return unkept ? &*unkept : nullptr;
 }

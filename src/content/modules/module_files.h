@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "content/modules/module.h"
+#include "engine/data/json.h"
 
 /// One of the eight content files that a module can have.
 struct ModuleFile {
@@ -27,4 +31,43 @@ struct ModuleFile {
     /// A descriptor that names no such file is made to, or it would never be loaded.
     bool Save(KM_SO_Module& module, const Json& document) const;
     static bool SaveDescriptor(KM_SO_Module& module, const Json& descriptor);
+};
+
+/// The first part of `path` (the folder's own or a path below it), from the folder down, that is a symbolic link to a
+/// place outside the folder, relative to the folder; empty when the whole path stays inside. A module reads and writes
+/// only what lies inside its own folder.
+std::string LinkOutOf(const std::string& folder, const std::string& path);
+
+/// True when the path of a folder module leads out of its folder through a link; the first time for a link, with a
+/// line that names it.
+bool IsLedOut(const KM_SO_Module& module, const std::string& path);
+
+/// Module files parsed once, however many readers and checks look through them.
+class ParsedFiles {
+public:
+    /// The text parsed, or null when it is not JSON, saying why in `error`. Kept here until Clear, under the text's
+    /// place: the text must stay as it is until then.
+    const Json* Parse(const std::string& text, std::string* error = nullptr);
+    void Clear() { m_Documents.clear(); }
+
+    /// Has Of look in these files while it lasts.
+    class Used {
+    public:
+        explicit Used(ParsedFiles& files);
+        ~Used();
+        Used(const Used&) = delete;
+        Used& operator=(const Used&) = delete;
+
+    private:
+        ParsedFiles* m_Outer;
+    };
+    /// Through the files in use; with none, parsed anew and good until the next call.
+    static const Json* Of(const std::string& text);
+
+private:
+    struct Parsed {
+        std::optional<Json> document;
+        std::string error;
+    };
+    std::map<std::pair<const char*, size_t>, Parsed> m_Documents;
 };

@@ -185,11 +185,9 @@ KM_Localizer::Translations KM_Localizer::GetAllTextContentFromPoolAll(Text textI
 }
 
 std::string KM_Localizer::GetTextContentFromPoolAllByLanguage(Text textId, Text type, Text languageCode) {
-    if (type == KM_TextContentIdentifier::TERM) {
-        // A code of no language names no language, which has no texts, rather than the current one.
-        const std::string language = KM_Languages::GetLanguageName(languageCode);
-        return language.empty() ? "" : GetTranslation_Term(textId, language);
-    }
+    // A code of no language gives an empty name, which reads the current language.
+    if (type == KM_TextContentIdentifier::TERM)
+        return GetTranslation_Term(textId, KM_Languages::GetLanguageName(languageCode));
     if (type != KM_TextContentIdentifier::MOD) return "";
     const Json& texts = allTextContentNodeGroupList()[textId];
     return texts[texts.Has(languageCode) ? languageCode : Terms::kBaseLanguage].AsString();

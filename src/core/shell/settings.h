@@ -30,7 +30,8 @@ public:
     void UpdateGraphicQuality();
     void UpdateMusicVolume();
     void UpdateSfxVolume();
-    /// Stores the choice, but always applies the locked size: full screen, scaled to the screen.
+    /// Stores the choice, but always applies the locked size: the game draws at it in a window that covers the
+    /// desktop, which shows the picture scaled to fit.
     void UpdateScreenResolution();
     void ChangeLanguage(const KM_Languages::LanguageGroup& language);
     void UpdateEnableAnalytics(bool enable);

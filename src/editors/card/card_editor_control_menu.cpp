@@ -249,6 +249,7 @@ void KM_CardEditor_CardEditorControlMenu::ChangeCardID() {
             originalCardData = renamed;
     } else {
         card->SetCardID(newID);
+        DatabaseOf(type).ForgetModCardIds();
     }
     Close();
     titleEditorUI->ToggleTitleEditor(false);

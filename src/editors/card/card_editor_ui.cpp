@@ -410,6 +410,17 @@ bool KM_CardEditorUI::CheckIfAllFieldIsAllowed() {
     messages += perkDataUI->CheckIfInputValuesAreCorrect();
     messages += inHandBehaviorUI->CheckIfInputValuesAreCorrect();
     messages += cardEvolutionUI->CheckIfInputValuesAreCorrect();
+    // What the load says of the evolutions as written, such as one that names the card itself.
+    if (originalCardData->isMod && cardStatContentUI->baseCardToggle->IsOn()) {
+        Json upgrades = Json::Array();
+        for (const std::string& id : cardEvolutionUI->NamedIds()) upgrades.Add(id);
+        Json entry = Json::Object();
+        entry.Set("upgrade_to", upgrades);
+        const std::string problem =
+            jsonManager->ValueProblem(*Service<EditedModule>().targetModule, CardFiles::DataFile(CardType()), "",
+                                      "upgrade_to", upgrades, entry, originalCardData->CardID());
+        if (!problem.empty()) messages += problem + "\n";
+    }
     consoleText->SetText(messages);
     return messages.empty();
 }

@@ -9,8 +9,10 @@
 #include "cards/spells/spell_effect.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "core/shell/audio_manager.h"
+#include "editors/common/field_rules.h"
 #include "editors/widgets/search_row_list.h"
 #include "engine/audio/audio.h"
+#include "engine/data/json.h"
 #include "engine/ui/ui.h"
 
 REGISTER_TYPE(KM_CardEditor_CardEffectUI);
@@ -126,6 +128,21 @@ KM_SO_CardDatabase& KM_CardEditor_CardEvolutionUI::Database() const {
     return *squadDatabase;
 }
 
+std::vector<std::string> KM_CardEditor_CardEvolutionUI::NamedIds() const {
+    const KM_SO_CardData* own = Database().GetCardDataById(_currentCardID);
+    std::vector<std::string> ids;
+    for (const std::string& label : rows->Values()) {
+        if (label.empty()) continue;
+        // A text that names nothing is flagged as such by the list.
+        if (const KM_SO_CardData* card = Find(label)) {
+            ids.push_back(card->CardID());
+        } else if (own && own->CardName() == label) {
+            ids.push_back(_currentCardID);
+        }
+    }
+    return ids;
+}
+
 std::vector<std::string> KM_CardEditor_CardEvolutionUI::Labels() const {
     return Database().GetCardNameStringList(_currentCardID, true);
 }
@@ -200,10 +217,16 @@ T* CardOptionalChoice<T>::Chosen() const {
 }
 
 template <class T>
-std::string CardOptionalChoice<T>::CheckIfInputValuesAreCorrect() {
+std::string CardOptionalChoice<T>::CheckIfInputValuesAreCorrect(const FieldRules::Place* place) {
     if (!enabledToggle->IsOn()) return "";
     searchBar->CheckIfValueIsAllowed();
-    return searchBar->isInputValid ? "" : CardSearch::NotFound(MessageHead(), searchBar->GetSearchBarValue());
+    if (searchBar->isInputValid) return "";
+    const std::string written = searchBar->GetSearchBarValue();
+    std::string messages = CardSearch::NotFound(MessageHead(), written);
+    // An id as a file may hold it, such as a path, is named as the load names it.
+    if (const std::string problem = place ? FieldRules::ValueProblem(*place, Json(written)) : ""; !problem.empty())
+        messages += problem + "\n";
+    return messages;
 }
 
 std::vector<std::string> KM_CardEditor_PerkDataUIGroup::Labels() const {

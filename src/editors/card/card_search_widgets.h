@@ -19,6 +19,9 @@ class KM_SO_UtilityCardDatabase;
 class SearchRowList;
 class Toggle;
 enum class KM_CardType;
+namespace FieldRules {
+struct Place;
+}
 
 namespace CardSearch {
 /// `head" text" NOT FOUND!` and a line feed: how every picker of the card editor reports a text that names nothing.
@@ -95,6 +98,8 @@ public:
     void AddCardEvolution() { AddRow(); }
     int GetCardEvolutionCount() const { return RowCount(); }
     std::vector<KM_SO_CardData*> GetCardEvolutionList() const { return Objects(); }
+    /// The ids of the cards that the rows name, the card's own among them, as the file would hold them.
+    std::vector<std::string> NamedIds() const;
 
 private:
     std::vector<std::string> Labels() const override;
@@ -141,7 +146,8 @@ public:
     void OnEnabledToggled(bool enabled);
     /// None while switched off, or when the text names nothing.
     T* Chosen() const;
-    std::string CheckIfInputValuesAreCorrect();
+    /// With the place that the id is saved to, what the load would say of the text as an id is added.
+    std::string CheckIfInputValuesAreCorrect(const FieldRules::Place* place = nullptr);
 
 protected:
     virtual std::vector<std::string> Labels() const = 0;

@@ -11,6 +11,7 @@
 #include "content/widgets/event_editor_search_bar.h"
 #include "editors/card/card_files.h"
 #include "editors/card/card_search_widgets.h"
+#include "editors/common/field_rules.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/ui.h"
 
@@ -69,7 +70,8 @@ void KM_CardEditor_SpellEditorUI::InitSpell(KM_SO_SpellData* spellData) {
 
 bool KM_CardEditor_SpellEditorUI::CheckIfAllFieldIsAllowed() {
     std::string messages = spellEffectUI->CheckIfInputValuesAreCorrect();
-    messages += sfxSearchBar->CheckIfInputValuesAreCorrect();
+    const FieldRules::Place sound{&KM_SO_Module::spell_data_Asset, "sfx"};
+    messages += sfxSearchBar->CheckIfInputValuesAreCorrect(&sound);
     visualEffectSearchBar->CheckIfValueIsAllowed();
     if (!visualEffectSearchBar->isInputValid)
         messages += CardSearch::NotFound("VISUAL EFFECT FOR ", visualEffectSearchBar->GetSearchBarValue());

@@ -109,7 +109,8 @@ std::string KM_CardEditor_SquadEditorUI_Stat::CheckIfInputValuesAreCorrect() {
     // Saving would write the dropdown's stand-in over a size the game names, and call it saved.
     if (!m_UnknownSize.empty())
         problems += fmt::format("\"unit_size\" is \"{}\", not SMALL, MEDIUM, LARGE or VERY_LARGE\n", m_UnknownSize);
-    problems += spawnSfxSearchBar->CheckIfInputValuesAreCorrect();
+    const FieldRules::Place sound = SquadPlace("sfx");
+    problems += spawnSfxSearchBar->CheckIfInputValuesAreCorrect(&sound);
     return problems + abilityUI->CheckIfInputValuesAreCorrect();
 }
 

@@ -103,6 +103,7 @@ void EditorScene::FindAndShowModule(const std::string& moduleName) {
 void EditorScene::SelectModule(KM_SO_Module* module) {
     eventModManager->SetActive(true);
     Service<EditedModule>().targetModule = module;
+    Service<EditedModule>().loader = jsonManager;
     eventModManager->ClearDatabases();
     jsonManager->ClearContentJsonNode();
     if (EditsFolderModules()) KM_LoadingScreen::Instance()->ShowLoadingInterface();

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "content/loading/module_numbers.h"
 
@@ -25,8 +24,8 @@ struct Place {
 
 /// The rule of the number saved there.
 NumberRule RuleOf(const Place& place);
-/// What the load would say of the number once it is saved there as `written`, as the log words it; empty when
-/// nothing. `isRequired` is for fields that are never saved empty.
+/// What the load would say of the number once it is saved there as `written`, by the rule of its key and in the
+/// words of the log; empty when nothing. `isRequired` is for fields that are never saved empty.
 std::string NumberProblem(const Place& place, const std::string& written, bool isRequired = false);
 /// The same for a value as the file holds it.
 std::string ValueProblem(const Place& place, const Json& value, bool isRequired = false);
@@ -34,9 +33,5 @@ std::string ValueProblem(const Place& place, const Json& value, bool isRequired 
 /// Why a typed id or name cannot be taken, in the editors' words; empty when it can. Ids and names are plain text:
 /// they make text keys and folder names, so no separator, "..", control character or space at either end.
 std::string NameProblem(const std::string& name, std::string_view what = "Title");
-
-/// Each key that an object of the text writes more than once, as `<entry>: "<place>" ...`, worded as the load words
-/// an id defined twice: the parse keeps only the last, so writing the file back would lose the others.
-std::vector<std::string> RepeatedKeys(File file, const std::string& text);
 
 }  // namespace FieldRules

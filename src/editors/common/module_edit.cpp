@@ -1,18 +1,42 @@
 #include "editors/common/module_edit.h"
 
+#include <set>
+
 #include "content/editor_widgets/editor_forms.h"
+#include "content/loading/json_manager.h"
 #include "content/loading/module_checker.h"
 #include "content/loading/module_numbers.h"
+#include "content/loading/module_rules.h"
+#include "content/loading/module_texts.h"
 #include "content/modules/editor_utility.h"
 #include "content/modules/module_files.h"
 #include "core/shell/localizer.h"
-#include "editors/common/field_rules.h"
 #include "engine/data/strings.h"
 #include "engine/platform/files.h"
 
 namespace {
 constexpr ModuleEdit::File kTextFile = &KM_SO_Module::dialogAsset;
+
+/// A problem without the places of its items ("sector_data[]"), so that what was named before is known again once
+/// the editor has moved it, as a deletion moves the items after it.
+std::string Unplaced(const std::string& problem) {
+    std::string unplaced;
+    bool isIndex = false;
+    for (const char c : problem) {
+        if (c == '[') isIndex = true;
+        if (c == ']') isIndex = false;
+        if (!isIndex || c == '[' || !std::isdigit(static_cast<unsigned char>(c))) unplaced += c;
+    }
+    return unplaced;
 }
+/// The id of a lookup that found nothing ("names no spell card \"x\""), or empty.
+std::string UnfoundId(const std::string& problem) {
+    const size_t names = problem.find("names no ");
+    const size_t open = names == std::string::npos ? names : problem.find('"', names);
+    const size_t close = open == std::string::npos ? open : problem.find('"', open + 1);
+    return close == std::string::npos ? "" : problem.substr(open + 1, close - open - 1);
+}
+}  // namespace
 
 Json& ModuleEdit::Data(File file) {
     const auto open = std::ranges::find(m_Documents, file, &Document::file);
@@ -30,7 +54,9 @@ Json& ModuleEdit::Data(File file) {
 Json ModuleEdit::Read(File file, std::string& read) {
     const KM_SO_Module& module = *m_Target.targetModule;
     const ModuleFile& kind = ModuleFile::For(file);
-    const bool isOnDisk = m_Target.targetFolder == FolderTarget::MOD && Files::Exists(kind.PathIn(module));
+    // What a link out of the module's folder leads to is not the module's.
+    const bool isOnDisk = m_Target.targetFolder == FolderTarget::MOD && Files::Exists(kind.PathIn(module)) &&
+                          !IsLedOut(module, kind.PathIn(module));
     if (const std::optional<std::string> text = isOnDisk ? Files::Read(kind.PathIn(module)) : module.*file) {
         const std::optional<Json> content = Json::Parse(Trim(*text).empty() ? kind.emptyText : *text);
         read = *text;
@@ -61,17 +87,18 @@ bool ModuleEdit::Commit() {
     for (const Document& document : m_Documents) {
         if (!m_Problem.empty() || document.after == document.before) continue;
         std::vector<std::string> repeated = RepeatedIds(document.file, document.text);
-        std::ranges::move(FieldRules::RepeatedKeys(document.file, document.text), std::back_inserter(repeated));
+        std::ranges::move(RepeatedKeys(document.file, document.text), std::back_inserter(repeated));
         for (std::string& line : repeated) line = NameOf(document.file) + ", " + line;
         if (!repeated.empty()) m_Problem = "NOT SAVED: " + Join(repeated, "\n");
     }
-    if (m_Problem.empty()) RefuseTextsLeftWithoutEnglish();
+    // A stand-in written back is named by the value that it replaced, before what follows from it.
     for (const Document& document : m_Documents) {
         if (!m_IsRefusingStandIns || !m_Problem.empty()) break;
         const std::vector<std::string> standIns =
             StandInsWrittenBack(document.file, document.before["data"], document.after["data"]);
         if (!standIns.empty()) m_Problem = "NOT SAVED: " + Join(standIns, "\n");
     }
+    if (m_Problem.empty()) RefuseWhatTheLoadNames();
     if (m_Problem.empty()) Write();
     if (!m_Problem.empty()) {
         EditorForms::Tell(m_Problem);
@@ -81,20 +108,65 @@ bool ModuleEdit::Commit() {
     return true;
 }
 
-// A text that the load names for lacking English would otherwise be saved with an empty one, and called saved.
-void ModuleEdit::RefuseTextsLeftWithoutEnglish() {
-    if (m_Documents.empty() || m_Documents.front().file != kTextFile) return;
-    const Document& texts = m_Documents.front();
-    std::vector<std::string> lacking;
-    for (const auto& [key, text] : texts.after["data"].Members()) {
-        const Json* was = texts.before["data"].Find(key);
-        if (!was || *was == text || !(*was)["en"].AsString().empty() || !text["en"].AsString().empty()) continue;
-        lacking.push_back(
-            fmt::format("{}, {}: has no English (\"en\"), so it shows empty in English and in each "
-                        "language it lacks",
-                        NameOf(kTextFile), key));
+// What the load would name in an entry that this edit changed is refused in the words of its line, so that nothing
+// is called saved that the game reads otherwise. What it named before the edit is kept as it was, but for a text left
+// without its English.
+void ModuleEdit::RefuseWhatTheLoadNames() {
+    const Ref<KM_JSONManager> loader = m_Target.loader;
+    const KM_SO_Module& module = *m_Target.targetModule;
+    // What the entries name is looked up among the texts and passages as this edit would write them.
+    const auto events = std::ranges::find(m_Documents, &KM_SO_Module::event_content_Asset, &Document::file);
+    const Json* passages = events == m_Documents.end() ? nullptr : &events->after;
+    auto& groups = KM_Localizer::textContentNodeGroupList();
+    const bool isTextEdited = !m_Documents.empty() && m_Documents.front().file == kTextFile;
+    if (isTextEdited) groups.push_back({module.modName, m_Documents.front().after});
+    // The game looks ids up among what it read: one that this edit gives, as a rename does, is there once written.
+    std::set<std::string> given;
+    for (const Document& document : m_Documents) {
+        const FileRules& rules = RulesOf(document.file);
+        for (const char* key : rules.entryLists)
+            for (const auto& [id, entry] : document.after["data"][key].Members()) given.insert(id);
+        if (rules.entryLists.empty())
+            for (const auto& [id, entry] : document.after["data"].Members()) given.insert(id);
     }
-    if (!lacking.empty()) m_Problem = "NOT SAVED: " + Join(lacking, "\n");
+    std::vector<std::string> named;
+    for (const Document& document : m_Documents) {
+        if (document.after == document.before) continue;
+        const FileRules& rules = RulesOf(document.file);
+        const bool isTexts = document.file == kTextFile;
+        std::vector<std::pair<const Json*, const Json*>> lists;
+        for (const char* key : rules.entryLists)
+            lists.emplace_back(&document.before["data"][key], &document.after["data"][key]);
+        if (rules.entryLists.empty()) lists.emplace_back(&document.before["data"], &document.after["data"]);
+        for (const auto& [before, after] : lists) {
+            for (const auto& [id, entry] : after->Members()) {
+                const Json* was = before->Find(id);
+                if (was && *was == entry) continue;
+                const auto problemsOf = [&](const Json& written) {
+                    std::vector<std::string> problems;
+                    if (loader) problems = loader->EntryProblems(module, document.file, id, written, passages);
+                    if (isTexts) std::ranges::move(TextProblems(written), std::back_inserter(problems));
+                    return problems;
+                };
+                std::vector<std::string> old = was ? problemsOf(*was) : std::vector<std::string>();
+                for (std::string& problem : old) problem = Unplaced(problem);
+                // A text that lacked its English and still lacks it would be called saved while it shows empty.
+                const bool isStillWithoutEnglish =
+                    isTexts && was && (*was)["en"].AsString().empty() && entry["en"].AsString().empty();
+                for (const std::string& problem : problemsOf(entry)) {
+                    const bool isOnEnglish =
+                        problem.starts_with("has no English") || problem.starts_with("\"en\" is empty");
+                    // The forms write a text they show empty as empty, as a card's text is until it is written.
+                    const bool isRefused =
+                        isOnEnglish ? isStillWithoutEnglish : std::ranges::count(old, Unplaced(problem)) == 0;
+                    if (isRefused && !given.contains(UnfoundId(problem)))
+                        named.push_back(fmt::format("{}, {}: {}", NameOf(document.file), id, problem));
+                }
+            }
+        }
+    }
+    if (isTextEdited) groups.pop_back();
+    if (!named.empty()) m_Problem = "NOT SAVED: " + Join(named, "\n");
 }
 
 void ModuleEdit::Write() {

@@ -5,12 +5,16 @@
 #include "content/modules/module.h"
 #include "engine/data/json.h"
 
+class KM_JSONManager;
+
 /// Built-in modules can be opened, but are never written.
 enum class FolderTarget { BASE = 0, MOD = 1 };
 
 /// What the open editor works on: `Service<EditedModule>()`.
 struct EditedModule {
     KM_SO_Module* targetModule = nullptr;
+    /// What read it, and says what the load would name of an entry.
+    Ref<KM_JSONManager> loader;
     FolderTarget targetFolder = FolderTarget::MOD;
 };
 
@@ -49,7 +53,7 @@ private:
     };
 
     Json Read(File file, std::string& text);
-    void RefuseTextsLeftWithoutEnglish();
+    void RefuseWhatTheLoadNames();
     void Write();
     void RefreshLoadedTexts();
 

@@ -222,6 +222,7 @@ void KM_EventEditor_EventTitleEditor::ChangeTitleAndTag(const std::string& id) {
         const std::shared_ptr<KM_Event> reread = isRenamed ? Reread(id, passages[id]) : nullptr;
         if (reread) *passage = *reread;
         passage->event_id = id;
+        pool.ForgetPassageIds();
     }
     for (const std::shared_ptr<KM_Event>& passage : pool.allEventPassages) {
         passage->ChangeTargetEventID(oldId, id);

@@ -17,7 +17,8 @@ public:
     static constexpr const char* m_MapFileType = ".map";
 
     /// Names the record `mapName` and writes it. False, with the reason in `LastProblem`, for a name that would leave
-    /// the folder (a separator or "..") or a write that failed; the old file then stays whole.
+    /// the folder (one holding a slash or a backslash; dots stay in it, ".map" follows them) or a write that failed;
+    /// the old file then stays whole.
     static bool SaveMap(KM_MapData& mapData, const std::string& mapName);
     /// `mapName` as the listing gives it, extension included. Null, with the reason in `LastProblem`, for a missing
     /// or damaged file: "MAP NOT FOUND!" when there is none.

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr size_t kDeepestNesting = 100;
+/// Below this many members a look through them all is as quick as the index.
+constexpr size_t kIndexedFrom = 16;
 const Json kNull;
 
 template <class Number>
@@ -81,9 +83,22 @@ private:
         } else if (Level& level = m_Open.back(); level.value.IsArray()) {
             level.value.Add(std::move(value));
         } else {
+            // A key written twice keeps its first place and its last value.
             std::vector<Json::Member>& members = level.value.m_Members;
+            if (members.size() < kIndexedFrom) {
+                const auto same = std::ranges::find(members, level.key, &Json::Member::key);
+                if (same != members.end()) {
+                    same->value = std::move(value);
+                } else {
+                    members.push_back({std::move(level.key), std::move(value)});
+                }
+                return true;
+            }
+            if (level.places.empty()) {
+                for (size_t i = 0; i < members.size(); ++i) level.places.try_emplace(members[i].key, i);
+            }
             const auto [place, isNew] = level.places.try_emplace(level.key, members.size());
-            if (isNew) members.push_back({level.key, {}});
+            if (isNew) members.push_back({std::move(level.key), {}});
             members[place->second].value = std::move(value);
         }
         return true;
@@ -92,13 +107,41 @@ private:
     std::vector<Level> m_Open;
 };
 
+size_t Json::Index::SlotOf(const std::vector<Member>& members, std::string_view key) const {
+    size_t slot = std::hash<std::string_view>()(key) & (slots.size() - 1);
+    while (slots[slot] != 0 && members[slots[slot] - 1].key != key) slot = (slot + 1) & (slots.size() - 1);
+    return slot;
+}
+
+/// The first member of each key is the one found, as a look from the front finds it.
+void Json::Index::Build(const std::vector<Member>& members) {
+    size_t size = 4;
+    while (size < 2 * members.size() + 2) size *= 2;
+    slots.assign(size, 0);
+    for (count = 0; count < members.size(); ++count) {
+        const size_t slot = SlotOf(members, members[count].key);
+        if (slots[slot] == 0) slots[slot] = static_cast<uint32_t>(count + 1);
+    }
+}
+
+void Json::Index::Added(const std::vector<Member>& members) {
+    if (2 * members.size() + 2 > slots.size()) return Build(members);
+    slots[SlotOf(members, members.back().key)] = static_cast<uint32_t>(members.size());
+    count = members.size();
+}
+
 Json::Json() = default;
 Json::Json(bool value) : m_Kind(Kind::Bool), m_Text(value ? "true" : "false") {}
 Json::Json(int64_t value) : m_Kind(Kind::Number), m_Text(std::to_string(value)) {}
 Json::Json(float value) : m_Kind(Kind::Number), m_Text(ShortestText(value)) {}
 Json::Json(double value) : m_Kind(Kind::Number), m_Text(ShortestText(value)) {}
 Json::Json(std::string value) : m_Kind(Kind::String), m_Text(std::move(value)) {}
-Json::Json(const Json&) = default;
+Json::Json(const Json& other)
+    : m_Kind(other.m_Kind),
+      m_Text(other.m_Text),
+      m_Items(other.m_Items),
+      m_Members(other.m_Members),
+      m_Index(other.m_Index ? std::make_unique<Index>(*other.m_Index) : nullptr) {}
 Json::Json(Json&&) noexcept = default;
 Json::~Json() = default;
 
@@ -107,6 +150,7 @@ Json& Json::operator=(Json other) noexcept {
     m_Text.swap(other.m_Text);
     m_Items.swap(other.m_Items);
     m_Members.swap(other.m_Members);
+    m_Index.swap(other.m_Index);
     return *this;
 }
 
@@ -194,9 +238,20 @@ int Json::Size() const {
     return static_cast<int>(IsArray() ? m_Items.size() : m_Members.size());
 }
 
+const Json::Index& Json::Indexed() const {
+    if (!m_Index) m_Index = std::make_unique<Index>();
+    if (m_Index->count != m_Members.size()) m_Index->Build(m_Members);
+    return *m_Index;
+}
+
 const Json* Json::Find(std::string_view key) const {
-    const auto found = std::ranges::find(m_Members, key, &Member::key);
-    return found == m_Members.end() ? nullptr : &found->value;
+    if (m_Members.size() < kIndexedFrom) {
+        const auto found = std::ranges::find(m_Members, key, &Member::key);
+        return found == m_Members.end() ? nullptr : &found->value;
+    }
+    const Index& index = Indexed();
+    const uint32_t place = index.slots[index.SlotOf(m_Members, key)];
+    return place == 0 ? nullptr : &m_Members[place - 1].value;
 }
 
 Json* Json::Find(std::string_view key) {
@@ -216,6 +271,7 @@ Json& Json::At(std::string_view key) {
     if (!IsObject()) *this = Object();
     if (Json* found = Find(key)) return *found;
     m_Members.push_back({std::string(key), {}});
+    if (m_Index && m_Index->count + 1 == m_Members.size()) m_Index->Added(m_Members);
     return m_Members.back().value;
 }
 
@@ -233,6 +289,7 @@ bool Json::Remove(std::string_view key) {
     const auto found = std::ranges::find(m_Members, key, &Member::key);
     if (found == m_Members.end()) return false;
     m_Members.erase(found);
+    m_Index.reset();
     return true;
 }
 
@@ -242,6 +299,7 @@ void Json::RemoveAt(int index) {
         m_Items.erase(m_Items.begin() + index);
     } else {
         m_Members.erase(m_Members.begin() + index);
+        m_Index.reset();
     }
 }
 

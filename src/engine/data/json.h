@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +62,11 @@ public:
     const std::vector<Json>& Items() const { return m_Items; }
     std::vector<Json>& Items() { return m_Items; }
     const std::vector<Member>& Members() const { return m_Members; }
-    std::vector<Member>& Members() { return m_Members; }
+    /// Renaming, adding or removing members through this is fine until the next lookup here.
+    std::vector<Member>& Members() {
+        m_Index.reset();
+        return m_Members;
+    }
 
     /// For writing: makes this an object and adds the member if need be, so `json.At("a").At("b") = 1` works.
     /// The reference is good until another member is added here.
@@ -77,12 +82,27 @@ public:
 
 private:
     friend class JsonBuilder;
+    /// Where each key of a large object is, so that a lookup takes the same time however many members it has.
+    /// Open addressing: each slot holds a member's place plus one, or 0 when free; at most half the slots are used.
+    struct Index {
+        std::vector<uint32_t> slots;
+        size_t count = 0;
+
+        /// The slot of the key, or the free slot where it would go.
+        size_t SlotOf(const std::vector<Member>& members, std::string_view key) const;
+        void Build(const std::vector<Member>& members);
+        /// After the last member was added with a key not yet there.
+        void Added(const std::vector<Member>& members);
+    };
+
     void Write(std::string& out, int indent, int depth) const;
+    const Index& Indexed() const;
 
     Kind m_Kind = Kind::Null;
     std::string m_Text;
     std::vector<Json> m_Items;
     std::vector<Member> m_Members;
+    mutable std::unique_ptr<Index> m_Index;
 };
 
 struct Json::Member {

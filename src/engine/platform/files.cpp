@@ -108,6 +108,17 @@ bool Files::IsFolder(const std::string& path) {
     return fs::is_directory(path, ignored);
 }
 
+bool Files::IsLink(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_symlink(path, ignored);
+}
+
+std::string Files::RealPath(const std::string& path) {
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(path, error);
+    return error ? path : real.string();
+}
+
 std::optional<std::string> Files::Read(const std::string& path, size_t maxBytes) {
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);

@@ -18,6 +18,10 @@ public:
 
     static bool Exists(const std::string& path);
     static bool IsFolder(const std::string& path);
+    /// A symbolic link, whether or not what it names exists.
+    static bool IsLink(const std::string& path);
+    /// Where the path leads once every link in it is followed, as far as it exists; the rest is joined on as written.
+    static std::string RealPath(const std::string& path);
     /// Empty for what is not a regular file, cannot be read or is larger than `maxBytes`.
     static std::optional<std::string> Read(const std::string& path, size_t maxBytes = 64 << 20);
     /// All or nothing: the old file stays whole unless the new one is on the disk. Makes missing folders.

@@ -41,25 +41,22 @@ Vec2 Screen::Size() {
 }
 
 void Screen::SetResolution(int width, int height, bool fullscreen) {
-    SDL_Window* window = TheWindow().Visible();
+    Window& owner = TheWindow();
+    SDL_Window* window = owner.Visible();
     if (!window) {
-        TheWindow().m_Size = {std::max(width, 1), std::max(height, 1)};
-        TheWindow().m_Fullscreen = fullscreen;
+        owner.m_Size = {std::max(width, 1), std::max(height, 1)};
+        owner.m_Fullscreen = fullscreen;
         return;
     }
     if (fullscreen) {
-        // The display shows the size asked for, scaled to the screen. A display that offers no mode near it leaves
-        // the window at the desktop's size.
-        const int display = SDL_GetWindowDisplayIndex(window);
-        SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr};
-        SDL_DisplayMode closest;
-        if (SDL_GetClosestDisplayMode(display, &wanted, &closest) && SDL_SetWindowDisplayMode(window, &closest) == 0 &&
-            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0) {
-            TheWindow().ReadSize();
-            TheWindow().m_Fullscreen = true;
-        } else {
-            SetFullscreen(true);
+        // The window covers the desktop and leaves the display's mode alone; the screen keeps the size asked for,
+        // whose picture the window shows scaled.
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            return;
         }
+        owner.m_Locked = Resolution{std::max(width, 1), std::max(height, 1)};
+        owner.m_Fullscreen = true;
+        owner.ReadSize();
         return;
     }
     SetFullscreen(false);
@@ -70,7 +67,7 @@ void Screen::SetResolution(int width, int height, bool fullscreen) {
     }
     SDL_SetWindowSize(window, width, height);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-    TheWindow().ReadSize();
+    owner.ReadSize();
 }
 
 bool Screen::IsFullscreen() {
@@ -78,13 +75,15 @@ bool Screen::IsFullscreen() {
 }
 
 void Screen::SetFullscreen(bool fullscreen) {
-    if (SDL_Window* window = TheWindow().Visible()) {
+    Window& owner = TheWindow();
+    if (SDL_Window* window = owner.Visible()) {
         if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
             return;
         }
-        TheWindow().ReadSize();
+        owner.m_Locked.reset();
+        owner.ReadSize();
     }
-    TheWindow().m_Fullscreen = fullscreen;
+    owner.m_Fullscreen = fullscreen;
 }
 
 std::vector<Resolution> Screen::SupportedResolutions() {
@@ -148,8 +147,13 @@ void Screen::SetClipboard(const std::string& text) {
 
 void Screen::StartTextInput(const Rect& field) {
     if (TheWindow().Visible()) {
+        const Window& owner = TheWindow();
+        const Rect shown = owner.ShownArea();
+        const Vec2 scale = shown.Size() / Size();
+        const Vec2 corner = shown.Min() + Vec2(field.x, field.y + field.height) * scale;
+        const Vec2 size = Vec2(field.width, field.height) * scale;
         const glm::ivec4 points =
-            Vec4(field.x, Height() - field.y - field.height, field.width, field.height) / TheWindow().PixelsPerPoint();
+            Vec4(corner.x, owner.m_WindowSize.height - corner.y, size.x, size.y) / owner.PixelsPerPoint();
         SDL_Rect area{points.x, points.y, points.z, points.w};
         SDL_SetTextInputRect(&area);
         SDL_StartTextInput();

@@ -16,15 +16,19 @@ struct Resolution {
 /// The window, or its stand-in when there is none, and what the desktop around it offers.
 class Screen {
 public:
-    /// In pixels.
+    /// In pixels: what the game lays out, films and hit-tests. The window's own size, unless a full-screen window
+    /// shows a size of the game's choosing.
     static int Width();
     static int Height();
     static Vec2 Size();
-    /// Full screen draws at the size given, scaled to the screen by the display (at the desktop's size where the
-    /// display offers no mode near it); a plain window never outgrows the desktop.
+    /// Full screen is a window that covers the desktop, with the display's mode left as it is: the screen keeps the
+    /// size given, and the window shows its picture scaled to fit, keeping its shape, with bars beside it or above and
+    /// below; pointers and touches in it are brought back onto the screen. Where the desktop refuses full screen,
+    /// nothing changes. A plain window never outgrows the desktop, and the screen is the window's own size.
     static void SetResolution(int width, int height, bool fullscreen);
     static bool IsFullscreen();
-    /// A full-screen window here takes the desktop's size.
+    /// A full-screen window here is the desktop's size, and so is the screen; leaving full screen gives the screen
+    /// the window's own size back.
     static void SetFullscreen(bool fullscreen);
     /// From the smallest to the largest.
     static std::vector<Resolution> SupportedResolutions();

@@ -26,8 +26,6 @@ void StartVideo(DisplayMode mode) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Full screen at a size of its own stays on screen while the player looks at another window.
-    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("Cannot open the display");
     }
@@ -54,7 +52,7 @@ Window::~Window() {
 
 void Window::Open(const ApplicationOptions& options) {
     m_Mode = options.display;
-    m_Size = {options.size.x, options.size.y};
+    m_Size = m_WindowSize = {options.size.x, options.size.y};
     if (m_Mode == DisplayMode::None) {
         return;
     }
@@ -95,14 +93,34 @@ bool Window::IsMinimized() const {
 }
 
 void Window::ReadSize() {
-    SDL_GL_GetDrawableSize(m_Window, &m_Size.width, &m_Size.height);
-    m_Size = {std::max(m_Size.width, 1), std::max(m_Size.height, 1)};
+    SDL_GL_GetDrawableSize(m_Window, &m_WindowSize.width, &m_WindowSize.height);
+    m_WindowSize = {std::max(m_WindowSize.width, 1), std::max(m_WindowSize.height, 1)};
+    m_Size = m_Locked.value_or(m_WindowSize);
 }
 
 float Window::PixelsPerPoint() const {
     int points = 1;
     SDL_GetWindowSize(m_Window, &points, nullptr);
-    return static_cast<float>(m_Size.width) / std::max(points, 1);
+    return static_cast<float>(m_WindowSize.width) / std::max(points, 1);
+}
+
+Rect Window::ShownArea() const {
+    if (!m_Locked) {
+        return {0, 0, static_cast<float>(m_WindowSize.width), static_cast<float>(m_WindowSize.height)};
+    }
+    // Whole pixels, so that the bars on either side are alike and the picture's edge is sharp.
+    const IVec2 window(m_WindowSize.width, m_WindowSize.height);
+    const IVec2 screen(m_Size.width, m_Size.height);
+    const float scale = std::min(static_cast<float>(window.x) / screen.x, static_cast<float>(window.y) / screen.y);
+    const IVec2 shown = glm::clamp(IVec2(glm::round(Vec2(screen) * scale)), IVec2(1), window);
+    const IVec2 corner = (window - shown) / 2;
+    return {static_cast<float>(corner.x), static_cast<float>(corner.y), static_cast<float>(shown.x),
+            static_cast<float>(shown.y)};
+}
+
+Vec2 Window::ToScreen(Vec2 inWindow) const {
+    const Rect shown = ShownArea();
+    return (inWindow - shown.Min()) * Vec2(m_Size.width, m_Size.height) / shown.Size();
 }
 
 void Window::Present() {

@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 
 #include <chrono>
+#include <optional>
 
 struct SDL_Window;
 union SDL_Event;
@@ -30,6 +31,16 @@ public:
     /// Sleeps for what is left of the frame under the frame-rate cap.
     void WaitForNextFrame();
 
+    /// Whether the screen has a size of its own, which a full-screen window shows scaled.
+    bool ScalesScreen() const { return m_Locked.has_value(); }
+    /// The window's own size in pixels, which is the screen's unless the window scales it.
+    Resolution WindowSize() const { return m_WindowSize; }
+    /// Where the screen's picture lies in the window, in its pixels from the lower left: all of it, unless the window
+    /// scales the screen, whose picture then fits it whole and keeps its shape, with bars beside it or above and below.
+    Rect ShownArea() const;
+    /// A point of the window, in its pixels from the lower left, on the screen; in the bars it lies off the screen.
+    Vec2 ToScreen(Vec2 inWindow) const;
+
 private:
     friend class Screen;
 
@@ -42,7 +53,11 @@ private:
     DisplayMode m_Mode = DisplayMode::None;
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
+    /// The screen's size, and the window's own.
     Resolution m_Size{1920, 1080};
+    Resolution m_WindowSize{1920, 1080};
+    /// The size that a full-screen window shows scaled, until it leaves full screen.
+    std::optional<Resolution> m_Locked;
     bool m_Fullscreen = false;
     int m_FrameRateCap = 60;
     std::chrono::steady_clock::time_point m_NextFrame;

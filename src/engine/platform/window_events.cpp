@@ -108,15 +108,22 @@ void Window::HandleEvent(const SDL_Event& event) {
     using namespace InputEvents;
     const auto postMouse = [&](int x, int y) {
         const Vec2 fromTop = Vec2(x, y) * PixelsPerPoint();
-        Input::Post(MouseMove{{fromTop.x, m_Size.height - 1 - fromTop.y}});
+        Input::Post(MouseMove{ToScreen({fromTop.x, m_WindowSize.height - 1 - fromTop.y})});
     };
     const auto postFinger = [&](TouchPhase phase) {
         const int id = static_cast<int>(event.tfinger.fingerId & INT_MAX);
-        Input::Post(Finger{id, phase, Vec2(event.tfinger.x, 1 - event.tfinger.y) * Screen::Size()});
+        const Vec2 inWindow =
+            Vec2(event.tfinger.x, 1 - event.tfinger.y) * Vec2(m_WindowSize.width, m_WindowSize.height);
+        Input::Post(Finger{id, phase, ToScreen(inWindow)});
     };
 
     switch (event.type) {
         case SDL_WINDOWEVENT:
+            // The desktop can take the window out of full screen by itself; it then shows the screen at its own size.
+            if (m_Locked && !(SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN)) {
+                m_Locked.reset();
+                m_Fullscreen = false;
+            }
             ReadSize();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 Input::Post(FocusLost{});

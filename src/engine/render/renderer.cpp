@@ -103,16 +103,22 @@ struct Renderer::State {
     GpuGeometry apartPatches;
     std::vector<Vec2> patchCorners;
 
+    /// Whether the screen is a picture of its own: offscreen, and where the window shows it scaled.
+    static bool ScreenApart() {
+        const Window& window = Service<Window>();
+        return window.Mode() != DisplayMode::Window || window.ScalesScreen();
+    }
+
     /// The window's framebuffer, or what stands in for it.
     GLuint ScreenFramebuffer() {
-        if (Service<Window>().Mode() != DisplayMode::Window) {
+        if (ScreenApart()) {
             return GpuTarget::Keep(offscreen, {.size = size}).Id();
         }
         return intoKept ? GpuTarget::Keep(kept, {.size = size}).Id() : 0;
     }
 
     void ShowKept() {
-        if (Service<Window>().Mode() != DisplayMode::Window) {
+        if (ScreenApart()) {
             return BindScreen();
         }
         BindScreen();
@@ -306,6 +312,23 @@ struct Renderer::State {
         return sum;
     }
 
+    /// The screen's picture scaled into the window, with black bars where their shapes differ. The screen stays bound,
+    /// for reading back.
+    void ShowScaled() {
+        const Window& window = Service<Window>();
+        BindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, window.WindowSize().width, window.WindowSize().height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const Rect shown = window.ShownArea();
+        glViewport(static_cast<GLint>(shown.x), static_cast<GLint>(shown.y), static_cast<GLsizei>(shown.width),
+                   static_cast<GLsizei>(shown.height));
+        offscreen->DrawColor(Service<GpuDevice>().UseProgram("screen.vert", "copy.frag", "SCALED"));
+        BindScreen();
+    }
+
     /// The cameras' backgrounds and the interface, only within the rectangles.
     void DrawParts(const std::vector<CameraView>& views, std::span<const Staged> stage, const QualityLevel& quality,
                    std::span<const Rect> within) {
@@ -400,6 +423,14 @@ bool Renderer::DrawFrameIfChanged() {
 }
 
 bool Renderer::Draw(Drawing drawing) {
+    const bool drawn = DrawScreen(drawing);
+    if (drawn && Service<Window>().ScalesScreen()) {
+        m_State->ShowScaled();
+    }
+    return drawn;
+}
+
+bool Renderer::DrawScreen(Drawing drawing) {
     if (!CanDraw()) {
         return false;
     }
@@ -408,6 +439,9 @@ bool Renderer::Draw(Drawing drawing) {
     }
     State& state = *m_State;
     state.size = Screen::Size();
+    if (!State::ScreenApart()) {
+        state.offscreen.reset();
+    }
 
     // Everything on screen is gathered before any drawing, to learn which camera textures are needed.
     state.overlay.Clear(Screen::Size());
@@ -468,7 +502,7 @@ bool Renderer::Draw(Drawing drawing) {
         return true;
     }
     state.apartWhole = false;
-    const bool inWindow = Service<Window>().Mode() == DisplayMode::Window;
+    const bool inWindow = !State::ScreenApart();
     const bool keep = !(inWindow && mostlyChanged);
     state.intoKept = keep;
     if (keep && partly) {

@@ -39,7 +39,9 @@ private:
     struct State;
 
     enum class Drawing { Whole, Changes, ChangesUnlessStill };
+    /// Draws the screen, then shows it in the window where the window scales it.
     bool Draw(Drawing drawing);
+    bool DrawScreen(Drawing drawing);
 
     int m_Quality = 1;
     std::unique_ptr<State> m_State;

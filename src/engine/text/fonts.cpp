@@ -83,6 +83,19 @@ Fonts::~Fonts() {
 }
 
 FontFace& Fonts::FaceFor(char32_t character, const Request& request, const std::string& language) {
+    // Asked for each character of each text shaped: what was found once is kept, by language.
+    if (language != m_ChosenLanguage) {
+        m_Chosen.clear();
+        m_ChosenLanguage = language;
+    }
+    const uint64_t key = uint64_t{character} << 8 | static_cast<uint64_t>(request.family) << 2 |
+                         uint64_t{request.bold} << 1 | uint64_t{request.italic};
+    FontFace*& chosen = m_Chosen[key];
+    if (!chosen) chosen = &Choose(character, request, language);
+    return *chosen;
+}
+
+FontFace& Fonts::Choose(char32_t character, const Request& request, const std::string& language) {
     FontFace& own = Named(request.family == FontFamily::Title ? "Vollkorn" : "Lato", request);
     if (character < U'\x7f' || own.Has(character)) return own;
     FontFace& regional = Named(RegionalFallback(request.family, language), request);

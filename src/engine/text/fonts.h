@@ -65,6 +65,7 @@ public:
     const GlyphPicture& Picture(FontFace& face, unsigned glyph);
 
 private:
+    FontFace& Choose(char32_t character, const Request& request, const std::string& language);
     FontFace& Named(const std::string& name, const Request& request);
     FontFace& Match(const std::string& name, const Request& request, char32_t needed);
     GlyphPicture Render(FontFace& face, unsigned glyph);
@@ -74,6 +75,9 @@ private:
     std::map<std::pair<std::string, int>, FontFace> m_Faces;
     std::map<std::pair<std::string, Request>, FontFace*> m_ByName;
     std::map<char32_t, FontFace*> m_LastResorts;
+    /// The face that each character takes in each family, weight and slant in `m_ChosenLanguage`.
+    std::unordered_map<uint64_t, FontFace*> m_Chosen;
+    std::string m_ChosenLanguage;
     std::vector<std::unique_ptr<Texture>> m_Pages;
     IVec2 m_Cursor{0};
     int m_ShelfHeight = 0;

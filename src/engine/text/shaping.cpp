@@ -207,8 +207,50 @@ private:
 
 }  // namespace
 
+struct SharedShaping::Entry {
+    std::string text;
+    std::string language;
+    TextStyle style;
+    ShapedText shaped;
+};
+
+namespace {
+
+constexpr size_t kSharedTexts = 8;
+
+SharedShaping* g_Shared = nullptr;
+
+/// Whether two styles shape a text alike: of a style, only the font, its weight and slant, whether tags are read and,
+/// for a `<size=...>` in points, the size.
+bool ShapesAlike(std::string_view text, const TextStyle& one, const TextStyle& other) {
+    return one.font == other.font && one.bold == other.bold && one.italic == other.italic &&
+           one.richText == other.richText && (one.size == other.size || text.find("size") == text.npos);
+}
+
+}  // namespace
+
+SharedShaping::SharedShaping() : m_Outer(g_Shared) {
+    m_Entries.reserve(kSharedTexts);
+    g_Shared = this;
+}
+
+SharedShaping::~SharedShaping() {
+    g_Shared = m_Outer;
+}
+
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const std::string& language) {
-    return Shaper(text, style, language).Shape();
+    if (!g_Shared) return Shaper(text, style, language).Shape();
+    std::vector<SharedShaping::Entry>& entries = g_Shared->m_Entries;
+    for (const SharedShaping::Entry& entry : entries) {
+        if (entry.text == text && entry.language == language && ShapesAlike(text, entry.style, style))
+            return entry.shaped;
+    }
+    SharedShaping::Entry entry{std::string(text), language, style, Shaper(text, style, language).Shape()};
+    if (entries.size() < kSharedTexts) return entries.emplace_back(std::move(entry)).shaped;
+    SharedShaping::Entry& oldest = entries[g_Shared->m_Next];
+    g_Shared->m_Next = (g_Shared->m_Next + 1) % kSharedTexts;
+    oldest = std::move(entry);
+    return oldest.shaped;
 }
 
 std::vector<CharacterRange> FindValues(std::u32string_view text) {

@@ -37,6 +37,26 @@ struct ShapedText {
 
 ShapedText ShapeText(std::string_view text, const TextStyle& style, const std::string& language);
 
+/// While one lives, a text that is shaped again as it was last time (the same text in another widget of the same
+/// font, as when a card is measured in each place that shows it) is shaped only once. It remembers the last few texts,
+/// so that it keeps no more than that however many are measured.
+class SharedShaping {
+public:
+    SharedShaping();
+    ~SharedShaping();
+    SharedShaping(const SharedShaping&) = delete;
+    SharedShaping& operator=(const SharedShaping&) = delete;
+
+    struct Entry;
+
+private:
+    std::vector<Entry> m_Entries;
+    size_t m_Next = 0;
+    SharedShaping* m_Outer;
+
+    friend ShapedText ShapeText(std::string_view, const TextStyle&, const std::string&);
+};
+
 /// Characters `first` to `last`, not counting `last`.
 struct CharacterRange {
     size_t first = 0;

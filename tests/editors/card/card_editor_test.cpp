@@ -509,9 +509,9 @@ TEST_F(CardEditor, EveryNumberIsTakenAsTypedAndWhatTheLoadWouldNameIsNotSaved) {
         {
             {"Count/Value", "0", "\"unit_count\" is \"0\", less than 1: the game uses 1\n"},
             {"Count/Value", "1e12", "\"unit_count\" is \"1e12\", more than 100: the game uses 100\n"},
-            {"Health/Value", "0", "\"health\" is \"0\", less than 1: a unit without health falls as it comes\n"},
             {"Health/Value", "6O", "\"health\" is \"6O\", not a whole number: the game uses 0\n"},
-            {"Hits/Value", "0", "\"hits_per_attack\" is \"0\", less than 1: an attack without hits never strikes\n"},
+            {"Armor/Value", "+1", "\"armor\" is \"+1\", not digits with at most one point or comma: the game uses 0\n"},
+            {"Armor/Value", "1 ", "\"armor\" is \"1 \", not digits with at most one point or comma: the game uses 0\n"},
             {"BeforeRest/Value", "-2", "\"attack_count_before_rest\" is \"-2\", less than 0: the game uses 0\n"},
             {"Armor/Value", "1e2",
              "\"armor\" is \"1e2\", not digits with at most one point or comma: the game uses 0\n"},
@@ -548,11 +548,21 @@ TEST_F(CardEditor, EveryNumberIsTakenAsTypedAndWhatTheLoadWouldNameIsNotSaved) {
     EXPECT_EQ(TextAt("SquadPanel/Console"), "\"projectile_speed\" is \"1,5\", not a number: the game uses 0\n");
     Hands().Fill("ProjectileSpeed/Value", "1.5");
     Hands().Fill("Count/Value", "1");
+    // What the load takes as it stands is saved as typed: no health or no hits plays (a hit is always struck),
+    // and a whole number may carry its point.
+    Hands().Fill("Health/Value", "0");
+    Hands().Fill("Hits/Value", "0");
+    Hands().Fill("BeforeRest/Value", "2.0");
+    Hands().Fill("Armor/Value", "1,5");
     Hands().Tap("SquadPanel/Save");
     EXPECT_EQ(TextAt("SquadPanel/Console"), "CARD SAVED SUCCESSFULLY");
     const Json knight = File("squad_data.json")["data"]["player_squad"]["Knight"];
     EXPECT_EQ(knight["unit_count"].AsString(), "1");
     EXPECT_EQ(knight["projectile_speed"].AsString(), "1.5");
+    EXPECT_EQ(knight["health"].AsString(), "0");
+    EXPECT_EQ(knight["hits_per_attack"].AsString(), "0");
+    EXPECT_EQ(knight["attack_count_before_rest"].AsString(), "2.0");
+    EXPECT_EQ(knight["armor"].AsString(), "1,5");
 }
 
 TEST_F(CardEditor, ASquadOfNoUnitsOrANullInItsFileOpensRedAndIsNotSavedSo) {
@@ -568,10 +578,9 @@ TEST_F(CardEditor, ASquadOfNoUnitsOrANullInItsFileOpensRedAndIsNotSavedSo) {
     EXPECT_EQ(count->TargetImage()->color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(Player::Find("Health/Value")->GetComponent<TextField>()->Text(), "null");
     Hands().Tap("SquadPanel/Save");
-    EXPECT_EQ(
-        TextAt("SquadPanel/Console"),
-        "\"unit_count\" is \"0\", less than 1: the game uses 1\n\"health\" is \"null\", not a "
-        "whole number: the game uses 0\n");
+    EXPECT_EQ(TextAt("SquadPanel/Console"),
+              "\"unit_count\" is \"0\", less than 1: the game uses 1\n\"health\" is null, not a "
+              "whole number: the game uses 0\n");
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
 }
 
@@ -641,7 +650,7 @@ TEST_F(CardEditor, ASaveKeepsUnknownKeysAndRefusesAFileThatWritesAKeyTwice) {
     Hands().Fill("ManaCost/Value", "7");
     Hands().Tap("Detail/Save");
     const std::string console = TextAt("Detail/Console");
-    EXPECT_TRUE(Contains(console, "NOT SAVED: utility_data.json, Lamp: \"tier\" is written 2 times, on lines "))
+    EXPECT_TRUE(Contains(console, "NOT SAVED: utility_data.json, Lamp: \"tier\" is written 2 times, on line "))
         << console;
     EXPECT_TRUE(Contains(console, "\nutility_data.json, Wick: \"wick_note\" is written 2 times, on lines ")) << console;
     EXPECT_EQ(Files::Read(path).value(), twice);
@@ -675,3 +684,48 @@ TEST_F(CardEditor, ARepeatedKeyOfASquadIsFoundOnEitherSide) {
 }
 
 }  // namespace
+
+// What the load names in a card's file is refused in its words, or kept as it stands: never saved over in silence.
+TEST_F(CardEditor, WhatTheLoadNamesInACardsFileIsRefusedInItsWordsOrKept) {
+    MakeCard("Knight");
+    MakeCard("Bolt", Kind::SPELL);
+    EditByHand("squad_data.json", [](Json& data) {
+        Json self = Json::Array();
+        self.Add(Json("Knight"));
+        data.At("player_squad")
+            .At("Knight")
+            .Set("image_id", "../relicIcon/x")
+            .Set("upgrade_to", self)
+            .Set("sfx", "../y")
+            .Set("tier", Json())
+            .Set("armor", Json());
+    });
+    const std::string squads = Files::Read(PathOf("squad_data.json")).value();
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Fill("CardName/Input", "Bone Archers");
+    Hands().Tap("Detail/Save");
+    EXPECT_TRUE(
+        Contains(TextAt("Detail/Console"), "\"upgrade_to\" names the squad card itself, so the game leaves it out\n"))
+        << TextAt("Detail/Console");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
+
+    // A null stays the loader's null until a value is typed over it; a path where a sound's id belongs is named too.
+    Hands().Tap("SquadButton");
+    Hands().Fill("Health/Value", "70");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"),
+              "\"armor\" is null, not digits with at most one point or comma: the game uses 0\nSFX FOR \" ../y\" NOT "
+              "FOUND!\n\"sfx\" is \"../y\", a path, not an id: the game finds nothing by it\n");
+    EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
+    Hands().Fill("Armor/Value", "1");
+    Hands().Tap("SpawnSound/Enabled");
+    Hands().Tap("SquadPanel/Save");
+    EXPECT_EQ(TextAt("SquadPanel/Console"), "CARD SAVED SUCCESSFULLY");
+    // The keys that the panel does not write are kept as they were, mistakes and all.
+    const Json knight = File("squad_data.json")["data"]["player_squad"]["Knight"];
+    EXPECT_EQ(knight["health"].AsString(), "70");
+    EXPECT_EQ(knight["armor"].AsString(), "1");
+    EXPECT_EQ(knight["image_id"].AsString(), "../relicIcon/x");
+    EXPECT_TRUE(knight["tier"].IsNull());
+}

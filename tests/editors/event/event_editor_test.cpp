@@ -223,8 +223,8 @@ TEST_F(EventEditor, AStoryWithoutEnglishIsNotSavedEmptyUntilItIsWritten) {
     const std::string texts = Files::Read(PathOf("json/text_content.json")).value();
     EditDetail("fair");
     EXPECT_EQ(RefusedSave(),
-              "A Moment\nNOT SAVED: text_content.json, fair_dialog: has no English (\"en\"), so it shows empty in "
-              "English and in each language it lacks\nOK");
+              "A Moment\nNOT SAVED: text_content.json, fair_dialog: \"en\" is empty, so it shows empty in English and "
+              "in each language it lacks\nOK");
     EXPECT_EQ(Files::Read(PathOf("json/text_content.json")).value(), texts);
     Hands().Tap("Confirmation/=OK");
     Log::TakeWarnings();
@@ -305,6 +305,25 @@ TEST_F(EventEditor, AWeightTheGameNamesIsNotSavedAsItsStandInUntilOneIsTyped) {
     EXPECT_EQ(Passages()["fair"]["choice"][1]["target_events"][0]["chance"].AsDouble(), 3);
 }
 
+// A null reads as a weight left out, but the load names it, and a save would write its 0 in silence.
+TEST_F(EventEditor, ANullWeightIsNotSavedAsItsStandInUntilOneIsTyped) {
+    Edit("json/event_content.json", R"("fair_left", "chance": 1)", R"("fair_left", "chance": null)");
+    const std::string written = Files::Read(PathOf("json/event_content.json")).value();
+    OpenModule();
+    EditDetail("fair");
+    EXPECT_EQ(RefusedSave(),
+              "A Moment\nNOT SAVED: event_content.json, fair: \"choice[2].target_events[1].chance\" is null, not a "
+              "whole number: the game uses 0\nOK");
+    Hands().Tap("Confirmation/=OK");
+    EXPECT_EQ(Files::Read(PathOf("json/event_content.json")).value(), written);
+
+    Hands().Tap("ChoiceField/Label/Edit");
+    Hands().Tap("ChoiceField/List/Choice[1]");
+    Hands().Fill("ChoiceEditor/Outcome[0]/Chance", "2");
+    Hands().Tap("ChoiceEditor/Save");
+    EXPECT_EQ(Passages()["fair"]["choice"][1]["target_events"][0]["chance"].AsDouble(), 2);
+}
+
 TEST_F(EventEditor, AKeyWrittenTwiceDeepInAPassageIsNamedByItsPlaceAndNotSavedOver) {
     Edit("json/event_content.json", R"("fair_left", "chance": 1)", R"("fair_left", "chance": 1, "chance": 2)");
     const std::string written = Files::Read(PathOf("json/event_content.json")).value();
@@ -313,7 +332,7 @@ TEST_F(EventEditor, AKeyWrittenTwiceDeepInAPassageIsNamedByItsPlaceAndNotSavedOv
     const std::string refusal = RefusedSave();
     EXPECT_TRUE(Contains(refusal,
                          "NOT SAVED: event_content.json, fair: \"choice[2].target_events[1].chance\" is written 2 "
-                         "times, on lines "))
+                         "times, on line "))
         << refusal;
     Hands().Tap("Confirmation/=OK");
     EXPECT_EQ(Files::Read(PathOf("json/event_content.json")).value(), written);

@@ -7,6 +7,7 @@
 #include "core/shell/localizer.h"
 #include "editors/relic/relic_requirement_and_effect_ui.h"
 #include "engine/data/json.h"
+#include "engine/data/strings.h"
 #include "engine/data/templates.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
@@ -218,6 +219,45 @@ TEST_F(RelicEditor, SaysSoWhenTheModuleCannotBeWrittenAndKeepsItsFilesWhole) {
     EXPECT_EQ(Relics(), relics);
 }
 
+// A text that the game would draw otherwise than it was typed is refused in the words of the load.
+TEST_F(RelicEditor, RefusesATextWhoseTagsOrPlaceholdersTheGameWouldShowAsWritten) {
+    CreateAndOpen("Lantern");
+    const Json texts = Texts();
+    for (const auto& [field, typed, line] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"Detail/Name/Input", "<color=red>Lantern",
+              "relic_Lantern_title: \"en\" opens \"<color=red>\" and never closes it, so it holds to the end of the "
+              "text"},
+             {"Detail/Description/Input", "A <blink>bell</blink>", "relic_Lantern_desc: \"en\" holds"},
+         }) {
+        Hands().Fill(field, typed);
+        Hands().Tap("Detail/Save");
+        EXPECT_TRUE(Contains(Console(), "NOT SAVED: text_content.json, " + line)) << Console();
+        EXPECT_EQ(Texts(), texts) << typed;
+        // The tags that the line quotes are shown as typed, not drawn.
+        for (const Ref<Label>& label : Player::Find("Confirmation")->GetComponentsInChildren<Label>()) {
+            if (Contains(label->Text(), "NOT SAVED")) {
+                EXPECT_FALSE(label->style.richText);
+            }
+        }
+        EXPECT_FALSE(Player::Find("Detail/Console")->GetComponent<Label>()->style.richText);
+        Hands().Tap("Confirmation/=OK");
+        Hands().Tap("Detail/Revert");
+    }
+    // In another language, a placeholder that the English text does not hold would show as written.
+    for (int i = 0; i < 9 && KM_Localizer::CurrentLanguage().LangCode() != "fr"; ++i) Hands().Tap("TopBar/Next");
+    ASSERT_EQ(KM_Localizer::CurrentLanguage().LangCode(), "fr");
+    Hands().Fill("Detail/Name/Input", "Lanterne [COMMANDE]");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Console(),
+              "NOT SAVED: text_content.json, relic_Lantern_title: \"fr\" holds [COMMANDE], which its English text "
+              "does not, so it shows as written");
+    EXPECT_EQ(Texts(), texts);
+    Hands().Tap("Confirmation/=OK");
+    Hands().Fill("Detail/Name/Input", "<b>Lanterne</b>");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Texts()["relic_Lantern_title"]["fr"].AsString(), "<b>Lanterne</b>");
+}
+
 TEST_F(RelicEditor, ShowsAnIdThatNamesNothingInRedInsteadOfDroppingIt) {
     CreateAndOpen("Lantern");
     Pick("Effects", "Own units learn Stitches");
@@ -232,6 +272,24 @@ TEST_F(RelicEditor, ShowsAnIdThatNamesNothingInRedInsteadOfDroppingIt) {
     Hands().Tap("Detail/Save");
     EXPECT_EQ(Console(), "RELICEFFECT FOR \" RE_Lost\" NOT FOUND!\n");
     EXPECT_EQ(Relics()["Lantern"]["relic_effect"], Json::Array({"RE_Lost"}));
+}
+
+// A null of the file reads as left out, but the load names it: it is shown, and not saved as a number in silence.
+TEST_F(RelicEditor, ANullInTheFileIsShownAndNotSavedAsANumber) {
+    CreateAndOpen("Lantern");
+    const std::string path = options.dataFolder + "/Mods/Trial/json/relic_data.json";
+    Json document = *Json::Parse(*Files::Read(path));
+    document.At("data").At("Lantern").Set("shop_cost", Json());
+    Files::Write(path, document.Dump());
+    const Json before = Relics();
+    Hands().Tap("Detail/Revert");
+    EXPECT_EQ(Player::Find("ShopCost/Value")->GetComponent<TextField>()->Text(), "null");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Console(), "\"shop_cost\" is null, not a whole number: the game uses 0\n");
+    EXPECT_EQ(Relics(), before);
+    Hands().Fill("ShopCost/Value", "0");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Relics()["Lantern"]["shop_cost"].AsString(), "0");
 }
 
 TEST_F(RelicEditor, HiddenRowsOfAnEarlierRelicAreNeitherShownNorSaved) {

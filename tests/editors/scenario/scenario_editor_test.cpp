@@ -124,6 +124,10 @@ TEST_F(ScenarioEditor, EnemyRelicBlocksHiddenFromAnEarlierScenarioAreNotChecked)
 
 TEST_F(ScenarioEditor, SavesTextsModeAndEnemyRelicsInTheOrderShown) {
     Create("alpha");
+    // The editor does not change a scenario's map: an endless run is played on the endless one.
+    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
+    document.At("data").At("alpha").Set("configID", "MapNodeConfiguration_Endless");
+    Files::Write(PathOf("scenario_base.json"), document.Dump());
     Hands().Tap("Menu/Edit");
     Hands().Fill("Detail/Title/Input", "The Short March");
     Hands().Tap("Detail/Endless");
@@ -143,6 +147,25 @@ TEST_F(ScenarioEditor, SavesTextsModeAndEnemyRelicsInTheOrderShown) {
     EXPECT_EQ(alpha["enemy_relic"][1]["relic_data"][0]["relicID"].AsString(), "RelicID_ENEMY_001");
     EXPECT_EQ(alpha["enemy_relic"][1]["relic_data"][0]["amount"].AsString(), "0");
     EXPECT_EQ(KeysOf(alpha["enemy_relic"][1]["relic_data"][0]), (std::vector<std::string>{"amount", "relicID"}));
+}
+
+// The editor shows no map: a mode that the scenario's map is not made for is refused in the load's words.
+TEST_F(ScenarioEditor, AModeOfTheOtherMapIsNotSaved) {
+    Create("alpha");
+    const std::string written = *Files::Read(PathOf("scenario_base.json"));
+    Hands().Tap("Menu/Edit");
+    Hands().Tap("Detail/Endless");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Text("Detail/Console"),
+              "NOT SAVED: scenario_base.json, alpha: \"configID\" is \"MapNodeConfiguration_Campaign\", the map of a "
+              "campaign, but \"gamemode\" is ENDLESS: the game plays an endless run on it");
+    Hands().Tap("Confirmation/=OK");
+    EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written);
+    Hands().Tap("Detail/Campaign");
+    Hands().Fill("Detail/Title/Input", "The Long March");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Text("Detail/Console"), "Scenario Saved");
+    EXPECT_EQ(Scenarios()["alpha"]["gamemode"].AsString(), "CAMPAIGN");
 }
 
 TEST_F(ScenarioEditor, SavesUnderTheLanguageOfTheTopBarAndRevertsToWhatWasSaved) {
@@ -316,28 +339,36 @@ TEST_F(ScenarioEditor, KeepsWhatTheEditorDoesNotShowOfAHandWrittenSector) {
 }
 
 TEST_F(ScenarioEditor, AnAmountTheGameNamesIsNotSavedAsItsStandInUntilAnotherIsTyped) {
-    Create("alpha");
-    Hands().Tap("Menu/Confirm");
-    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
-    Json many = Json::Object();
-    many.Set("amount", "500").Set("relicID", "RelicID_ENEMY_RANK001");
-    document.At("data").At("alpha").At("enemy_relic").Items().at(0).At("relic_data").Add(std::move(many));
-    Files::Write(PathOf("scenario_base.json"), document.Dump());
+    // A null reads as the amount left out, but the load names it, and a save would write its 0 in silence.
+    const std::vector<std::tuple<std::string, Json, std::string, std::string>> cases = {
+        {"alpha", Json("500"), "100", "is \"500\", more than 100: the game uses 100"},
+        {"beta", Json(), "0", "is null, not a whole number: the game uses 0"},
+    };
+    for (const auto& [id, amount, shown, line] : cases) {
+        Create(id);
+        Hands().Tap("Menu/Confirm");
+        Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
+        Json relic = Json::Object();
+        relic.Set("amount", amount).Set("relicID", "RelicID_ENEMY_RANK001");
+        document.At("data").At(id).At("enemy_relic").Items().at(0).At("relic_data").Add(std::move(relic));
+        Files::Write(PathOf("scenario_base.json"), document.Dump());
+    }
     const std::string written = *Files::Read(PathOf("scenario_base.json"));
     Restart();
     Hands().Tap("Browser/=Trial");
     Hands().Tap("ModuleWindow/Edit");
-    Hands().AwaitObject("Browser/=alpha");
+    for (const auto& [id, amount, shown, line] : cases) {
+        Hands().AwaitObject("Browser/=" + id);
+        Open(id);
+        ASSERT_EQ(FieldText("Relic/Amount"), shown) << id;
+        Hands().Tap("Detail/Save");
+        EXPECT_EQ(Text("Detail/Console"),
+                  "NOT SAVED: scenario_base.json, " + id + ": \"enemy_relic[1].relic_data[1].amount\" " + line);
+        Hands().Tap("Confirmation/=OK");
+        EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written) << id;
+        World::FindComponent<KM_ScenarioEditor>()->_Back();
+    }
     Open("alpha");
-    ASSERT_EQ(FieldText("Relic/Amount"), "100");
-    Hands().Tap("Detail/Save");
-    EXPECT_EQ(
-        Text("Detail/Console"),
-        "NOT SAVED: scenario_base.json, alpha: \"enemy_relic[1].relic_data[1].amount\" is \"500\", more than 100: "
-        "the game uses 100");
-    Hands().Tap("Confirmation/=OK");
-    EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written);
-
     Hands().Fill("Relic/Amount", "99");
     Hands().Tap("Detail/Save");
     EXPECT_EQ(Scenarios()["alpha"]["enemy_relic"][0]["relic_data"][0]["amount"].AsString(), "99");
@@ -362,6 +393,32 @@ TEST_F(ScenarioEditor, ChecksOnlyTheRowsShownAndOnlyTheFirstFaultyPinnedPassage)
     Hands().Tap("SectorPanel/Save");
     EXPECT_EQ(Text("SectorPanel/Console"), "Sector Data Saved");
     EXPECT_EQ(Scenarios()["alpha"]["sector_data"][1]["custom_event"], Json::Array());
+}
+
+TEST_F(ScenarioEditor, APinnedPassageOfANullRowIsNotSavedUntilOneIsTyped) {
+    Create("alpha");
+    Hands().Tap("Menu/Confirm");
+    Json document = *Json::Parse(*Files::Read(PathOf("scenario_base.json")));
+    Json pin = Json::Object();
+    pin.Set("index", Json()).Set("sector", "1").Set("target_event_id", "event_gamestart_notutorial_1");
+    pin.Set("target_commanders", Json::Array());
+    document.At("data").At("alpha").At("sector_data").Items().at(0).At("custom_event").Add(std::move(pin));
+    Files::Write(PathOf("scenario_base.json"), document.Dump());
+    const std::string written = *Files::Read(PathOf("scenario_base.json"));
+    Restart();
+    Hands().Tap("Browser/=Trial");
+    Hands().Tap("ModuleWindow/Edit");
+    Hands().AwaitObject("Browser/=alpha");
+    Open("alpha");
+    EditSector(0);
+    Hands().Tap("SectorPanel/Save");
+    // The row reads as 0, which the pinned passages' own check refuses before the file is looked at.
+    EXPECT_EQ(Text("SectorPanel/Console"), "Sector Y Index for event_gamestart_notutorial_1 must be at least 1!\n");
+    EXPECT_EQ(*Files::Read(PathOf("scenario_base.json")), written);
+    Hands().Fill("PinnedPassage/MapRow/Value", "3");
+    Hands().Tap("SectorPanel/Save");
+    EXPECT_EQ(Text("SectorPanel/Console"), "Sector Data Saved");
+    EXPECT_EQ(Scenarios()["alpha"]["sector_data"][0]["custom_event"][0]["index"].AsString(), "3");
 }
 
 TEST_F(ScenarioEditor, APinOnARowWithoutEventNodesIsNotSavedUntilItIsMoved) {

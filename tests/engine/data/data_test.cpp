@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -232,6 +233,33 @@ TEST(Json, KeepsOrderAndSpellingAndRefusesTheMalformed) {
     for (const std::string& bad : {std::string("{\"a\":"), std::string("[1,]"), std::string(100000, '[')}) {
         EXPECT_FALSE(Json::Parse(bad));
     }
+}
+
+TEST(Json, FindsEachMemberOfALargeObjectAsItChanges) {
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i) text += fmt::format("{}\"k{}\":{}", i ? "," : "", i, i);
+    Json json = *Json::Parse(text + R"(,"k7":"last"})");
+    // A key written twice keeps its first place and its last value.
+    EXPECT_EQ(json.Size(), 100);
+    EXPECT_EQ(json.Members()[7].key, "k7");
+    EXPECT_EQ(json["k7"].AsString(), "last");
+    EXPECT_EQ(json["k99"].AsInt(), 99);
+    EXPECT_FALSE(json.Has("k100"));
+
+    Json copy = json;
+    json.Set("k100", 100).Set("k3", "three");
+    json.Remove("k0");
+    json.Members()[0].key = "one";
+    EXPECT_EQ(json["one"].AsInt(), 1);
+    EXPECT_FALSE(json.Has("k1") || json.Has("k0"));
+    EXPECT_EQ(json["k3"].AsString(), "three");
+    EXPECT_EQ(json["k100"].AsInt(), 100);
+    EXPECT_EQ(json["k99"].AsInt(), 99);
+    EXPECT_EQ(copy["k0"].AsInt(), 0);
+    EXPECT_FALSE(copy.Has("k100"));
+    json.Members().push_back({"k0", Json(5)});
+    json.Members().push_back({"k0", Json(6)});
+    EXPECT_EQ(json["k0"].AsInt(), 5);
 }
 
 TEST(Numbers, ParseStrictlyAndRoundAsDocumented) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/data/terms.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/shaping.h"
 #include "engine/text/text_layout.h"
@@ -137,4 +138,38 @@ TEST_F(Text, FallsBackByRegionAndCountsWhatNoFontHas) {
     EXPECT_EQ(ShapeText("Añé Жук 骨 뼈\n", {.font = FontFamily::Title}, "en").missing, 0);
     EXPECT_EQ(ShapeText("\U0010FFFD<sprite name=\"no such\">", {}, "en").missing, 2);
     EXPECT_NE(ShapeText("骨", {}, "zh-CN").glyphs[0].id, ShapeText("骨", {}, "zh-TW").glyphs[0].id);
+}
+
+TEST_F(Text, SharedShapingShapesEveryTextOfTheGameAsItsOwnShapingDoes) {
+    // Each text in five styles in a row, of which only the first two may share: every glyph must come out as the text
+    // shaped alone gives it.
+    const TextStyle styles[] = {{},
+                                {.size = 20, .minSize = 10, .align = Alignment::TopLeft},
+                                {.bold = true},
+                                {.italic = true},
+                                {.font = FontFamily::Title}};
+    size_t texts = 0;
+    for (const std::string language : {"en", "de", "fr", "es", "pt-BR", "ru", "ko", "zh-CN", "zh-TW"}) {
+        std::vector<std::pair<std::string, ShapedText>> alone;
+        for (const std::string& key : Terms::Keys()) {
+            if (const std::string* text = Terms::Find(key, language)) {
+                for (const TextStyle& style : styles) alone.emplace_back(*text, ShapeText(*text, style, language));
+            }
+        }
+        texts += alone.size() / std::size(styles);
+        const SharedShaping sharing;
+        for (size_t each = 0; each < alone.size(); ++each) {
+            const auto& [text, own] = alone[each];
+            const ShapedText shared = ShapeText(text, styles[each % std::size(styles)], language);
+            ASSERT_EQ(shared.glyphs.size(), own.glyphs.size()) << language << ": " << text;
+            for (size_t i = 0; i < own.glyphs.size(); ++i) {
+                const ShapedGlyph &one = own.glyphs[i], &other = shared.glyphs[i];
+                EXPECT_TRUE(one.face == other.face && one.id == other.id && one.advance == other.advance &&
+                            one.offset == other.offset && one.textOffset == other.textOffset &&
+                            one.breakAfter == other.breakAfter && one.scale == other.scale)
+                    << language << ": " << text << ", glyph " << i;
+            }
+        }
+    }
+    EXPECT_GT(texts, 1000u);
 }

@@ -1,10 +1,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/data/templates.h"
 #include "engine/data/terms.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
+#include "engine/text/shaping.h"
 #include "engine/text/text_layout.h"
 #include "ui_test.h"
 
@@ -192,4 +195,62 @@ TEST_F(Layout, AListSaysItIsEmptyUntilItHasAnEntry) {
     canvas->FindDeep("List/Entry")->SetActive(false);
     Step();
     EXPECT_TRUE(noted());
+}
+
+TEST_F(Layout, ALabelLaysOutTheSameWhetherItsShapingIsSharedOrNot) {
+    // Each style twice: one label of each shapes alone, the other shares the shaping with its neighbours. The first two
+    // shape alike but for a `<size=...>` in points; the others differ in weight and font.
+    const char* styles[] = {R"({ "size": 28 })", R"({ "size": 32, "minSize": 20, "lineSpacing": 0.8 })",
+                            R"({ "size": 28, "bold": true })", R"({ "size": 30, "font": "Title", "wrap": false })"};
+    std::string nodes;
+    for (const char* set : {"Alone", "Shared"}) {
+        for (size_t i = 0; i < std::size(styles); ++i)
+            nodes += fmt::format(R"({}{{ "name": "{}{}", "rect": {{}}, "label": {} }})", nodes.empty() ? "" : ",", set,
+                                 i, styles[i]);
+    }
+    Show(nodes);
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {"en", "Bone"},
+        {"en", "Deal 12 damage to every foe in the lane, then draw a card. Exhaust."},
+        {"de", "Verursacht 12 Schaden an jedem Feind auf der Bahn und zieht eine Karte. Verbrauchen."},
+        {"zh-CN", "对该路线上的每个敌人造成12点伤害，然后抽一张牌。"},
+        {"ko", "이 길의 모든 적에게 피해를 12 줍니다. 그 다음 카드를 한 장 뽑습니다."},
+        {"ru", "Наносит 12 урона каждому врагу на дороге и берёт карту."},
+        {"en", "<b>12</b> damage and <color=#f0c060>burn</color> for 3 s, <i>once</i>"},
+        {"en", "<size=40>Grave</size> bones <size=150%>march</size> home"},
+        {"fr", "Inflige <b>12</b> dégâts\nà chaque ennemi de la voie."},
+    };
+    using Measured = std::tuple<bool, float, size_t, float, float>;
+    int fitting = 0, shrunk = 0, overflowing = 0;
+    const auto measure = [&](const std::string& name, const std::string& text, Vec2 box) {
+        At(name)->SetSize(box);
+        const Ref<Label> label = At<Label>(name);
+        label->SetText("");
+        label->SetText(text);
+        const TextLayout& layout = label->Layout();
+        ++(label->Overflows() ? overflowing : label->FittedSize() < label->FontSize() ? shrunk : fitting);
+        return Measured{label->Overflows(), label->FittedSize(), layout.lines.size(), layout.size.x, layout.size.y};
+    };
+    for (const auto& [language, text] : cases) {
+        Terms::SetLanguage(language);
+        // Boxes from far too small through the edge of fitting to roomy, so that some fit only once shrunk.
+        for (float height = 14; height <= 134; height += 6) {
+            for (const float width : {90.0f, 160.0f, 240.0f}) {
+                std::vector<Measured> alone, shared;
+                for (size_t i = 0; i < std::size(styles); ++i)
+                    alone.push_back(measure(fmt::format("Alone{}", i), text, {width, height}));
+                const SharedShaping sharing;
+                for (size_t i = 0; i < std::size(styles); ++i)
+                    shared.push_back(measure(fmt::format("Shared{}", i), text, {width, height}));
+                EXPECT_EQ(shared, alone) << language << ": " << text << " in " << width << "x" << height;
+            }
+        }
+    }
+    Terms::SetLanguage("en");
+    EXPECT_GT(fitting, 0);
+    EXPECT_GT(shrunk, 0);
+    EXPECT_GT(overflowing, 0);
 }
