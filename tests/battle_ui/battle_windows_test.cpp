@@ -26,7 +26,7 @@ TEST_F(BattleWindows, BarsShowWholeNumbersAndAreEmptyWithoutAMaximum) {
     StartBattle();
     const auto mana = World::FindComponent<KM_ResourcesUI>();
     mana->UpdateManaBar(3.7f, 10);
-    EXPECT_EQ(Player::Find("Resources/Label")->GetComponent<Label>()->Text(), "3/10");
+    EXPECT_EQ(Player::Find("Resources/Mana/Label")->GetComponent<Label>()->Text(), "3/10");
     EXPECT_FLOAT_EQ(FillOf("Resources"), 0.37f);
 
     mana->UpdateManaBar(0, 0);

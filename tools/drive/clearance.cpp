@@ -22,6 +22,7 @@
 #include "drive/command.h"
 #include "engine/data/strings.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -47,6 +48,10 @@ constexpr float kSlack = 2;
 /// Below this opacity a graphic hides nothing.
 constexpr float kSeenAlpha = 0.05f;
 constexpr int kListedFailures = 8;
+/// Beyond this share of a part under the panels, the player no longer makes out what it is.
+constexpr float kMostlyHidden = 0.25f;
+/// Points per side of the grid on which a part's covered share is measured.
+constexpr int kShareSamples = 24;
 
 /// A part of a base that the player must be able to see: the building, its bar or its badge.
 struct Part {
@@ -152,6 +157,25 @@ std::vector<Part> PartsOf(const KM_Building& building) {
     return {{"base", OnScreen(building)},
             {"bar", panel ? Shown(panel->Find("Health")) : std::nullopt},
             {"badge", panel ? Shown(panel->Find("Badge")) : std::nullopt}};
+}
+
+/// The share of the part's rectangle that lies under any of the covers, and the cover that takes the most of it.
+std::pair<float, std::string> CoveredShare(const Rect& part, const std::vector<Cover>& covers) {
+    int covered = 0;
+    std::map<std::string, int> by;
+    for (int row = 0; row < kShareSamples; ++row)
+        for (int column = 0; column < kShareSamples; ++column) {
+            const Vec2 point = part.Min() + part.Size() * (Vec2(column, row) + 0.5f) / float(kShareSamples);
+            bool any = false;
+            for (const Cover& cover : covers)
+                if (cover.rect.Contains(point)) {
+                    if (!any) ++by[cover.panel];
+                    any = true;
+                }
+            covered += any;
+        }
+    const auto most = std::ranges::max_element(by, {}, &std::pair<const std::string, int>::second);
+    return {float(covered) / float(kShareSamples * kShareSamples), most == by.end() ? "" : most->first};
 }
 
 bool InView(const Vec3& point) {
@@ -380,6 +404,8 @@ struct Assignment {
     std::string map;
     std::string battle;
     IVec2 size;
+    /// The zoom index stored by the battle before; none for a player who has fought none.
+    std::optional<int> zoom;
 };
 
 /// Those asked for, else the three shapes of screen that the interface must hold: 16:9, 4:3 and 21:9.
@@ -390,6 +416,15 @@ std::vector<IVec2> Sizes(const DriveOptions& options) {
 
 std::string SizeName(IVec2 size) {
     return fmt::format("{}x{}", size.x, size.y);
+}
+
+std::vector<std::optional<int>> Zooms(const DriveOptions& options) {
+    if (options.zooms.empty()) return {std::nullopt};
+    return {options.zooms.begin(), options.zooms.end()};
+}
+
+std::string PicturesFolder(const Assignment& job) {
+    return job.zoom ? fmt::format("{}_zoom{}", SizeName(job.size), *job.zoom) : SizeName(job.size);
 }
 
 void OpenOnMap(const Assignment& job, int seed) {
@@ -405,6 +440,7 @@ Json MeasureMap(const DriveOptions& options, const Assignment& job) {
     game.options.scene = "Empty";
     Player& player = game.Start();
     player.AwaitScene(game.options.scene);
+    if (job.zoom) Preferences::SetInt(KM_IsometricCamera::kZoomPreference, *job.zoom);
     OpenOnMap(job, options.seed);
     BattleBot(player).SkipOpening();
     player.Wait(kSettleSeconds);
@@ -413,12 +449,26 @@ Json MeasureMap(const DriveOptions& options, const Assignment& job) {
     std::vector<Base> players;
     std::ranges::copy_if(bases, std::back_inserter(players), IsPlayers);
     const std::vector<Cover> covers = InterfaceCovers();
-    std::vector<std::string> opening, enemyOpening;
-    for (const Base& base : bases)
+    std::vector<std::string> opening, enemyOpening, enemyMostly;
+    for (const Base& base : bases) {
         std::ranges::copy(Judge(base, covers).faults, std::back_inserter(IsPlayers(base) ? opening : enemyOpening));
+        if (IsPlayers(base)) continue;
+        for (const Part& part : PartsOf(*base.building)) {
+            if (!part.rect || Area(*part.rect) <= 0) continue;
+            const auto [share, panel] = CoveredShare(*part.rect, covers);
+            if (share > kMostlyHidden) enemyMostly.push_back(base.name + ": " + part.name + " mostly under " + panel);
+        }
+    }
     const std::string pictures =
-        options.pictures.empty() ? "" : fmt::format("{}/{}/{}", options.pictures, SizeName(job.size), job.map);
+        options.pictures.empty() ? "" : fmt::format("{}/{}/{}", options.pictures, PicturesFolder(job), job.map);
     if (!opening.empty() && !pictures.empty()) SaveOutlined(player, pictures + "_opening.png", players);
+    const bool enemyUnder = std::ranges::any_of(
+        enemyOpening, [](const std::string& fault) { return fault.find(" under ") != std::string::npos; });
+    if (enemyUnder && !pictures.empty()) {
+        std::vector<Base> enemies;
+        std::ranges::remove_copy_if(bases, std::back_inserter(enemies), IsPlayers);
+        SaveOutlined(player, pictures + "_enemy_opening.png", enemies);
+    }
 
     // The battle stands still while the views are tried, so that what is seen does not depend on how long that takes.
     KM_TimeControlManager::Instance()->SetTimeScale(0);
@@ -452,6 +502,7 @@ Json MeasureMap(const DriveOptions& options, const Assignment& job) {
                          {"opening", list(opening)},
                          {"unreachable", list(unreachable)},
                          {"enemy_opening", list(enemyOpening)},
+                         {"enemy_opening_mostly", list(enemyMostly)},
                          {"views", views}});
 }
 
@@ -481,7 +532,8 @@ std::vector<Assignment> Choose(const DriveOptions& options) {
     }
     std::vector<Assignment> jobs;
     for (const IVec2& size : Sizes(options))
-        for (const auto& [map, battle] : maps) jobs.push_back({map, battle, size});
+        for (const std::optional<int>& zoom : Zooms(options))
+            for (const auto& [map, battle] : maps) jobs.push_back({map, battle, size, zoom});
     return jobs;
 }
 
@@ -498,50 +550,59 @@ Json RunClearance(const DriveOptions& options) {
 
     Json sizes = Json::Array();
     int failed = 0;
-    for (const IVec2& size : Sizes(options)) {
-        const std::string name = SizeName(size);
-        int maps = 0, openingCovered = 0, unreachable = 0, enemyUnderPanel = 0;
-        Json failing = Json::Array();
-        std::map<std::string, int> counts;
-        for (int index = 0; index < Count(jobs); ++index) {
-            if (jobs[index].size != size) continue;
-            ++maps;
-            const Json& result = results[index];
-            const bool opening = result["opening"].Size() > 0, reach = result["unreachable"].Size() > 0;
-            openingCovered += opening;
-            enemyUnderPanel += std::ranges::any_of(result["enemy_opening"].Items(), [](const Json& fault) {
-                return fault.AsString().find(" under ") != std::string::npos;
-            });
-            unreachable += reach;
-            if ((opening || reach || result["errors"].AsInt() + result["stalls"].AsInt() > 0) &&
-                failing.Size() < kListedFailures)
-                failing.Add(jobs[index].map);
-            failed += opening || reach;
-            for (const char* list : {"opening", "unreachable", "enemy_opening"})
-                for (const Json& fault : result[list].Items())
-                    ++counts[std::string(list) + ": " + Kind(fault.AsString())];
+    for (const IVec2& size : Sizes(options))
+        for (const std::optional<int>& zoom : Zooms(options)) {
+            const std::string name = SizeName(size);
+            int maps = 0, openingCovered = 0, unreachable = 0, enemyUnderPanel = 0, enemyMostlyUnderPanel = 0;
+            Json failing = Json::Array(), mostly = Json::Array();
+            std::map<std::string, int> counts;
+            for (int index = 0; index < Count(jobs); ++index) {
+                if (jobs[index].size != size || jobs[index].zoom != zoom) continue;
+                ++maps;
+                const Json& result = results[index];
+                const bool opening = result["opening"].Size() > 0, reach = result["unreachable"].Size() > 0;
+                openingCovered += opening;
+                enemyUnderPanel += std::ranges::any_of(result["enemy_opening"].Items(), [](const Json& fault) {
+                    return fault.AsString().find(" under ") != std::string::npos;
+                });
+                if (result["enemy_opening_mostly"].Size() > 0) {
+                    ++enemyMostlyUnderPanel;
+                    if (mostly.Size() < kListedFailures) mostly.Add(jobs[index].map);
+                }
+                unreachable += reach;
+                if ((opening || reach || result["errors"].AsInt() + result["stalls"].AsInt() > 0) &&
+                    failing.Size() < kListedFailures)
+                    failing.Add(jobs[index].map);
+                failed += opening || reach;
+                for (const char* list : {"opening", "unreachable", "enemy_opening", "enemy_opening_mostly"})
+                    for (const Json& fault : result[list].Items())
+                        ++counts[std::string(list) + ": " + Kind(fault.AsString())];
+            }
+            std::vector<std::pair<std::string, int>> ranked(counts.begin(), counts.end());
+            std::ranges::stable_sort(ranked, std::greater{}, &std::pair<std::string, int>::second);
+            Json covers = Json::Object();
+            for (const auto& [what, count] : ranked) covers.Set(what, count);
+            Json entry = Json::Object({{"size", name}});
+            if (zoom) entry.Set("zoom", *zoom);
+            entry.Set("maps", maps);
+            entry.Set("opening_covered", openingCovered);
+            entry.Set("unreachable", unreachable);
+            entry.Set("enemy_opening_under_panel", enemyUnderPanel);
+            entry.Set("enemy_opening_mostly_under_panel", enemyMostlyUnderPanel);
+            entry.Set("failing", failing);
+            entry.Set("enemy_mostly_hidden", mostly);
+            entry.Set("faults", covers);
+            sizes.Add(entry);
         }
-        std::vector<std::pair<std::string, int>> ranked(counts.begin(), counts.end());
-        std::ranges::stable_sort(ranked, std::greater{}, &std::pair<std::string, int>::second);
-        Json covers = Json::Object();
-        for (const auto& [what, count] : ranked) covers.Set(what, count);
-        sizes.Add(Json::Object({{"size", name},
-                                {"maps", maps},
-                                {"opening_covered", openingCovered},
-                                {"unreachable", unreachable},
-                                {"enemy_opening_under_panel", enemyUnderPanel},
-                                {"failing", failing},
-                                {"faults", covers}}));
-    }
     Json figures = SumFigures(results);
-    figures.Set("maps", Count(jobs) / std::max<int>(1, Count(Sizes(options))));
+    figures.Set("maps", Count(jobs) / std::max<int>(1, Count(Sizes(options)) * Count(Zooms(options))));
     figures.Set("failed", failed);
     figures.Set("sizes", sizes);
     // For one map, where each base that the opening view did not show clear was seen clear.
     if (!options.map.empty()) {
         Json views = Json::Object();
         for (int index = 0; index < Count(jobs); ++index)
-            views.Set(SizeName(jobs[index].size), results[index]["views"]);
+            views.Set(PicturesFolder(jobs[index]), results[index]["views"]);
         figures.Set("views", views);
     }
     return figures;

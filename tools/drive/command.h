@@ -19,6 +19,8 @@ struct DriveOptions {
     /// Every `--size` given, in order; `size` is the first.
     std::vector<IVec2> sizes;
     std::string map;
+    /// clearance: the zoom indexes that a battle fought before left stored, one measure for each.
+    std::vector<int> zooms;
     int seed = 1;
     int jobs = 1;
     int runs = 1;

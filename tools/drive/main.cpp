@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     line.add_flag("--walkover", options.walkover, "autoplay: win each battle as soon as it begins");
     line.add_option("--sample", options.sample, "battles, clearance: play only so many");
     line.add_option("--map", options.map, "clearance: only this map");
+    line.add_option("--zoom", options.zooms, "clearance: open each battle at this stored zoom index; takes several")
+        ->take_all();
     line.add_option("--frames", options.frames, "monkey: how many frames");
     line.add_option("--kills", options.kills, "kills: how many times the game is killed while it saves");
     line.add_option("--mutations", options.mutations, "mutate: how many damaged files are loaded");

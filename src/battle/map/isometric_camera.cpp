@@ -11,7 +11,6 @@
 namespace Kesh::Qyv::IsometricCamera {
 namespace {
 
-constexpr const char* kZoomPreference = "m_CamDistanceIndex";
 constexpr float kFlightSeconds = 2.1f;
 constexpr float kPauseSeconds = 0.3f;
 

@@ -14,6 +14,9 @@ namespace Kesh::Qyv::IsometricCamera {
 /// Operations that return a tween return an empty one when `useTween` is false.
 class KM_IsometricCamera final : public MyTools_GenericSingleton<KM_IsometricCamera> {
 public:
+    /// The preference that keeps the zoom index from the end of one battle to the opening of the next.
+    static constexpr const char* kZoomPreference = "m_CamDistanceIndex";
+
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnFrame() override;
