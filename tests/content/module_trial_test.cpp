@@ -2,31 +2,17 @@
 // entries but the good ones. Each mistake must get exactly one warning that names the module, the file, the entry and
 // the key; the good entries must come in; and nothing outside the module's folder may change.
 
-#include <fmt/format.h>
-
-#include <map>
-
 #include "campaign/events/even_data_manager.h"
 #include "campaign/scenarios/scenario_data_manager.h"
 #include "cards/data/card_database.h"
 #include "cards/data/squad_database.h"
 #include "cards/relics/relic_database.h"
 #include "content/module_run.h"
-#include "engine/data/strings.h"
-#include "engine/platform/files.h"
 #include "engine/render/pixels.h"
 
 namespace {
 
-/// One mistake, what the docs lead its writer to expect, and the parts that its one warning must hold.
-struct Slip {
-    const char* mistake;
-    const char* expected;            ///< What the docs say the game does with it, besides naming it.
-    std::vector<const char*> parts;  ///< Module, file, entry and key, each somewhere in the line.
-    const char* wrong;               ///< The key and what is wrong with it, as the line words them.
-};
-
-const Slip kSlips[] = {
+const ModuleSlip kSlips[] = {
     // Texts, each shown as the story of a passage of its own.
     {"a language code in the wrong letter case, \"zh-cn\"",
      "the text is named, the line left out, English stands in",
@@ -216,22 +202,9 @@ std::string Passage(const std::string& dialog, const std::string& extra = "") {
     return R"({"title":{"key":"cove_title","type":"mod"},"dialog":{"key":")" + dialog + R"(","type":"mod"})" +
            (extra.empty() ? "" : "," + extra) + "}";
 }
-/// `base` with `from` made `to`.
-std::string With(const char* base, const std::string& from, const std::string& to) {
-    const std::string text = base;
-    EXPECT_TRUE(Contains(text, from)) << from;
-    return ReplaceAll(text, from, to);
-}
-std::string Entries(const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::vector<std::string> members;
-    for (const auto& [id, entry] : entries) members.push_back("\n\"" + id + "\": " + entry);
-    return "{" + Join(members, ",") + "\n}";
-}
 
 class ModuleTrial : public ModuleRun {
 protected:
-    std::string Folder(const char* module) const { return options.dataFolder + "/Mods/" + module + "/"; }
-
     void WriteCove() {
         const auto put = [this](const std::string& file, const std::string& text) {
             Files::Write(Folder("brine_cove") + file, text);
@@ -394,64 +367,16 @@ protected:
                                  "utility_data", "spell_data", "squad_data"})
             put(fmt::format("json/{}.json", file), R"({"data":{}})");
     }
-
-    /// Every file of the data folder outside `Mods` and its bytes, but for the log, the lock, the services' records and
-    /// the stored run, which starting one writes; the rest of the preferences must stay as they were.
-    std::map<std::string, std::string> Holdings() const {
-        std::map<std::string, std::string> holdings;
-        for (const std::string& file : Files::ListTree(options.dataFolder, "")) {
-            if (file == "log.txt" || file == "lock" || file.starts_with("Mods/") || file.starts_with("Services/") ||
-                file == "preferences.previous.json")
-                continue;
-            holdings[file] = Files::Read(options.dataFolder + "/" + file).value_or("");
-        }
-        if (holdings.contains("preferences.json")) {
-            Json preferences = *Json::Parse(holdings["preferences.json"]);
-            preferences.Set("saveData_1", Json(std::string("the run")));
-            holdings["preferences.json"] = preferences.Dump();
-        }
-        return holdings;
-    }
 };
 
 TEST_F(ModuleTrial, EachMistakeOfADocsReaderIsNamedOnceAndTheGoodEntriesPlay) {
     SkipTheGuide();
     WriteCove();
     WriteLedger();
-    const std::map<std::string, std::string> before = Holdings();
+    const std::map<std::string, std::string> before = HoldingsOutsideMods();
     StartARunWithBothModules();
 
-    std::vector<std::string> warnings;
-    for (const std::string& line : Split(*Files::Read(options.dataFolder + "/log.txt"), '\n'))
-        if (line.starts_with("warning: ")) warnings.push_back(line);
-
-    // One row for each mistake that is not named by exactly one line, and one for each line of no mistake.
-    std::vector<bool> claimed(warnings.size());
-    std::string unnamed;
-    for (const Slip& slip : kSlips) {
-        std::vector<std::string> lines;
-        for (size_t i = 0; i < warnings.size(); ++i) {
-            // The module begins the line; the key and what is wrong with it stand in it together.
-            const bool isItsLine = warnings[i].starts_with(fmt::format("warning: module {}, ", slip.parts[0]));
-            if (isItsLine && Contains(warnings[i], slip.wrong) &&
-                std::ranges::all_of(slip.parts, [&](const char* part) { return Contains(warnings[i], part); })) {
-                lines.push_back(warnings[i]);
-                claimed[i] = true;
-            }
-        }
-        if (lines.size() != 1)
-            unnamed += fmt::format("\n| {} | {} | {} | {} |", Join({slip.parts.begin(), slip.parts.end()}, ", "),
-                                   slip.mistake, slip.expected, lines.empty() ? "silent" : Join(lines, " / "));
-    }
-    if (!unnamed.empty())
-        ADD_FAILURE()
-            << "mistakes not named by exactly one line:\n| module, file, entry, key | mistake | what the docs "
-               "lead one to expect | what the log says |"
-            << unnamed;
-    std::string others;
-    for (size_t i = 0; i < warnings.size(); ++i)
-        if (!claimed[i]) others += "\n" + warnings[i];
-    if (!others.empty()) ADD_FAILURE() << "warnings of no mistake:" << others;
+    ExpectEachSlipNamedOnce(kSlips);
 
     // Every good entry came in, and so did every entry whose mistake is a value, playing with its stand-in.
     const auto& squads = Assets::Get<KM_SO_SquadDatabase>("SquadDatabase");
@@ -472,7 +397,7 @@ TEST_F(ModuleTrial, EachMistakeOfADocsReaderIsNamedOnceAndTheGoodEntriesPlay) {
         EXPECT_TRUE(EvenDataManager::Instance()->GetEventWithIDFromPool_All(id)) << id;
 
     // Nothing outside the modules' folders changed: not the profile, not the preferences.
-    EXPECT_EQ(Holdings(), before);
+    EXPECT_EQ(HoldingsOutsideMods(), before);
 }
 
 }  // namespace
