@@ -21,6 +21,7 @@
 #include "engine/data/templates.h"
 #include "engine/data/terms.h"
 #include "engine/render/sprite.h"
+#include "engine/text/fonts.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/shaping.h"
 #include "engine/ui/ui.h"
@@ -220,9 +221,14 @@ std::string UnknownPlaceholderProblem(const std::string& english) {
 std::string UndrawableProblem(const std::string& code, const std::string& text) {
     // Every font of the game draws plain ASCII, so only a text with other characters is shaped to find out.
     if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return {};
+    // A text whose every character has a face is drawn whole; asking the fonts is far cheaper than shaping it.
+    const std::u32string characters = DecodeUtf8(text);
+    Fonts& fonts = Service<Fonts>();
+    if (std::ranges::all_of(characters, [&](char32_t c) { return c < 0x80 || fonts.FaceFor(c, {}, code).Has(c); }))
+        return {};
     if (ShapeText(text, TextStyle(), code).missing == 0) return {};
     std::vector<std::string> missing;
-    for (const char32_t character : DecodeUtf8(text)) {
+    for (const char32_t character : characters) {
         const std::string one = EncodeUtf8(std::u32string(1, character));
         if (std::ranges::count(missing, "\"" + one + "\"") == 0 && ShapeText(one, TextStyle(), code).missing > 0)
             missing.push_back("\"" + one + "\"");
