@@ -58,6 +58,11 @@ const ModuleSlip kSlips[] = {
      {"Hollow Orchard", "event_content.json", "ho_preset_case", "command"},
      "\"command\" holds \"GET_Utility_Preset_ho_Lamp\", which names no utility card \"ho_Lamp\": there is "
      "\"ho_lamp\", but ids differ in letter case"},
+    {"a game text's key in other letter case",
+     "named with the key there is",
+     {"Hollow Orchard", "event_content.json", "ho_term_case", "title"},
+     "\"title\" names no game text \"mainmenu/new_game\": there is \"MainMenu/new_game\", but ids differ in letter "
+     "case"},
     {"a boss's id as a battle",
      "named with what the id is",
      {"Hollow Orchard", "event_content.json", "ho_boss_battle", "battleID"},
@@ -125,6 +130,10 @@ const ModuleSlip kSlips[] = {
      "named with the id there is",
      {"Hollow Orchard", "spell_data.json", "ho_frost_up", "upgrade_to"},
      "\"upgrade_to\" names no spell card \"ho_Frost\": there is \"ho_frost\", but ids differ in letter case"},
+    {"a card effect in other letter case, ce_draw2",
+     "named with the id there is",
+     {"Hollow Orchard", "utility_data.json", "ho_effect_case", "card_effect"},
+     "\"card_effect\" names no card effect \"ce_draw2\": there is \"CE_Draw2\", but ids differ in letter case"},
     {"a flag in capitals, \"TRUE\"",
      "named; read as it says",
      {"Hollow Orchard", "spell_data.json", "ho_shout", "is_damaging_spell"},
@@ -267,6 +276,8 @@ protected:
                     {"ho_story", Passage("orchard_dialog")},
                     {"ho_heal_ratio", Passage("orchard_dialog", R"("command":["GET_Health_Ratio_50"])")},
                     {"ho_preset_case", Passage("orchard_dialog", R"("command":["GET_Utility_Preset_ho_Lamp"])")},
+                    {"ho_term_case", R"({"title":{"key":"mainmenu/new_game","type":"term"},)"
+                                     R"("dialog":{"key":"orchard_dialog","type":"mod"}})"},
                     {"ho_relic_boss", Passage("orchard_dialog", R"("command":["GET_Relic_Preset_boss_brumehorn"])")},
                     {"ho_boss_battle",
                      Passage("orchard_dialog", R"("battle":{"battleID":"boss_brumehorn","winID":"orchard_end",)"
@@ -278,7 +289,7 @@ protected:
                 "}");
         put("json/event_title.json",
             R"({"data":{"RANDOM_EVENT_STARTERS":["orchard","ho_br_p","ho_heal_ratio",)"
-            R"("ho_battle_cmd","ho_preset_case","ho_relic_boss","ho_boss_battle"],"CAMP_REST_EVENT_STARTERS":["ho_nowhere"],)"
+            R"("ho_battle_cmd","ho_preset_case","ho_term_case","ho_relic_boss","ho_boss_battle"],"CAMP_REST_EVENT_STARTERS":["ho_nowhere"],)"
             R"("STORY_EVENT_STARTERS":"ho_story"}})");
         put("json/scenario_base.json",
             R"({"data":)" +
@@ -318,6 +329,8 @@ protected:
                     {"ho_hex_cost", With(kUtility, R"("mana_cost":"10")", R"("mana_cost":"0x10")")},
                     {"ho_effect_map",
                      With(kUtility, R"("card_effect":["CE_Draw2"])", R"("card_effect":{"CE_Draw2":1})")},
+                    {"ho_effect_case",
+                     With(kUtility, R"("card_effect":["CE_Draw2"])", R"("card_effect":["ce_draw2"])")},
                     {"ho_loop_a",
                      With(kUtility, R"("discard_behavior")", R"("upgrade_to":["ho_loop_b"],"discard_behavior")")},
                     {"ho_loop_b",

@@ -9,6 +9,7 @@
 #include "battle/combat/attack.h"
 #include "battle/flow/battle_data.h"
 #include "battle/flow/boss.h"
+#include "battle/units/ability.h"
 #include "battle/units/unit_data.h"
 #include "campaign/events/command_tag.h"
 #include "campaign/events/even_data_manager.h"
@@ -21,8 +22,14 @@
 #include "cards/data/card_database.h"
 #include "cards/data/card_effects_database.h"
 #include "cards/data/squad_database.h"
+#include "cards/effects/card_effect.h"
+#include "cards/effects/in_hand_behavior.h"
+#include "cards/perks/perk_data.h"
+#include "cards/relics/relic_condition.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
+#include "cards/relics/relic_effect.h"
+#include "cards/spells/spell_effect.h"
 #include "content/images/image_database.h"
 #include "content/loading/module_rules.h"
 #include "content/loading/starter_lists.h"
@@ -34,6 +41,7 @@
 #include "engine/data/enums.h"
 #include "engine/data/numbers.h"
 #include "engine/data/strings.h"
+#include "engine/data/terms.h"
 #include "engine/platform/files.h"
 #include "progression/commanders/commander_data.h"
 #include "progression/commanders/commander_database.h"
@@ -67,6 +75,7 @@ std::string Hint(const Rule& wanted, const Context& c, const std::string& id);
 const Rule& CardRuleOf(KM_CardType type);
 extern const Rule kRelic;
 extern const Rule kModuleText;
+extern const Rule kGameText;
 extern const Rule kPassage;
 
 /// What each content file's entries are checked for besides the rules of their keys.
@@ -243,6 +252,16 @@ std::vector<std::string> RelicIds(const std::vector<KM_SO_RelicData*>& relics) {
     return ids;
 }
 
+/// The ids of a list of the game's things, by the member or getter that holds each one's id.
+template <class T, class Key>
+std::vector<std::string> IdsOf(const std::vector<T*>& list, Key key) {
+    std::vector<std::string> ids;
+    for (const T* thing : list) {
+        if (thing) ids.push_back(std::invoke(key, *thing));
+    }
+    return ids;
+}
+
 /// Every key of the module's texts.
 std::vector<std::string> TextKeys(const Context&) {
     std::vector<std::string> keys;
@@ -337,7 +356,9 @@ std::string TextReferenceProblem(const Context& c, const Json& value) {
                                      : fmt::format("names no module text \"{}\"{}", key, Hint(kModuleText, c, key));
     }
     if (type == KM_TextContentIdentifier::TERM) {
-        return KM_Localizer::FindTranslation_Term(key) ? "" : fmt::format("names no game text \"{}\"", key);
+        return KM_Localizer::FindTranslation_Term(key)
+                   ? ""
+                   : fmt::format("names no game text \"{}\"{}", key, Hint(kGameText, c, key));
     }
     return fmt::format("has the type \"{}\", not \"mod\" or \"term\"", type);
 }
@@ -435,23 +456,47 @@ std::string PortraitProblem(const Context& c, const Json& value) {
 }
 
 // What each kind of key names.
-const Rule kRelicEffect{"relic effect", [](const Context& c, const std::string& id) {
-                            return c.game.relics->GetRelicEffectByID(id) != nullptr;
-                        }};
-const Rule kRelicCondition{"relic condition", [](const Context& c, const std::string& id) {
-                               return c.game.relics->GetRelicConditionByID(id) != nullptr;
-                           }};
-const Rule kCardEffect{"card effect", [](const Context& c, const std::string& id) {
-                           return c.game.effects->GetCardEffectByID(id) != nullptr;
-                       }};
-const Rule kSpellEffect{"spell effect", [](const Context& c, const std::string& id) {
-                            return c.game.effects->GetSpellEffectByID(id) != nullptr;
-                        }};
-const Rule kInHandBehavior{"in-hand behaviour", [](const Context& c, const std::string& id) {
-                               return c.game.effects->GetInHandBehaviorById(id) != nullptr;
-                           }};
-const Rule kPerk{
-    "perk", [](const Context& c, const std::string& id) { return c.game.effects->GetPerkDataById(id) != nullptr; }};
+const Rule kRelicEffect{
+    "relic effect",
+    [](const Context& c, const std::string& id) { return c.game.relics->GetRelicEffectByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return IdsOf(c.game.relics->relicEffectList, &KM_SO_RelicEffect::relicEffectID); }};
+const Rule kRelicCondition{
+    "relic condition",
+    [](const Context& c, const std::string& id) { return c.game.relics->GetRelicConditionByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return IdsOf(c.game.relics->relicConditionList, &KM_SO_RelicCondition::relicConditionID); }};
+const Rule kCardEffect{
+    "card effect",
+    [](const Context& c, const std::string& id) { return c.game.effects->GetCardEffectByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return IdsOf(c.game.effects->cardEffectSOList, &KM_SO_CardEffect::cardEffectID); }};
+const Rule kSpellEffect{
+    "spell effect",
+    [](const Context& c, const std::string& id) { return c.game.effects->GetSpellEffectByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return IdsOf(c.game.effects->spellEffectSOList, &KM_SO_SpellEffect::spellEffectID); }};
+const Rule kInHandBehavior{
+    "in-hand behaviour",
+    [](const Context& c, const std::string& id) { return c.game.effects->GetInHandBehaviorById(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return IdsOf(c.game.effects->inHandBehaviorSOList, &KM_SO_InHandBehavior::id); }};
+const Rule kPerk{"perk",
+                 [](const Context& c, const std::string& id) { return c.game.effects->GetPerkDataById(id) != nullptr; },
+                 Rule::Style::Id,
+                 nullptr,
+                 nullptr,
+                 [](const Context& c) { return IdsOf(c.game.effects->perkDataSOList, &KM_SO_PerkData::PerkID); }};
 const Rule kSound{
     "sound",         [](const Context& c, const std::string& id) { return c.game.effects->GetSfxByID(id) != nullptr; },
     Rule::Style::Id, nullptr,
@@ -463,21 +508,38 @@ const Rule kVisualEffect{
     nullptr,
     nullptr,
     [](const Context& c) { return c.game.effects->GetVisualEffectIDList(); }};
-const Rule kAbility{
-    "ability", [](const Context& c, const std::string& id) { return c.game.squads->GetAbilityByID(id) != nullptr; }};
-const Rule kAttackArea{"attack area", [](const Context& c, const std::string& id) {
-                           return c.game.squads->GetAttackEffectRangeByID(id) != nullptr;
-                       }};
-const Rule kProjectile{"projectile", [](const Context& c, const std::string& id) {
+const Rule kAbility{"ability",
+                    [](const Context& c, const std::string& id) { return c.game.squads->GetAbilityByID(id) != nullptr; },
+                    Rule::Style::Id,
+                    nullptr,
+                    nullptr,
+                    [](const Context& c) { return IdsOf(c.game.squads->squadAbilityList, &KM_SO_Ability::AbilityID); }};
+const Rule kAttackArea{
+    "attack area",
+    [](const Context& c, const std::string& id) { return c.game.squads->GetAttackEffectRangeByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return c.game.squads->GetAttackEffectIDStringList(); }};
+const Rule kProjectile{"projectile",
+                       [](const Context& c, const std::string& id) {
                            return static_cast<bool>(c.game.squads->GetProjectilePrefabByID(id));
-                       }};
+                       },
+                       Rule::Style::Id,
+                       nullptr,
+                       nullptr,
+                       [](const Context& c) { return c.game.squads->GetProjectilePrefabIDList(); }};
 const Rule kProjectileMotion{
     "DIRECT or PARABOLIC",
     [](const Context&, const std::string& value) { return value == "DIRECT" || value == "PARABOLIC"; },
     Rule::Style::Choice};
-const Rule kAttackAnim{"attack animation", [](const Context& c, const std::string& id) {
-                           return c.game.squads->GetAttackAnimByID(id) != nullptr;
-                       }};
+const Rule kAttackAnim{
+    "attack animation",
+    [](const Context& c, const std::string& id) { return c.game.squads->GetAttackAnimByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return c.game.squads->GetAttackAnimIDStringList(); }};
 const Rule kHead{"head", nullptr, Rule::Style::Id, HeadProblem};
 const Rule kLeftArm{"left arm", [](const Context& c, const std::string& id) {
                         return c.game.images->GetArmLeftSpriteByID(id) != nullptr;
@@ -501,6 +563,13 @@ const Rule kBackground{
 const Rule kModuleText{"module text",   [](const Context& c, const std::string& key) { return HasModuleText(c, key); },
                        Rule::Style::Id, nullptr,
                        nullptr,         TextKeys};
+const Rule kGameText{
+    "game text",
+    [](const Context&, const std::string& key) { return KM_Localizer::FindTranslation_Term(key).has_value(); },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context&) { return Terms::Keys(); }};
 const Rule kTextReference{"text", nullptr, Rule::Style::Id, TextReferenceProblem};
 const Rule kLanguage{
     "language",
