@@ -131,8 +131,10 @@ TEST_F(Modules, WhatIsWrongIsNamedAndSkipped) {
          "mod_data.json, mandatory_files: \"squads\" is none of content, scenario, title, dialog, relic_data, "
          "utility_data, spell_data or squad_data",
          1, 3},
+        // The kind's own file stands for a list that is none.
         {"mod_data.json", "[\"squad_data\"]", "\"squad_data\"",
-         "mod_data.json, squad_data: \"squad_data\" is not a list of file names", 0, 3},
+         "mod_data.json, squad_data: \"squad_data\" is not a list of file names, so the game reads squad_data.json", 1,
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);

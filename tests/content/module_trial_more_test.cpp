@@ -24,6 +24,14 @@ const ModuleSlip kSlips[] = {
      {"Hollow Orchard", "text_content.json", "ho_long_title", "en"},
      "\"en\" does not fit the scenario's title in the scenario picker even at its smallest size, so it is cut off "
      "there"},
+    {"tags closed crosswise, <b><i>Bitter</b> fruit</i>",
+     "named: each tag ends where its own close stands",
+     {"Hollow Orchard", "text_content.json", "ho_cross", "en"},
+     "\"en\" holds \"</b>\", which closes its tag while a tag opened inside is still open"},
+    {"a colour closed across a size, in German",
+     "named as crossed",
+     {"Hollow Orchard", "text_content.json", "ho_cross_size", "de"},
+     "\"de\" holds \"</color>\", which closes its tag while a tag opened inside is still open"},
     {"a text written beside \"data\" in text_content.json",
      "named and left out",
      {"Hollow Orchard", "text_content.json", "ho_stray_text"},
@@ -45,7 +53,38 @@ const ModuleSlip kSlips[] = {
      "named as a text where a list belongs",
      {"Hollow Orchard", "event_title.json", "STORY_EVENT_STARTERS"},
      "STORY_EVENT_STARTERS: is \"ho_story\", not a list"},
+    {"a preset naming the module's card in other letter case, ho_Lamp",
+     "named with the id there is",
+     {"Hollow Orchard", "event_content.json", "ho_preset_case", "command"},
+     "\"command\" holds \"GET_Utility_Preset_ho_Lamp\", which names no utility card \"ho_Lamp\": there is "
+     "\"ho_lamp\", but ids differ in letter case"},
+    {"a game text's key in other letter case",
+     "named with the key there is",
+     {"Hollow Orchard", "event_content.json", "ho_term_case", "title"},
+     "\"title\" names no game text \"mainmenu/new_game\": there is \"MainMenu/new_game\", but ids differ in letter "
+     "case"},
+    {"a boss's id as a battle",
+     "named with what the id is",
+     {"Hollow Orchard", "event_content.json", "ho_boss_battle", "battleID"},
+     "\"battle.battleID\" names no battle \"boss_brumehorn\": it is a boss"},
+    {"a relic preset naming a boss",
+     "named with what the id is",
+     {"Hollow Orchard", "event_content.json", "ho_relic_boss", "command"},
+     "\"command\" holds \"GET_Relic_Preset_boss_brumehorn\", which names no relic \"boss_brumehorn\": it is a boss"},
     // Scenarios.
+    {"a title's key in other letter case",
+     "named with the key there is",
+     {"Hollow Orchard", "scenario_base.json", "ho_title_case", "title"},
+     "\"title\" names no module text \"Orchard_Run_Title\": there is \"orchard_run_title\", but ids differ in letter "
+     "case"},
+    {"one of the game's player relics as an enemy's relic",
+     "named with what the id is",
+     {"Hollow Orchard", "scenario_base.json", "ho_base_relic", "relicID"},
+     "\"enemy_relic[1].relic_data[1].relicID\" names no enemy relic \"RelicID_001\": it is a player relic"},
+    {"a squad card as a boss",
+     "named with what the id is",
+     {"Hollow Orchard", "scenario_base.json", "ho_squad_boss", "bossID"},
+     "\"sector_data[1].bossID\" names no boss \"ho_wasps\": it is a squad card"},
     {"\"sector_end_event\" at the scenario's level, not in its sector",
      "named as no key of a scenario",
      {"Hollow Orchard", "scenario_base.json", "ho_end_level", "sector_end_event"},
@@ -68,7 +107,37 @@ const ModuleSlip kSlips[] = {
      "named as missing",
      {"Hollow Orchard", "relic_data.json", "ho_poolless", "pool_type"},
      "\"pool_type\" must be BASE, UNLOCKABLE, GENERATED, EVENT, CURSE, BOSS, STARTER or FILLER"},
+    {"a name key in other letter case, Relic_moth_title",
+     "named with the key there is",
+     {"Hollow Orchard", "relic_data.json", "ho_moth_case", "name"},
+     "\"name\" names no module text \"Relic_moth_title\": there is \"relic_moth_title\", but ids differ in letter "
+     "case"},
+    {"a flag written as a text in other letter case, \"False\"",
+     "named; read as it says",
+     {"Hollow Orchard", "relic_data.json", "ho_shop_case", "appear_in_shop"},
+     "\"appear_in_shop\" is \"False\", not true or false: the game reads it as false"},
     // Cards.
+    {"two cards that upgrade into each other",
+     "named once, as a loop",
+     {"Hollow Orchard", "utility_data.json", "ho_loop_a", "upgrade_to"},
+     "\"upgrade_to\" names \"ho_loop_b\", which upgrades back into this card, so its upgrades go round without end"},
+    {"three squads that upgrade round in a ring",
+     "named once, as a loop",
+     {"Hollow Orchard", "squad_data.json", "ho_ring_a", "upgrade_to"},
+     "\"upgrade_to\" names \"ho_ring_b\", which upgrades back into this card through \"ho_ring_c\", so its upgrades "
+     "go round without end"},
+    {"an upgrade naming the module's spell in other letter case, ho_Frost",
+     "named with the id there is",
+     {"Hollow Orchard", "spell_data.json", "ho_frost_up", "upgrade_to"},
+     "\"upgrade_to\" names no spell card \"ho_Frost\": there is \"ho_frost\", but ids differ in letter case"},
+    {"a card effect in other letter case, ce_draw2",
+     "named with the id there is",
+     {"Hollow Orchard", "utility_data.json", "ho_effect_case", "card_effect"},
+     "\"card_effect\" names no card effect \"ce_draw2\": there is \"CE_Draw2\", but ids differ in letter case"},
+    {"a flag in capitals, \"TRUE\"",
+     "named; read as it says",
+     {"Hollow Orchard", "spell_data.json", "ho_shout", "is_damaging_spell"},
+     "\"is_damaging_spell\" is \"TRUE\", not true or false: the game reads it as true"},
     {"a price in full-width digits, \"６０\"",
      "named as not a whole number",
      {"Hollow Orchard", "utility_data.json", "ho_wide_price", "shop_cost"},
@@ -103,6 +172,14 @@ const ModuleSlip kSlips[] = {
      "named as not a PNG",
      {"Hollow Orchard", "mod_cover.png"},
      "mod_cover.png: it is not a PNG file"},
+    {"a descriptor list written as a text, \"relic_data\"",
+     "named; the standard name stands",
+     {"Orchard Almanac", "mod_data.json", "relic_data"},
+     "relic_data: \"relic_data\" is not a list of file names, so the game reads relic_data.json"},
+    {"a descriptor list written as an object",
+     "named; the standard name stands",
+     {"Orchard Almanac", "mod_data.json", "squad_data"},
+     "squad_data: {\"squad_data\":1} is not a list of file names, so the game reads squad_data.json"},
     {"a descriptor kind that is no kind, \"texts\"",
      "named as no key of the descriptor",
      {"Orchard Almanac", "mod_data.json", "mandatory_files", "texts"},
@@ -174,6 +251,8 @@ protected:
 "relic_moth_title":{"en":"Pressed Moth"},
 "relic_moth_desc":{"en":"Your walls hold a little longer."},
 "ho_br":{"en":"The gate is shut.<br/>The key is gone."},
+"ho_cross":{"en":"<b><i>Bitter</b> fruit</i>"},
+"ho_cross_size":{"en":"Red, small","de":"<color=red><size=50%>Rot</color>, klein</size>"},
 "ho_long_title":{"en":")" + longTitle +
                                           R"("}
 },
@@ -196,14 +275,22 @@ protected:
                     {"ho_br_p", Passage("ho_br")},
                     {"ho_story", Passage("orchard_dialog")},
                     {"ho_heal_ratio", Passage("orchard_dialog", R"("command":["GET_Health_Ratio_50"])")},
+                    {"ho_preset_case", Passage("orchard_dialog", R"("command":["GET_Utility_Preset_ho_Lamp"])")},
+                    {"ho_term_case", R"({"title":{"key":"mainmenu/new_game","type":"term"},)"
+                                     R"("dialog":{"key":"orchard_dialog","type":"mod"}})"},
+                    {"ho_relic_boss", Passage("orchard_dialog", R"("command":["GET_Relic_Preset_boss_brumehorn"])")},
+                    {"ho_boss_battle",
+                     Passage("orchard_dialog", R"("battle":{"battleID":"boss_brumehorn","winID":"orchard_end",)"
+                                               R"("loseID":"orchard_end"})")},
                     {"ho_battle_cmd",
                      Passage("orchard_dialog", R"("battle":{"battleID":"random","winID":"orchard_end",)"
                                                R"("loseID":"orchard_end","command":["GET_Souls_Flat_5"]})")},
                 }) +
                 "}");
-        put("json/event_title.json", R"({"data":{"RANDOM_EVENT_STARTERS":["orchard","ho_br_p","ho_heal_ratio",)"
-                                     R"("ho_battle_cmd"],"CAMP_REST_EVENT_STARTERS":["ho_nowhere"],)"
-                                     R"("STORY_EVENT_STARTERS":"ho_story"}})");
+        put("json/event_title.json",
+            R"({"data":{"RANDOM_EVENT_STARTERS":["orchard","ho_br_p","ho_heal_ratio",)"
+            R"("ho_battle_cmd","ho_preset_case","ho_term_case","ho_relic_boss","ho_boss_battle"],"CAMP_REST_EVENT_STARTERS":["ho_nowhere"],)"
+            R"("STORY_EVENT_STARTERS":"ho_story"}})");
         put("json/scenario_base.json",
             R"({"data":)" +
                 Entries({
@@ -213,6 +300,13 @@ protected:
                                           R"("gamemode":"CAMPAIGN","sector_end_event":"orchard_end",)")},
                     {"ho_universal", With(kScenario, R"("target_event_id":"orchard")",
                                           R"("target_event_id":"orchard","target_commanders":["UNIVERSAL"])")},
+                    {"ho_title_case", With(kScenario, R"("key":"orchard_run_title")", R"("key":"Orchard_Run_Title")")},
+                    // Every relic that a module brings is the enemies' too, so this one is good.
+                    {"ho_player_relic",
+                     With(kScenario, R"("relicID":"RelicID_ENEMY_RANK001")", R"("relicID":"ho_moth")")},
+                    {"ho_base_relic",
+                     With(kScenario, R"("relicID":"RelicID_ENEMY_RANK001")", R"("relicID":"RelicID_001")")},
+                    {"ho_squad_boss", With(kScenario, R"("bossID":"boss_brumehorn")", R"("bossID":"ho_wasps")")},
                 }) +
                 "}");
         put("json/relic_data.json",
@@ -223,6 +317,8 @@ protected:
                     {"ho_effect_need",
                      With(kRelic, R"("relic_effect")", R"("require":["RE_BaseHealth_Plus25"],"relic_effect")")},
                     {"ho_poolless", With(kRelic, R"("pool_type":"EVENT",)", "")},
+                    {"ho_moth_case", With(kRelic, R"("name":"relic_moth_title")", R"("name":"Relic_moth_title")")},
+                    {"ho_shop_case", With(kRelic, R"("appear_in_shop":true)", R"("appear_in_shop":"False")")},
                 }) +
                 "}");
         put("json/utility_data.json",
@@ -233,6 +329,12 @@ protected:
                     {"ho_hex_cost", With(kUtility, R"("mana_cost":"10")", R"("mana_cost":"0x10")")},
                     {"ho_effect_map",
                      With(kUtility, R"("card_effect":["CE_Draw2"])", R"("card_effect":{"CE_Draw2":1})")},
+                    {"ho_effect_case",
+                     With(kUtility, R"("card_effect":["CE_Draw2"])", R"("card_effect":["ce_draw2"])")},
+                    {"ho_loop_a",
+                     With(kUtility, R"("discard_behavior")", R"("upgrade_to":["ho_loop_b"],"discard_behavior")")},
+                    {"ho_loop_b",
+                     With(kUtility, R"("discard_behavior")", R"("upgrade_to":["ho_loop_a"],"discard_behavior")")},
                 }) +
                 "}");
         put("json/spell_data.json",
@@ -240,6 +342,8 @@ protected:
                 Entries({
                     {"ho_frost", kSpell},
                     {"ho_fx_sound", With(kSpell, R"("sfx":"SFX_Frost")", R"("sfx":"spelleffect_frost")")},
+                    {"ho_frost_up", With(kSpell, R"("sfx")", R"("upgrade_to":["ho_Frost"],"sfx")")},
+                    {"ho_shout", With(kSpell, R"("is_damaging_spell":true)", R"("is_damaging_spell":"TRUE")")},
                 }) +
                 "}");
         put("json/squad_data.json",
@@ -248,6 +352,9 @@ protected:
                     {"ho_wasps", kSquad},
                     {"ho_armour", With(kSquad, R"("armor":"0")", R"("armor":"1.2.3")")},
                     {"ho_stumpy", With(kSquad, R"("head":"AD_T1_001_militia")", R"("head":"ho_stump")")},
+                    {"ho_ring_a", With(kSquad, R"("head")", R"("upgrade_to":["ho_ring_b"],"head")")},
+                    {"ho_ring_b", With(kSquad, R"("head")", R"("upgrade_to":["ho_ring_c"],"head")")},
+                    {"ho_ring_c", With(kSquad, R"("head")", R"("upgrade_to":["ho_ring_a"],"head")")},
                 }) +
                 "}}");
         put("images/cardIcon/lamp.png", EncodePng(Pixels(320, 240)));
@@ -264,8 +371,8 @@ protected:
         };
         put("mod_data.json", R"({"data":{"mod_name":"Orchard Almanac","mandatory_files":{"content":["event_content"],)"
                              R"("scenario":["scenario_base"],"title":["event_title"],"texts":["text_content"],)"
-                             R"("relic_data":["relic_data"],"utility_data":["utility_data"],)"
-                             R"("spell_data":["spell_data"],"squad_data":["squad_data"]}}})");
+                             R"("relic_data":"relic_data","utility_data":["utility_data"],)"
+                             R"("spell_data":["spell_data"],"squad_data":{"squad_data":1}}}})");
         for (const char* file : {"event_content", "scenario_base", "event_title", "text_content", "relic_data",
                                  "utility_data", "spell_data", "squad_data"})
             put(fmt::format("json/{}.json", file), R"({"data":{}})");
@@ -286,7 +393,8 @@ TEST_F(ModuleTrialMore, EachMistakeOfASecondDocsReaderIsNamedOnceAndTheGoodEntri
     const auto& utilities = Assets::Get<KM_SO_UtilityCardDatabase>("UtilityDatabase");
     for (const char* id : {"ho_lamp", "ho_wide_price", "ho_hex_cost", "ho_effect_map"})
         EXPECT_TRUE(utilities.GetCardDataById(id)) << id;
-    for (const char* id : {"ho_frost", "ho_fx_sound"})
+    for (const char* id : {"ho_loop_a", "ho_loop_b"}) EXPECT_TRUE(utilities.GetCardDataById(id)) << id;
+    for (const char* id : {"ho_frost", "ho_fx_sound", "ho_frost_up", "ho_shout"})
         EXPECT_TRUE(Assets::Get<KM_SO_SpellDatabase>("SpellDatabase").GetCardDataById(id)) << id;
     for (const char* id : {"ho_moth", "ho_moth_png", "ho_effect_need"})
         EXPECT_TRUE(Assets::Get<KM_SO_RelicDatabase>("RelicDatabase").GetRelicDataByID_Player(id)) << id;

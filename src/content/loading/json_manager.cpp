@@ -405,9 +405,16 @@ void KM_JSONManager::ImportNewModule(const std::string& modDataFilePath, const s
 
 void KM_JSONManager::ReadListedFiles(KM_SO_Module& module, const ModuleFile& file, const Json& lists, bool makesMissing,
                                      bool isListed) {
-    const Json& entries = lists[file.descriptorKey];
-    if (!entries.IsNull() && !entries.IsArray())
-        return Complain(file.descriptorKey, entries.Dump().substr(0, 40) + " is not a list of file names");
+    const Json& listed = lists[file.descriptorKey];
+    // A list that is none reads the kind's own file, as a key left out does; the line stands for that file too.
+    const Json standardOnly = Json::Array({Json(file.StandardEntry())});
+    const bool isNoList = !listed.IsNull() && !listed.IsArray();
+    const Json& entries = isNoList ? standardOnly : listed;
+    if (isNoList) {
+        m_Meant.insert(file.standardName);
+        Complain(file.descriptorKey, fmt::format("{} is not a list of file names, so the game reads {}",
+                                                 listed.Dump().substr(0, 40), file.standardName));
+    }
     std::string lastRead;
     bool isLost = isListed && !entries.Items().empty();
     if (isListed && entries.IsArray() && entries.Items().empty()) {

@@ -9,6 +9,7 @@
 #include "battle/combat/attack.h"
 #include "battle/flow/battle_data.h"
 #include "battle/flow/boss.h"
+#include "battle/units/ability.h"
 #include "battle/units/unit_data.h"
 #include "campaign/events/command_tag.h"
 #include "campaign/events/even_data_manager.h"
@@ -21,8 +22,14 @@
 #include "cards/data/card_database.h"
 #include "cards/data/card_effects_database.h"
 #include "cards/data/squad_database.h"
+#include "cards/effects/card_effect.h"
+#include "cards/effects/in_hand_behavior.h"
+#include "cards/perks/perk_data.h"
+#include "cards/relics/relic_condition.h"
 #include "cards/relics/relic_data.h"
 #include "cards/relics/relic_database.h"
+#include "cards/relics/relic_effect.h"
+#include "cards/spells/spell_effect.h"
 #include "content/images/image_database.h"
 #include "content/loading/module_rules.h"
 #include "content/loading/starter_lists.h"
@@ -34,7 +41,9 @@
 #include "engine/data/enums.h"
 #include "engine/data/numbers.h"
 #include "engine/data/strings.h"
+#include "engine/data/terms.h"
 #include "engine/platform/files.h"
+#include "progression/commanders/commander_data.h"
 #include "progression/commanders/commander_database.h"
 
 namespace {
@@ -59,6 +68,15 @@ struct Rule {
     /// Every id that there is, where the game can list them, for an id that differs from one only in letter case.
     std::vector<std::string> (*ids)(const Context&) = nullptr;
 };
+
+/// What more to say of an id that names nothing of the kind that `wanted` names: ": it is a boss", ": there is
+/// "ho_lamp", but ids differ in letter case", or empty.
+std::string Hint(const Rule& wanted, const Context& c, const std::string& id);
+const Rule& CardRuleOf(KM_CardType type);
+extern const Rule kRelic;
+extern const Rule kModuleText;
+extern const Rule kGameText;
+extern const Rule kPassage;
 
 /// What each content file's entries are checked for besides the rules of their keys.
 struct FileChecks {
@@ -199,12 +217,6 @@ bool HasPlayerRelic(const Context& c, const std::string& id) {
            c.game.relics->GetRelicDataByID_Player(id) != nullptr;
 }
 
-const char* LostFileOf(KM_CardType type) {
-    return type == KM_CardType::SQUAD   ? Layout::json_SquadDataPath
-           : type == KM_CardType::SPELL ? Layout::json_SpellDataPath
-                                        : Layout::json_UtilityDataPath;
-}
-
 const char* CardKindName(KM_CardType type) {
     switch (type) {
         case KM_CardType::SQUAD: return "squad card";
@@ -214,14 +226,58 @@ const char* CardKindName(KM_CardType type) {
     }
 }
 
-/// ": it is a utility card", when the id names a card or relic of another kind than the one wanted; else empty.
-std::string OtherKind(const Context& c, const std::string& id, KM_CardType wanted, bool isRelicWanted) {
-    for (const KM_CardType type : {KM_CardType::SQUAD, KM_CardType::SPELL, KM_CardType::UTILITY}) {
-        if (type != wanted && !IsLost(c, LostFileOf(type)) && !WasRefused(c, "card/", id) && HasCard(c, type, id))
-            return fmt::format(": it is a {}", CardKindName(type));
+const KM_SO_CardDatabase* CardsOf(const Context& c, KM_CardType type) {
+    if (type == KM_CardType::SQUAD) return c.game.squads;
+    if (type == KM_CardType::SPELL) return c.game.spells;
+    return c.game.utilities;
+}
+
+/// The ids of every card of a kind, the game's and the modules'.
+std::vector<std::string> CardIds(const Context& c, KM_CardType type) {
+    std::vector<std::string> ids;
+    const KM_SO_CardDatabase* cards = CardsOf(c, type);
+    for (const auto& list : {cards->GetCardDataList(), cards->GetCardDataList_Mod()}) {
+        for (const KM_SO_CardData* card : list) {
+            if (card) ids.push_back(card->CardID());
+        }
     }
-    if (!isRelicWanted && c.game.relics->GetRelicDataByID_Player(id)) return ": it is a relic";
-    return {};
+    return ids;
+}
+
+std::vector<std::string> RelicIds(const std::vector<KM_SO_RelicData*>& relics) {
+    std::vector<std::string> ids;
+    for (const KM_SO_RelicData* relic : relics) {
+        if (relic) ids.push_back(relic->RelicID());
+    }
+    return ids;
+}
+
+/// The ids of a list of the game's things, by the member or getter that holds each one's id.
+template <class T, class Key>
+std::vector<std::string> IdsOf(const std::vector<T*>& list, Key key) {
+    std::vector<std::string> ids;
+    for (const T* thing : list) {
+        if (thing) ids.push_back(std::invoke(key, *thing));
+    }
+    return ids;
+}
+
+/// Every key of the module's texts.
+std::vector<std::string> TextKeys(const Context&) {
+    std::vector<std::string> keys;
+    for (const KM_Localizer::TextContentGroup& group : KM_Localizer::textContentNodeGroupList()) {
+        for (const Json::Member& member : group.textContentNodeGroup["data"].Members()) keys.push_back(member.key);
+    }
+    return keys;
+}
+
+/// Every passage that the modules define.
+std::vector<std::string> PassageIds(const Context& c) {
+    std::vector<std::string> ids;
+    for (const Json& document : *c.game.eventDocuments) {
+        for (const Json::Member& member : document["data"].Members()) ids.push_back(member.key);
+    }
+    return ids;
 }
 
 bool IsRequirementTag(const std::string& text) {
@@ -269,10 +325,9 @@ std::string CommandProblem(const Context& c, const Json& value) {
         return fmt::format("holds the tag \"{}\", whose number cannot be read", text);
     if (const std::string problem = YieldProblem(c, tag, text); !problem.empty()) return problem;
     if (tag.mode != CommandTag::Mode::Preset) return {};
-    const bool isRelic = tag.target == CommandTag::Target::Relic;
-    if (isRelic ? HasPlayerRelic(c, tag.id) : HasCard(c, tag.cardType, tag.id)) return {};
-    return fmt::format("holds \"{}\", which names no {} \"{}\"{}", text, isRelic ? "relic" : CardKindName(tag.cardType),
-                       tag.id, OtherKind(c, tag.id, isRelic ? KM_CardType::ALL : tag.cardType, isRelic));
+    const Rule& wanted = tag.target == CommandTag::Target::Relic ? kRelic : CardRuleOf(tag.cardType);
+    if (wanted.holds(c, tag.id)) return {};
+    return fmt::format("holds \"{}\", which names no {} \"{}\"{}", text, wanted.what, tag.id, Hint(wanted, c, tag.id));
 }
 
 std::string RequirementProblem(const Context& c, const Json& value) {
@@ -286,7 +341,7 @@ std::string RequirementProblem(const Context& c, const Json& value) {
     if (name == "HAVE_Relic_Preset_X") {
         const std::string id = PresetId(text);
         if (HasPlayerRelic(c, id)) return {};
-        return fmt::format("holds \"{}\", which names no relic \"{}\"", text, id);
+        return fmt::format("holds \"{}\", which names no relic \"{}\"{}", text, id, Hint(kRelic, c, id));
     }
     if (ParseInt(words[3])) return {};
     return fmt::format("holds the tag \"{}\", whose number cannot be read", text);
@@ -297,10 +352,13 @@ std::string TextReferenceProblem(const Context& c, const Json& value) {
     const std::string& key = value["key"].AsString();
     if (key.empty()) return {};
     if (type == KM_TextContentIdentifier::MOD) {
-        return HasModuleText(c, key) ? "" : fmt::format("names no module text \"{}\"", key);
+        return HasModuleText(c, key) ? ""
+                                     : fmt::format("names no module text \"{}\"{}", key, Hint(kModuleText, c, key));
     }
     if (type == KM_TextContentIdentifier::TERM) {
-        return KM_Localizer::FindTranslation_Term(key) ? "" : fmt::format("names no game text \"{}\"", key);
+        return KM_Localizer::FindTranslation_Term(key)
+                   ? ""
+                   : fmt::format("names no game text \"{}\"{}", key, Hint(kGameText, c, key));
     }
     return fmt::format("has the type \"{}\", not \"mod\" or \"term\"", type);
 }
@@ -353,7 +411,7 @@ std::string LoadedPassageProblem(const Context& c, const Json& value) {
         EvenDataManager::Instance()->CheckIfEventWithSameIDExist(id))
         return {};
     if (IsDefinedPassage(c, id)) return fmt::format("names \"{}\", a passage that no starter leads to", id);
-    return fmt::format("names no passage \"{}\"", id);
+    return fmt::format("names no passage \"{}\"{}", id, Hint(kPassage, c, id));
 }
 
 /// A run that reaches a passage with no way out can only leave it by the continue button that the window adds.
@@ -398,23 +456,47 @@ std::string PortraitProblem(const Context& c, const Json& value) {
 }
 
 // What each kind of key names.
-const Rule kRelicEffect{"relic effect", [](const Context& c, const std::string& id) {
-                            return c.game.relics->GetRelicEffectByID(id) != nullptr;
-                        }};
-const Rule kRelicCondition{"relic condition", [](const Context& c, const std::string& id) {
-                               return c.game.relics->GetRelicConditionByID(id) != nullptr;
-                           }};
-const Rule kCardEffect{"card effect", [](const Context& c, const std::string& id) {
-                           return c.game.effects->GetCardEffectByID(id) != nullptr;
-                       }};
-const Rule kSpellEffect{"spell effect", [](const Context& c, const std::string& id) {
-                            return c.game.effects->GetSpellEffectByID(id) != nullptr;
-                        }};
-const Rule kInHandBehavior{"in-hand behaviour", [](const Context& c, const std::string& id) {
-                               return c.game.effects->GetInHandBehaviorById(id) != nullptr;
-                           }};
-const Rule kPerk{
-    "perk", [](const Context& c, const std::string& id) { return c.game.effects->GetPerkDataById(id) != nullptr; }};
+const Rule kRelicEffect{
+    "relic effect",
+    [](const Context& c, const std::string& id) { return c.game.relics->GetRelicEffectByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return IdsOf(c.game.relics->relicEffectList, &KM_SO_RelicEffect::relicEffectID); }};
+const Rule kRelicCondition{
+    "relic condition",
+    [](const Context& c, const std::string& id) { return c.game.relics->GetRelicConditionByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return IdsOf(c.game.relics->relicConditionList, &KM_SO_RelicCondition::relicConditionID); }};
+const Rule kCardEffect{
+    "card effect",
+    [](const Context& c, const std::string& id) { return c.game.effects->GetCardEffectByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return IdsOf(c.game.effects->cardEffectSOList, &KM_SO_CardEffect::cardEffectID); }};
+const Rule kSpellEffect{
+    "spell effect",
+    [](const Context& c, const std::string& id) { return c.game.effects->GetSpellEffectByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return IdsOf(c.game.effects->spellEffectSOList, &KM_SO_SpellEffect::spellEffectID); }};
+const Rule kInHandBehavior{
+    "in-hand behaviour",
+    [](const Context& c, const std::string& id) { return c.game.effects->GetInHandBehaviorById(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return IdsOf(c.game.effects->inHandBehaviorSOList, &KM_SO_InHandBehavior::id); }};
+const Rule kPerk{"perk",
+                 [](const Context& c, const std::string& id) { return c.game.effects->GetPerkDataById(id) != nullptr; },
+                 Rule::Style::Id,
+                 nullptr,
+                 nullptr,
+                 [](const Context& c) { return IdsOf(c.game.effects->perkDataSOList, &KM_SO_PerkData::PerkID); }};
 const Rule kSound{
     "sound",         [](const Context& c, const std::string& id) { return c.game.effects->GetSfxByID(id) != nullptr; },
     Rule::Style::Id, nullptr,
@@ -426,21 +508,38 @@ const Rule kVisualEffect{
     nullptr,
     nullptr,
     [](const Context& c) { return c.game.effects->GetVisualEffectIDList(); }};
-const Rule kAbility{
-    "ability", [](const Context& c, const std::string& id) { return c.game.squads->GetAbilityByID(id) != nullptr; }};
-const Rule kAttackArea{"attack area", [](const Context& c, const std::string& id) {
-                           return c.game.squads->GetAttackEffectRangeByID(id) != nullptr;
-                       }};
-const Rule kProjectile{"projectile", [](const Context& c, const std::string& id) {
+const Rule kAbility{"ability",
+                    [](const Context& c, const std::string& id) { return c.game.squads->GetAbilityByID(id) != nullptr; },
+                    Rule::Style::Id,
+                    nullptr,
+                    nullptr,
+                    [](const Context& c) { return IdsOf(c.game.squads->squadAbilityList, &KM_SO_Ability::AbilityID); }};
+const Rule kAttackArea{
+    "attack area",
+    [](const Context& c, const std::string& id) { return c.game.squads->GetAttackEffectRangeByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return c.game.squads->GetAttackEffectIDStringList(); }};
+const Rule kProjectile{"projectile",
+                       [](const Context& c, const std::string& id) {
                            return static_cast<bool>(c.game.squads->GetProjectilePrefabByID(id));
-                       }};
+                       },
+                       Rule::Style::Id,
+                       nullptr,
+                       nullptr,
+                       [](const Context& c) { return c.game.squads->GetProjectilePrefabIDList(); }};
 const Rule kProjectileMotion{
     "DIRECT or PARABOLIC",
     [](const Context&, const std::string& value) { return value == "DIRECT" || value == "PARABOLIC"; },
     Rule::Style::Choice};
-const Rule kAttackAnim{"attack animation", [](const Context& c, const std::string& id) {
-                           return c.game.squads->GetAttackAnimByID(id) != nullptr;
-                       }};
+const Rule kAttackAnim{
+    "attack animation",
+    [](const Context& c, const std::string& id) { return c.game.squads->GetAttackAnimByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) { return c.game.squads->GetAttackAnimIDStringList(); }};
 const Rule kHead{"head", nullptr, Rule::Style::Id, HeadProblem};
 const Rule kLeftArm{"left arm", [](const Context& c, const std::string& id) {
                         return c.game.images->GetArmLeftSpriteByID(id) != nullptr;
@@ -461,7 +560,16 @@ const Rule kBackground{
     "event background",
     [](const Context& c, const std::string& id) { return c.game.images->GetEventSpriteByID(id) != nullptr; },
     Rule::Style::Id, nullptr, Layout::image_eventBGPath};
-const Rule kModuleText{"module text", [](const Context& c, const std::string& key) { return HasModuleText(c, key); }};
+const Rule kModuleText{"module text",   [](const Context& c, const std::string& key) { return HasModuleText(c, key); },
+                       Rule::Style::Id, nullptr,
+                       nullptr,         TextKeys};
+const Rule kGameText{
+    "game text",
+    [](const Context&, const std::string& key) { return KM_Localizer::FindTranslation_Term(key).has_value(); },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context&) { return Terms::Keys(); }};
 const Rule kTextReference{"text", nullptr, Rule::Style::Id, TextReferenceProblem};
 const Rule kLanguage{
     "language",
@@ -474,23 +582,69 @@ const Rule kLanguage{
         for (const auto& language : KM_Languages::availableLanguages) codes.push_back(language.LangCode());
         return codes;
     }};
-const Rule kCommander{"commander", [](const Context& c, const std::string& id) {
-                          return c.game.commanders->GetCommanderByID(id) != nullptr;
-                      }};
-const Rule kSquadCard{"squad card",
-                      [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::SQUAD, id); }};
-const Rule kSpellCard{"spell card",
-                      [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::SPELL, id); }};
-const Rule kUtilityCard{"utility card",
-                        [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::UTILITY, id); }};
-const Rule kEnemyRelic{"enemy relic", [](const Context& c, const std::string& id) {
+const Rule kCommander{
+    "commander",
+    [](const Context& c, const std::string& id) { return c.game.commanders->GetCommanderByID(id) != nullptr; },
+    Rule::Style::Id,
+    nullptr,
+    nullptr,
+    [](const Context& c) {
+        std::vector<std::string> ids;
+        for (const KM_SO_CommanderData* commander : c.game.commanders->GetAllCommanderData()) {
+            if (commander) ids.push_back(commander->commanderID);
+        }
+        return ids;
+    }};
+const Rule kSquadCard{
+    "squad card",    [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::SQUAD, id); },
+    Rule::Style::Id, nullptr,
+    nullptr,         [](const Context& c) { return CardIds(c, KM_CardType::SQUAD); }};
+const Rule kSpellCard{
+    "spell card",    [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::SPELL, id); },
+    Rule::Style::Id, nullptr,
+    nullptr,         [](const Context& c) { return CardIds(c, KM_CardType::SPELL); }};
+const Rule kUtilityCard{
+    "utility card",  [](const Context& c, const std::string& id) { return HasCard(c, KM_CardType::UTILITY, id); },
+    Rule::Style::Id, nullptr,
+    nullptr,         [](const Context& c) { return CardIds(c, KM_CardType::UTILITY); }};
+const Rule kRelic{
+    "relic",         HasPlayerRelic,
+    Rule::Style::Id, nullptr,
+    nullptr,         [](const Context& c) { return RelicIds(c.game.relics->GetRelicDataList_Player(true, true)); }};
+const Rule kEnemyRelic{"enemy relic",
+                       [](const Context& c, const std::string& id) {
                            return WasRefused(c, "relic/", id) || IsLost(c, Layout::json_RelicDataPath) ||
                                   c.game.relics->GetRelicDataByID_Enemy(id) != nullptr;
-                       }};
+                       },
+                       Rule::Style::Id,
+                       nullptr,
+                       nullptr,
+                       [](const Context& c) { return RelicIds(c.game.relics->GetRelicDataList_Enemy(true, true)); }};
 const Rule kBoss{"boss",
-                 [](const Context& c, const std::string& id) { return c.game.bosses->GetBossDataByID(id) != nullptr; }};
-const Rule kBattle{"battle", [](const Context& c, const std::string& id) {
+                 [](const Context& c, const std::string& id) { return c.game.bosses->GetBossDataByID(id) != nullptr; },
+                 Rule::Style::Id,
+                 nullptr,
+                 nullptr,
+                 [](const Context& c) {
+                     std::vector<std::string> ids;
+                     for (const KM_SO_Boss* boss : c.game.bosses->BossList()) {
+                         if (boss) ids.push_back(boss->BossID());
+                     }
+                     return ids;
+                 }};
+const Rule kBattle{"battle",
+                   [](const Context& c, const std::string& id) {
                        return id == "random" || c.game.battles->GetBattleDataByID(id) != nullptr;
+                   },
+                   Rule::Style::Id,
+                   nullptr,
+                   nullptr,
+                   [](const Context& c) {
+                       std::vector<std::string> ids;
+                       for (const KM_SO_BattleData* battle : c.game.battles->DataList()) {
+                           if (battle) ids.push_back(battle->BattleID());
+                       }
+                       return ids;
                    }};
 const Rule kBiome{"biome", [](const Context&, const std::string& id) {
                       return id == KM_Biome::GetIDByBiome(KM_Biome::GetBiomeByID(id));
@@ -525,7 +679,7 @@ const Rule kRangedAttack{"projectile", nullptr, Rule::Style::Id, [](const Contex
                                                                                         : "motion");
                          }};
 const Rule kLoadedPassage{"passage", nullptr, Rule::Style::Id, LoadedPassageProblem};
-const Rule kPassage{"passage", IsDefinedPassage};
+const Rule kPassage{"passage", IsDefinedPassage, Rule::Style::Id, nullptr, nullptr, PassageIds};
 const Rule kStarterList{"list of starters", [](const Context&, const std::string& key) {
                             return std::ranges::any_of(kStarterLists,
                                                        [&](const StarterList& list) { return key == list.key; });
@@ -629,12 +783,54 @@ std::string OtherLetterCase(const Rule& rule, const Context& c, const std::strin
     return {};
 }
 
-/// The kind of card that a rule names, if it names one.
-std::optional<KM_CardType> CardKindOf(const Rule& rule) {
-    if (&rule == &kSquadCard) return KM_CardType::SQUAD;
-    if (&rule == &kSpellCard) return KM_CardType::SPELL;
-    if (&rule == &kUtilityCard) return KM_CardType::UTILITY;
-    return std::nullopt;
+const Rule& CardRuleOf(KM_CardType type) {
+    return type == KM_CardType::SQUAD ? kSquadCard : type == KM_CardType::SPELL ? kSpellCard : kUtilityCard;
+}
+
+/// ": it is a boss", when the id names one of the things that the game knows by id, of a kind other than the one
+/// wanted; else empty. Only what the game holds counts, not what a lost file or a refused entry would have.
+std::string OtherThing(const Rule& wanted, const Context& c, const std::string& id) {
+    struct Thing {
+        const Rule* rule;
+        const char* what;
+        bool (*is)(const Context&, const std::string&);
+    };
+    static const Thing kThings[] = {
+        {&kSquadCard, "squad card",
+         [](const Context& c, const std::string& id) { return c.game.squads->GetCardDataById(id) != nullptr; }},
+        {&kSpellCard, "spell card",
+         [](const Context& c, const std::string& id) { return c.game.spells->GetCardDataById(id) != nullptr; }},
+        {&kUtilityCard, "utility card",
+         [](const Context& c, const std::string& id) { return c.game.utilities->GetCardDataById(id) != nullptr; }},
+        {&kRelic, "player relic",
+         [](const Context& c, const std::string& id) { return c.game.relics->GetRelicDataByID_Player(id) != nullptr; }},
+        {&kEnemyRelic, "enemy relic",
+         [](const Context& c, const std::string& id) { return c.game.relics->GetRelicDataByID_Enemy(id) != nullptr; }},
+        {&kBoss, "boss",
+         [](const Context& c, const std::string& id) { return c.game.bosses->GetBossDataByID(id) != nullptr; }},
+        {&kBattle, "battle",
+         [](const Context& c, const std::string& id) { return c.game.battles->GetBattleDataByID(id) != nullptr; }},
+        {&kCommander, "commander",
+         [](const Context& c, const std::string& id) { return c.game.commanders->GetCommanderByID(id) != nullptr; }},
+        {&kPassage, "passage",
+         [](const Context& c, const std::string& id) {
+             return std::ranges::any_of(*c.game.eventDocuments,
+                                        [&](const Json& document) { return document["data"].Has(id); });
+         }},
+    };
+    if (std::ranges::none_of(kThings, [&](const Thing& thing) { return thing.rule == &wanted; })) return {};
+    for (const Thing& thing : kThings) {
+        if (thing.rule != &wanted && thing.is(c, id)) return fmt::format(": it is a {}", thing.what);
+    }
+    return {};
+}
+
+std::string Hint(const Rule& wanted, const Context& c, const std::string& id) {
+    std::string hint = UnreadPicture(c, wanted.pictures, id);
+    if (hint.empty()) hint = SiblingKind(wanted, c, id);
+    if (hint.empty()) hint = OtherThing(wanted, c, id);
+    if (hint.empty()) hint = OtherLetterCase(wanted, c, id);
+    return hint;
 }
 
 /// An empty value stands for a key left out.
@@ -645,12 +841,7 @@ std::string ProblemOf(const Rule& rule, const Context& context, const Json& valu
     if (text.empty() || rule.holds(context, text)) return {};
     if (rule.style == Rule::Style::Choice) return fmt::format("is \"{}\", not {}", text, rule.what);
     if (WasPictureRefused(context, rule.pictures, text)) return {};
-    if (const std::optional<KM_CardType> wanted = CardKindOf(rule))
-        return fmt::format("names no {} \"{}\"{}", rule.what, text, OtherKind(context, text, *wanted, false));
-    std::string hint = UnreadPicture(context, rule.pictures, text);
-    if (hint.empty()) hint = SiblingKind(rule, context, text);
-    if (hint.empty()) hint = OtherLetterCase(rule, context, text);
-    return fmt::format("names no {} \"{}\"{}", rule.what, text, hint);
+    return fmt::format("names no {} \"{}\"{}", rule.what, text, Hint(rule, context, text));
 }
 
 /// A key of an object in a file, where it stands.
@@ -790,6 +981,50 @@ void ForEachRepeatedId(const std::string& text, const std::vector<const char*>& 
     }
 }
 
+/// Cards of one file whose upgrades lead back to them through other cards of that file: each loop is named once, at
+/// the first of its cards in the file, as `complain(entry, the id it upgrades to, the cards between)`. A card that
+/// upgrades into itself is named by the rule of the key.
+void ForEachUpgradeLoop(
+    const std::vector<const Json*>& lists,
+    const std::function<void(const std::string&, const std::string&, const std::vector<std::string>&)>& complain) {
+    std::map<std::string, std::vector<std::string>> upgrades;
+    std::vector<std::string> order;
+    for (const Json* list : lists) {
+        for (const auto& [id, node] : list->Members()) {
+            if (upgrades.contains(id)) continue;
+            order.push_back(id);
+            std::vector<std::string>& next = upgrades[id];
+            for (const Json& item : node["upgrade_to"].Items()) {
+                if (item.IsString() && item.AsString() != id) next.push_back(item.AsString());
+            }
+        }
+    }
+    std::set<std::string> named;
+    for (const std::string& start : order) {
+        if (named.contains(start)) continue;
+        // Breadth first from the card, with the way each card was reached, so that the shortest loop is named.
+        std::map<std::string, std::string> cameFrom;
+        std::vector<std::string> queue = {start};
+        std::string last;
+        for (size_t i = 0; i < queue.size() && last.empty(); ++i) {
+            for (const std::string& next : upgrades[queue[i]]) {
+                if (next == start) {
+                    last = queue[i];
+                    break;
+                }
+                if (!upgrades.contains(next) || cameFrom.contains(next) || next == start) continue;
+                cameFrom[next] = queue[i];
+                queue.push_back(next);
+            }
+        }
+        if (last.empty()) continue;
+        std::vector<std::string> loop;
+        for (std::string at = last; at != start; at = cameFrom[at]) loop.insert(loop.begin(), at);
+        for (const std::string& id : loop) named.insert(id);
+        complain(start, loop.front(), std::vector(loop.begin() + 1, loop.end()));
+    }
+}
+
 // Follow-ups of passages (outcomes, battle results, shops) are named by the reader as it follows them; passages that
 // no starter leads to are not loaded for a run, such as the placeholder that every new module holds.
 const std::vector<FileChecks>& AllChecks() {
@@ -843,6 +1078,17 @@ void ModuleChecker::Check(const KM_SO_Module& module) const {
             }
         }
         if (rules.entryLists.empty()) lists.push_back(&(*document)["data"]);
+        if (const KeyRule* upgrades = KeyRuleOf(file.text, "", "upgrade_to"); upgrades && upgrades->isNotSelf) {
+            ForEachUpgradeLoop(
+                lists, [&](const std::string& id, const std::string& next, const std::vector<std::string>& between) {
+                    std::vector<std::string> through;
+                    for (const std::string& card : between) through.push_back(fmt::format("\"{}\"", card));
+                    complain(id, "upgrade_to",
+                             fmt::format("names \"{}\", which upgrades back into this card{}, so its upgrades go round "
+                                         "without end",
+                                         next, through.empty() ? "" : " through " + Join(through, " and ")));
+                });
+        }
         for (const Json* list : lists) {
             for (const auto& [id, node] : list->Members()) {
                 if (!isLooked(id)) continue;

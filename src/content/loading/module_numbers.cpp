@@ -107,7 +107,10 @@ std::string FlagProblem(const Json& value) {
     if (value.IsNull() || value.IsBool() || value.IsNumber()) return {};
     if (value.IsString()) {
         const std::string word = ToLower(Trim(value.AsString()));
-        if (word.empty() || word == "true" || word == "false") return {};
+        if (word.empty() || (word == value.AsString() && (word == "true" || word == "false"))) return {};
+        // Read as the word says, whatever its letter case or spaces, but named: the guide writes only true or false.
+        if (word == "true" || word == "false")
+            return fmt::format("is {}, not true or false: the game reads it as {}", Shown(value), word);
     }
     return fmt::format("is {}, not true or false: the game uses false", Shown(value));
 }

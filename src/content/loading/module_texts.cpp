@@ -128,10 +128,11 @@ std::string Listed(std::vector<std::string> items) {
 
 /// What is wrong with the tags of one language's text, in one line; empty when nothing is.
 std::string TagProblem(const std::string& code, const std::string& text) {
-    std::vector<std::string> unknown, unclosed, closingNothing, sprites;
+    std::vector<std::string> unknown, unclosed, closingNothing, crossed, sprites;
     for (const TagSlip& slip : FindTagSlips(text)) {
         std::vector<std::string>& list = slip.kind == TagSlip::Kind::Unknown    ? unknown
                                          : slip.kind == TagSlip::Kind::Unclosed ? unclosed
+                                         : slip.kind == TagSlip::Kind::Crossed  ? crossed
                                                                                 : closingNothing;
         list.push_back(fmt::format("\"{}\"", slip.tag));
     }
@@ -140,7 +141,7 @@ std::string TagProblem(const std::string& code, const std::string& text) {
             sprites.push_back(fmt::format("\"{}\"", span.sprite));
     }
     // A tag written many times is named once, with how often.
-    for (std::vector<std::string>* list : {&unknown, &unclosed, &closingNothing, &sprites}) {
+    for (std::vector<std::string>* list : {&unknown, &unclosed, &closingNothing, &crossed, &sprites}) {
         std::map<std::string, int> times;
         std::vector<std::string> order;
         for (const std::string& item : *list) {
@@ -168,6 +169,11 @@ std::string TagProblem(const std::string& code, const std::string& text) {
         parts.push_back(fmt::format("holds {}, which {} nothing, so {} left out", Listed(closingNothing),
                                     many(closingNothing, "closes", "close"),
                                     many(closingNothing, "it is", "they are")));
+    if (!crossed.empty())
+        parts.push_back(
+            fmt::format("holds {}, which {} while a tag opened inside is still open; the game ends each "
+                        "tag where its own close stands",
+                        Listed(crossed), many(crossed, "closes its tag", "close their tags")));
     if (!sprites.empty())
         parts.push_back(fmt::format("shows the sprite{} {}, which the game does not have, so a blank stands there",
                                     many(sprites, "", "s"), Listed(sprites)));

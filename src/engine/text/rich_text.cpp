@@ -139,6 +139,14 @@ private:
         } else if (open.empty()) {
             m_Slips.push_back({TagSlip::Kind::ClosesNothing, std::string(m_Tag)});
         } else {
+            // Crossed when a tag of another kind was opened after the one closed here and is open still.
+            const size_t at = open.back().at;
+            for (const std::vector<Opened>* other : {&m_OpenBold, &m_OpenItalic, &m_OpenColors, &m_OpenScales}) {
+                if (other != &open && !other->empty() && other->back().at > at) {
+                    m_Slips.push_back({TagSlip::Kind::Crossed, std::string(m_Tag)});
+                    break;
+                }
+            }
             open.pop_back();
         }
     }

@@ -37,6 +37,9 @@ struct TagSlip {
         Unclosed,
         /// A closing tag with nothing of its kind open, which is left out.
         ClosesNothing,
+        /// A closing tag whose kind was opened before another tag that is still open, as </b> in <b><i>..</b>..</i>:
+        /// each kind ends where its own close stands.
+        Crossed,
     };
     Kind kind;
     /// As written, with its brackets.

@@ -49,6 +49,8 @@ TEST_F(Text, NamesTagsThatAreNoneOrThatAreNeverClosed) {
         {"<u>x</u> <color=reddish>y</color>",
          {{Unknown, "<u>"}, {Unknown, "</u>"}, {Unknown, "<color=reddish>"}, {ClosesNothing, "</color>"}}},
         {"<size=12>a <b>b", {{Unclosed, "<size=12>"}, {Unclosed, "<b>"}}},
+        {"<b><i>a</b> b</i>", {{Crossed, "</b>"}}},
+        {"<color=red><size=50%>a</color></size> <b><b>c</b></b>", {{Crossed, "</color>"}}},
         {"1 < 2 and 3 > 2", {}},
         {"2 < 3", {}},
     };
