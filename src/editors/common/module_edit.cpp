@@ -51,8 +51,8 @@ bool NamesKey(const std::string& problem, const std::string& key) {
 }
 }  // namespace
 
-void ModuleEdit::KeepUnshown(File file, const std::string& id, Json& entry, const Json& written,
-                             const Json& shown) const {
+void ModuleEdit::KeepUnshown(File file, const std::string& id, Json& entry, const Json& written, const Json& shown,
+                             const std::vector<std::string>& shownAsWritten) const {
     if (!written.IsObject() || !shown.IsObject() || !entry.IsObject()) return;
     const std::vector<std::string> problems =
         m_Target.loader ? m_Target.loader->EntryProblems(*m_Target.targetModule, file, id, written)
@@ -64,6 +64,7 @@ void ModuleEdit::KeepUnshown(File file, const std::string& id, Json& entry, cons
         const Json* was = written.Find(key);
         const Json* showed = shown.Find(key);
         if (IsSame(was, showed) || !IsSame(entry.Find(key), showed)) continue;
+        if (was && (was->IsString() || was->IsArray()) && std::ranges::count(shownAsWritten, key) > 0) continue;
         // A required key left out is named by the reader, when it reads the entry.
         const KeyRule* rule = KeyRuleOf(file, "", key);
         const bool isNamed = (!was && rule && rule->isRequired) ||

@@ -41,7 +41,10 @@ public:
     /// the entry `id` as the file held it when the forms were filled, `shown` what the forms wrote then. Each key of
     /// `entry` that the load names in `written`, that the forms showed otherwise and that the modder left alone is
     /// put back as it was written, or left out again, rather than replaced in silence by a form's first choice.
-    void KeepUnshown(File file, const std::string& id, Json& entry, const Json& written, const Json& shown) const;
+    /// `shownAsWritten` are the keys whose fields show a text or a list as the file holds it, in red, and refuse it
+    /// until it is mended: what the modder picks there is taken.
+    void KeepUnshown(File file, const std::string& id, Json& entry, const Json& written, const Json& shown,
+                     const std::vector<std::string>& shownAsWritten = {}) const;
     /// Writes every file that was changed, or none, and refreshes the loaded texts. A failure is shown to the modder.
     [[nodiscard]] bool Commit();
     /// Why the commit failed.

@@ -194,7 +194,7 @@ void KM_InGameRelicEditorUI::Save() {
     ModuleEdit edit;
     WriteForms(edit);
     const std::string& id = originalRelicData->RelicID();
-    edit.KeepUnshown(kRelicFile, id, edit.Data(kRelicFile).At(id), m_Written, m_Shown);
+    edit.KeepUnshown(kRelicFile, id, edit.Data(kRelicFile).At(id), m_Written, m_Shown, {"relic_effect", "require"});
     if (!edit.Commit()) return consoleText->SetText(edit.Problem());
     TakeOverWrittenEntry(edit);
     // Said once the files are written, so that a failed write never reads as saved.
@@ -232,8 +232,11 @@ void KM_InGameRelicEditorUI::SaveRelicStats(ModuleEdit& edit) {
 }
 
 void KM_InGameRelicEditorUI::SaveRelicEffectAndRequirements(ModuleEdit& edit) {
-    const std::vector<KM_SO_RelicEffect*> effects = relicEffectListUI->GetRelicEffectList();
+    // A row that names nothing known is refused before any save; the forms are also written to see what they show.
+    std::vector<KM_SO_RelicEffect*> effects = relicEffectListUI->GetRelicEffectList();
     std::vector<KM_SO_RelicCondition*> requirements = relicConditionListUI->GetRelicConditionList();
+    std::erase(effects, nullptr);
+    std::erase(requirements, nullptr);
 
     // A relic that acts on one kind of scene only is told so by one more requirement.
     bool battle = false;

@@ -270,7 +270,7 @@ TEST_F(RelicEditor, ShowsAnIdThatNamesNothingInRedInsteadOfDroppingIt) {
     Hands().Tap("Detail/Revert");
     EXPECT_EQ(Player::Find("Effects/Row/Search/Input")->GetComponent<TextField>()->Text(), "RE_Lost");
     Hands().Tap("Detail/Save");
-    EXPECT_EQ(Console(), "RELICEFFECT FOR \" RE_Lost\" NOT FOUND!\n");
+    EXPECT_EQ(Console(), "\"relic_effect\" names no relic effect \"RE_Lost\"\n");
     EXPECT_EQ(Relics()["Lantern"]["relic_effect"], Json::Array({"RE_Lost"}));
 }
 
@@ -315,7 +315,7 @@ TEST_F(RelicEditor, KeepsWhatItCannotShowUntilItsFieldIsChanged) {
         EXPECT_EQ(Console(), "RELIC SAVED SUCCESSFULLY") << key;
         const Json relics = Relics();
         const Json* saved = relics["Lantern"].Find(key);
-        EXPECT_EQ(saved ? *saved : Json(), written) << key;
+        EXPECT_EQ((saved ? *saved : Json()).Dump(), written.Dump()) << key;
     }
     // Once the modder changes the field, what it shows is what is saved.
     Hands().Tap("EnemyOnly");
