@@ -220,6 +220,24 @@ void KM_CardEditorUI::ShowCardGeneralEditor(KM_SO_CardData* cardData) {
     iconContentEditorUI->ToggleImagePickerVisibility(false);
     iconContentEditorUI->ToggleEditorToggleButtonVisibility(true);
     consoleText->SetText("");
+    NoteWhatIsShown();
+}
+
+void KM_CardEditorUI::NoteWhatIsShown() {
+    ModuleEdit reading;
+    Json* record = CardFiles::Record(reading, *originalCardData, ashenDominionFaction);
+    m_Written = record ? *record : Json();
+    if (record) WriteForms(reading, *record);
+    m_Shown = record ? *record : Json();
+}
+
+void KM_CardEditorUI::WriteForms(ModuleEdit& edit, Json& record) const {
+    SaveTextContent(edit, record, "desc", descEditorUI->GetEditorTextContent());
+    SaveTextContent(edit, record, "title", nameEditorUI->GetEditorTextContent());
+    if (CardType() != KM_CardType::SQUAD) SaveCardIconContent(record, iconContentEditorUI->GetImageID());
+    SaveCardStats(record);
+    SaveCardEffects(record);
+    SaveCardEvolutionContent(record);
 }
 
 void KM_CardEditorUI::InitPreview() {
@@ -407,8 +425,10 @@ bool KM_CardEditorUI::CheckIfAllFieldIsAllowed() {
     nameEditorUI->SetTextContentEditorState(isNameLongEnough);
     if (!isNameLongEnough) messages += "Card Name must have at least 3 characters";
     messages += cardEffectUI->CheckIfInputValuesAreCorrect();
-    messages += perkDataUI->CheckIfInputValuesAreCorrect();
-    messages += inHandBehaviorUI->CheckIfInputValuesAreCorrect();
+    const FieldRules::Place perk{CardFiles::DataFile(CardType()), "perk_data"};
+    messages += perkDataUI->CheckIfInputValuesAreCorrect(&perk);
+    const FieldRules::Place inHand{CardFiles::DataFile(CardType()), "in_hand_behavior"};
+    messages += inHandBehaviorUI->CheckIfInputValuesAreCorrect(&inHand);
     messages += cardEvolutionUI->CheckIfInputValuesAreCorrect();
     // What the load says of the evolutions as written, such as one that names the card itself.
     if (originalCardData->isMod && cardStatContentUI->baseCardToggle->IsOn()) {
@@ -473,12 +493,9 @@ void KM_CardEditorUI::Save() {
     // A card that the file no longer holds is not written back in pieces.
     if (!found) return consoleText->SetText("NOT SAVED: the module's file holds no entry for this card.");
     Json& record = *found;
-    SaveTextContent(edit, record, "desc", descEditorUI->GetEditorTextContent());
-    SaveTextContent(edit, record, "title", nameEditorUI->GetEditorTextContent());
-    if (CardType() != KM_CardType::SQUAD) SaveCardIconContent(record, iconContentEditorUI->GetImageID());
-    SaveCardStats(record);
-    SaveCardEffects(record);
-    SaveCardEvolutionContent(record);
+    WriteForms(edit, record);
+    edit.KeepUnshown(CardFiles::DataFile(CardType()), card.CardID(), record, m_Written, m_Shown,
+                     {"card_effect", "perk_data", "in_hand_behavior", "upgrade_to"});
     const Json written = record;
     if (!edit.Commit()) return consoleText->SetText(edit.Problem());
 
@@ -500,4 +517,5 @@ void KM_CardEditorUI::Revert() {
     if (CardType() != KM_CardType::SQUAD) InitImageContent_Icon();
     // A save makes the card anew: the squad's widget must follow it too.
     if (CardType() == KM_CardType::SQUAD) InitPreview();
+    NoteWhatIsShown();
 }

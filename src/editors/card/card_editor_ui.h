@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/json.h"
 #include "engine/engine.h"
 
 class Button;
@@ -112,6 +113,10 @@ private:
     void SaveCardStats(Json& record) const;
     void SaveCardEffects(Json& record) const;
     void SaveCardEvolutionContent(Json& record) const;
+    /// Writes every form of the page into the card's record.
+    void WriteForms(ModuleEdit& edit, Json& record) const;
+    /// Notes the record as the file holds it and as the forms just filled would write it.
+    void NoteWhatIsShown();
     KM_SO_CardDatabase& Database() const;
     KM_CardType CardType() const;
 
@@ -141,4 +146,8 @@ private:
     Ref<Label> consoleText;
     KM_SO_Factions* ashenDominionFaction = nullptr;  ///< Its squads lie under "player_squad".
     KM_SO_Factions* lanternAccordFaction = nullptr;
+
+private:
+    Json m_Written;
+    Json m_Shown;
 };

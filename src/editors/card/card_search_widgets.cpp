@@ -222,11 +222,9 @@ std::string CardOptionalChoice<T>::CheckIfInputValuesAreCorrect(const FieldRules
     searchBar->CheckIfValueIsAllowed();
     if (searchBar->isInputValid) return "";
     const std::string written = searchBar->GetSearchBarValue();
-    std::string messages = CardSearch::NotFound(MessageHead(), written);
-    // An id as a file may hold it, such as a path, is named as the load names it.
-    if (const std::string problem = place ? FieldRules::ValueProblem(*place, Json(written)) : ""; !problem.empty())
-        messages += problem + "\n";
-    return messages;
+    // What the load would name is refused in its words; the editor's own stand for what it does not name.
+    const std::string problem = place ? FieldRules::LoadedProblem(*place, Json(written)) : "";
+    return problem.empty() ? CardSearch::NotFound(MessageHead(), written) : problem + "\n";
 }
 
 std::vector<std::string> KM_CardEditor_PerkDataUIGroup::Labels() const {

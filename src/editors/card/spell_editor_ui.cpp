@@ -66,6 +66,25 @@ void KM_CardEditor_SpellEditorUI::InitSpell(KM_SO_SpellData* spellData) {
         visualEffectSearchBar->SetInputValue((*record)["visual_effect"].AsString(), true);
     }
     consoleText->SetText("");
+    Json* record = CardFiles::Record(reading, spell);
+    m_Written = record ? *record : Json();
+    if (record) WriteForms(*record);
+    m_Shown = record ? *record : Json();
+}
+
+void KM_CardEditor_SpellEditorUI::WriteForms(Json& record) const {
+    record.Set("is_damaging_spell", isDamagingSpell_Toggle->IsOn());
+    if (spellTargeting_Anywhere_Toggle->IsOn()) {
+        record.Set("spell_targeting", "ANYWHERE");
+    } else if (spellTargeting_Summons_Toggle->IsOn()) {
+        record.Set("spell_targeting", "SUMMON");
+    }
+    const AudioClip* sound = sfxSearchBar->GetSFX();
+    record.Set("sfx", sound ? sound->Name() : "");
+    record.Set("visual_effect", visualEffectSearchBar->GetSearchBarValue());
+    Json effects = Json::Array();
+    for (const KM_SO_SpellEffect* effect : spellEffectUI->GetSpellEffectList()) effects.Add(effect->spellEffectID);
+    record.Set("spell_effect", effects);
 }
 
 bool KM_CardEditor_SpellEditorUI::CheckIfAllFieldIsAllowed() {
@@ -86,18 +105,9 @@ void KM_CardEditor_SpellEditorUI::Save() {
     Json* found = CardFiles::Record(edit, spell);
     if (!found) return consoleText->SetText("NOT SAVED: the module's file holds no entry for this card.");
     Json& record = *found;
-    record.Set("is_damaging_spell", isDamagingSpell_Toggle->IsOn());
-    if (spellTargeting_Anywhere_Toggle->IsOn()) {
-        record.Set("spell_targeting", "ANYWHERE");
-    } else if (spellTargeting_Summons_Toggle->IsOn()) {
-        record.Set("spell_targeting", "SUMMON");
-    }
-    const AudioClip* sound = sfxSearchBar->GetSFX();
-    record.Set("sfx", sound ? sound->Name() : "");
-    record.Set("visual_effect", visualEffectSearchBar->GetSearchBarValue());
-    Json effects = Json::Array();
-    for (const KM_SO_SpellEffect* effect : spellEffectUI->GetSpellEffectList()) effects.Add(effect->spellEffectID);
-    record.Set("spell_effect", effects);
+    WriteForms(record);
+    edit.KeepUnshown(&KM_SO_Module::spell_data_Asset, spell.CardID(), record, m_Written, m_Shown,
+                     {"spell_effect", "sfx", "visual_effect"});
     const Json written = record;
     if (!edit.Commit()) return consoleText->SetText(edit.Problem());
 

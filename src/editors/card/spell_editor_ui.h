@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/json.h"
 #include "engine/engine.h"
 
 class Button;
@@ -31,7 +32,13 @@ public:
     std::function<void(KM_SO_CardData*)> onSaved;
 
 private:
+    /// Writes every form of the page into the spell's record.
+    void WriteForms(Json& record) const;
+
     KM_SO_SpellData* originalSpellData = nullptr;
+    /// The record as the file held it, and as the forms wrote it, when they were filled.
+    Json m_Written;
+    Json m_Shown;
     Ref<KM_CardEditor_SpellEffectUI> spellEffectUI;
     Ref<KM_EventEditor_SearchBar> visualEffectSearchBar;
     Ref<KM_CardEditor_SfxSearchBar> sfxSearchBar;

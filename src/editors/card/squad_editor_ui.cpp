@@ -301,6 +301,19 @@ void KM_CardEditor_SquadEditorUI::InitSquadStats(KM_SO_SquadData* squadData) {
     squadSpriteEditorUI->Init(entry ? *entry : Json::Object());
     if (entry) squadStatEditorUI->ShowFileIds(*entry);
     if (entry) squadAttackEditorUI->ShowFileIds(*entry);
+    Json* record = CardFiles::Record(reading, *squadData, ashenDominionFaction);
+    m_Written = record ? *record : Json();
+    if (record) WriteForms(*record);
+    m_Shown = record ? *record : Json();
+}
+
+void KM_CardEditor_SquadEditorUI::WriteForms(Json& record) const {
+    squadStatEditorUI->WriteTo(record);
+    squadAttackEditorUI->WriteTo(record);
+    const KM_CardEditor_SquadEditorUI_SquadSprite& look = *squadSpriteEditorUI;
+    record.Set("attack_anim", look.GetAttackAnimName()).Set("head", look.HeadID());
+    record.Set("arm_sprite_left", look.LeftArmID()).Set("arm_sprite_right", look.RightArmID());
+    record.Set("body", look.BodyID());
 }
 
 bool KM_CardEditor_SquadEditorUI::CheckIfAllFieldIsAllowed() {
@@ -316,12 +329,9 @@ void KM_CardEditor_SquadEditorUI::Save() {
     const bool playerSide = CardFiles::IsPlayerSide(squad, ashenDominionFaction);
     ModuleEdit edit;
     Json& entry = CardFiles::Group(edit, KM_CardType::SQUAD, playerSide).At(squad.CardID());
-    squadStatEditorUI->WriteTo(entry);
-    squadAttackEditorUI->WriteTo(entry);
-    const KM_CardEditor_SquadEditorUI_SquadSprite& look = *squadSpriteEditorUI;
-    entry.Set("attack_anim", look.GetAttackAnimName()).Set("head", look.HeadID());
-    entry.Set("arm_sprite_left", look.LeftArmID()).Set("arm_sprite_right", look.RightArmID());
-    entry.Set("body", look.BodyID());
+    WriteForms(entry);
+    edit.KeepUnshown(&KM_SO_Module::squad_data_Asset, squad.CardID(), entry, m_Written, m_Shown,
+                     {"unit_size", "ability", "sfx", "projectile_prefab"});
     const Json written = entry;
     if (!edit.Commit()) return consoleText->SetText(edit.Problem());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/json.h"
 #include "engine/engine.h"
 
 class Button;
@@ -108,8 +109,14 @@ public:
     Ref<KM_JSONManager> jsonManager;
 
 private:
+    /// Writes every form of the page into the squad's record.
+    void WriteForms(Json& record) const;
+
     KM_SO_SquadDatabase* squadDatabase = nullptr;
     KM_SO_SquadData* originalSquadData = nullptr;
+    /// The record as the file held it, and as the forms wrote it, when they were filled.
+    Json m_Written;
+    Json m_Shown;
     Ref<KM_CardEditor_SquadEditorUI_Attack> squadAttackEditorUI;
     Ref<KM_CardEditor_SquadEditorUI_Stat> squadStatEditorUI;
     Ref<KM_CardEditor_SquadEditorUI_SquadSprite> squadSpriteEditorUI;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "content/loading/json_manager.h"
 #include "content/loading/module_rules.h"
 #include "content/modules/module.h"
+#include "editors/common/module_edit.h"
 #include "engine/data/json.h"
 
 namespace FieldRules {
@@ -19,6 +21,26 @@ std::string NumberProblem(const Place& place, const std::string& written, bool i
     return ValueProblem(place, written == "null" ? Json() : Json(written), isRequired);
 }
 
+namespace {
+/// The field shows one value, so its key alone is named: the path of its objects holds no place of its own.
+std::string AtKey(const Place& place, std::string problem) {
+    const std::string key(place.key);
+    if (const std::string shown = fmt::format("\"{}.{}\"", place.path, key);
+        !place.path.empty() && problem.starts_with(shown))
+        problem = fmt::format("\"{}\"{}", key, problem.substr(shown.size()));
+    return problem;
+}
+}  // namespace
+
+std::string LoadedProblem(const Place& place, const Json& value, const std::string& entryId) {
+    const EditedModule& target = Service<EditedModule>();
+    if (!target.loader || !target.targetModule) return ValueProblem(place, value);
+    Json entry = Json::Object();
+    if (place.path.empty()) entry.Set(place.key, value);
+    return AtKey(place, target.loader->ValueProblem(*target.targetModule, place.file, place.path, place.key, value,
+                                                    entry, entryId));
+}
+
 std::string ValueProblem(const Place& place, const Json& value, bool isRequired) {
     const std::string key(place.key);
     // A field that is never saved empty: what the game reads for a missing value stands in. A null is named as null.
@@ -27,12 +49,7 @@ std::string ValueProblem(const Place& place, const Json& value, bool isRequired)
         rule.isRequired = true;
         return ::NumberProblem(key, value, rule);
     }
-    std::string problem = KeyValueProblem(place.file, place.path, place.key, value);
-    // The field shows one value, so its key alone is named: the path of its objects holds no place of its own.
-    if (const std::string shown = fmt::format("\"{}.{}\"", place.path, key);
-        !place.path.empty() && problem.starts_with(shown))
-        problem = fmt::format("\"{}\"{}", key, problem.substr(shown.size()));
-    return problem;
+    return AtKey(place, KeyValueProblem(place.file, place.path, place.key, value));
 }
 
 std::string NameProblem(const std::string& name, std::string_view what) {

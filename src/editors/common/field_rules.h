@@ -29,6 +29,9 @@ NumberRule RuleOf(const Place& place);
 std::string NumberProblem(const Place& place, const std::string& written, bool isRequired = false);
 /// The same for a value as the file holds it.
 std::string ValueProblem(const Place& place, const Json& value, bool isRequired = false);
+/// The same with what the ids name, looked up as the load of the edited module looks them up; the words of the rules
+/// alone when no module is edited.
+std::string LoadedProblem(const Place& place, const Json& value, const std::string& entryId = {});
 
 /// Why a typed id or name cannot be taken, in the editors' words; empty when it can. Ids and names are plain text:
 /// they make text keys and folder names, so no separator, "..", control character or space at either end.

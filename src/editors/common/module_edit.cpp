@@ -36,7 +36,47 @@ std::string UnfoundId(const std::string& problem) {
     const size_t close = open == std::string::npos ? open : problem.find('"', open + 1);
     return close == std::string::npos ? "" : problem.substr(open + 1, close - open - 1);
 }
+/// Whether two places of entries hold the same, a missing one being the same as another missing one.
+bool IsSame(const Json* one, const Json* other) {
+    return one && other ? *one == *other : one == other;
+}
+/// Whether a line of the load names the value at `key` of an entry, or at a place within it.
+bool NamesKey(const std::string& problem, const std::string& key) {
+    const std::string quoted = "\"" + key;
+    for (size_t at = problem.find(quoted); at != std::string::npos; at = problem.find(quoted, at + 1)) {
+        const char next = at + quoted.size() < problem.size() ? problem[at + quoted.size()] : '\0';
+        if (next == '"' || next == '[' || next == '.') return true;
+    }
+    return false;
+}
 }  // namespace
+
+void ModuleEdit::KeepUnshown(File file, const std::string& id, Json& entry, const Json& written, const Json& shown,
+                             const std::vector<std::string>& shownAsWritten) const {
+    if (!written.IsObject() || !shown.IsObject() || !entry.IsObject()) return;
+    const std::vector<std::string> problems =
+        m_Target.loader ? m_Target.loader->EntryProblems(*m_Target.targetModule, file, id, written)
+                        : std::vector<std::string>();
+    std::set<std::string> keys;
+    for (const Json* object : {&written, &shown})
+        for (const auto& [key, value] : object->Members()) keys.insert(key);
+    for (const std::string& key : keys) {
+        const Json* was = written.Find(key);
+        const Json* showed = shown.Find(key);
+        if (IsSame(was, showed) || !IsSame(entry.Find(key), showed)) continue;
+        if (was && (was->IsString() || was->IsArray()) && std::ranges::count(shownAsWritten, key) > 0) continue;
+        // A required key left out is named by the reader, when it reads the entry.
+        const KeyRule* rule = KeyRuleOf(file, "", key);
+        const bool isNamed = (!was && rule && rule->isRequired) ||
+                             std::ranges::any_of(problems, [&](const std::string& p) { return NamesKey(p, key); });
+        if (!isNamed) continue;
+        if (was) {
+            entry.Set(key, *was);
+        } else {
+            entry.Remove(key);
+        }
+    }
+}
 
 Json& ModuleEdit::Data(File file) {
     const auto open = std::ranges::find(m_Documents, file, &Document::file);

@@ -37,6 +37,14 @@ public:
     /// For editors that fill their forms from what the game read: a number of the file that the game names would
     /// otherwise be written back as its stand-in, in silence. The commit then refuses, in the words of the log.
     void RefuseStandIns() { m_IsRefusingStandIns = true; }
+    /// For editors whose forms cannot show every value as the file holds it (a picker, a toggle, a list): `written` is
+    /// the entry `id` as the file held it when the forms were filled, `shown` what the forms wrote then. Each key of
+    /// `entry` that the load names in `written`, that the forms showed otherwise and that the modder left alone is
+    /// put back as it was written, or left out again, rather than replaced in silence by a form's first choice.
+    /// `shownAsWritten` are the keys whose fields show a text or a list as the file holds it, in red, and refuse it
+    /// until it is mended: what the modder picks there is taken.
+    void KeepUnshown(File file, const std::string& id, Json& entry, const Json& written, const Json& shown,
+                     const std::vector<std::string>& shownAsWritten = {}) const;
     /// Writes every file that was changed, or none, and refreshes the loaded texts. A failure is shown to the modder.
     [[nodiscard]] bool Commit();
     /// Why the commit failed.

@@ -85,6 +85,7 @@ void KM_InGameRelicEditorUI::ShowRelicEditor(KM_SO_RelicData* relic) {
     relicPreviewCard->UpdateButtonWithAssignedData(0);
     relicIconContentEditorUI->ToggleImagePickerVisibility(false);
     relicIconContentEditorUI->ToggleEditorToggleButtonVisibility(true);
+    NoteWhatIsShown();
 }
 
 void KM_InGameRelicEditorUI::Revert() {
@@ -94,6 +95,22 @@ void KM_InGameRelicEditorUI::Revert() {
     InitImageContent();
     InitStatsContent();
     InitRequirementAndEffectContent();
+    NoteWhatIsShown();
+}
+
+void KM_InGameRelicEditorUI::NoteWhatIsShown() {
+    ModuleEdit reading;
+    m_Written = reading.Data(kRelicFile)[originalRelicData->RelicID()];
+    WriteForms(reading);
+    m_Shown = reading.Data(kRelicFile)[originalRelicData->RelicID()];
+}
+
+void KM_InGameRelicEditorUI::WriteForms(ModuleEdit& edit) {
+    SaveTextContent(edit, "desc", descEditorUI->GetEditorTextContent());
+    SaveTextContent(edit, "title", nameEditorUI->GetEditorTextContent());
+    SaveRelicIconContent(edit, relicIconContentEditorUI->GetImageID());
+    SaveRelicStats(edit);
+    SaveRelicEffectAndRequirements(edit);
 }
 
 void KM_InGameRelicEditorUI::InitTextContent() {
@@ -175,11 +192,9 @@ bool KM_InGameRelicEditorUI::CheckIfAllFieldIsAllowed() {
 void KM_InGameRelicEditorUI::Save() {
     if (!CheckIfAllFieldIsAllowed()) return;
     ModuleEdit edit;
-    SaveTextContent(edit, "desc", descEditorUI->GetEditorTextContent());
-    SaveTextContent(edit, "title", nameEditorUI->GetEditorTextContent());
-    SaveRelicIconContent(edit, relicIconContentEditorUI->GetImageID());
-    SaveRelicStats(edit);
-    SaveRelicEffectAndRequirements(edit);
+    WriteForms(edit);
+    const std::string& id = originalRelicData->RelicID();
+    edit.KeepUnshown(kRelicFile, id, edit.Data(kRelicFile).At(id), m_Written, m_Shown, {"relic_effect", "require"});
     if (!edit.Commit()) return consoleText->SetText(edit.Problem());
     TakeOverWrittenEntry(edit);
     // Said once the files are written, so that a failed write never reads as saved.
@@ -217,8 +232,11 @@ void KM_InGameRelicEditorUI::SaveRelicStats(ModuleEdit& edit) {
 }
 
 void KM_InGameRelicEditorUI::SaveRelicEffectAndRequirements(ModuleEdit& edit) {
-    const std::vector<KM_SO_RelicEffect*> effects = relicEffectListUI->GetRelicEffectList();
+    // A row that names nothing known is refused before any save; the forms are also written to see what they show.
+    std::vector<KM_SO_RelicEffect*> effects = relicEffectListUI->GetRelicEffectList();
     std::vector<KM_SO_RelicCondition*> requirements = relicConditionListUI->GetRelicConditionList();
+    std::erase(effects, nullptr);
+    std::erase(requirements, nullptr);
 
     // A relic that acts on one kind of scene only is told so by one more requirement.
     bool battle = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/json.h"
 #include "engine/engine.h"
 
 class Button;
@@ -60,6 +61,13 @@ public:
     Ref<Label> consoleText;
 
 private:
+    /// Writes every form of the page into the relic's entry.
+    void WriteForms(ModuleEdit& edit);
+    /// Notes the entry as the file holds it and as the forms just filled would write it.
+    void NoteWhatIsShown();
     /// Makes the record what the module's file now says.
     void TakeOverWrittenEntry(ModuleEdit& edit);
+
+    Json m_Written;
+    Json m_Shown;
 };

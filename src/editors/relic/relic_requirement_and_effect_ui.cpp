@@ -3,8 +3,11 @@
 #include "cards/relics/relic_condition.h"
 #include "cards/relics/relic_database.h"
 #include "cards/relics/relic_effect.h"
+#include "content/modules/module.h"
 #include "content/widgets/event_editor_search_bar.h"
 #include "content/widgets/widget_pool.h"
+#include "editors/common/field_rules.h"
+#include "engine/data/strings.h"
 #include "engine/ui/ui.h"
 
 REGISTER_TYPE(KM_RelicEditor_RelicRequirementAndEffectSearchBar);
@@ -154,7 +157,12 @@ std::string KM_RelicEditor_RelicRequirementAndEffectUI::CheckIfInputValuesAreCor
         const Ref<KM_EventEditor_SearchBar> bar = row->relicEffectOrReqSearchBar;
         if (!row->IsActiveSelf() || bar->IsInputValid()) continue;
         bar->CheckIfValueIsAllowed();
-        lines += fmt::format("RELIC{} FOR \" {}\" NOT FOUND!\n", kind, bar->GetSearchBarValue());
+        // What the load would name is refused in its words; the editor's own stand for what it does not name.
+        const FieldRules::Place place{&KM_SO_Module::relic_data_Asset,
+                                      state == State::EFFECT ? "relic_effect" : "require"};
+        const std::string problem = FieldRules::LoadedProblem(place, Json::Array({Trim(bar->GetSearchBarValue())}));
+        lines += problem.empty() ? fmt::format("RELIC{} FOR \" {}\" NOT FOUND!\n", kind, bar->GetSearchBarValue())
+                                 : problem + "\n";
     }
     return lines;
 }

@@ -714,9 +714,10 @@ TEST_F(CardEditor, WhatTheLoadNamesInACardsFileIsRefusedInItsWordsOrKept) {
     Hands().Tap("SquadButton");
     Hands().Fill("Health/Value", "70");
     Hands().Tap("SquadPanel/Save");
-    EXPECT_EQ(TextAt("SquadPanel/Console"),
-              "\"armor\" is null, not digits with at most one point or comma: the game uses 0\nSFX FOR \" ../y\" NOT "
-              "FOUND!\n\"sfx\" is \"../y\", a path, not an id: the game finds nothing by it\n");
+    EXPECT_EQ(
+        TextAt("SquadPanel/Console"),
+        "\"armor\" is null, not digits with at most one point or comma: the game uses 0\n\"sfx\" is \"../y\", a path, "
+        "not an id: the game finds nothing by it\n");
     EXPECT_EQ(Files::Read(PathOf("squad_data.json")).value(), squads);
     Hands().Fill("Armor/Value", "1");
     Hands().Tap("SpawnSound/Enabled");
@@ -728,4 +729,41 @@ TEST_F(CardEditor, WhatTheLoadNamesInACardsFileIsRefusedInItsWordsOrKept) {
     EXPECT_EQ(knight["armor"].AsString(), "1");
     EXPECT_EQ(knight["image_id"].AsString(), "../relicIcon/x");
     EXPECT_TRUE(knight["tier"].IsNull());
+}
+
+// A value that the load names and that a picker, a toggle or a list cannot show as written is kept as the file holds
+// it while its field is left alone, on every page; an id that the load names is refused in the words of its line.
+TEST_F(CardEditor, KeepsWhatItCannotShowAndRefusesIdsInTheWordsOfTheLoad) {
+    MakeCard("Bolt", Kind::SPELL);
+    const std::vector<std::pair<std::string, Json>> written = {{"image_id", Json("moth.png")},
+                                                               {"card_effect", Json::Object({{"CE_Draw1", true}})},
+                                                               {"spell_targeting", Json("EVERYWHERE")},
+                                                               {"is_damaging_spell", Json("yes")}};
+    EditByHand("spell_data.json", [&](Json& data) {
+        for (const auto& [key, value] : written) data.At("Bolt").Set(key, value);
+    });
+    Hands().Tap("Inventory/Grid/Face");
+    Hands().Tap("CardMenu/Edit");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "CARD SAVED SUCCESSFULLY");
+    Hands().Tap("SpellButton");
+    Hands().Tap("SpellPanel/Save");
+    EXPECT_EQ(TextAt("SpellPanel/Console"), "CARD SAVED SUCCESSFULLY");
+    const Json bolt = File("spell_data.json")["data"]["Bolt"];
+    for (const auto& [key, value] : written) EXPECT_EQ(bolt[key].Dump(), value.Dump()) << key;
+
+    // A number where a perk's id belongs, and the look of a spell named where its sound belongs.
+    EditByHand("spell_data.json", [&](Json& data) { data.At("Bolt").Set("perk_data", 5); });
+    Hands().Tap("SpellPanel/Exit");
+    Hands().Tap("Detail/Revert");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(TextAt("Detail/Console"), "\"perk_data\" names no perk \"5\"\n");
+    EXPECT_EQ(File("spell_data.json")["data"]["Bolt"]["perk_data"], Json(5));
+    EditByHand("spell_data.json",
+               [&](Json& data) { data.At("Bolt").Set("perk_data", "").Set("sfx", "spelleffect_frost"); });
+    const std::string sounds = Files::Read(PathOf("spell_data.json")).value();
+    Hands().Tap("SpellButton");
+    Hands().Tap("SpellPanel/Save");
+    EXPECT_EQ(TextAt("SpellPanel/Console"), "\"sfx\" names no sound \"spelleffect_frost\": it is a visual effect\n");
+    EXPECT_EQ(Files::Read(PathOf("spell_data.json")).value(), sounds);
 }

@@ -199,7 +199,7 @@ TEST_F(RelicEditor, RefusesToSaveWhatTheGameCouldNotReadAndWritesNothing) {
 
     Pick("Requirements", "Nobody knows this");
     Hands().Tap("Detail/Save");
-    EXPECT_EQ(Console(), "RELICREQUIREMENT FOR \" Nobody knows this\" NOT FOUND!\n");
+    EXPECT_EQ(Console(), "\"require\" names no relic condition \"Nobody knows this\"\n");
     EXPECT_EQ(Relics(), before);
 }
 
@@ -270,7 +270,7 @@ TEST_F(RelicEditor, ShowsAnIdThatNamesNothingInRedInsteadOfDroppingIt) {
     Hands().Tap("Detail/Revert");
     EXPECT_EQ(Player::Find("Effects/Row/Search/Input")->GetComponent<TextField>()->Text(), "RE_Lost");
     Hands().Tap("Detail/Save");
-    EXPECT_EQ(Console(), "RELICEFFECT FOR \" RE_Lost\" NOT FOUND!\n");
+    EXPECT_EQ(Console(), "\"relic_effect\" names no relic effect \"RE_Lost\"\n");
     EXPECT_EQ(Relics()["Lantern"]["relic_effect"], Json::Array({"RE_Lost"}));
 }
 
@@ -290,6 +290,47 @@ TEST_F(RelicEditor, ANullInTheFileIsShownAndNotSavedAsANumber) {
     Hands().Fill("ShopCost/Value", "0");
     Hands().Tap("Detail/Save");
     EXPECT_EQ(Relics()["Lantern"]["shop_cost"].AsString(), "0");
+}
+
+// A value that the load names and that a picker, a toggle or a list cannot show as written is kept as the file holds
+// it while its field is left alone: the save never turns it into the field's first choice in silence.
+TEST_F(RelicEditor, KeepsWhatItCannotShowUntilItsFieldIsChanged) {
+    CreateAndOpen("Lantern");
+    const std::string path = options.dataFolder + "/Mods/Trial/json/relic_data.json";
+    for (const auto& [key, written] :
+         std::vector<std::pair<std::string, Json>>{{"image_id", Json("moth.png")},
+                                                   {"pool_type", Json()},  // left out
+                                                   {"enemy_only", Json("yes")},
+                                                   {"relic_effect", Json::Object({{"RE_BaseHealth_Plus25", true}})}}) {
+        Json document = *Json::Parse(*Files::Read(path));
+        Json& entry = document.At("data").At("Lantern");
+        if (written.IsNull()) {
+            entry.Remove(key);
+        } else {
+            entry.Set(key, written);
+        }
+        Files::Write(path, document.Dump());
+        Hands().Tap("Detail/Revert");
+        Hands().Tap("Detail/Save");
+        EXPECT_EQ(Console(), "RELIC SAVED SUCCESSFULLY") << key;
+        const Json relics = Relics();
+        const Json* saved = relics["Lantern"].Find(key);
+        EXPECT_EQ((saved ? *saved : Json()).Dump(), written.Dump()) << key;
+    }
+    // Once the modder changes the field, what it shows is what is saved.
+    Hands().Tap("EnemyOnly");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Relics()["Lantern"]["enemy_only"], Json(true));
+}
+
+// An id that the load would name is refused in the words of its line.
+TEST_F(RelicEditor, RefusesAnIdInTheWordsOfTheLoad) {
+    CreateAndOpen("Lantern");
+    const Json before = Relics();
+    Pick("Requirements", "RE_BaseHealth_Plus25");
+    Hands().Tap("Detail/Save");
+    EXPECT_EQ(Console(), "\"require\" names no relic condition \"RE_BaseHealth_Plus25\": it is a relic effect\n");
+    EXPECT_EQ(Relics(), before);
 }
 
 TEST_F(RelicEditor, HiddenRowsOfAnEarlierRelicAreNeitherShownNorSaved) {
