@@ -88,6 +88,8 @@ KM_SO_RelicData* KM_JSONManager::LoadRelicData(const std::string& relicID, const
     return relic;
 } catch (const BadEntry& fault) {
     m_Refused.insert("relic/" + relicID);
+    // The relic editor reads one entry on its own, after whatever file the load opened last.
+    m_FileName = ListedName(Layout::json_RelicDataPath);
     Complain(relicID, fault.what());
     return nullptr;
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui.h"
+#include "engine/world/log.h"
 #include "support/game_test.h"
 
 namespace {
@@ -310,9 +311,13 @@ TEST_F(RelicEditor, KeepsWhatItCannotShowUntilItsFieldIsChanged) {
             entry.Set(key, written);
         }
         Files::Write(path, document.Dump());
+        Log::TakeWarnings();
         Hands().Tap("Detail/Revert");
         Hands().Tap("Detail/Save");
         EXPECT_EQ(Console(), "RELIC SAVED SUCCESSFULLY") << key;
+        // A relic that the load refuses is named as an entry of its own file.
+        for (const std::string& warning : Log::TakeWarnings())
+            EXPECT_TRUE(Contains(warning, "relic_data.json, Lantern:")) << warning;
         const Json relics = Relics();
         const Json* saved = relics["Lantern"].Find(key);
         EXPECT_EQ((saved ? *saved : Json()).Dump(), written.Dump()) << key;
