@@ -34,6 +34,20 @@ inline std::string Entries(const std::vector<std::pair<std::string, std::string>
     return "{" + Join(members, ",") + "\n}";
 }
 
+/// A passage titled by `title` that tells its story and ends; `extra` holds the keys under test.
+inline std::string PassageOf(const std::string& title, const std::string& dialog, const std::string& extra) {
+    return R"({"title":{"key":")" + title + R"(","type":"mod"},"dialog":{"key":")" + dialog + R"(","type":"mod"})" +
+           (extra.empty() ? "" : "," + extra) + "}";
+}
+/// A descriptor that lists each kind of file under its standard name.
+inline std::string DescriptorOf(const std::string& name) {
+    return R"({"data":{"mod_name":")" + name +
+           R"(","mandatory_files":{"content":["event_content"],)"
+           R"("scenario":["scenario_base"],"title":["event_title"],"dialog":["text_content"],)"
+           R"("relic_data":["relic_data"],"utility_data":["utility_data"],)"
+           R"("spell_data":["spell_data"],"squad_data":["squad_data"]}}})";
+}
+
 /// The title screen of a profile past the guided run, from which modules of the data folder are played.
 class ModuleRun : public GameTest {
 protected:
@@ -60,6 +74,10 @@ protected:
     }
 
     std::string Folder(const char* module) const { return options.dataFolder + "/Mods/" + module + "/"; }
+    /// Writes one file of the module in the folder `module`.
+    void Put(const char* module, const std::string& file, const std::string& text) const {
+        Files::Write(Folder(module) + file, text);
+    }
 
     /// Every file of the data folder outside `Mods` and its bytes, but for the log, the lock, the services' records and
     /// the stored run, which starting one writes; the rest of the preferences must stay as they were.

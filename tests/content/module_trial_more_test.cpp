@@ -216,22 +216,18 @@ constexpr const char* kScenario =
     R"("custom_event":[{"index":"3","sector":"1","target_event_id":"orchard"}],)"
     R"("elite_event":["elite_snow_1"],"boss_event":["boss_snow_start_3"]}],)"
     R"("enemy_relic":[{"sector":"1","relic_data":[{"relicID":"RelicID_ENEMY_RANK001","amount":"1"}]}]})";
-/// A passage that tells its story and ends; `extra` holds the keys under test.
+/// A passage of the module that tells its story and ends; `extra` holds the keys under test.
 std::string Passage(const std::string& dialog, const std::string& extra = "") {
-    return R"({"title":{"key":"orchard_title","type":"mod"},"dialog":{"key":")" + dialog + R"(","type":"mod"})" +
-           (extra.empty() ? "" : "," + extra) + "}";
+    return PassageOf("orchard_title", dialog, extra);
 }
 
 class ModuleTrialMore : public ModuleRun {
 protected:
     void WriteOrchard() {
         const auto put = [this](const std::string& file, const std::string& text) {
-            Files::Write(Folder("hollow_orchard") + file, text);
+            Put("hollow_orchard", file, text);
         };
-        put("mod_data.json", R"({"data":{"mod_name":"Hollow Orchard","mandatory_files":{"content":["event_content"],)"
-                             R"("scenario":["scenario_base"],"title":["event_title"],"dialog":["text_content"],)"
-                             R"("relic_data":["relic_data"],"utility_data":["utility_data"],)"
-                             R"("spell_data":["spell_data"],"squad_data":["squad_data"]}}})");
+        put("mod_data.json", DescriptorOf("Hollow Orchard"));
         std::string longTitle;
         while (longTitle.size() < 300) longTitle += "The Long Walk Through ";
         put("json/text_content.json", R"({"data":{
@@ -367,7 +363,7 @@ protected:
     /// A second module, all of whose files are there; only its descriptor is wrong.
     void WriteAlmanac() {
         const auto put = [this](const std::string& file, const std::string& text) {
-            Files::Write(Folder("orchard_almanac") + file, text);
+            Put("orchard_almanac", file, text);
         };
         put("mod_data.json", R"({"data":{"mod_name":"Orchard Almanac","mandatory_files":{"content":["event_content"],)"
                              R"("scenario":["scenario_base"],"title":["event_title"],"texts":["text_content"],)"

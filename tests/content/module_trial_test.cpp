@@ -197,22 +197,16 @@ constexpr const char* kScenario =
     R"("custom_event":[{"index":"3","sector":"1","target_event_id":"cove"}],)"
     R"("elite_event":["elite_snow_1"],"boss_event":["boss_snow_start_3"]}],)"
     R"("enemy_relic":[{"sector":"1","relic_data":[{"relicID":"RelicID_ENEMY_RANK001","amount":"1"}]}]})";
-/// A passage that tells its story and ends; `extra` holds the keys under test.
+/// A passage of the module that tells its story and ends; `extra` holds the keys under test.
 std::string Passage(const std::string& dialog, const std::string& extra = "") {
-    return R"({"title":{"key":"cove_title","type":"mod"},"dialog":{"key":")" + dialog + R"(","type":"mod"})" +
-           (extra.empty() ? "" : "," + extra) + "}";
+    return PassageOf("cove_title", dialog, extra);
 }
 
 class ModuleTrial : public ModuleRun {
 protected:
     void WriteCove() {
-        const auto put = [this](const std::string& file, const std::string& text) {
-            Files::Write(Folder("brine_cove") + file, text);
-        };
-        put("mod_data.json", R"({"data":{"mod_name":"Brine Cove","mandatory_files":{"content":["event_content"],)"
-                             R"("scenario":["scenario_base"],"title":["event_title"],"dialog":["text_content"],)"
-                             R"("relic_data":["relic_data"],"utility_data":["utility_data"],)"
-                             R"("spell_data":["spell_data"],"squad_data":["squad_data"]}}})");
+        const auto put = [this](const std::string& file, const std::string& text) { Put("brine_cove", file, text); };
+        put("mod_data.json", DescriptorOf("Brine Cove"));
         put("json/text_content.json", R"({"data":{
 "cove_title":{"en":"Brine Cove","de":"Salzbucht"},
 "cove_dialog":{"en":"Lanterns blink on the water. Someone is selling something."},
@@ -356,9 +350,7 @@ protected:
 
     /// A second module, all of whose files are there; only its descriptor is wrong.
     void WriteLedger() {
-        const auto put = [this](const std::string& file, const std::string& text) {
-            Files::Write(Folder("brine_ledger") + file, text);
-        };
+        const auto put = [this](const std::string& file, const std::string& text) { Put("brine_ledger", file, text); };
         put("mod_data.json", R"({"data":{"mod_name":"Brine Ledger","mandatory_files":{"content":[],)"
                              R"("scenario":["scenario_base"],"title":["event_title"],"dialog":["text_content"],)"
                              R"("relic_data":["relic_data "],"utility_data":["utility_data"],)"
